@@ -1,5 +1,7 @@
 #include "host/graphics/FontRegistry.hpp"
 
+#include "host/graphics/FontConfiguration.hpp"
+
 #include "host/log/Log.hpp"
 
 #include <fontconfig/fontconfig.h>
@@ -11,10 +13,6 @@
 #include <set>
 
 namespace host {
-
-namespace detail {
-void keepRasterLeakSuppressions();
-}
 
 namespace {
 
@@ -126,7 +124,7 @@ const std::string& FontRegistry::symbolFamily() {
 }
 
 bool FontRegistry::isInstalled(const FontFace& face) {
-    detail::keepRasterLeakSuppressions();
+    FontConfiguration::install();
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.family.c_str()));
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_WEIGHT, FC_SLANT, FC_VARIABLE, nullptr);

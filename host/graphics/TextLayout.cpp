@@ -1,5 +1,7 @@
 #include "host/graphics/TextLayout.hpp"
 
+#include "host/graphics/FontConfiguration.hpp"
+
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
@@ -18,6 +20,7 @@ PangoContext* sharedContext() {
     // Pango's Cairo font map is per thread, so is the context. Metrics are unhinted so that
     // sizes are the same at every pixel scale.
     thread_local PangoContext* context = [] {
+        FontConfiguration::install();
         PangoContext* ctx = pango_font_map_create_context(pango_cairo_font_map_get_default());
         cairo_font_options_t* options = cairo_font_options_create();
         cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);

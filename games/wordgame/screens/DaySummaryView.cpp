@@ -2,6 +2,7 @@
 
 #include "games/wordgame/rules/WordGameStartStates.hpp"
 #include "games/wordgame/stats/WordGameDailyPuzzles.hpp"
+#include "games/wordgame/screens/WordGameScreenServices.hpp"
 #include "games/wordgame/screens/WordGameSummaryViews.hpp"
 #include "games/wordgame/stats/WordGameDatabaseStatistics.hpp"
 
@@ -9,6 +10,7 @@
 #include "host/text/Locale.hpp"
 #include "host/text/TextTransforms.hpp"
 #include "host/ui/Component.hpp"
+#include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/foundation/QFString.hpp"
@@ -53,17 +55,23 @@ std::vector<std::string> DaySummary::sorted(std::vector<std::string> words) {
     return words;
 }
 
-std::optional<DaySummary> DaySummary::of(Language language, std::int64_t dayNumber) {
+std::variant<DaySummary, std::string> DaySummary::read(Language language, std::int64_t dayNumber) {
     try {
         const auto state = WordGameDailyPuzzles::startState(language, dayNumber).allLanguageState();
         return DaySummary{dayNumber, language, sorted(state.scoringWordTexts), state.mustUseLetterTexts,
                           state.normalLetterTexts};
     } catch (const std::exception& error) {
-        platform::logGameMessage(std::string("[WORDGAME] - the day's answers cannot be read: ") +
-                                     error.what(),
-                                 platform::SessionType::wordGame);
-        return std::nullopt;
+        return std::string(error.what());
     }
+}
+
+std::optional<DaySummary> DaySummary::of(Language language, std::int64_t dayNumber) {
+    auto read = DaySummary::read(language, dayNumber);
+    if (auto* summary = std::get_if<DaySummary>(&read))
+        return std::move(*summary);
+    platform::logGameMessage("[WORDGAME] - the day's answers cannot be read: " + std::get<std::string>(read),
+                             platform::SessionType::wordGame);
+    return std::nullopt;
 }
 
 std::optional<DaySummaryResult> DaySummaryResult::read(const platform::AppDatabase& database,
@@ -101,7 +109,17 @@ std::string DaySummaryResult::levelLine(std::int64_t totalWords) const {
 
 View DaySummaryView(std::int64_t dayNumber, Language language, platform::AppDatabase database) {
     return Component("DaySummaryView", [dayNumber, language, database](Context& ctx) {
-        const auto summary = DaySummary::of(language, dayNumber);
+        // Read once for the day and language shown, not at every redraw.
+        struct Read {
+            bool done = false;
+            std::int64_t dayNumber = 0;
+            Language language = Language::americanEnglish;
+            std::optional<DaySummary> summary;
+        };
+        auto read = ctx.stateObject<Read>([] { return std::make_shared<Read>(); });
+        if (!read->done || read->dayNumber != dayNumber || read->language != language)
+            *read = {true, dayNumber, language, DaySummary::of(language, dayNumber)};
+        const auto& summary = read->summary;
         auto result = ctx.state(std::optional<DaySummaryResult>{});
         std::vector<View> top{Text(puzzleDateText(dayNumber))
                                   .font(host::Font::named("Courier New", 26))
@@ -133,8 +151,12 @@ View DaySummaryView(std::int64_t dayNumber, Language language, platform::AppData
         } else {
             rows.push_back(VStack(HorizontalAlignment::center, 5, top));
         }
+        // On a dark plate of its own: the light red of missed words and the teal of must-use
+        // letters could hardly be read on the menu's teal card.
         return VStack(HorizontalAlignment::center, 15, std::move(rows))
             .shadow(host::Rgba::black(), 2, 0, 2)
+            .padding(16)
+            .background(RoundedRectangle(14).fill(answerPlateColor()))
             .task([result, database, summary] { return loadResult(result, database, summary); })
             .accessibilityIdentifier("wordgame.summary");
     });

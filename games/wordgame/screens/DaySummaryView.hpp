@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace wordgame {
@@ -23,6 +24,8 @@ struct DaySummary {
     std::vector<std::string> mustUseLetters;
     std::vector<std::string> normalLetters;
 
+    // The puzzle of the day, or why the puzzle database cannot give it.
+    static std::variant<DaySummary, std::string> read(Language language, std::int64_t dayNumber);
     // The puzzle of the day; nothing (logged) when the puzzle database cannot be read.
     static std::optional<DaySummary> of(Language language, std::int64_t dayNumber);
     // Shorter words first, then in text order.

@@ -1,6 +1,7 @@
 // The daily start behind the main menu's play button: whether today's puzzle is done, resuming or
 // starting it, and the week's achievement. Database work: callers run it on a worker.
 #include "games/wordgame/screens/WordGameMainMenu.hpp"
+#include "games/wordgame/screens/WordGameScreenServices.hpp"
 
 #include "games/wordgame/stats/WordGameDailyPuzzles.hpp"
 #include "games/wordgame/stats/WordGameDatabaseStatistics.hpp"
@@ -10,6 +11,7 @@
 #include "platform/foundation/Logging.hpp"
 
 #include <algorithm>
+#include <variant>
 
 namespace wordgame {
 
@@ -19,6 +21,27 @@ namespace {
 
 void log(const std::string& message) {
     platform::logGameMessage("[WORDGAME] - " + message, platform::SessionType::wordGame);
+}
+
+// Today's start event, or why today's puzzle cannot be read.
+std::variant<Event, std::string> startOrFailure(const WordGameMenuContext& context) {
+    const Language language = context.dependencies.configService->loadConfiguration().language;
+    const auto today = platform::DailyPeriods::dayNumber(context.now());
+    if (auto saved = context.dependencies.saveService->load(SaveSlot::daily(language));
+        saved && saved->configuration.dayNumber() == today && saved->data.language() == language)
+        return Event{Event::startGame{saved->configuration, saved->data, saved->playerSlots}};
+    Configuration configuration = dailyConfiguration(language, context.now());
+    std::optional<CreateMessage> start;
+    try {
+        start = WordGameDailyPuzzles::startState(language, configuration.dayNumber());
+    } catch (const std::exception& error) {
+        return std::string(error.what());
+    }
+    if (context.achievements &&
+        WordGameMenu::playedEveryOtherDayThisWeek(context.appDatabase, language, configuration.dayNumber()))
+        context.achievements->report(platform::AchievementIdentifier::wordGamePlayEveryDayWeek, 1);
+    return Event{Event::startGame{
+        configuration, std::move(*start), {platform::PlayerSlotState<WordGame>::localSingleplayer()}}};
 }
 
 } // namespace
@@ -41,36 +64,27 @@ bool WordGameMenu::playedEveryOtherDayThisWeek(const platform::AppDatabase& data
 }
 
 std::optional<Event> WordGameMenu::dailyStart(const WordGameMenuContext& context) {
-    const Language language = context.dependencies.configService->loadConfiguration().language;
-    const auto today = platform::DailyPeriods::dayNumber(context.now());
-    if (auto saved = context.dependencies.saveService->load(SaveSlot::daily(language));
-        saved && saved->configuration.dayNumber() == today && saved->data.language() == language)
-        return Event{Event::startGame{saved->configuration, saved->data, saved->playerSlots}};
-    Configuration configuration = dailyConfiguration(language, context.now());
-    std::optional<CreateMessage> start;
-    try {
-        start = WordGameDailyPuzzles::startState(language, configuration.dayNumber());
-    } catch (const std::exception& error) {
-        log(std::string("today's puzzle cannot be read: ") + error.what());
-        return std::nullopt;
-    }
-    if (context.achievements &&
-        playedEveryOtherDayThisWeek(context.appDatabase, language, configuration.dayNumber()))
-        context.achievements->report(platform::AchievementIdentifier::wordGamePlayEveryDayWeek, 1);
-    return Event{Event::startGame{
-        configuration, std::move(*start), {platform::PlayerSlotState<WordGame>::localSingleplayer()}}};
+    auto start = startOrFailure(context);
+    if (auto* event = std::get_if<Event>(&start))
+        return std::move(*event);
+    // The caller says that the game cannot open, and logs it.
+    log("today's puzzle cannot be read: " + std::get<std::string>(start));
+    return std::nullopt;
 }
 
 host::Task<void> WordGameMenu::playDaily(WordGameMenuContext context) {
     auto send = context.dependencies.sendEvent;
     const auto job = [context] {
-        return dailyStart(context);
+        return startOrFailure(context);
     };
-    auto event = co_await host::runOnWorker(job);
-    if (event)
+    auto start = co_await host::runOnWorker(job);
+    if (auto* event = std::get_if<Event>(&start)) {
         send(std::move(*event));
-    else if (context.cannotOpen)
-        context.cannotOpen("word_game_data.db"); // the puzzle database; dailyStart logged why
+        co_return;
+    }
+    logCannotOpen("today's puzzle", std::get<std::string>(start));
+    if (context.cannotOpen)
+        context.cannotOpen(puzzleDatabaseFile);
 }
 
 } // namespace wordgame

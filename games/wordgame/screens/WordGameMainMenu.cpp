@@ -63,6 +63,22 @@ host::Task<void> refreshFinished(State<bool> finished, WordGameMenuContext conte
     finished.set(done);
 }
 
+// The answer page, or, when the puzzle database cannot give yesterday's puzzle, the notice that
+// it cannot open: never an empty page.
+void showYesterdaysAnswer(State<std::vector<WordGamePath>> path, const WordGameMenuContext& context,
+                          Language language) {
+    if (context.cannotOpen) {
+        const auto yesterday = platform::DailyPeriods::dayNumber(context.now()) - 1;
+        const auto read = DaySummary::read(language, yesterday);
+        if (const auto* failure = std::get_if<std::string>(&read)) {
+            logCannotOpen("yesterday's puzzle", *failure);
+            context.cannotOpen(puzzleDatabaseFile);
+            return;
+        }
+    }
+    path.set({WordGamePath::yesterdaysAnswer});
+}
+
 } // namespace
 
 const std::vector<Language>& WordGameMenu::pickerLanguages() {
@@ -154,7 +170,8 @@ View WordGameMainMenuView(WordGameMenuContext context) {
                 VStack(HorizontalAlignment::center, 25, std::move(controls)),
                 button(
                     ui::QFText(platform::QFString::localized("Menu.ViewYesterdaysPuzzle")),
-                    [path] { path.set({WordGamePath::yesterdaysAnswer}); }, std::nullopt, std::nullopt)
+                    [path, context, shown] { showYesterdaysAnswer(path, context, shown.language); },
+                    std::nullopt, std::nullopt)
                     .padding(Edge::top, 10)
                     .accessibilityIdentifier("wordgame.menu.yesterday"),
             };

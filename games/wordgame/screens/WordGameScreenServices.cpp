@@ -4,6 +4,7 @@
 #include "host/ui/Text.hpp"
 #include "host/ui/Views.hpp"
 #include "host/ui/OptionalEnvironmentObject.hpp"
+#include "platform/foundation/Logging.hpp"
 
 namespace wordgame {
 
@@ -27,6 +28,14 @@ host::Rgba mustUseColor() {
 }
 host::Rgba missedWordColor() {
     return host::Rgba{1.0f, 0.537f, 0.537f, 1.0f};
+}
+host::Rgba answerPlateColor() {
+    return host::Rgba{0.07f, 0.09f, 0.10f, 1.0f};
+}
+
+void logCannotOpen(const std::string& what, const std::string& reason) {
+    platform::makeLogger("wordgame")
+        .error(what + " cannot open: " + puzzleDatabaseFile + " cannot be read (" + reason + ")");
 }
 
 host::ui::View WordGameIcon(double size) {

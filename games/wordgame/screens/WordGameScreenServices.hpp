@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace wordgame {
 
@@ -31,5 +32,14 @@ host::ui::View WordGameIcon(double size = 50);
 // The teal of must-use letters, and the light red of missed words.
 host::Rgba mustUseColor();
 host::Rgba missedWordColor();
+// The dark plate under a day's answers, on which both, and the card's light text, read at 4.5:1
+// at the least.
+host::Rgba answerPlateColor();
+
+// The puzzle database's file, as the player is told it when a puzzle cannot open.
+inline constexpr const char* puzzleDatabaseFile = "word_game_data.db";
+// One error line: what cannot open (today's puzzle, a day's answers), the puzzle database's
+// file and why.
+void logCannotOpen(const std::string& what, const std::string& reason);
 
 } // namespace wordgame

@@ -9,8 +9,8 @@ WordGameErrorPanel::WordGameErrorPanel(const std::shared_ptr<host::Entity>& box)
     platform::QFLabel::Options options;
     // Inside the pop-up box's face (0.17 by 0.034), with a margin.
     options.maxWidth = 0.155f;
-    options.maxHeight = 0.028f;
-    options.lineWrapWidth = 300.0f;
+    options.maxHeight = 0.032f;
+    options.lineWrapWidth = 240.0f;
     label_ =
         platform::QFLabel::initWithStyledString(platform::QFString::empty(), WordGameTexts::panel(), options);
     // Just in front of the box's face.
@@ -28,7 +28,7 @@ void WordGameErrorPanel::show(const platform::QFString& text) {
         if (std::holds_alternative<Waiting>(*animation))
             *animation = Waiting{0};
         else if (std::holds_alternative<Idle>(*animation))
-            *animation = Animating{0, hiddenScale, 1.0f, Direction::appear};
+            *animation = Animating{0, hiddenScale, shownScale, Direction::appear};
     });
 }
 
@@ -52,7 +52,7 @@ void WordGameErrorPanel::update(double deltaTime) {
     } else if (auto* holding = std::get_if<Waiting>(animation_.get())) {
         const double t = holding->elapsed + deltaTime;
         if (t > holdSeconds)
-            *animation_ = Animating{0, 1.0f, hiddenScale, Direction::disappear};
+            *animation_ = Animating{0, shownScale, hiddenScale, Direction::disappear};
         else
             holding->elapsed = t;
     }

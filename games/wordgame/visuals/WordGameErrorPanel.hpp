@@ -18,6 +18,9 @@ public:
     static constexpr double scaleSeconds = 0.2;
     static constexpr double holdSeconds = 1.5;
     static constexpr float hiddenScale = 0.0001f;
+    // Shown larger than the box as modelled, so that the reason's letters stand 11 pixels high
+    // and more in a 1280 x 800 window, over the platen.
+    static constexpr float shownScale = 2.2f;
 
     enum class Direction { appear, disappear };
     struct Animating {

@@ -36,6 +36,17 @@ host::TextAttributes attributes(double size, bool underline = false) {
     return a;
 }
 
+// The text laid out whole when it fits the height, else cut after the lines that fit.
+host::TextLayout cutToHeight(const host::AttributedText& text, host::TextLayoutOptions options,
+                             double maxHeight) {
+    const host::TextLayout whole(text, options);
+    const double lineHeight = whole.size().height / std::max(whole.lineCount(), 1);
+    if (whole.size().height <= maxHeight || lineHeight <= 0)
+        return whole;
+    options.lineLimit = std::max(1, static_cast<int>(maxHeight / lineHeight));
+    return host::TextLayout(text, options);
+}
+
 // The text at the largest size, from its own down to half of it, at which it fits the box;
 // what does not fit even at half size is cut by the text layout.
 host::TextLayout fitted(const host::AttributedText& text, double width, double maxHeight, int lineLimit) {
@@ -48,13 +59,43 @@ host::TextLayout fitted(const host::AttributedText& text, double width, double m
         if (layout.size().height <= maxHeight && !layout.isTruncated() && !layout.splitsWords())
             return layout;
     }
-    const host::AttributedText half = text.scaled(0.5);
-    const host::TextLayout whole(half, options);
-    const double lineHeight = whole.size().height / std::max(whole.lineCount(), 1);
-    if (whole.size().height <= maxHeight || lineHeight <= 0)
-        return whole;
-    options.lineLimit = std::max(1, static_cast<int>(maxHeight / lineHeight));
-    return host::TextLayout(half, options);
+    return cutToHeight(text.scaled(0.5), options, maxHeight);
+}
+
+// The word list with found words and hint patterns (and the commas between them) at their own
+// scales.
+host::AttributedText wordList(const std::vector<WordGamePaperEntry>& entries,
+                              const std::string& requiredLetters, double foundScale, double hintScale) {
+    std::vector<host::AttributedText> parts;
+    for (const auto& entry : entries)
+        parts.push_back(highlightedRequiredLetters(
+            entry.text, requiredLetters,
+            attributes(entry.found ? foundWordSize * foundScale : hintPatternSize * hintScale,
+                       entry.newest)));
+    return host::AttributedText::joined(
+        parts, host::AttributedText::plain(", ", attributes(hintPatternSize * hintScale)));
+}
+
+// The word list as large as fits the room: the hint patterns give way first, down to three
+// quarters of their size, so that the found words keep theirs while the list grows; then both
+// shrink together, the found words to half and the patterns no further than half. What does not
+// fit even then is cut by the text layout.
+host::TextLayout fittedList(const std::vector<WordGamePaperEntry>& entries,
+                            const std::string& requiredLetters, double room) {
+    host::TextLayoutOptions options;
+    options.wrapWidth = WordGamePaperPage::width - 2 * padding;
+    options.alignment = host::TextAlignment::center;
+    std::vector<std::pair<double, double>> scales;
+    for (int step = 0; step <= 5; ++step)
+        scales.emplace_back(1.0, 1.0 - 0.05 * step);
+    for (int step = 1; step <= 10; ++step)
+        scales.emplace_back(1.0 - 0.05 * step, std::max(0.5, 0.75 - 0.05 * step));
+    for (const auto& [found, hint] : scales) {
+        host::TextLayout layout(wordList(entries, requiredLetters, found, hint), options);
+        if (layout.size().height <= room && !layout.isTruncated() && !layout.splitsWords())
+            return layout;
+    }
+    return cutToHeight(wordList(entries, requiredLetters, 0.5, 0.5), options, room);
 }
 
 void drawHeader(host::Canvas& canvas, const WordGamePaperPage& page, double& y) {
@@ -188,20 +229,13 @@ host::RgbaBitmap drawPaperPage(const WordGamePaperPage& page) {
     double y = padding;
     drawHeader(canvas, page, y);
 
-    // The word list fills what lies between the header and the typed word, shrinking to half
-    // its size before the text layout cuts it. Found words are written larger than the hints of
-    // the others, so that they read from the player's seat while the list is long.
-    std::vector<host::AttributedText> entries;
-    for (const auto& entry : paperEntries(page))
-        entries.push_back(highlightedRequiredLetters(
-            entry.text, page.requiredLetters,
-            attributes(entry.found ? foundWordSize : hintPatternSize, entry.newest)));
-    const auto list =
-        host::AttributedText::joined(entries, host::AttributedText::plain(", ", attributes(hintPatternSize)));
-    if (!list.isEmpty()) {
+    // The word list fills what lies between the header and the typed word, shrinking before the
+    // text layout cuts it. Found words are written larger than the hints of the others, so that
+    // they read from the player's seat while the list is long.
+    const auto entries = paperEntries(page);
+    if (!entries.empty()) {
         const double room = typedTop - y - 4;
-        const double width = WordGamePaperPage::width - 2 * padding;
-        const host::TextLayout layout = fitted(list, width, room, 0);
+        const host::TextLayout layout = fittedList(entries, page.requiredLetters, room);
         canvas.drawText(layout, {padding, y + 2 + std::max(0.0, (room - layout.size().height) / 2)}, ink);
     }
     drawTypedRow(canvas, page);

@@ -28,8 +28,9 @@ QFLabelStyle WordGameTexts::keyButton(bool enabled) {
 QFLabelStyle WordGameTexts::panel() {
     // Light on the pop-up box, which takes the typewriter body's dark green: dark or gold text
     // on it could hardly be read.
+    // Written large enough that a long reason takes two lines, each 11 window pixels high and more.
     return QFLabelStyle::make({platform::QFTextColors::offWhite()}, QFLabelCasing::notAltered,
-                              QFFontType(Role::sfProRounded_Semibold_NormalSize), 12.0f, 0.3f);
+                              QFFontType(Role::sfProRounded_Semibold_NormalSize), 26.0f, 0.3f);
 }
 
 QFLabelStyle WordGameTexts::meterText() {

@@ -1,9 +1,13 @@
 #include "host/graphics/Canvas.hpp"
+#include "host/graphics/FontConfiguration.hpp"
 #include "host/graphics/FontRegistry.hpp"
 #include "host/graphics/SymbolIcons.hpp"
 
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
 
 namespace host {
 namespace {
@@ -24,6 +28,41 @@ TEST(FontTests, EveryMappedNameAndDesignResolvesToAnInstalledFace) {
     }
     EXPECT_TRUE(FontRegistry::isInstalled({FontRegistry::symbolFamily(), 400, false}));
     EXPECT_FALSE(FontRegistry::isInstalled({"No Such Family Anywhere", 400, false}));
+}
+
+// Text takes only the faces the project installs, and a name resolves to the very face it names,
+// not to a stand-in, whatever other fonts the machine has.
+TEST(FontTests, TextIsDrawnOnlyWithTheProjectsOwnFacesAndEveryNameResolvesToItsFace) {
+    ASSERT_TRUE(FontConfiguration::install()) << "scripts/setup writes " << FontConfiguration::file();
+    const std::string faces = (FontConfiguration::file().parent_path() / "faces").string() + "/";
+    const auto files = FontConfiguration::fontFiles();
+    ASSERT_FALSE(files.empty());
+    for (const std::string& file : files)
+        EXPECT_EQ(file.rfind(faces, 0), 0u) << file << " is not one of the project's faces";
+
+    std::vector<FontFace> named;
+    for (const std::string& name : FontRegistry::postScriptNames())
+        named.push_back(*FontRegistry::face(name));
+    for (FontDesign d :
+         {FontDesign::standard, FontDesign::rounded, FontDesign::serif, FontDesign::monospaced})
+        for (FontWeight w : {FontWeight::thin, FontWeight::regular, FontWeight::semibold, FontWeight::bold})
+            named.push_back(FontRegistry::systemFace(w, d));
+    for (const FontFace& face : named) {
+        const auto resolved = FontConfiguration::resolve(face.family, face.weight, face.italic);
+        EXPECT_NE(std::find(resolved.families.begin(), resolved.families.end(), face.family),
+                  resolved.families.end())
+            << face.family << " " << face.weight << " is drawn by " << resolved.file;
+    }
+    // A character the word puzzle's typewriter face lacks (the hint patterns' non-breaking
+    // hyphen) comes from the other monospaced face, not from whatever sorts first.
+    const FontFace courier = *FontRegistry::face("Courier New Bold");
+    EXPECT_EQ(std::filesystem::path(FontConfiguration::resolve(courier.family, courier.weight, false).file)
+                  .filename(),
+              "LiberationMono-Bold.ttf");
+    EXPECT_EQ(std::filesystem::path(
+                  FontConfiguration::resolve(courier.family, courier.weight, false, U'\u2011').file)
+                  .filename(),
+              "DejaVuSansMono-Bold.ttf");
 }
 
 TEST(FontTests, UnknownNamesFallBackToTheSystemFontAndRegisteredNamesResolve) {

@@ -7,15 +7,26 @@
 #include "games/wordgame/stats/WordGameDailyPuzzles.hpp"
 #include "localizations/Localizations.hpp"
 #include "uicomponents/tests/LabelRowsTesting.hpp"
+#include "uicomponents/Contrast.hpp"
+#include "games/wordgame/screens/WordGameScreenServices.hpp"
+#include "platform/foundation/DailyPeriods.hpp"
 
 #include "host/async/MainLoop.hpp"
+#include "platform/assets/tests/TemporaryResources.hpp"
 #include "host/async/Spawn.hpp"
+#include "host/async/TestMainLoop.hpp"
+#include "host/log/Log.hpp"
+#include "host/ui/UI.hpp"
+#include "host/ui/tests/TestSupport.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <tuple>
 #include <unistd.h>
 
 namespace wordgame {
@@ -115,33 +126,46 @@ TEST_F(WordGameScreensStatistics, PlayingTheDailyResumesOnlyTodaysSavedPuzzle) {
     }
 }
 
+// Resources whose puzzle database is damaged, in place of the real ones while it lives.
+struct DamagedPuzzleDatabase {
+    TemporaryResources resources;
+    DamagedPuzzleDatabase() {
+        std::filesystem::create_directories(resources.path() / "wordgame");
+        std::ofstream(resources.path() / "wordgame" / "word_game_data.db") << "these bytes are no database";
+    }
+};
+
+struct FixedLanguage : platform::MockConfigService<WordGame> {
+    Configuration loadConfiguration() const { return dailyConfiguration(Language::americanEnglish); }
+};
+struct NoSaves {
+    bool hasSave(const SaveSlot&) const { return false; }
+    std::optional<platform::RestoredGameState<WordGame>> load(const SaveSlot&) const { return std::nullopt; }
+    void remove(const SaveSlot&) {}
+};
+
+// The error lines that name the puzzle database's file.
+std::size_t errorsNamingThePuzzleFile(host::ScopedLogCapture& log) {
+    const auto records = log.sink().records();
+    return static_cast<std::size_t>(std::count_if(records.begin(), records.end(), [](const auto& record) {
+        return record.level == host::LogLevel::error &&
+               record.message.find("word_game_data.db") != std::string::npos;
+    }));
+}
+
 // A puzzle database that cannot be read starts nothing, and says so to whoever shows the menu
-// (the player hears that the puzzle cannot open) instead of a button that silently does nothing.
+// (the player hears that the puzzle cannot open) instead of a button that silently does nothing;
+// the log has one error line with the file.
 TEST_F(WordGameScreensStatistics, PlayingTheDailyFromADamagedPuzzleDatabaseSaysItCannotOpen) {
     open();
-    const auto resources =
-        std::filesystem::temp_directory_path() / ("playden-puzzles-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(resources / "wordgame");
-    std::ofstream(resources / "wordgame" / "word_game_data.db") << "these bytes are no database";
-    const char* previous = std::getenv("PLAYDEN_RESOURCES");
-    const std::string kept = previous ? previous : "";
-    ::setenv("PLAYDEN_RESOURCES", resources.c_str(), 1);
+    DamagedPuzzleDatabase damaged;
+    host::ScopedLogCapture log;
 
     host::MainLoop loop;
     host::MainLoopScope scope(loop);
-    struct Configurations : platform::MockConfigService<WordGame> {
-        Configuration loadConfiguration() const { return dailyConfiguration(Language::americanEnglish); }
-    };
-    struct NoSaves {
-        bool hasSave(const SaveSlot&) const { return false; }
-        std::optional<platform::RestoredGameState<WordGame>> load(const SaveSlot&) const {
-            return std::nullopt;
-        }
-        void remove(const SaveSlot&) {}
-    };
     WordGameMenuContext context;
     context.dependencies = platform::GameMenuUIDependencies<WordGame>::over(
-        std::make_shared<NoSaves>(), std::make_shared<Configurations>());
+        std::make_shared<NoSaves>(), std::make_shared<FixedLanguage>());
     bool started = false;
     context.dependencies.sendEvent = [&started](platform::GameMenuUiEvent<WordGame>) {
         started = true;
@@ -154,13 +178,88 @@ TEST_F(WordGameScreensStatistics, PlayingTheDailyFromADamagedPuzzleDatabaseSaysI
     auto task = host::spawn([context] { return WordGameMenu::playDaily(context); });
     EXPECT_TRUE(loop.runUntil([&] { return task.isFinished(); }));
 
-    if (previous)
-        ::setenv("PLAYDEN_RESOURCES", kept.c_str(), 1);
-    else
-        ::unsetenv("PLAYDEN_RESOURCES");
-    std::filesystem::remove_all(resources);
     EXPECT_FALSE(started);
     EXPECT_EQ(told, "word_game_data.db");
+    EXPECT_EQ(errorsNamingThePuzzleFile(log), 1u);
+}
+
+// Yesterday's answers from a damaged puzzle database: the notice that the puzzle cannot open,
+// not an empty answer page, and one error line with the file.
+TEST_F(WordGameScreensStatistics, YesterdaysAnswersFromADamagedPuzzleDatabaseSayTheyCannotOpen) {
+    open();
+    DamagedPuzzleDatabase damaged;
+    host::ScopedLogCapture log;
+    host::TestMainLoop loop;
+
+    WordGameMenuContext context;
+    context.dependencies = platform::GameMenuUIDependencies<WordGame>::over(
+        std::make_shared<NoSaves>(), std::make_shared<FixedLanguage>());
+    context.appDatabase = database;
+    std::optional<std::string> told;
+    context.cannotOpen = [&told](const std::string& file) {
+        told = file;
+    };
+    host::ui::ViewHost view(WordGameMainMenuView(context), {1280, 800});
+    using namespace host::ui::testing;
+    settle(view, loop, Workers::awaited);
+    ASSERT_TRUE(tapAndSettle(view, loop, "wordgame.menu.yesterday", Workers::awaited)) << view.dumpTree();
+
+    EXPECT_EQ(told, "word_game_data.db");
+    EXPECT_FALSE(view.frameOf("wordgame.summary")) << "no empty answer page";
+    EXPECT_EQ(errorsNamingThePuzzleFile(log), 1u);
+}
+
+// Yesterday's German answers, with words found and missed, as the menu's answer page draws them:
+// the missed words' light red, the must-use letters' teal and the card's light text all stand at
+// 4.5:1 at the least against what lies under the word list.
+TEST_F(WordGameScreensStatistics, YesterdaysAnswersReadOnTheirCard) {
+    open();
+    setToday(20250);
+    const auto summary = DaySummary::of(Language::german, 20249);
+    ASSERT_TRUE(summary);
+    std::vector<std::pair<std::string, bool>> words;
+    for (std::size_t i = 0; i < summary->allWords.size(); ++i)
+        words.emplace_back(summary->allWords[i], i % 2 == 0);
+    addMatch(20249, Language::german, 4, words);
+    struct German : platform::MockConfigService<WordGame> {
+        Configuration loadConfiguration() const { return dailyConfiguration(Language::german); }
+    };
+    host::TestMainLoop loop;
+    WordGameMenuContext context;
+    context.dependencies = platform::GameMenuUIDependencies<WordGame>::over(std::make_shared<NoSaves>(),
+                                                                            std::make_shared<German>());
+    context.appDatabase = database;
+    context.now = [] {
+        return platform::DailyPeriods::dayStart(20250).addingTimeInterval(3600);
+    };
+    host::ui::ViewHost view(WordGameMainMenuView(context), {1280, 800});
+    using namespace host::ui::testing;
+    settle(view, loop, Workers::awaited);
+    ASSERT_TRUE(tapAndSettle(view, loop, "wordgame.menu.yesterday", Workers::awaited));
+    ASSERT_TRUE(view.frameOf("wordgame.summary.level")) << "the stored result is shown";
+    keepPicture(view, "wordgame-yesterdays-answers.png");
+    const auto list = view.frameOf("wordgame.summary.words");
+    ASSERT_TRUE(list);
+
+    // What lies under the words: the commonest colour of the list's box.
+    std::map<std::tuple<int, int, int>, int> counts;
+    for (int y = static_cast<int>(list->y); y < static_cast<int>(list->y + list->height); ++y)
+        for (int x = static_cast<int>(list->x); x < static_cast<int>(list->x + list->width); ++x) {
+            const host::Rgba p = view.layer().pixel(x, y);
+            ++counts[{static_cast<int>(p.r * 255), static_cast<int>(p.g * 255), static_cast<int>(p.b * 255)}];
+        }
+    const auto ground = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                            return a.second < b.second;
+                        })->first;
+    const host::Rgba under{std::get<0>(ground) / 255.0f, std::get<1>(ground) / 255.0f,
+                           std::get<2>(ground) / 255.0f, 1.0f};
+    const std::pair<const char*, host::Rgba> inks[] = {
+        {"missed words", missedWordColor()},
+        {"must-use letters", mustUseColor()},
+        {"the card's text", host::Rgba{245.0f / 255, 236.0f / 255, 218.0f / 255, 1}},
+    };
+    for (const auto& [what, ink] : inks)
+        EXPECT_GE(ui::contrastRatio(ink, under), ui::minimumTextContrast) << what;
 }
 
 // Days still to come are not played, so the week's achievement can come only on its last day.

@@ -94,10 +94,10 @@ TEST_F(PanelFixture, ARejectionScalesInHoldsAndScalesOut) {
     show("WordGame.InvalidWord.TooShort");
     panel.update(0.1);
     EXPECT_TRUE(panel.entity()->isEnabled());
-    EXPECT_FLOAT_EQ(scale(), 0.5f * 1.0f + 0.5f * WordGameErrorPanel::hiddenScale);
+    EXPECT_FLOAT_EQ(scale(), 0.5f * WordGameErrorPanel::shownScale + 0.5f * WordGameErrorPanel::hiddenScale);
     panel.update(0.11);
     EXPECT_TRUE(is<WordGameErrorPanel::Waiting>());
-    EXPECT_FLOAT_EQ(scale(), 1.0f);
+    EXPECT_FLOAT_EQ(scale(), WordGameErrorPanel::shownScale);
     panel.update(1.5);
     EXPECT_TRUE(is<WordGameErrorPanel::Waiting>()) << "a hold reaching 1.5 s exactly goes on";
     panel.update(0.01);

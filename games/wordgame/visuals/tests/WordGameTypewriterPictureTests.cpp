@@ -4,11 +4,19 @@
 #include "games/wordgamecore/tests/PuzzleFixtures.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "localizations/Localizations.hpp"
 #include "platform/pictures/CatalogueModels.hpp"
 #include "platform/pictures/TablePicture.hpp"
 #include "host/ui/tests/TestSupportRendering.hpp"
 
+#include "uicomponents/Contrast.hpp"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <tuple>
 
 namespace wordgame {
 namespace {
@@ -55,8 +63,59 @@ int goldPixels(const host::RgbaBitmap& image) {
     return count;
 }
 
+// The reason on the pop-up box, from a picture with the box and one without: the box is what
+// differs, its commonest colour its face; the letters are the pixels that stand out from the face.
+struct RefusalText {
+    int height = 0;        // rows of the tallest line of letters
+    double contrast = 1.0; // of the letters' strongest pixel against the face
+};
+RefusalText refusalText(const host::RgbaBitmap& with, const host::RgbaBitmap& without) {
+    auto colour = [&](int x, int y) {
+        const auto* p = &with.pixels[static_cast<std::size_t>((y * with.width + x) * 4)];
+        return host::Rgba{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1.0f};
+    };
+    auto differs = [&](int x, int y) {
+        const std::size_t i = static_cast<std::size_t>((y * with.width + x) * 4);
+        return std::abs(with.pixels[i] - without.pixels[i]) +
+                   std::abs(with.pixels[i + 1] - without.pixels[i + 1]) +
+                   std::abs(with.pixels[i + 2] - without.pixels[i + 2]) >
+               24;
+    };
+    std::map<std::tuple<int, int, int>, int> counts;
+    for (int y = 0; y < with.height; ++y)
+        for (int x = 0; x < with.width; ++x)
+            if (differs(x, y)) {
+                const auto c = colour(x, y);
+                ++counts[{static_cast<int>(c.r * 31), static_cast<int>(c.g * 31),
+                          static_cast<int>(c.b * 31)}];
+            }
+    if (counts.empty())
+        return {};
+    const auto commonest = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                               return a.second < b.second;
+                           })->first;
+    const host::Rgba face{(std::get<0>(commonest) + 0.5f) / 31, (std::get<1>(commonest) + 0.5f) / 31,
+                          (std::get<2>(commonest) + 0.5f) / 31, 1.0f};
+    RefusalText text;
+    int run = 0;
+    for (int y = 0; y < with.height; ++y) {
+        bool letters = false;
+        for (int x = 0; x < with.width; ++x) {
+            if (!differs(x, y))
+                continue;
+            const double contrast = ui::contrastRatio(colour(x, y), face);
+            text.contrast = std::max(text.contrast, contrast);
+            letters = letters || contrast >= 3.0;
+        }
+        run = letters ? run + 1 : 0;
+        text.height = std::max(text.height, run);
+    }
+    return text;
+}
+
 TEST(WordGameTypewriterPictures, TheTypewriterAtTheStartMidPuzzleAndAtTheEnd) {
     host::TestMainLoop loop;
+    loc::installLocalizations(); // the refusal's reason in words
     platform::TablePicture picture;
     picture.aim({0.0f, 0.12f, 0.12f}, {0.0f, 0.6f, 0.3f}, 0.62f);
     auto puzzle = wordgamecore::testing::englishPuzzle();
@@ -89,6 +148,20 @@ TEST(WordGameTypewriterPictures, TheTypewriterAtTheStartMidPuzzleAndAtTheEnd) {
     EXPECT_EQ(table->foundWordEffect().playing(), 1u);
     ASSERT_TRUE(picture.take("wordgame-middle"));
 
+    // A refused word, with the longest of the reasons, on the pop-up box; the box is told apart
+    // by drawing the same frame without it.
+    play({Anim::invalidWord{"pln", wordgamecore::InvalidWordReason::tooShort}}, middle);
+    frames(0.3); // scaled in, holding
+    const auto refused = picture.take("wordgame-refused");
+    ASSERT_TRUE(refused);
+    table->errorPanel().entity()->setEnabled(false);
+    const auto without = picture.take("wordgame-refused-without-box");
+    table->errorPanel().entity()->setEnabled(true);
+    ASSERT_TRUE(without);
+    const auto reason = refusalText(*refused, *without);
+    EXPECT_GE(reason.height, 11) << "a line of the reason's letters, window pixels";
+    EXPECT_GE(reason.contrast, ui::minimumTextContrast) << "the reason against its box";
+
     auto end = middle;
     end.foundWords.assign(puzzle.scoringWords.begin(), puzzle.scoringWords.end());
     end.pendingWord.clear();
@@ -102,6 +175,7 @@ TEST(WordGameTypewriterPictures, TheTypewriterAtTheStartMidPuzzleAndAtTheEnd) {
     const auto full = picture.take("wordgame-end");
     ASSERT_TRUE(full);
     EXPECT_GT(goldPixels(*full), goldPixels(*start)) << "the full bar shows";
+    platform::installQFStringLocalizer(nullptr);
 }
 
 } // namespace
