@@ -272,7 +272,8 @@ namespace Backgammon {
     namespace Result {
         inline ::platform::QFString YouWin() { return ::platform::QFString::localized("Backgammon.Result.YouWin"); }
         inline ::platform::QFString OpponentWins() { return ::platform::QFString::localized("Backgammon.Result.OpponentWins"); }
-        inline ::platform::QFString RoundScore(std::int64_t arg1, std::int64_t arg2) { return ::platform::QFString::localized("Backgammon.Result.RoundScore", {arg1, arg2}); }
+        inline ::platform::QFString RoundScore(std::string arg1, std::int64_t arg2, std::string arg3, std::int64_t arg4) { return ::platform::QFString::localized("Backgammon.Result.RoundScore", {std::move(arg1), arg2, std::move(arg3), arg4}); }
+        inline ::platform::QFString RoundScoreYou(std::int64_t arg1, std::string arg2, std::int64_t arg3) { return ::platform::QFString::localized("Backgammon.Result.RoundScoreYou", {arg1, std::move(arg2), arg3}); }
     } // namespace Result
     namespace Button {
         inline ::platform::QFString AutoBearoff() { return ::platform::QFString::localized("Backgammon.Button.AutoBearoff"); }

@@ -6,6 +6,7 @@
 #include "uicomponents/Pickers.hpp"
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
+#include "uicomponents/menus/MenuLook.hpp"
 
 namespace backgammon {
 
@@ -49,11 +50,13 @@ View BackgammonShortConfigUI::body(const BackgammonGameConfiguration& config,
                                        : Keys::DoublingCube::Disabled()))
                 .frame(80, std::nullopt);
         });
-    return VStack(HorizontalAlignment::center, 20,
-                  {lengthPicker.accessibilityIdentifier("backgammon.config.matchScore"),
-                   HStack(VerticalAlignment::center,
-                          {ui::QFText(Keys::DoublingCube::Title()), Spacer(0),
-                           cubePicker.accessibilityIdentifier("backgammon.config.doublingCube")})});
+    // The cube's row is lettered like the menu's difficulty row beneath it, light on the card.
+    return VStack(
+        HorizontalAlignment::center, 20,
+        {lengthPicker.accessibilityIdentifier("backgammon.config.matchScore"),
+         HStack(VerticalAlignment::center,
+                {ui::menulook::BodyText(Keys::DoublingCube::Title().description()).textCaseUppercase(),
+                 Spacer(0), cubePicker.accessibilityIdentifier("backgammon.config.doublingCube")})});
 }
 
 } // namespace backgammon

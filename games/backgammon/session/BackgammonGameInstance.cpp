@@ -52,6 +52,7 @@ BackgammonGameInstance::create(Dependencies dependencies,
     if (instance->deps_.table) {
         instance->deps_.table->setListener(instance);
     }
+    instance->showViewer();
     if (instance->deps_.gameSaveService) {
         instance->deps_.gameSaveService->setInstance(instance);
     }
@@ -264,6 +265,8 @@ void BackgammonGameInstance::performRequestDouble(BackgammonColor requester) {
     log("doublingCubePressed");
     state_ = state_.requestDouble(requester);
     visual_->transition(BackgammonVisualSubstateType::doublingRequested(requester), state_);
+    // Saved as it happens, as its answer is: a match resumed later asks for the answer again.
+    save();
     restartBotTurns();
 }
 
@@ -299,6 +302,8 @@ void BackgammonGameInstance::newRound(const BackgammonGameState& finished) {
     selected_.reset();
     // The last move of the round lands first, then its result shows, then the next opening.
     visual_->transition(BackgammonVisualSubstateType::showRoundEndscreen(state_), finished);
+    // The round's points are saved at once: a match resumed later goes on with them.
+    save();
     restartBotTurns();
 }
 
@@ -321,9 +326,24 @@ void BackgammonGameInstance::botRequestRefused() {
 void BackgammonGameInstance::playerSlotsChanged(const platform::GamePlayerSlots<Backgammon>& slots) {
     log("player slots changed to");
     deps_.playerSlots = slots;
+    showViewer();
     presentAtRest();
     refreshHighlights();
     restartBotTurns();
+}
+
+void BackgammonGameInstance::showViewer() {
+    if (!deps_.table) {
+        return;
+    }
+    // Light first: a device that plays both colours sees the table from light's side.
+    std::optional<BackgammonColor> viewer;
+    for (BackgammonColor color : allColors) {
+        if (!viewer && isLocal(color)) {
+            viewer = color;
+        }
+    }
+    deps_.table->setViewer(viewer);
 }
 
 BackgammonCreateSessionMessageData BackgammonGameInstance::currentCreationData() const {
@@ -492,6 +512,10 @@ void BackgammonGameInstance::playAutoBearOff() {
 }
 
 void BackgammonGameInstance::tearDown() {
+    // Leaving keeps the match as it stands, whatever was saved last.
+    if (isPlaying() && !state_.moves.empty()) {
+        save();
+    }
     // Cancelling also lets go of a queued end screen, which holds the visual state.
     visual_->animator().cancelAll();
     if (deps_.table) {

@@ -137,6 +137,8 @@ private:
     bool isLocal(BackgammonColor color) const {
         return deps_.playerSlots.playerSlots && deps_.playerSlots.isLocalPlayerSlot(seatIndex(color));
     }
+    // Tells the table which colour's side it is seen from.
+    void showViewer();
     // The colour on turn is this device's, nothing is being shown and no request is on its way.
     bool localTakesInput() const;
     // As `localTakesInput`, whether or not the animator still plays.

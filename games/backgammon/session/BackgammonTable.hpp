@@ -100,6 +100,9 @@ public:
     virtual void showBarIndicator(bool) {}
     // The match score of both colours and their pip counts.
     virtual void showScores(const BackgammonGameState&) {}
+    // The colour this device's player plays, if any: the labels and the cube's stake read from
+    // its side. With none, each colour's labels read from that colour's side.
+    virtual void setViewer(std::optional<BackgammonColor>) {}
     // While on, the pieces follow the drags another device relays (its player's move is
     // awaited); off, relayed drags are not shown.
     virtual void followRemoteDrags(bool) {}

@@ -37,11 +37,9 @@ std::shared_ptr<host::Entity> indicator(const std::shared_ptr<host::Entity>& mod
     return made;
 }
 
-// A label lies flat on the board, its text read from the viewer's side.
-glm::quat lyingFor(BackgammonColor viewer) {
-    const glm::quat flat = glm::angleAxis(-glm::half_pi<float>(), glm::vec3(1, 0, 0));
-    return viewer == BackgammonColor::light ? flat
-                                            : glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)) * flat;
+// A label lies flat on the board, its text read from that side.
+glm::quat lyingFor(BackgammonColor side) {
+    return towardsSide(side) * glm::angleAxis(-glm::half_pi<float>(), glm::vec3(1, 0, 0));
 }
 
 constexpr float spotSize = 0.016f;
@@ -102,7 +100,7 @@ BackgammonBoardIndicators::BackgammonBoardIndicators(const BackgammonBoardLayout
         for (auto [label, offset] : {std::pair{scores_[i], scoreOffset}, std::pair{pips_[i], pipOffset}}) {
             auto entity = label->entity();
             entity->setPosition(places[0] + glm::vec3(offset, labelHeight, 0.0f));
-            entity->setOrientation(lyingFor(BackgammonColor::light));
+            entity->setOrientation(lyingFor(readingSide(color, std::nullopt)));
             gameRoot->addChild(entity);
         }
         // The colour's spot, round as its checkers, stands before its two numbers: a flattened
@@ -143,7 +141,18 @@ void BackgammonBoardIndicators::showScores(const BackgammonGameState& state,
                 continue;
             }
             label->setText(platform::QFString::verbatim(text));
-            label->entity()->setOrientation(lyingFor(viewer.value_or(BackgammonColor::light)));
+        }
+    }
+    faceViewer(viewer);
+}
+
+void BackgammonBoardIndicators::faceViewer(std::optional<BackgammonColor> viewer) {
+    for (BackgammonColor color : allColors) {
+        const auto i = static_cast<std::size_t>(seatIndex(color));
+        for (const auto& label : {scores_[i], pips_[i]}) {
+            if (label) {
+                label->entity()->setOrientation(lyingFor(readingSide(color, viewer)));
+            }
         }
     }
 }

@@ -18,8 +18,8 @@ namespace backgammon {
 // ("2/5") in large numbers beside a spot of the colour's tint (light white, dark red), along the
 // board's edge from its score places. Each colour's spot and numbers lie on a dark plate, the
 // numbers in a pale ink: the wood of the table beside the board runs from dark grain to light,
-// and no ink reads on all of it. The labels lie flat and read from the side of the local player
-// (light's when none is local).
+// and no ink reads on all of it. The labels lie flat and read from the side of the local player;
+// on a table where neither colour is local, each colour's read from its own side.
 class BackgammonBoardIndicators {
 public:
     static constexpr std::uint32_t lightTint = 0xFFFFFF;
@@ -39,6 +39,7 @@ public:
     void showBar(bool shown);
     // `viewer`: the colour this device plays, if any; the labels turn to face it.
     void showScores(const BackgammonGameState& state, std::optional<BackgammonColor> viewer);
+    void faceViewer(std::optional<BackgammonColor> viewer);
 
     const std::shared_ptr<host::Entity>& turnIndicator(BackgammonColor color) const {
         return turn_[static_cast<std::size_t>(seatIndex(color))];

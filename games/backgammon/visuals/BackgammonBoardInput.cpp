@@ -146,10 +146,18 @@ bool BackgammonBoardPresentation::isOnSelectedPoint(BackgammonPieceId id) const 
                                        restingPlaces_[static_cast<std::size_t>(*highlights_.selected)]);
 }
 
-bool BackgammonBoardPresentation::picksUp(const host::Entity& entity) const {
-    const auto id = pieceOf(entity);
+std::shared_ptr<host::Entity> BackgammonBoardPresentation::pieceToPickUp(const host::Entity& entity) const {
+    // Anywhere on a stack, or on its point, stands for the stack's top checker, as for a press.
+    const auto top = stackTopOf(entity);
     const auto listener = listener_.lock();
-    return id && listener && listener->acceptsPiece(*id);
+    if (!top || !listener || !listener->acceptsPiece(*top)) {
+        return nullptr;
+    }
+    return piece(*top);
+}
+
+bool BackgammonBoardPresentation::picksUp(const host::Entity& entity) const {
+    return pieceToPickUp(entity) != nullptr;
 }
 
 void BackgammonBoardPresentation::pickedUp(const host::Entity& entity) {

@@ -406,14 +406,15 @@ void BackgammonBoardPresentation::showDice(const BackgammonGameState& state) {
     const BackgammonDiceRoll roll = hasRoll(state) ? state.currentRoll() : BackgammonDiceRoll{1, 1};
     const bool isDouble = !waiting && roll.isDouble();
     const auto used = waiting ? std::set<BackgammonDiceId>{} : state.diceUsedThisTurn();
-    // The dice left over when no move is: crossed out until the turn is confirmed.
-    const bool stuck = !waiting && state.possibleMoves.count() == 0;
+    // A die no legal move of the turn can use is crossed out from the roll on (every die left
+    // over when no move is), until the turn is confirmed.
+    const auto spent = waiting ? std::set<BackgammonDiceId>{} : state.spentDice();
     for (const auto& die : dice_) {
         if (die->color() != color || (die->isDoubleCopy() && !isDouble)) {
             continue;
         }
         die->setConsumed(used.contains(die->id()));
-        die->setBlocked(stuck);
+        die->setBlocked(spent.contains(die->id()) && !used.contains(die->id()));
         const auto& root = die->root();
         root->setPosition(dicePlace(die->id(), isDouble));
         die->setOrientation(
@@ -449,9 +450,20 @@ glm::vec3 BackgammonBoardPresentation::cubePosition(const BackgammonGameState& s
 }
 
 glm::quat BackgammonBoardPresentation::cubeOrientation(const BackgammonGameState& state) const {
-    // The face of the cube's stake faces up; a cube at one shows 64.
+    // The face of the cube's stake faces up, read from the viewer's side (light's when there is
+    // none); a cube at one shows 64.
     const BackgammonCubeValue value = state.doublingCube.value;
-    return dieOrientation(value == BackgammonCubeValue::one ? 6 : static_cast<int>(value), 0.0f);
+    const float spin = viewer_ == BackgammonColor::dark ? glm::pi<float>() : 0.0f;
+    return dieOrientation(value == BackgammonCubeValue::one ? 6 : static_cast<int>(value), spin);
+}
+
+void BackgammonBoardPresentation::setViewer(std::optional<BackgammonColor> viewer) {
+    if (viewer == viewer_) {
+        return;
+    }
+    viewer_ = viewer;
+    indicators_->faceViewer(viewer_);
+    // The cube turns with the next state shown.
 }
 
 void BackgammonBoardPresentation::showCube(const BackgammonGameState& state) {

@@ -71,6 +71,8 @@ public:
     void showTurnIndicator(std::optional<BackgammonColor> color) override { indicators_->showTurn(color); }
     void showBarIndicator(bool shown) override { indicators_->showBar(shown); }
     void showScores(const BackgammonGameState& state) override { indicators_->showScores(state, viewer_); }
+    void setViewer(std::optional<BackgammonColor> viewer) override;
+    std::optional<BackgammonColor> viewer() const { return viewer_; }
     void followRemoteDrags(bool follow) override;
     void returnPieces(const std::vector<BackgammonPieceId>& pieces) override;
     bool followsRemoteDrags() const { return relayed_.front()->relays(); }
@@ -93,6 +95,9 @@ public:
     bool hovers(const host::Entity& entity) const;
     void setHovered(const host::Entity& entity, bool hovered);
     void pressed(const host::Entity& entity);
+    // The checker a drag that starts on the entity carries: the top one of the stack it stands
+    // for, when that one may move; none otherwise.
+    std::shared_ptr<host::Entity> pieceToPickUp(const host::Entity& entity) const;
     bool picksUp(const host::Entity& entity) const;
     void pickedUp(const host::Entity& entity);
     // The held piece moved: the place under it lights when the piece may go there.
@@ -210,6 +215,7 @@ private:
     std::array<bool, 30> threatened_{};
     // The dice whose scale the frame's breathing or lighting changed, to be set back once.
     std::array<bool, 8> diceScaled_{};
+    // The colour of this device's player, if any: see setViewer.
     std::optional<BackgammonColor> viewer_;
 };
 

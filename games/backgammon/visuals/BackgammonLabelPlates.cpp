@@ -3,6 +3,8 @@
 #include "host/scene/MeshResource.hpp"
 #include "host/scene/ModelEntity.hpp"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <algorithm>
 
 namespace backgammon {
@@ -15,6 +17,11 @@ constexpr float namePlateMargin = 0.004f;
 constexpr float namePlateThickness = 0.0008f;
 
 } // namespace
+
+glm::quat towardsSide(BackgammonColor side) {
+    return side == BackgammonColor::light ? glm::quat(1.0f, 0.0f, 0.0f, 0.0f)
+                                          : glm::angleAxis(glm::pi<float>(), glm::vec3(0.0f, 1.0f, 0.0f));
+}
 
 std::shared_ptr<host::Entity> makeLabelPlate(const std::string& name, glm::vec3 size) {
     host::UnlitMaterial material;

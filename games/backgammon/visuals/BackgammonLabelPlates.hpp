@@ -1,9 +1,14 @@
 #pragma once
 
+#include "games/backgammon/rules/BackgammonColor.hpp"
+
 #include "host/scene/Entity.hpp"
 #include "platform/widgets3d/QFLabel.hpp"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace backgammon {
@@ -14,6 +19,15 @@ namespace backgammon {
 //
 // Dark walnut (#281B11) as linear light.
 inline constexpr host::Color labelPlateTint{0.0212f, 0.0110f, 0.0056f, 1.0f};
+
+// The side of the table a colour's text reads from: that of the colour this device plays, or,
+// where neither colour is this device's, the colour's own.
+inline BackgammonColor readingSide(BackgammonColor owner, std::optional<BackgammonColor> viewer) {
+    return viewer.value_or(owner);
+}
+// What reads from light's side (+z) turned to read from `side`: a half turn about the vertical
+// for dark's.
+glm::quat towardsSide(BackgammonColor side);
 
 // A plate of that size, centred on its entity, in the plate's colour.
 std::shared_ptr<host::Entity> makeLabelPlate(const std::string& name, glm::vec3 size);

@@ -16,7 +16,17 @@ namespace backgammon {
 // touch passes through.
 class BackgammonPieceInput final : public platform::RelayingPieceInput<BackgammonBoardPresentation> {
 public:
-    void setBoard(std::weak_ptr<BackgammonBoardPresentation> board) { setTable(std::move(board)); }
+    void setBoard(std::weak_ptr<BackgammonBoardPresentation> board) {
+        board_ = board;
+        setTable(std::move(board));
+    }
+
+    // A drag on any checker of a stack, or on its point, carries the stack's top checker.
+    platform::InputPickupResult pickupResult(const platform::EntityPtr& entity) override {
+        auto board = board_.lock();
+        auto carried = entity && board ? board->pieceToPickUp(*entity) : nullptr;
+        return carried ? platform::InputPickupResult::pickup({carried}) : platform::InputPickupResult::pass();
+    }
 
     // The services that register the table's entities with the coordinator.
     static BackgammonBoardServices services(const std::shared_ptr<platform::AnyInputCoordinator>& coordinator,
@@ -26,6 +36,9 @@ public:
         services.inputCoordinator = coordinator;
         return services;
     }
+
+private:
+    std::weak_ptr<BackgammonBoardPresentation> board_;
 };
 
 } // namespace backgammon

@@ -1,5 +1,6 @@
 #include "games/backgammon/visuals/BackgammonTablePages.hpp"
 
+#include "games/backgammon/screens/BackgammonWinScreen.hpp"
 #include "localizations/QFStringKeys.hpp"
 #include "platform/widgets3d/InGameWidgets.hpp"
 
@@ -15,6 +16,8 @@ constexpr float nameTagX = 0.36f;
 constexpr float nameTagZ = 0.16f;
 // High enough that the name under the leaning plate stays clear of the table.
 constexpr float nameTagHeight = 0.032f;
+// The hint box lies this far in front of the middle of the viewer's edge of the board.
+constexpr float hintBoxZ = 0.3f;
 
 } // namespace
 
@@ -27,15 +30,11 @@ BackgammonTablePages::make(const std::shared_ptr<host::Entity>& gameRoot,
     if (inGameUI) {
         pages->box_ = platform::InGameWidgets::of(*inGameUI).makeHintBox(loc::QFString::Turn::YourTurn(),
                                                                          platform::QFString::verbatim(""));
-        pages->box_->entity()->setPosition({0.0f, 0.001f, 0.3f});
         gameRoot->addChild(pages->box_->entity());
         const auto widgets = platform::InGameWidgets::of(*inGameUI);
         for (BackgammonColor color : allColors) {
             NameTag& tag = pages->tags_[static_cast<std::size_t>(seatIndex(color))];
             tag.root = host::Entity::make(std::string("Backgammon Name Tag ") + std::string(caseName(color)));
-            // Right of the board by the colour's edge, leaning towards the camera.
-            tag.root->setPosition(nameTagPlace(color));
-            tag.root->setOrientation(glm::angleAxis(glm::radians(-60.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
             tag.plate = widgets.makeNameTagIcon(platform::PlayerSlotOccupant::none());
             tag.plate->entity()->setScale(glm::vec3(0.8f));
             tag.name = std::make_unique<BackgammonNameLabel>(
@@ -46,16 +45,45 @@ BackgammonTablePages::make(const std::shared_ptr<host::Entity>& gameRoot,
             tag.root->setEnabled(false);
             gameRoot->addChild(tag.root);
         }
-        pages->refreshNameTags();
     }
+    pages->refreshNameTags();
     return pages;
 }
 
-glm::vec3 BackgammonTablePages::nameTagPlace(BackgammonColor color) {
-    return {nameTagX, nameTagHeight, color == BackgammonColor::light ? nameTagZ : -nameTagZ};
+glm::vec3 BackgammonTablePages::nameTagPlace(BackgammonColor color, std::optional<BackgammonColor> viewer) {
+    const float right = viewer == BackgammonColor::dark ? -nameTagX : nameTagX;
+    return {right, nameTagHeight, color == BackgammonColor::light ? nameTagZ : -nameTagZ};
+}
+
+glm::quat BackgammonTablePages::nameTagOrientation(BackgammonColor color,
+                                                   std::optional<BackgammonColor> viewer) {
+    return towardsSide(readingSide(color, viewer)) *
+           glm::angleAxis(glm::radians(-60.0f), glm::vec3(1.0f, 0.0f, 0.0f));
+}
+
+void BackgammonTablePages::faceViewer() {
+    const std::optional<BackgammonColor> viewer = this->viewer();
+    if (facing_ == viewer) {
+        return;
+    }
+    facing_ = viewer;
+    const BackgammonColor near = viewer.value_or(BackgammonColor::light);
+    if (box_) {
+        box_->entity()->setPosition({0.0f, 0.001f, near == BackgammonColor::light ? hintBoxZ : -hintBoxZ});
+        box_->entity()->setOrientation(towardsSide(near));
+    }
+    for (BackgammonColor color : allColors) {
+        NameTag& tag = tags_[static_cast<std::size_t>(seatIndex(color))];
+        if (!tag.root) {
+            continue;
+        }
+        tag.root->setPosition(nameTagPlace(color, viewer));
+        tag.root->setOrientation(nameTagOrientation(color, viewer));
+    }
 }
 
 void BackgammonTablePages::refreshNameTags() {
+    faceViewer();
     if (!playerSlots_.playerSlots) {
         return;
     }
@@ -119,11 +147,46 @@ void BackgammonTablePages::showHint(BackgammonHint hint) {
 }
 
 void BackgammonTablePages::showRoundEnd(const BackgammonGameState& finishedRound) {
-    show(Keys::Result::RoundScore(finishedRound.rounds.total(BackgammonColor::light),
-                                  finishedRound.rounds.total(BackgammonColor::dark)),
-         loc::QFString::Result::FinalScores());
+    show(roundScore(finishedRound), roundHeader(finishedRound));
     showingResult_ = true;
     shownHint_.reset();
+}
+
+std::optional<BackgammonColor> BackgammonTablePages::viewer() const {
+    // Light first, as the board's labels: a device that plays both colours sees light's side.
+    for (BackgammonColor color : allColors) {
+        if (playerSlots_.playerSlots && playerSlots_.isLocalPlayerSlot(seatIndex(color))) {
+            return color;
+        }
+    }
+    return std::nullopt;
+}
+
+platform::PlayerSlotOccupant BackgammonTablePages::occupant(BackgammonColor color) const {
+    return playerSlots_.playerSlots ? playerSlots_.occupant(seatIndex(color))
+                                    : platform::PlayerSlotOccupant::none();
+}
+
+platform::QFString BackgammonTablePages::roundScore(const BackgammonGameState& finishedRound) const {
+    const auto& rounds = finishedRound.rounds;
+    const auto name = [&](BackgammonColor color) {
+        return occupant(color).displayName().description();
+    };
+    if (const auto you = viewer()) {
+        const BackgammonColor other = opponent(*you);
+        return Keys::Result::RoundScoreYou(rounds.total(*you), name(other), rounds.total(other));
+    }
+    return Keys::Result::RoundScore(name(BackgammonColor::light), rounds.total(BackgammonColor::light),
+                                    name(BackgammonColor::dark), rounds.total(BackgammonColor::dark));
+}
+
+platform::QFString BackgammonTablePages::roundHeader(const BackgammonGameState& finishedRound) const {
+    // A round won with a gammon or a backgammon says so; any other, the scores.
+    const BackgammonEndingReason reason = finishedRound.endingReason;
+    if (scoreMultiplier(reason) < 2) {
+        return loc::QFString::Result::FinalScores();
+    }
+    return BackgammonWinSummary::title(occupant(winner(reason)), reason);
 }
 
 void BackgammonTablePages::showWin(const BackgammonGameState& finalState) {

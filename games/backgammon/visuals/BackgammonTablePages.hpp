@@ -20,9 +20,10 @@
 
 namespace backgammon {
 
-// The in-game pages on the table: one hint box lying in front of light's edge of the board
-// tells the player of this device what to do, how a round ended and who won the match. A
-// session without the interface assets shows nothing.
+// The in-game pages on the table: one hint box lying in front of the board's edge of this
+// device's player (light's when neither colour is this device's) tells that player what to do,
+// how a round ended and who won the match. The name plates and the hint box read from that
+// side. A session without the interface assets shows nothing.
 class BackgammonTablePages final : public BackgammonPages {
 public:
     static std::shared_ptr<BackgammonTablePages>
@@ -41,10 +42,14 @@ public:
     void tick(double deltaTime) override;
     host::FrameDue secondsUntilDue() const override { return box_ ? box_->secondsUntilDue() : host::notDue; }
     const std::shared_ptr<platform::AnyHintBox>& hintBox() const { return box_; }
-    // Where the plate of a colour's seat stands, right of the board by that colour's edge, and
-    // how far the plate and the name under it reach to either side: the camera keeps both in view.
-    static glm::vec3 nameTagPlace(BackgammonColor color);
+    // Where the plate of a colour's seat stands, right of the board by that colour's edge as the
+    // viewer sees it (see readingSide), and how far the plate and the name under it reach to
+    // either side: the camera keeps both in view.
+    static glm::vec3 nameTagPlace(BackgammonColor color,
+                                  std::optional<BackgammonColor> viewer = std::nullopt);
     static constexpr float nameTagHalfWidth = 0.055f;
+    // How that plate leans: back from the side it reads from, towards the viewer.
+    static glm::quat nameTagOrientation(BackgammonColor color, std::optional<BackgammonColor> viewer);
     // The hint box's message area, in metres: a longer text is drawn smaller to fit.
     static constexpr float hintMessageWidth = 0.165f;
     static constexpr float hintMessageHeight = 0.02f;
@@ -56,6 +61,11 @@ public:
     const BackgammonNameLabel* nameLabel(BackgammonColor color) const {
         return tags_[static_cast<std::size_t>(seatIndex(color))].name.get();
     }
+
+    // How a round ended: the totals by the players' names, this device's player's first, as
+    // "you"; a gammon or a backgammon is named in the header.
+    platform::QFString roundScore(const BackgammonGameState& finishedRound) const;
+    platform::QFString roundHeader(const BackgammonGameState& finishedRound) const;
 
 private:
     // The header says whose turn it is: this player's, unless told otherwise.
@@ -71,6 +81,11 @@ private:
         std::optional<platform::PlayerSlotOccupant> shown;
     };
     void refreshNameTags();
+    // The colour of this device's player, light first; none on a table where neither is.
+    std::optional<BackgammonColor> viewer() const;
+    platform::PlayerSlotOccupant occupant(BackgammonColor color) const;
+    // Turns the plates and the hint box to the side of this device's player.
+    void faceViewer();
 
     std::shared_ptr<platform::AnyHintBox> box_;
     std::array<NameTag, 2> tags_;
@@ -78,6 +93,8 @@ private:
     // A round's or the match's result stays until the next hint that asks for something.
     bool showingResult_ = false;
     std::optional<BackgammonHint> shownHint_;
+    // The colour of this device's player the table was last turned to (none: not yet).
+    std::optional<std::optional<BackgammonColor>> facing_;
 };
 
 } // namespace backgammon

@@ -131,6 +131,31 @@ TEST(BackgammonWinSummary, TheWinnerRoundLabelsAndSeatColumns) {
               "Result.WinOtherTitleText");
 }
 
+// A match whose last round was won with a gammon or a backgammon (two or three times the stake)
+// says so in its title, for this device's player and for another.
+TEST(BackgammonWinSummary, TheTitleNamesAGammonOrABackgammon) {
+    using Reason = BackgammonEndingReason;
+    const auto you = platform::PlayerSlotOccupant::localPlayer({});
+    const auto bot = platform::PlayerSlotOccupant::ai(platform::AIColor::red);
+    const struct {
+        Reason ending;
+        const char* yours;
+        const char* theirs;
+    } cases[] = {
+        {Reason::lightSingleGame, "Result.WinSoloTitleText", "Result.WinOtherTitleText"},
+        {Reason::darkForfeitedByCube, "Result.WinSoloTitleText", "Result.WinOtherTitleText"},
+        {Reason::lightGammon, "Backgammon.WinSolo.Gammon", "Backgammon.WinOther.Gammon"},
+        {Reason::darkGammon, "Backgammon.WinSolo.Gammon", "Backgammon.WinOther.Gammon"},
+        {Reason::lightBackgammon, "Backgammon.WinSolo.Backgammon", "Backgammon.WinOther.Backgammon"},
+        {Reason::darkBackgammon, "Backgammon.WinSolo.Backgammon", "Backgammon.WinOther.Backgammon"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.yours);
+        EXPECT_EQ(BackgammonWinSummary::title(you, c.ending).key, c.yours);
+        EXPECT_EQ(BackgammonWinSummary::title(bot, c.ending).key, c.theirs);
+    }
+}
+
 // Without a database the counts show 0; the figures the queries cannot give are left out.
 TEST(BackgammonLifetimeStatistics, RowsWithoutAValueAreLeftOut) {
     const platform::AppDatabase none{};

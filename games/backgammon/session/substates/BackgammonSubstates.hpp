@@ -183,9 +183,12 @@ public:
 };
 
 // A double offered to a bot or a remote player: this device's player, when it offered, is told
-// that the answer is awaited.
+// that the answer is awaited. Once answered, the table holds still for a second before it shows
+// the answer.
 class BackgammonWaitForRemoteDoublingVisualSubstate final : public BackgammonSubstateBase {
 public:
+    static constexpr double waitAfterAnswerSeconds = 1.0;
+
     BackgammonWaitForRemoteDoublingVisualSubstate(BackgammonColor requester, BackgammonGameState state,
                                                   BackgammonSharedParts parts);
     void enter() override;

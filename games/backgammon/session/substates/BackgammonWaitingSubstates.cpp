@@ -1,5 +1,6 @@
 #include "games/backgammon/session/substates/BackgammonSubstates.hpp"
 
+#include "platform/animation/MetaRigs.hpp"
 #include "platform/foundation/Logging.hpp"
 
 namespace backgammon {
@@ -93,6 +94,8 @@ void BackgammonWaitForRemoteDoublingVisualSubstate::exit() {
     if (parts_->local(type_.requester())) {
         enqueueClosingPages(parts_);
     }
+    // The answer shows a second after the waiting page went: the cube's throw, or the round's end.
+    parts_->animator.enqueue(platform::MetaRigList{platform::metaDelay(waitAfterAnswerSeconds)});
 }
 
 namespace {

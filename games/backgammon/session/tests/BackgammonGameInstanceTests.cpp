@@ -12,11 +12,19 @@ namespace {
 using Update = BackgammonStateUpdateMessageData;
 using Creation = BackgammonCreateSessionMessageData;
 
+// Counts the saves and keeps the match as the last one saved it, as a resume would read it.
 struct RecordingSaveService final : platform::GameSaveService<Backgammon> {
     int saves = 0;
-    void save() override { ++saves; }
+    std::optional<BackgammonCreateSessionMessageData> saved;
+    std::weak_ptr<BackgammonGameInstance> instance;
+    void save() override {
+        ++saves;
+        if (auto running = instance.lock()) {
+            saved = running->currentCreationData();
+        }
+    }
     void finish() override {}
-    void setInstance(const std::shared_ptr<BackgammonGameInstance>&) override {}
+    void setInstance(const std::shared_ptr<BackgammonGameInstance>& running) override { instance = running; }
 };
 
 // One bare instance on silent furniture; executes are handed to it as the receiver would.
@@ -206,6 +214,37 @@ TEST(BackgammonGameInstance, AnAcceptedDoubleThrowsTheCubeToTheAcceptor) {
     f.receiver->receiveStateUpdate({Update::doubleAccept{requester}});
     EXPECT_EQ(f.table->cubeThrows, 1);
     EXPECT_EQ(f.table->cubeOwner, ownerFor(opponent(requester)));
+}
+
+// A double, and the answer that ends its round, are saved as they happen: a match resumed from
+// the last save asks for the answer again, and after a declined double it goes on with the
+// round's point in the next round. Leaving saves the match as it stands.
+TEST(BackgammonGameInstance, AResumeAfterADeclinedDoubleKeepsTheRoundsPoint) {
+    InstanceFixture f(newGame(9), cubeMatchOfThree());
+    playUntilADoubleMayBeAsked(f);
+    const BackgammonColor requester = f.state().currentTurn;
+    ASSERT_TRUE(f.state().canRequestDouble(requester));
+    f.receiver->receiveStateUpdate({Update::requestDouble{requester}});
+    ASSERT_TRUE(f.saves->saved);
+    {
+        InstanceFixture resumed(*f.saves->saved, cubeMatchOfThree());
+        EXPECT_TRUE(BackgammonMatchReferee::isDoublePending(resumed.state()));
+    }
+
+    f.receiver->receiveStateUpdate({Update::doubleReject{requester}});
+    ASSERT_TRUE(f.instance->isPlaying()) << "a round of a three-point match";
+    ASSERT_EQ(f.state().rounds.total(requester), 1);
+    InstanceFixture resumed(*f.saves->saved, cubeMatchOfThree());
+    EXPECT_EQ(resumed.state(), f.state());
+    EXPECT_EQ(resumed.state().rounds.total(requester), 1);
+    EXPECT_EQ(resumed.state().rounds.total(opponent(requester)), 0);
+
+    const int saves = resumed.saves->saves;
+    resumed.instance->tearDown();
+    EXPECT_EQ(resumed.saves->saves, saves + 1);
+    ASSERT_TRUE(resumed.saves->saved);
+    InstanceFixture again(*resumed.saves->saved, cubeMatchOfThree());
+    EXPECT_EQ(again.state(), f.state());
 }
 
 TEST(BackgammonBotCalculator, ABotAnswersADoubleEvenWhenBuiltWithoutTheCube) {

@@ -133,6 +133,27 @@ TEST(BackgammonVisualState, TheTurnsOfBotsAndRemotePlayersAreShownWithTheRemoteP
     EXPECT_EQ(f.pages->offers, 1);
 }
 
+// A double this device offered to a bot or another player: once the answer has come, the
+// waiting page goes and what shows the answer starts a second later, not before.
+TEST(BackgammonVisualState, TheAnswerToADoubleOfferedElsewhereShowsASecondAfterTheWaitingPageWent) {
+    const BackgammonGameState start = freshMatch();
+    const BackgammonColor requester = start.currentTurn;
+    VisualFixture f({requester});
+    f.visual->transition(Kind::doublingRequested(requester), start);
+    f.settle();
+    f.visual->transition(Kind::waitForMove(), start);
+    bool answerShown = false;
+    f.visual->animator().enqueue(platform::MetaRigList{platform::metaCall([&] { answerShown = true; })});
+    double waited = 0.0;
+    while (!answerShown && waited < 5.0) {
+        f.visual->update(0.05);
+        waited += 0.05;
+    }
+    EXPECT_TRUE(answerShown);
+    EXPECT_GE(waited, 1.0 - 1e-9);
+    EXPECT_LT(waited, 1.2);
+}
+
 TEST(BackgammonVisualState, MovesThatUseTheWholeRollWaitForTheConfirmationOnceTheyHaveLanded) {
     VisualFixture f;
     const BackgammonGameState start = freshMatch();

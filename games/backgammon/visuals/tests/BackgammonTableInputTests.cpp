@@ -1,3 +1,4 @@
+#include "games/backgammon/visuals/BackgammonPieceInput.hpp"
 #include "games/backgammon/visuals/BackgammonTablePages.hpp"
 #include "games/backgammon/visuals/tests/BackgammonTableFixture.hpp"
 #include "host/scene/Scene.hpp"
@@ -214,10 +215,13 @@ TEST(BackgammonTableInput, APressBetweenTheDiceRollsThem) {
 }
 
 // A press on any checker of a stack that may move, or on its point, takes the stack's top
-// checker; the same press again lets it go.
-TEST(BackgammonTableInput, APressAnywhereOnAStackTakesItsTopChecker) {
+// checker; the same press again lets it go. A drag that starts there carries the top checker
+// too; a drag on a checker of the other colour carries nothing.
+TEST(BackgammonTableInput, APressOrADragAnywhereOnAStackTakesItsTopChecker) {
     TableFixture f;
     ASSERT_TRUE(f.startWithLightToMove());
+    auto input = std::make_shared<BackgammonPieceInput>();
+    input->setBoard(f.board);
     const BackgammonGameState& state = f.instance->gameState();
     std::optional<BackgammonPosition> point;
     for (const auto id : f.instance->highlights().pickable) {
@@ -241,6 +245,15 @@ TEST(BackgammonTableInput, APressAnywhereOnAStackTakesItsTopChecker) {
         EXPECT_EQ(f.instance->highlights().selected, top);
         f.board->pressed(*pressedOn);
         EXPECT_FALSE(f.instance->highlights().selected);
+        const auto dragged = input->pickupResult(pressedOn);
+        ASSERT_EQ(dragged.kind, platform::InputPickupResult::Kind::pickup);
+        EXPECT_EQ(dragged.entities, platform::EntityList{f.board->piece(top)});
+    }
+    for (const BackgammonPiecePosition& placed : state.board.allPieces()) {
+        if (placed.piece.color == BackgammonColor::dark) {
+            EXPECT_EQ(input->pickupResult(f.board->piece(placed.piece.id)).kind,
+                      platform::InputPickupResult::Kind::pass);
+        }
     }
 }
 
