@@ -41,7 +41,7 @@ TEST(KeyCatalogueTest, HoldsEveryKeyOnceEvenIgnoringLetterCase) {
     }
     // The catalogue's 884 keys and six of the desktop's own: "Multiplayer.PlayTogether", "Multiplayer.Join",
     // the three "Multiplayer.SessionCode" texts of a group session joined by code, and
-    // "Notifications.MatchNotRecorded", told when a match's statistics could not be written; seven
+    // "Notifications.MatchNotRecorded", told when a match's statistics could not be written; eight
     // of backgammon's table hints and results; "WordGame.WinScreen.TimeOver", the end of a day
     // whose puzzle ran out of time; "Backgammon.Config.MatchScore.DropdownOne", a match of one point;
     // "Backgammon.Hint.NoMovesTapCheckmark", a roll without moves passed with the done button; and
@@ -54,8 +54,8 @@ TEST(KeyCatalogueTest, HoldsEveryKeyOnceEvenIgnoringLetterCase) {
     // "Menu.CannotOpen.Title" and "Menu.CannotOpen.UnreadableFile", said of a game that cannot open;
     // and "Menu.Multiplayer.MatchRecordLost", "...Damaged" and "...Full", a match that cannot go on
     // because the game server's shared record of it is gone, damaged or full.
-    EXPECT_EQ(allKeys().size(), 916u);
-    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 179}, {3, 538}, {4, 181}, {5, 18}}));
+    EXPECT_EQ(allKeys().size(), 917u);
+    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 179}, {3, 539}, {4, 181}, {5, 18}}));
     EXPECT_EQ(lowerCaseLast, 31);
 }
 
@@ -79,7 +79,7 @@ TEST(KeyCatalogueTest, NamespacesAndKeysPerTopLevelNamespaceMatchTheCatalogue) {
     EXPECT_EQ(namespaces.size(), 236u);
     EXPECT_EQ(namespacesByDepth, (std::map<std::size_t, int>{{0, 33}, {1, 143}, {2, 53}, {3, 7}}));
     const std::map<std::string, int> expected = {
-        {"Achievement", 96}, {"App", 48},         {"AppClip", 6}, {"Backgammon", 79}, {"Card", 5},
+        {"Achievement", 96}, {"App", 48},         {"AppClip", 6}, {"Backgammon", 80}, {"Card", 5},
         {"Checkers", 46},    {"Chess", 49},       {"Demo", 1},    {"Game", 14},       {"Games", 18},
         {"Hearts", 17},      {"InAppEvent", 6},   {"Intro", 10},  {"Klondike", 44},   {"Lobby", 2},
         {"Menu", 206},       {"Multiplayer", 66}, {"Nametag", 3}, {"News", 17},       {"Notifications", 2},
@@ -95,11 +95,14 @@ TEST(KeyCatalogueTest, ArgumentsAreTheDeclaredOnes) {
         if (!info.arguments.empty())
             ++shapes[info.arguments];
     }
-    // The two numbers are the score of a backgammon round; the file a game cannot read is a text.
-    EXPECT_EQ(shapes, (std::map<std::vector<Kind>, int>{{{Kind::string}, 37},
-                                                        {{Kind::integer}, 5},
-                                                        {{Kind::string, Kind::string}, 3},
-                                                        {{Kind::integer, Kind::integer}, 1}}));
+    // A backgammon round's totals come with the players' names (or "you" and the other's name);
+    // the file a game cannot read is a text.
+    EXPECT_EQ(shapes, (std::map<std::vector<Kind>, int>{
+                          {{Kind::string}, 37},
+                          {{Kind::integer}, 5},
+                          {{Kind::string, Kind::string}, 3},
+                          {{Kind::string, Kind::integer, Kind::string, Kind::integer}, 1},
+                          {{Kind::integer, Kind::string, Kind::integer}, 1}}));
 }
 
 TEST(KeyCatalogueTest, AccessorsBuildLocalizedValuesOfTheirKeyAndArguments) {

@@ -105,6 +105,19 @@ TEST_F(BackgammonInGameUITest, TheWinScreenRestartsOrQuitsAndLeaves) {
     }
 }
 
+// The page of a match this device's player won with a gammon says so in its title
+// (PLAYDEN_PICTURES keeps the picture).
+TEST_F(BackgammonInGameUITest, TheWinScreenOfAGammonSaysSo) {
+    BackgammonInGamePath page = win();
+    std::get<BackgammonInGamePath::winScreen>(page.value).ending = BackgammonEndingReason::lightGammon;
+    stack->setStack({page});
+    ViewHost view(host(), {1280, 800});
+    settle(view);
+    host::ui::testing::keepPicture(view, "backgammon-win-gammon.png");
+    // The title is lettered in capitals.
+    EXPECT_TRUE(host::ui::testing::shownText(view, "WITH A GAMMON"));
+}
+
 TEST(BackgammonWinSummary, TheWinnerRoundLabelsAndSeatColumns) {
     EXPECT_EQ(BackgammonWinSummary::winningPlayerIndex({5, 3}), 0);
     EXPECT_EQ(BackgammonWinSummary::winningPlayerIndex({3, 5}), 1);
