@@ -22,7 +22,8 @@ template <typename Game> struct SceneLoadResult {
     std::shared_ptr<platform::PlatformNotificationController> platformNotificationController;
     std::shared_ptr<platform::GameButtonController<Game>> buttonController;
     // Whether the match can be taken up again once this device leaves it: a local game saves
-    // as it goes; a networked one can be rejoined while a device that can hand it back stays.
+    // as it goes until it is over; a networked one can be rejoined while a device that can hand
+    // it back stays.
     std::function<bool()> isKept;
     // The string key of why the match's saves failed (empty: they did not).
     std::function<std::string()> notSavedKey;
@@ -188,9 +189,13 @@ SimpleRunnerScene<Game>::load(SessionServices services, std::shared_ptr<host::En
         runner->instance,
         runner->platformNotificationController,
         runner->buttonController,
-        [network = configuration.network, handover = std::weak_ptr(runner->handover)] {
-            if (!network->isNetworked())
-                return true;
+        [network = configuration.network, handover = std::weak_ptr(runner->handover),
+         match = std::weak_ptr(runner->instance)] {
+            // A local match is saved while it is played; once over, its save is gone.
+            if (!network->isNetworked()) {
+                auto instance = match.lock();
+                return instance && instance->isPlaying();
+            }
             auto alive = handover.lock();
             return alive && alive->canHandBack();
         },

@@ -1,4 +1,5 @@
 #include "platform/assets/QFAssetLoadError.hpp"
+#include "platform/contract/tests/LoopbackNetwork.hpp"
 #include "platform/network/tests/RecordingNetwork.hpp"
 #include "runner/StandInAssetLoader.hpp"
 #include "runner/TableCatalogue.hpp"
@@ -330,6 +331,35 @@ TEST(RunnerSpectator, ADeviceWithoutASeatDoesNotAskForARestart) {
     session.scene->handleInGameUiEvent({Event::didPressRestart{}});
     loop.runUntilIdle();
     EXPECT_EQ(network->sent.size(), before);
+}
+
+// A local match is kept for Home's question while it is played, and no longer once it is over
+// (its save is removed then).
+TEST(RunnerLocalMatch, IsKeptOnlyWhileItIsPlayed) {
+    platform::testgame::TempHome home;
+    host::TestMainLoop loop;
+    AnalyticsFixture analytics{loop};
+    NetworkParticipant local{1, platform::PlayerName::defaultName(), "🐶"};
+    auto network = std::make_shared<platform::testgame::LoopbackNetwork<TestGame>>(local);
+    std::optional<Session> session;
+    session.emplace(network, local,
+                    std::vector{platform::PlayerSlotState<TestGame>::player(networkPlayer(local)),
+                                platform::PlayerSlotState<TestGame>::ai({}, platform::AIColor::red)},
+                    analytics.context);
+    session->startLoading();
+    loop.runUntil([&] { return session->loading->isFinished(); });
+    const auto& loaded = session->loading->get();
+    ASSERT_TRUE(loaded.has_value());
+    ASSERT_TRUE(loaded->isKept);
+    auto instance = std::dynamic_pointer_cast<RecordingInstance>(loaded->gameInstance);
+    ASSERT_TRUE(instance);
+    ASSERT_TRUE(instance->isPlaying());
+    EXPECT_TRUE(loaded->isKept());
+    std::fill(instance->state.cells.begin(), instance->state.cells.end(), 0);
+    ASSERT_FALSE(instance->isPlaying());
+    EXPECT_FALSE(loaded->isKept()) << "the match is over: nothing is saved";
+    session.reset();
+    loop.runUntilSettled(5.0);
 }
 
 } // namespace

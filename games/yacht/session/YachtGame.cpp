@@ -110,8 +110,12 @@ void YachtGame::applyGameState(const YachtGameStateData& data) {
     view_->restoreDiceState(data.diceStateData, data.throwPhaseData.phase, data.throwMetaData.diceAreAligned,
                             data.throwMetaData.alignTowardsPosition);
     const auto& real = engine_->realState;
-    view_->setShowsPossibleScores(real.currentThrowsLeft < real.numberOfThrows);
+    const bool thrown = real.currentThrowsLeft < real.numberOfThrows;
+    view_->setShowsPossibleScores(thrown);
     view_->refreshPad();
+    // A turn taken up after its first throw counts the throws left, as it did before.
+    if (thrown)
+        setRollsLeft(real.currentThrowsLeft);
     if (view_->canLocalPlayerScore()) {
         engine_->showNotableRollEffect(engine_->displayedDiceResults(), data.turnData.currentPlayer);
     }
@@ -127,6 +131,8 @@ void YachtGame::startNewGame(const host::UUID& id) {
     view_->queueDiceAction({DiceActionType::alignDiceAsDisplayed{view_->seatPosition(seat), false}, 0.3});
     view_->queueDiceAction({DiceActionType::attachDiceWhileChangingTurn{seat}, 0.5});
     view_->setDicePhase(DicePhase::idle, true);
+    // The new match takes the old one's place among the saves at once.
+    saveProgress();
 }
 
 void YachtGame::executeBotTurn(std::int64_t seat, const YachtCreateSessionMessageData& data) {

@@ -115,8 +115,12 @@ std::shared_ptr<YachtGameInstance> YachtGameInstance::create(Dependencies depend
     // Used once: nothing the maker holds outlives the making.
     const auto makeTable = std::move(deps.makeTable);
     instance->game_ = makeTable(std::move(links), creation);
-    if (deps.gameSaveService)
+    if (deps.gameSaveService) {
         deps.gameSaveService->setInstance(instance);
+        // A new match is saved at once: it can be taken up again before its first turn ends.
+        if (!std::holds_alternative<YachtCreateSessionMessageData::runningGame>(creation.value))
+            deps.gameSaveService->save();
+    }
     return instance;
 }
 

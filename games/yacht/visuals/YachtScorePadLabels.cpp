@@ -30,13 +30,15 @@ platform::QFString pencilled(std::int64_t points) {
 
 } // namespace
 
-// Pencilled numbers, bold enough to read on the pad lying on the table: a light steel blue
-// before they show a score, a dark one while they do, which stands out from the paper (and
-// from the plates over it) as text must.
+// Pencilled numbers, bold and large enough to read on the pad lying on the table (their line
+// half as tall again as a row: the handwriting's digits are small for their line, and smaller
+// ones close up, a 0 into a 6 and a 4 into a 9): a light steel blue before they show a score, a
+// dark one while they do, which stands out from the paper (and from the plates over it) as
+// text must.
 platform::QFLabelStyle YachtScorePad::possibleScorePlaceholderStyle() {
     return platform::QFLabelStyle::make(
         {host::Rgba::hex(0x8CA6BF)}, platform::QFLabelCasing::notAltered,
-        platform::QFFontType(platform::QFFontType::Role::caveat_Bold_NormalSize), 20, 0.3636f, std::nullopt,
+        platform::QFFontType(platform::QFFontType::Role::caveat_Bold_NormalSize), 30, 0.3636f, std::nullopt,
         std::nullopt, std::nullopt, platform::QFLabelStyle::paperMaterial());
 }
 

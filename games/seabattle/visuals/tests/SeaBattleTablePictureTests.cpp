@@ -12,11 +12,14 @@
 #include "platform/pictures/PixelWalk.hpp"
 #include "platform/pictures/TablePicture.hpp"
 #include "host/render/OffscreenPicture.hpp"
+#include "host/scene/PerspectiveCamera.hpp"
 #include "host/ui/tests/TestSupportRendering.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 
 namespace seabattle {
@@ -313,6 +316,50 @@ TEST(SeaBattleTablePicture, AFarShipSunkBurnsOnTheRadarAndItsWreckComesDown) {
     f.play(2.5);
     EXPECT_TRUE(f.board->isRadarPegSunk(cells[0]));
     f.take("seabattle-sunk");
+}
+
+// From where the fight is watched, each of the radar's column letters shows whole above its
+// column: the frame's crossbar stands clear of the rim that carries them.
+TEST(SeaBattleTablePicture, TheRadarsColumnLettersShowWholeAboveTheGrid) {
+    PictureFixture f;
+    f.start(SeaBattleCreateSessionMessageData{fightingMatch()});
+    f.play(0.2);
+    const auto image = f.take("seabattle-radar-letters");
+    if (!image)
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
+    const auto at = [&](float x, float z) {
+        const glm::vec3 world = f.board->radar()->convertPositionTo({x, geometry::poolTop, z}, nullptr);
+        return host::PerspectiveCamera::project(
+            *f.picture.camera, world, {static_cast<float>(image->width), static_cast<float>(image->height)});
+    };
+    // The rim's band along the top edge, where the letters stand, split into its upper and
+    // lower half; a letter is light on the dark rim.
+    const float rim = (geometry::poolSize - 10 * geometry::cellSize) / 2;
+    const float top = -geometry::poolSize / 2;
+    int whole = 0;
+    for (int column = 0; column < 10; ++column) {
+        const float x =
+            -geometry::poolSize / 2 + rim + (static_cast<float>(column) + 0.5f) * geometry::cellSize;
+        const auto upper = at(x, top + rim * 0.2f), middle = at(x, top + rim * 0.5f),
+                   lower = at(x, top + rim * 0.8f);
+        ASSERT_TRUE(upper && middle && lower);
+        const int halfWidth =
+            static_cast<int>(geometry::cellSize * 0.25f / rim * std::abs(lower->y - upper->y)) + 2;
+        int above = 0, below = 0;
+        for (int y = static_cast<int>(std::min(upper->y, lower->y));
+             y <= static_cast<int>(std::max(upper->y, lower->y)); ++y) {
+            for (int dx = -halfWidth; dx <= halfWidth; ++dx) {
+                const int px = static_cast<int>(middle->x) + dx;
+                if (px < 0 || y < 0 || px >= image->width || y >= image->height)
+                    continue;
+                const auto p = platform::pixelAt(*image, px, y);
+                if (p.r > 150 && p.g > 150 && p.b > 150)
+                    (static_cast<float>(y) < middle->y ? above : below) += 1;
+            }
+        }
+        whole += above > 0 && below > 0;
+    }
+    EXPECT_EQ(whole, 10) << "letters whose upper and lower halves both show";
 }
 
 } // namespace

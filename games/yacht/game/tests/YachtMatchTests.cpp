@@ -245,6 +245,48 @@ TEST(YachtMatch, ASavedMatchResumesToTheSameStateAndAFinishedOneIsNotRecordedTwi
     }
 }
 
+// The hints the player here was shown, last one last (none: the hint box went away).
+struct RecordingPages final : YachtPages {
+    std::vector<std::optional<platform::QFString>> hints;
+    void showHint(std::optional<platform::QFString> hint) override { hints.push_back(std::move(hint)); }
+};
+
+// A new match is saved before anything is thrown, so that it can be taken up again at once.
+TEST(YachtMatch, ANewMatchIsSavedBeforeItsFirstThrow) {
+    YachtMatchFixture match;
+    match.start(YachtMatchFixture::newGame());
+    EXPECT_GE(match.saves->saves, 1);
+    EXPECT_TRUE(match.instance->isPlaying());
+    EXPECT_EQ(match.real().currentThrowsLeft, match.real().numberOfThrows) << "nothing thrown yet";
+}
+
+// A match saved after the player's first throw of a turn resumes counting that turn's throws
+// left rather than asking for the first throw again.
+TEST(YachtMatch, ATurnResumedAfterAThrowHintsTheThrowsLeft) {
+    YachtCreateSessionMessageData midTurn;
+    {
+        YachtMatchFixture match;
+        match.start(YachtMatchFixture::newGame());
+        match.play(1.0);
+        ASSERT_TRUE(match.game().throwDice());
+        ASSERT_TRUE(match.playUntil([&] { return !match.game().diceThrowHandler()->isBusy(); }, 5.0));
+        ASSERT_EQ(match.real().currentPlayer, 0);
+        ASSERT_EQ(match.real().currentThrowsLeft, match.real().numberOfThrows - 1);
+        midTurn = match.receiver->currentCreationData();
+    }
+    YachtMatchFixture resumed;
+    auto pages = std::make_shared<RecordingPages>();
+    resumed.pagesView = pages;
+    resumed.start(midTurn);
+    resumed.play(1.0);
+    ASSERT_FALSE(pages->hints.empty());
+    const auto& last = pages->hints.back();
+    ASSERT_TRUE(last.has_value()) << "the player here is on turn";
+    EXPECT_EQ(last->key, "Yacht.Hint.RollsLeft");
+    EXPECT_EQ(last->arguments, std::vector<platform::QFStringArgument>{
+                                   static_cast<std::int64_t>(resumed.real().numberOfThrows - 1)});
+}
+
 // A snapshot for another number of seats comes from outside (a peer, a save): it is refused
 // and the match goes on unchanged.
 TEST(YachtMatch, AStateForAnotherSeatCountIsRefusedAndTheMatchGoesOn) {

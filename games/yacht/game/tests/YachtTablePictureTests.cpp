@@ -3,6 +3,7 @@
 #include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
 #include "games/yacht/game/tests/YachtMatchFixture.hpp"
 
+#include "games/yacht/visuals/YachtScorePadLooks.hpp"
 #include "host/scene/PerspectiveCamera.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/assets/loader/CatalogueTexture.hpp"
@@ -87,9 +88,9 @@ Tally tally(const host::RgbaBitmap& image) {
         t.ink += p.r < 80 && p.g < 90 && p.b < 120 && p.b > p.r;
         t.ivory += p.r > 200 && p.g > 200 && p.b > 190;
         t.amber += p.r > 170 && p.g > 90 && p.g < 175 && p.b < 70;
-        // The possible scores' steel blue (the pointer's blue is deeper).
-        t.pencil +=
-            p.r > 60 && p.r < 140 && p.g > 95 && p.g < 165 && p.b > 125 && p.b < 200 && p.b > p.r + 30;
+        // The possible scores' dark steel blue (the pointer's blue is deeper and brighter, the
+        // ink of the names greyer).
+        t.pencil += p.r > 20 && p.r < 90 && p.g > 40 && p.g < 120 && p.b > 65 && p.b < 165 && p.b > p.r + 30;
     });
     return t;
 }
@@ -188,6 +189,59 @@ TEST(YachtTablePicture, StartMiddleAndEnd) {
     // Pencilled scores cover more than fifteen pixels (above); a stray edge pixel of the pad's
     // shading may fall in the pencil's colours.
     EXPECT_LT(tally(*end).pencil, 5) << "no possible scores once the match is over";
+}
+
+// The pencilled numbers on the pad lying on the table, framed for choosing, are tall enough to
+// read: the digits of every open cell of the player that scores stand at least 11 px high once
+// they rest, as tall as the category names beside them.
+TEST(YachtTablePicture, PencilledScoresAreTallEnoughToRead) {
+    PictureMatch match;
+    match.start(YachtMatchFixture::newGame());
+    match.play(1.0);
+    ASSERT_TRUE(match.game().throwDice());
+    ASSERT_TRUE(match.playUntil([&] { return !match.game().diceThrowHandler()->isBusy(); }, 5.0));
+    match.play(5.0); // the numbers' pulse is over
+    match.framePad();
+    const auto image = match.take("yacht-pencilled");
+    if (!image)
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
+    const auto& pad = *match.game().scorePad();
+    const host::Vec2 size{static_cast<float>(image->width), static_cast<float>(image->height)};
+    const auto onScreen = [&](const host::Vec3& onPad) {
+        const auto world = pad.entity()->convertPositionTo(onPad, nullptr);
+        return host::PerspectiveCamera::project(*match.camera, world, size);
+    };
+    const float rowDepth = YachtScorePadLooks::cellSize(2).y;
+    int measured = 0;
+    for (YachtCategory category : allYachtCategories) {
+        const auto label = pad.possibleScoreLabel(category);
+        const auto points = pad.data().possibleScores.find(category);
+        // A score of nothing is a dash, not a number.
+        if (!label->entity()->isEnabledInHierarchy() || points == pad.data().possibleScores.end() ||
+            points->second == 0)
+            continue;
+        const host::Vec3 cell = pad.cellCentre(0, category);
+        const auto top = onScreen(cell - host::Vec3(0.0f, 0.0f, rowDepth / 2));
+        const auto bottom = onScreen(cell + host::Vec3(0.0f, 0.0f, rowDepth / 2));
+        const auto left = onScreen(cell - host::Vec3(YachtScorePadLooks::cellSize(2).x / 2, 0.0f, 0.0f));
+        const auto right = onScreen(cell + host::Vec3(YachtScorePadLooks::cellSize(2).x / 2, 0.0f, 0.0f));
+        ASSERT_TRUE(top && bottom && left && right);
+        // The number's strokes: clearly darker than the paper, inside the cell's rules.
+        int highest = image->height, lowest = -1;
+        for (int y = static_cast<int>(top->y) + 2; y <= static_cast<int>(bottom->y) - 2; ++y) {
+            for (int x = static_cast<int>(left->x) + 4; x < static_cast<int>(right->x) - 4; ++x) {
+                const auto p = platform::pixelAt(*image, x, y);
+                if (p.r + p.g + p.b < 480) {
+                    highest = std::min(highest, y);
+                    lowest = std::max(lowest, y);
+                }
+            }
+        }
+        ASSERT_GE(lowest, highest) << rawValue(category) << ": no number in its cell";
+        EXPECT_GE(lowest - highest + 1, 11) << rawValue(category);
+        ++measured;
+    }
+    EXPECT_GE(measured, 4) << "the open cells of the first turn that score";
 }
 
 // Each die casts a soft shadow decal on the table, darker than the bare table around it; the
