@@ -72,10 +72,10 @@ NatsGuardVerdict judgeStreamCreate(const std::string& stream, const Json& config
         config.value("name", "") == stream && config.contains("subjects") && config["subjects"].is_array() &&
         config["subjects"].size() == 1 && config["subjects"][0] == subject && isAbsent(config, "mirror") &&
         isAbsent(config, "sources") && isAbsent(config, "republish") && isFalse(config, "sealed") &&
-        config.value("discard", "old") == "new" && config.value("deny_delete", false) &&
-        config.value("deny_purge", false) && isFalse(config, "allow_rollup_hdrs") &&
-        config.value("storage", "file") == "file" && inRange(config, "max_msgs", natsStreamMaxRecords) &&
-        inRange(config, "max_bytes", natsStreamMaxBytes);
+        isFalse(config, "no_ack") && config.value("discard", "old") == "new" &&
+        config.value("deny_delete", false) && config.value("deny_purge", false) &&
+        isFalse(config, "allow_rollup_hdrs") && config.value("storage", "file") == "file" &&
+        inRange(config, "max_msgs", natsStreamMaxRecords) && inRange(config, "max_bytes", natsStreamMaxBytes);
     if (!shaped)
         return refused("a session's stream holds that session's subjects alone and keeps every record");
     return {true, {}};

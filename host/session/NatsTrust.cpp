@@ -51,7 +51,8 @@ Json playerTemplate() {
 Json playersLimits(const NatsPlayerLimits& limits) {
     Json json = unlimitedAccountLimits(false);
     json["mem_storage"] = 0;
-    json["disk_storage"] = limits.sessions * natsStreamMaxBytes;
+    // Three copies of each stream on a cluster count three times.
+    json["disk_storage"] = 3 * limits.sessions * natsStreamMaxBytes;
     json["streams"] = limits.sessions;
     json["consumer"] = limits.sessions * limits.consumersPerSession;
     json["disk_max_stream_bytes"] = natsStreamMaxBytes;

@@ -150,6 +150,73 @@ TEST(NatsTrust, TheServerHoldsEachUserToItsOwnSubject) {
     EXPECT_NE(connectAs(b, server->url(), impostor), NATS_OK);
 }
 
+// What the guard passes on, request by request, beyond what the server test above tries: every
+// way a stream or consumer body could reach past the asker's own session and inboxes.
+TEST(NatsApiGuard, PassesOnOnlyWhatADeviceNeedsForItsOwnSession) {
+    const std::string user = NatsKey::generate(NatsKey::Kind::user).publicKey();
+    const std::string stream = R"("name":"PD_S1","subjects":["pd.S1.*"],"storage":"file","discard":"new",)"
+                               R"("deny_delete":true,"deny_purge":true,"max_msgs":1000,"max_bytes":1000)";
+    const std::string own = natsInboxPrefix(user) + ".d";
+    const struct {
+        const char* name;
+        std::string request;
+        std::string body;
+        bool allowed;
+    } cases[] = {
+        {"the session's stream", "STREAM.CREATE.PD_S1", "{" + stream + "}", true},
+        {"sourcing another stream", "STREAM.CREATE.PD_S1", "{" + stream + R"(,"sources":[{"name":"PD_S2"}]})",
+         false},
+        {"mirroring another stream", "STREAM.CREATE.PD_S1", "{" + stream + R"(,"mirror":{"name":"PD_S2"}})",
+         false},
+        {"republishing into inboxes", "STREAM.CREATE.PD_S1",
+         "{" + stream + R"(,"republish":{"src":">","dest":"_INBOX.x"}})", false},
+        {"without acknowledgements", "STREAM.CREATE.PD_S1", "{" + stream + R"(,"no_ack":true})", false},
+        {"dropping old records", "STREAM.CREATE.PD_S1",
+         R"({"name":"PD_S1","subjects":["pd.S1.*"],"discard":"old","deny_delete":true,"deny_purge":true,"max_msgs":1,"max_bytes":1})",
+         false},
+        {"unbounded", "STREAM.CREATE.PD_S1",
+         R"({"name":"PD_S1","subjects":["pd.S1.*"],"discard":"new","deny_delete":true,"deny_purge":true})",
+         false},
+        {"named otherwise in the body", "STREAM.CREATE.PD_S1",
+         R"({"name":"PD_S2","subjects":["pd.S2.*"],"discard":"new","deny_delete":true,"deny_purge":true,"max_msgs":1,"max_bytes":1})",
+         false},
+        {"a body that does not read", "STREAM.CREATE.PD_S1", "{", false},
+        {"changing a stream", "STREAM.UPDATE.PD_S1", "{" + stream + "}", false},
+        {"purging", "STREAM.PURGE.PD_S1", "{}", false},
+        {"reading a record", "STREAM.MSG.GET.PD_S1", R"({"seq":1})", false},
+        {"listing streams", "STREAM.NAMES", "{}", false},
+        {"a stream's information", "STREAM.INFO.PD_S1", "", true},
+        {"another stream's information", "STREAM.INFO.OTHER", "", false},
+        {"a consumer into its own inbox", "CONSUMER.CREATE.PD_S1.c1.pd.S1.*",
+         R"({"stream_name":"PD_S1","config":{"deliver_subject":")" + own +
+             R"(","filter_subject":"pd.S1.*"}})",
+         true},
+        {"a consumer on a stream that is not a session's", "CONSUMER.CREATE.EVIL",
+         R"({"stream_name":"EVIL","config":{"deliver_subject":")" + own + R"("}})", false},
+        {"a consumer naming another stream in its body", "CONSUMER.CREATE.PD_S1",
+         R"({"stream_name":"PD_S2","config":{"deliver_subject":")" + own + R"("}})", false},
+        {"a consumer into a look-alike inbox", "CONSUMER.CREATE.PD_S1",
+         R"({"stream_name":"PD_S1","config":{"deliver_subject":")" + natsInboxPrefix(user) + R"(X.d"}})",
+         false},
+        {"a durable consumer", "CONSUMER.CREATE.PD_S1",
+         R"({"stream_name":"PD_S1","config":{"durable_name":"keep","deliver_subject":")" + own + R"("}})",
+         false},
+        {"a consumer delivering to a group", "CONSUMER.CREATE.PD_S1",
+         R"({"stream_name":"PD_S1","config":{"deliver_group":"g","deliver_subject":")" + own + R"("}})",
+         false},
+        {"a consumer of other subjects", "CONSUMER.CREATE.PD_S1",
+         R"({"stream_name":"PD_S1","config":{"filter_subject":"pd.S2.*","deliver_subject":")" + own +
+             R"("}})",
+         false},
+        {"a pull consumer", "CONSUMER.CREATE.PD_S1", R"({"stream_name":"PD_S1","config":{}})", true},
+        {"a durable consumer by its old name", "CONSUMER.DURABLE.CREATE.PD_S1.keep",
+         R"({"stream_name":"PD_S1","config":{"durable_name":"keep"}})", false},
+        {"deleting a consumer", "CONSUMER.DELETE.PD_S1.c1", "", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(judgeNatsApiRequest(user, c.request, c.body).allowed, c.allowed) << c.name;
+}
+
 // A server set up for few sessions at once, shared by the tests below.
 struct NatsPlayerBounds : ::testing::Test {
     static inline std::optional<NatsTrust> trust;
