@@ -162,5 +162,39 @@ TEST(ChessTableWidgetSet, EveryTextOfTheBoxIsAtLeastElevenPixelsHigh) {
     EXPECT_GE(f.drawnHeight(*f.box->messageLabel()), 11.0f) << "the alert";
 }
 
+// The players' badges stand at their colours' ends of the board, clear of the board and of the
+// hint box, and lean towards the player who sees the table here: black's when black alone plays
+// here, white's otherwise; the camera's framing takes them in.
+TEST(ChessTableWidgetSet, TheBadgesStandAtTheirColoursEndsFacingTheViewer) {
+    FramedHint f;
+    const runner::ViewRect rect =
+        runner::framingRectangle(FramedHint::window.x, FramedHint::window.y,
+                                 runner::DeviceOrientation::landscape, runner::HorizontalSizeClass::regular);
+    using Occupant = platform::PlayerSlotOccupant;
+    for (const bool blackHere : {false, true}) {
+        SCOPED_TRACE(blackHere ? "black plays here" : "white plays here");
+        const Occupant here = Occupant::localPlayer({}), there = Occupant::ai(platform::AIColor::red);
+        f.set.setOccupants(blackHere ? there : here, blackHere ? here : there);
+        for (int seat = 0; seat < 2; ++seat) {
+            const auto badge = f.set.badgeEntity(seat);
+            ASSERT_TRUE(badge);
+            const glm::vec3 at = badge->position();
+            EXPECT_GT(at.z * (seat == 0 ? 1.0f : -1.0f), geometry::boardSize / 2)
+                << "beyond its colour's end";
+            EXPECT_GT(std::abs(at.x), geometry::hintBoxHalfWidth + geometry::badgeHalfSize)
+                << "clear of the box";
+            const float towards = blackHere ? -1.0f : 1.0f;
+            EXPECT_GT(badge->convertDirectionTo({0.0f, 0.0f, 1.0f}, nullptr).z * towards, 0.0f);
+            // Where the camera frames white's view (black's is the same half turned).
+            if (!blackHere) {
+                const auto seen = host::PerspectiveCamera::project(*f.camera, at, FramedHint::window);
+                ASSERT_TRUE(seen);
+                EXPECT_TRUE(rect.contains(seen->x, seen->y)) << seen->x << "," << seen->y;
+            }
+        }
+    }
+    EXPECT_FALSE(f.set.badgeEntity(2));
+}
+
 } // namespace
 } // namespace chess
