@@ -2,19 +2,12 @@
 
 #include "platform/contract/PlayerSlots.hpp"
 #include "runner/TableAnchor.hpp"
+#include "runner/camera/SeatView.hpp"
 
 #include <memory>
 #include <vector>
 
 namespace runner {
-
-// The angle of a seat on the table's turn: seats are spread evenly over the full turn by
-// index, occupied or not. (3.1415925 is deliberate: the turn every device agrees on.)
-inline float seatAngle(std::size_t index, std::size_t count) {
-    if (count == 0)
-        return 0.0f;
-    return static_cast<float>(index) / static_cast<float>(count) * 3.1415925f * 2.0f;
-}
 
 // Turns the table to the local player's seat whenever the seats change.
 template <typename Game> class TableAnchorController final : public platform::PlayerSlotListener {

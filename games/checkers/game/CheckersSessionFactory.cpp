@@ -39,8 +39,11 @@ GameDefinedSessionFactory<checkers::Checkers>::makeGameInstance(
     // in-game interface (made for tests) shows neither.
     std::shared_ptr<checkers::CheckersPages> pages;
     if (services.inGameUI) {
+        const auto& slots = services.playerSlots;
         boardServices.hints = std::make_shared<checkers::CheckersTableHintBoxes>(
-            platform::InGameWidgets::of(*services.inGameUI), services.gameRoot);
+            platform::InGameWidgets::of(*services.inGameUI), services.gameRoot,
+            std::array{slots.occupant(0), slots.occupant(1)},
+            slots.isLocalPlayerSlot(1) && !slots.isLocalPlayerSlot(0) ? 1 : 0);
         pages = std::make_shared<checkers::CheckersOverlayPages>(services.inGameUI);
     } else {
         pages = std::make_shared<checkers::SilentCheckersPages>();

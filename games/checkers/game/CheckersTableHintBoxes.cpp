@@ -2,6 +2,9 @@
 
 #include "games/checkers/visuals/CheckersBoardGeometry.hpp"
 #include "platform/foundation/EarliestDue.hpp"
+#include "runner/camera/SeatView.hpp"
+
+#include <glm/gtc/quaternion.hpp>
 
 namespace checkers {
 
@@ -11,11 +14,16 @@ constexpr float boxDistance = geometry::hintBoxDistance; // from the board's cen
 // The widget is made for a table seen from close by; the board's camera stands far enough back
 // to take in the captured pieces at both sides, so the box is drawn larger to stay readable.
 constexpr float boxScale = 1.5f;
+// A badge stands right of its seat's box (as that seat sees it), drawn larger as the box is.
+constexpr float badgeScale = 1.6f;
+const glm::vec3 badgeForSeatZero{0.175f, 0.025f, boxDistance};
 
 } // namespace
 
 CheckersTableHintBoxes::CheckersTableHintBoxes(const platform::InGameWidgets& widgets,
-                                               const std::shared_ptr<host::Entity>& gameRoot) {
+                                               const std::shared_ptr<host::Entity>& gameRoot,
+                                               const std::array<platform::PlayerSlotOccupant, 2>& occupants,
+                                               std::size_t viewingSeat) {
     for (int seat = 0; seat < 2; ++seat) {
         auto box =
             widgets.makeHintBox(platform::QFString::empty(), platform::QFString::localized("Turn.YourTurn"));
@@ -32,6 +40,18 @@ CheckersTableHintBoxes::CheckersTableHintBoxes(const platform::InGameWidgets& wi
         box->hide(true);
         boxes_[static_cast<std::size_t>(seat)] = std::move(box);
         places_[static_cast<std::size_t>(seat)] = std::move(place);
+
+        const auto index = static_cast<std::size_t>(seat);
+        badges_[index] = widgets.makeNameTagIcon(occupants[index]);
+        auto badgePlace = host::Entity::make("CheckersBadge-" + std::to_string(seat));
+        badgePlace->setPosition(runner::turnTowardsSeat(index, 2) * badgeForSeatZero);
+        // Leaning towards the camera.
+        badgePlace->setOrientation(runner::turnTowardsSeat(viewingSeat, 2) *
+                                   glm::angleAxis(glm::radians(-60.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+        badgePlace->setScale(glm::vec3(badgeScale));
+        badgePlace->addChild(badges_[index]->entity());
+        gameRoot->addChild(badgePlace);
+        badgePlaces_[index] = std::move(badgePlace);
     }
 }
 
@@ -39,6 +59,8 @@ CheckersTableHintBoxes::~CheckersTableHintBoxes() {
     for (auto& box : boxes_)
         box->cleanUp();
     for (auto& place : places_)
+        place->removeFromParent();
+    for (auto& place : badgePlaces_)
         place->removeFromParent();
 }
 

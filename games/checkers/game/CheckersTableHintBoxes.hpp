@@ -13,11 +13,16 @@ namespace checkers {
 // The two seats' hint boxes from the session's 3D widget kit, standing at each seat's edge of
 // the board and facing that seat: white's before the board, black's across it, drawn larger than
 // the widget's own size so that it reads from the board's camera. A box shows
-// its header over its message (an override alone) and shrinks away when it has neither.
+// its header over its message (an override alone) and shrinks away when it has neither. Beside
+// each seat's box stands its player's badge, turned to the player who sees the table here
+// (`viewingSeat`: the seat the table is turned to).
 class CheckersTableHintBoxes final : public CheckersHintBoxes {
 public:
-    CheckersTableHintBoxes(const platform::InGameWidgets& widgets,
-                           const std::shared_ptr<host::Entity>& gameRoot);
+    CheckersTableHintBoxes(
+        const platform::InGameWidgets& widgets, const std::shared_ptr<host::Entity>& gameRoot,
+        const std::array<platform::PlayerSlotOccupant, 2>& occupants = {platform::PlayerSlotOccupant::none(),
+                                                                        platform::PlayerSlotOccupant::none()},
+        std::size_t viewingSeat = 0);
     ~CheckersTableHintBoxes() override;
 
     void setHint(int seat, const CheckersHint& hint) override;
@@ -31,6 +36,10 @@ public:
     const std::shared_ptr<host::Entity>& place(int seat) const {
         return places_.at(static_cast<std::size_t>(seat));
     }
+    // The entity that places the seat's player's badge.
+    const std::shared_ptr<host::Entity>& badgePlace(int seat) const {
+        return badgePlaces_.at(static_cast<std::size_t>(seat));
+    }
     // What the box of the seat was last told to show; nothing while it is hidden.
     const std::optional<CheckersHint>& shown(int seat) const {
         return shown_.at(static_cast<std::size_t>(seat));
@@ -40,6 +49,8 @@ private:
     std::array<std::shared_ptr<platform::AnyHintBox>, 2> boxes_;
     std::array<std::shared_ptr<host::Entity>, 2> places_;
     std::array<std::optional<CheckersHint>, 2> shown_;
+    std::array<std::shared_ptr<platform::AnyNameTagIcon>, 2> badges_;
+    std::array<std::shared_ptr<host::Entity>, 2> badgePlaces_;
 };
 
 } // namespace checkers

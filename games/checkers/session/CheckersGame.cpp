@@ -352,7 +352,7 @@ void CheckersGame::presentTurn() {
         holders[seat] = deps_.playerSlots.isLocalPlayerSlot(seat) ? CheckersSeatHolder::localPlayer
                                                                   : CheckersSeatHolder::other;
     for (int seat = 0; seat < 2; ++seat)
-        deps_.table->setHint(seat, checkersHintFor(gameState_, seat, holders, selected_.has_value()));
+        deps_.table->setHint(seat, checkersHintFor(gameState_, seat, holders, selected_));
 }
 
 bool CheckersGame::acceptsSquare(const CheckersPosition& square) const {

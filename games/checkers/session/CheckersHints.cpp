@@ -1,5 +1,7 @@
 #include "games/checkers/session/CheckersHints.hpp"
 
+#include <algorithm>
+
 namespace checkers {
 
 namespace {
@@ -15,7 +17,7 @@ bool continuesCapture(const CheckersGameState& state) {
 }
 
 CheckersHint checkersHintFor(const CheckersGameState& state, int seat, const CheckersSeatHolder holders[2],
-                             bool holdingPiece) {
+                             const std::optional<CheckersPosition>& held) {
     if (state.isOver() || seat < 0 || seat > 1 || holders[seat] != CheckersSeatHolder::localPlayer)
         return {};
     const int toMove = checkers::seat(state.currentTurn());
@@ -25,17 +27,31 @@ CheckersHint checkersHintFor(const CheckersGameState& state, int seat, const Che
         return {text("Checkers.Hintbox.TheirTurn"), text("Checkers.Hintbox.WaitingForOpponent"),
                 std::nullopt};
     }
-    const bool captureFirst = !state.possibleMoves().empty() && state.possibleMoves().front().isCapture();
+    const auto& moves = state.possibleMoves();
+    const bool captureFirst = !moves.empty() && moves.front().isCapture();
     const char* message = nullptr;
-    if (continuesCapture(state))
-        message = holdingPiece ? "Checkers.Hintbox.SelectEmptyTileToJumpToToCapture"
-                               : "Checkers.Hintbox.ContinueCapture";
-    else if (captureFirst)
-        message = holdingPiece ? "Checkers.Hintbox.ForcedCaptureSelectEmptyTileToJumpToToCapture"
-                               : "Checkers.Hintbox.SelectPieceToCaptureWith";
-    else
-        message =
-            holdingPiece ? "Checkers.Hintbox.SelectTileToJumpTo" : "Checkers.Hintbox.SelectAPieceToMove";
+    if (!held) {
+        if (continuesCapture(state))
+            message = "Checkers.Hintbox.ContinueCapture";
+        else if (captureFirst)
+            message = "Checkers.Hintbox.SelectPieceToCaptureWith";
+        else
+            message = "Checkers.Hintbox.SelectAPieceToMove";
+    } else {
+        // What the picked piece itself may do: a plain step is told as one, even where another
+        // piece could capture (captures being optional).
+        const bool plainMove = std::any_of(moves.begin(), moves.end(), [&](const CheckersMove& move) {
+            return move.from == *held && !move.isCapture();
+        });
+        const bool mustCapture =
+            state.moveCalculator().config.forcedCaptures == CheckersForcedCapture::mustCaptureIfPossible;
+        if (plainMove)
+            message = "Checkers.Hintbox.SelectTileToJumpTo";
+        else if (captureFirst && mustCapture && !continuesCapture(state))
+            message = "Checkers.Hintbox.ForcedCaptureSelectEmptyTileToJumpToToCapture";
+        else
+            message = "Checkers.Hintbox.SelectEmptyTileToJumpToToCapture";
+    }
     return {text("Checkers.Hintbox.YourTurn"), text(message), std::nullopt};
 }
 

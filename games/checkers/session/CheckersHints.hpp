@@ -8,10 +8,11 @@ namespace checkers {
 enum class CheckersSeatHolder { localPlayer, other };
 
 // The hint box text of `seat` for a running match: the seat to move, when it is this device's,
-// is told what to do (`holdingPiece`: a piece is picked); every other seat of this device is
-// told to wait while someone else moves; anything else shows nothing.
+// is told what to do (`held`: the square of the piece it picked, whose own moves the hint
+// speaks of); every other seat of this device is told to wait while someone else moves;
+// anything else shows nothing.
 CheckersHint checkersHintFor(const CheckersGameState& state, int seat, const CheckersSeatHolder holders[2],
-                             bool holdingPiece);
+                             const std::optional<CheckersPosition>& held);
 
 // Whether the side to move continues a capture: the last move's piece is its own.
 bool continuesCapture(const CheckersGameState& state);

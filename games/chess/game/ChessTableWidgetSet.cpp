@@ -1,6 +1,9 @@
 #include "games/chess/game/ChessTableWidgetSet.hpp"
 
 #include "games/chess/visuals/ChessBoardGeometry.hpp"
+#include "runner/camera/SeatView.hpp"
+
+#include <glm/gtc/quaternion.hpp>
 
 namespace {
 // The hint box's plate is cream: its messages are dark brown like every hint box's, not the
@@ -9,10 +12,11 @@ platform::QFLabelStyle messageStyle() {
     return platform::QFLabelStyle::semiboldDarkBrown18();
 }
 // An alert ("Checkmate!", "White gave up") in a deep red, dark enough to read on the cream plate
-// as the brown messages do; salmon on it could hardly be seen.
+// as the brown messages do; salmon on it could hardly be seen, and a lighter red came out at
+// only 4.2 to 1 on screen once the table's light had lightened it.
 platform::QFLabelStyle alertStyle() {
     auto style = messageStyle();
-    style.colors = {host::Rgba::hex(0x9E1B12)};
+    style.colors = {host::Rgba::hex(0x701209)};
     return style;
 }
 } // namespace
@@ -25,6 +29,14 @@ bool isLocal(const platform::PlayerSlotOccupant& occupant) {
     return std::holds_alternative<platform::PlayerSlotOccupant::LocalPlayer>(occupant.value);
 }
 
+const glm::vec3 hintPosition{0.0f, 0.0f, geometry::hintBoxDistance};
+
+// Each turned to the player who sees the table here, leaning towards the camera.
+void turnBadge(host::Entity& place, std::size_t viewingSeat) {
+    place.setOrientation(runner::turnTowardsSeat(viewingSeat, 2) *
+                         glm::angleAxis(glm::radians(-60.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+}
+
 } // namespace
 
 ChessTableWidgetSet::ChessTableWidgetSet(const platform::InGameWidgets& widgets,
@@ -34,28 +46,55 @@ ChessTableWidgetSet::ChessTableWidgetSet(const platform::InGameWidgets& widgets,
     // stands (just beyond the near edge of the board, kept in view by the board's camera
     // framing) and how large it is drawn.
     hintPlace_ = host::Entity::make("ChessHintBox");
-    hintPlace_->setPosition({0.0f, 0.0f, geometry::hintBoxDistance});
+    runner::placeBeforeSeat(*hintPlace_, hintPosition, 0, 2);
     hintPlace_->setScale(host::Vec3(geometry::hintBoxScale));
     hintPlace_->addChild(hint_->entity());
     gameRoot->addChild(hintPlace_);
     hint_->hide(true);
+    for (int seat = 0; seat < 2; ++seat) {
+        const auto index = static_cast<std::size_t>(seat);
+        badges_[index] = widgets.makeNameTagIcon(platform::PlayerSlotOccupant::none());
+        auto place = host::Entity::make(seat == 0 ? "ChessBadge-white" : "ChessBadge-black");
+        place->setPosition(geometry::badgePlace(seat == 0));
+        place->setScale(host::Vec3(geometry::badgeScale));
+        turnBadge(*place, 0);
+        place->addChild(badges_[index]->entity());
+        gameRoot->addChild(place);
+        badgePlaces_[index] = std::move(place);
+    }
+}
+
+std::shared_ptr<host::Entity> ChessTableWidgetSet::badgeEntity(int seat) const {
+    if (seat < 0 || seat > 1)
+        return nullptr;
+    return badgePlaces_[static_cast<std::size_t>(seat)];
 }
 
 ChessTableWidgetSet::~ChessTableWidgetSet() {
     hint_->cleanUp();
     hintPlace_->removeFromParent();
+    for (const auto& place : badgePlaces_)
+        place->removeFromParent();
 }
 
 void ChessTableWidgetSet::setOccupants(const platform::PlayerSlotOccupant& white,
                                        const platform::PlayerSlotOccupant& black) {
     hasLocalSeat_ = isLocal(white) || isLocal(black);
+    // The box lies on the side of the seat the table is turned to: black's when black alone
+    // plays here.
+    const std::size_t viewingSeat = isLocal(black) && !isLocal(white) ? 1 : 0;
+    runner::placeBeforeSeat(*hintPlace_, hintPosition, viewingSeat, 2);
+    badges_[0]->update(white);
+    badges_[1]->update(black);
+    for (const auto& place : badgePlaces_)
+        turnBadge(*place, viewingSeat);
     if (!hasLocalSeat_)
         hint_->hide();
 }
 
 void ChessTableWidgetSet::setHintMessage(const platform::QFString& header,
                                          const platform::QFString& message) {
-    hint_->setHeaderText(header, platform::QFLabelStyle::plainLightMedium12());
+    hint_->setHeaderText(header, platform::QFLabelStyle::plainLightMedium16());
     hint_->showHeader();
     hint_->setStyledMessage(message, messageStyle());
 }

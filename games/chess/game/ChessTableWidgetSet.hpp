@@ -4,13 +4,15 @@
 
 #include "platform/widgets3d/InGameWidgets.hpp"
 
+#include <array>
 #include <memory>
 
 namespace chess {
 
 // The table's widgets from the session's 3D widget kit: the turn hint box lying on the table
-// before the board, on the side of this device's player (the board turns so that this side is
-// always the near one). A device that holds no seat shows no hint.
+// before the board, on the side of this device's player (the table turns so that this side is
+// always the near one), and the two players' badges, each at its colour's end of the board. A device that
+// holds no seat shows no hint.
 class ChessTableWidgetSet final : public ChessTableWidgets {
 public:
     ChessTableWidgetSet(const platform::InGameWidgets& widgets,
@@ -27,10 +29,15 @@ public:
     host::FrameDue secondsUntilDue() const override { return hint_->secondsUntilDue(); }
 
     const std::shared_ptr<platform::AnyHintBox>& hintBox() const { return hint_; }
+    // The player's badge of a colour (0 white, 1 black), standing at that colour's end of the
+    // board; nothing for another index.
+    std::shared_ptr<host::Entity> badgeEntity(int seat) const;
 
 private:
     std::shared_ptr<platform::AnyHintBox> hint_;
     std::shared_ptr<host::Entity> hintPlace_;
+    std::array<std::shared_ptr<platform::AnyNameTagIcon>, 2> badges_;
+    std::array<std::shared_ptr<host::Entity>, 2> badgePlaces_;
     bool hasLocalSeat_ = true;
 };
 

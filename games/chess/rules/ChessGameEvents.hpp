@@ -58,6 +58,13 @@ enum class InvalidChessMoveReason {
 };
 
 // A finished match in numbers.
+// The average time per move of a match, or of several matches taken together: their seconds
+// over their moves (both sides'), a match without moves counting as one move. The win screen
+// and the lifetime statistics both give this figure.
+inline double averageTimePerMove(double seconds, std::int64_t moves) {
+    return seconds / static_cast<double>(moves < 1 ? 1 : moves);
+}
+
 struct ChessGameSummary {
     ChessEndType endType;
     double duration = 0;

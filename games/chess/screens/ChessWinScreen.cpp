@@ -73,8 +73,7 @@ std::vector<ChessWinScreenStatistic> chessWinScreenStatistics(const ChessGameSum
     auto number = [](std::int64_t value) {
         return platform::QFString::initNumber(value, platform::QFNumberStyle::none, 2);
     };
-    const double perMove =
-        summary.duration / static_cast<double>(std::max<std::int64_t>(summary.moveCount, 1));
+    const double perMove = averageTimePerMove(summary.duration, summary.moveCount);
     return {row("Chess.EndResult.Moves", number(summary.moveCount)),
             row("Chess.EndResult.Time", platform::QFString::initDuration(summary.duration)),
             row("Chess.EndResult.CapturedPieces", number(summary.capturedPieceCount)),

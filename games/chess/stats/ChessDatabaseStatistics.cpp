@@ -1,5 +1,7 @@
 #include "games/chess/stats/ChessDatabaseStatistics.hpp"
 
+#include "games/chess/rules/ChessGameEvents.hpp"
+
 #include "platform/foundation/Logging.hpp"
 
 #include <algorithm>
@@ -31,6 +33,11 @@ std::optional<std::vector<host::Row>> read(const AppDatabase& database, const st
                                log(std::string("failed reading chess statistics: ") + error.what());
                            });
 }
+
+// A match one side gave up was not played out: its time or its moves would stand as the
+// shortest match.
+const char* const playedOut = "(matchResult IS NULL OR matchResult != 'forfeit')";
+const std::string givenUpExcluded = std::string(" AND ") + playedOut;
 
 // One aggregate over one side's matches: nothing when the read failed, an empty optional
 // inside when the aggregate has no value (no rows).
@@ -98,13 +105,16 @@ std::optional<std::int64_t> sumOfSides(const AppDatabase& database, std::string_
 }
 
 std::optional<std::int64_t> extremeOfSides(const AppDatabase& database, bool smallest,
-                                           std::string_view whiteFigure, std::string_view blackFigure) {
+                                           std::string_view whiteFigure, std::string_view blackFigure,
+                                           std::string_view extra) {
     if (!database.hasConnection()) {
         return std::nullopt;
     }
     const std::string function = smallest ? "MIN(" : "MAX(";
-    auto whiteValue = aggregate(database, function + std::string(whiteFigure) + ")", "whitePlayer", true);
-    auto blackValue = aggregate(database, function + std::string(blackFigure) + ")", "blackPlayer", true);
+    auto whiteValue =
+        aggregate(database, function + std::string(whiteFigure) + ")", "whitePlayer", true, extra);
+    auto blackValue =
+        aggregate(database, function + std::string(blackFigure) + ")", "blackPlayer", true, extra);
     if (!whiteValue || !blackValue) {
         return std::nullopt;
     }
@@ -127,7 +137,8 @@ std::optional<std::int64_t> extremeOfSides(const AppDatabase& database, bool sma
 // (logged), no value.
 std::optional<std::pair<std::int64_t, std::int64_t>> totals(const AppDatabase& database,
                                                             const char* whiteColumn, const char* blackColumn,
-                                                            bool bothSides = false) {
+                                                            bool bothSides = false,
+                                                            std::string_view extra = {}) {
     if (!database.hasConnection()) {
         return std::make_pair<std::int64_t, std::int64_t>(0, 0);
     }
@@ -135,7 +146,7 @@ std::optional<std::pair<std::int64_t, std::int64_t>> totals(const AppDatabase& d
         [&](host::Database& db) {
             const auto values = [&](const char* seatColumn, const char* column) {
                 return AppDatabase::integerColumn(db, "chessMatches", column,
-                                                  sideCondition(seatColumn, true, {}),
+                                                  sideCondition(seatColumn, true, extra),
                                                   {ChessDatabaseStatistics::localPlayer});
             };
             auto white = values("whitePlayer", whiteColumn);
@@ -164,8 +175,6 @@ std::optional<float> meanOf(const std::optional<std::pair<std::int64_t, std::int
 }
 
 const char* const completedLocal = "completed = 1 AND (whitePlayer = ? OR blackPlayer = ?)";
-// A match one side gave up was not played out: its time would stand as the shortest match.
-const char* const givenUpExcluded = " AND (matchResult IS NULL OR matchResult != 'forfeit')";
 
 } // namespace
 
@@ -175,7 +184,8 @@ std::optional<std::int64_t> ChessSidesTotal::operator()(const AppDatabase& datab
 }
 
 std::optional<std::int64_t> ChessSidesExtreme::operator()(const AppDatabase& database) const {
-    return extremeOfSides(database, smallest, whiteFigure, blackFigure);
+    return extremeOfSides(database, smallest, whiteFigure, blackFigure,
+                          playedOutOnly ? std::string_view(playedOut) : std::string_view());
 }
 
 std::optional<ChessDatabaseStatistics::RunningMatch>
@@ -217,7 +227,7 @@ std::optional<float> ChessDatabaseStatistics::matchesWinPercentage(const AppData
 
 std::optional<std::pair<std::int64_t, std::int64_t>>
 ChessDatabaseStatistics::moveTotals(const AppDatabase& database) {
-    return totals(database, "whiteMoveCount", "blackMoveCount", true);
+    return totals(database, "whiteMoveCount", "blackMoveCount", true, playedOut);
 }
 
 std::optional<float> ChessDatabaseStatistics::averageMovesPerMatch(const AppDatabase& database) {
@@ -281,17 +291,22 @@ std::optional<double> ChessDatabaseStatistics::averageMatchDuration(const AppDat
 }
 
 std::optional<double> ChessDatabaseStatistics::averageTimePerMove(const AppDatabase& database) {
-    // The local player's clock over the local player's own moves.
-    auto moves = totals(database, "whiteMoveCount", "blackMoveCount");
-    if (!moves || moves->first < 1) {
+    if (!database.hasConnection()) {
         return std::nullopt;
     }
-    auto white = aggregate(database, "SUM(whiteduration)", "whitePlayer", true);
-    auto black = aggregate(database, "SUM(blackDuration)", "blackPlayer", true);
-    if (!white || !black) {
+    auto rows = read(database,
+                     std::string("SELECT COUNT(*) AS matches, SUM(whiteduration + blackDuration) AS seconds, "
+                                 "SUM(whiteMoveCount + blackMoveCount) AS moves FROM chessMatches WHERE ") +
+                         completedLocal + givenUpExcluded,
+                     {localPlayer, localPlayer});
+    if (!rows || rows->empty() || rows->front().get<std::int64_t>("matches") < 1) {
         return std::nullopt;
     }
-    return (white->value_or(0) + black->value_or(0)) / static_cast<double>(moves->first);
+    const auto moves = storedInteger(rows->front().get<double>("moves"));
+    if (!moves) {
+        return std::nullopt;
+    }
+    return chess::averageTimePerMove(rows->front().get<double>("seconds"), *moves);
 }
 
 } // namespace chess

@@ -41,6 +41,8 @@ struct ChessSidesExtreme {
     bool smallest;
     std::string_view whiteFigure; // a column, or a sum of columns
     std::string_view blackFigure;
+    // Only matches played out: one side giving up is no match's length.
+    bool playedOutOnly = false;
 
     std::optional<std::int64_t> operator()(const platform::AppDatabase& database) const;
 };
@@ -79,12 +81,13 @@ public:
     static constexpr ChessSidesTotal enPassantsTotal{"SUM(whiteEnPassants)", "SUM(blackEnPassants)", false};
     static constexpr ChessSidesTotal promotionsTotal{"SUM(whitePromotionCount)", "SUM(blackPromotionCount)",
                                                      false};
-    // A match's moves count both sides, as the win screen does.
+    // A match's moves count both sides, as the win screen does. The figures of a match's length
+    // (its moves and its time) take the same matches: those played out, not given up.
     static constexpr ChessSidesExtreme fewestMovesInMatch{true, "whiteMoveCount + blackMoveCount",
-                                                          "whiteMoveCount + blackMoveCount"};
+                                                          "whiteMoveCount + blackMoveCount", true};
     static constexpr ChessSidesExtreme mostMovesInMatch{false, "whiteMoveCount + blackMoveCount",
-                                                        "whiteMoveCount + blackMoveCount"};
-    // (sum of both sides' moves, number of matches); no value when a read failed.
+                                                        "whiteMoveCount + blackMoveCount", true};
+    // (sum of both sides' moves, number of matches played out); no value when a read failed.
     static std::optional<std::pair<std::int64_t, std::int64_t>>
     moveTotals(const platform::AppDatabase& database);
     static std::optional<float> averageMovesPerMatch(const platform::AppDatabase& database);
@@ -100,6 +103,8 @@ public:
     static std::optional<double> shortestMatchDuration(const platform::AppDatabase& database);
     static std::optional<double> longestMatchDuration(const platform::AppDatabase& database);
     static std::optional<double> averageMatchDuration(const platform::AppDatabase& database);
+    // Both clocks over both sides' moves of the matches played out, as the win screen reckons
+    // one match (averageTimePerMove); no value without such matches or when the read failed.
     static std::optional<double> averageTimePerMove(const platform::AppDatabase& database);
 
     // --- test matches for the debug statistics screen

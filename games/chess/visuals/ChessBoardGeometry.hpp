@@ -24,11 +24,22 @@ inline host::Vec3 squareCentre(chesswright::BoardLocation square, float height =
 // the game root's space; its plate reaches this far to each side and towards and away from the
 // viewer (the header, on the board's side, stays within the half depth).
 // The widget is made for a table seen from close by; the board's camera stands far enough back
-// to take in the graveyards at both sides, so the box is drawn larger to stay readable.
-inline constexpr float hintBoxScale = 1.4f;
-inline constexpr float hintBoxDistance = 0.28f;
+// to take in the graveyards at both sides, so the box is drawn larger to stay readable (every
+// text at least 11 pixels high in a 1280 x 800 window).
+inline constexpr float hintBoxScale = 2.1f;
+inline constexpr float hintBoxDistance = 0.29f;
 inline constexpr float hintBoxHalfWidth = 0.0925f * hintBoxScale;
 inline constexpr float hintBoxHalfDepth = 0.02f * hintBoxScale;
+
+// The players' badges stand on the table beyond the board's corners, each at its colour's end on
+// its player's right, beside the turn hint (white's at +x, +z), drawn larger as the hint is; the
+// camera's framing takes in their far edges.
+inline constexpr float badgeScale = 1.6f;
+inline constexpr float badgeHalfSize = 0.015f * badgeScale;
+inline host::Vec3 badgePlace(bool white) {
+    const float side = white ? 1.0f : -1.0f;
+    return {side * 0.255f, 0.025f, side * 0.27f};
+}
 
 // The square under a point of the root's space, or nothing off the board (or for a point that
 // is not finite).

@@ -109,7 +109,9 @@ void ChessBoardPresentation::frameCamera() {
                                  {0.225f, 0.07f, 0.225f},
                                  {-0.225f, 0.07f, -0.225f},
                                  {geometry::hintBoxHalfWidth, 0.0f, hintNearEdge},
-                                 {-geometry::hintBoxHalfWidth, 0.0f, hintNearEdge}},
+                                 {-geometry::hintBoxHalfWidth, 0.0f, hintNearEdge},
+                                 geometry::badgePlace(true) + host::Vec3(geometry::badgeHalfSize),
+                                 geometry::badgePlace(false) - host::Vec3(geometry::badgeHalfSize)},
                                 runner::PointOfInterest::Priority::game,
                                 topDown ? glm::normalize(glm::vec3(0.0f, 1.0f, 0.00001f))
                                         : glm::normalize(glm::vec3(0.0f, 2.0f, 1.0f)),
@@ -119,14 +121,14 @@ void ChessBoardPresentation::frameCamera() {
 }
 
 void ChessBoardPresentation::setLocalColors(bool white, bool black) {
+    // The board itself never turns: the table turns so that black's side is the near one when
+    // black alone plays here. The flat tokens turn on it, so that their symbols read the right
+    // way up from that side.
     localWhite_ = white;
     localBlack_ = black;
-    // Black alone here: the board turns half a turn so that black's side is nearest.
-    const glm::quat halfTurn(0.0f, 0.0f, 1.0f, 0.0f), none(1.0f, 0.0f, 0.0f, 0.0f);
-    root_->setOrientation(black && !white ? halfTurn : none);
     if (assets_.isTopDown()) {
         for (auto& [tag, view] : pieces_)
-            view.entity->setOrientation(black && !white ? halfTurn : none);
+            view.entity->setOrientation(restingOrientation(view.color));
     }
 }
 
@@ -158,8 +160,9 @@ void ChessBoardPresentation::castShadow(const std::shared_ptr<host::Entity>& ent
                             8 * geometry::squareSize);
 }
 
-// Turned pieces: black's face white across the board. Tokens seen from above: every symbol
-// stands upright for the player here, also when the board turns for black.
+// Turned pieces: black's face white across the board. Tokens seen from above all lie alike, their
+// symbols upright for the player here: turned half a turn on the board when the table turns
+// black's side near.
 host::Quat ChessBoardPresentation::restingOrientation(ChessPieceColor color) const {
     const bool turned = assets_.isTopDown() ? localBlack_ && !localWhite_ : color == ChessPieceColor::black;
     return turned ? host::Quat(0.0f, 0.0f, 1.0f, 0.0f) : host::Quat(1.0f, 0.0f, 0.0f, 0.0f);

@@ -43,16 +43,15 @@ struct ChessBoardServices : runner::TableServices {
     std::shared_ptr<ChessTableWidgets> widgets;
 };
 
-// Chess on the 3D table: the board and the pieces of the skin under one root (turned half a
-// turn when black plays here), the graveyards beside the board (ChessGraveyards), the plates on
-// the squares (ChessSquareMarkers), the last move's markers, and the turn hint (ChessTableHint).
-// The pieces of a new board drop onto their squares one after the other; the match's events
-// become animations played one after the other (ChessBoardPresentationEvents.cpp says how each
-// looks). A local player hovers, carries or selects a piece that may move; a drop only asks the
-// listener, and the piece waits where it was let go until the move comes back
-// (ChessBoardPresentationInput.cpp). A carried piece pushes the pieces it passes aside
-// (ChessPieceOffsetHandler). A piece another device's player carries follows here
-// (ChessRemoteDrags). A king in check glows as threatened.
+// Chess on the 3D table: the board and the pieces of the skin under one root (white's side at
+// +z; the table turns black's side near when black alone plays here), the graveyards beside the board
+// (ChessGraveyards), the plates on the squares (ChessSquareMarkers), the last move's markers, and the turn
+// hint (ChessTableHint). The pieces of a new board drop onto their squares one after the other; the match's
+// events become animations played one after the other (ChessBoardPresentationEvents.cpp says how each looks).
+// A local player hovers, carries or selects a piece that may move; a drop only asks the listener, and the
+// piece waits where it was let go until the move comes back (ChessBoardPresentationInput.cpp). A carried
+// piece pushes the pieces it passes aside (ChessPieceOffsetHandler). A piece another device's player carries
+// follows here (ChessRemoteDrags). A king in check glows as threatened.
 class ChessBoardPresentation final : public ChessTable,
                                      public std::enable_shared_from_this<ChessBoardPresentation> {
 public:

@@ -77,7 +77,10 @@ ReversiBoardPresentation::ReversiBoardPresentation(ReversiAssetManifest assets,
         group->addChild(plate);
         if (services_.widgets) {
             if (auto nameTag = services_.widgets->nameTagEntity(seat)) {
-                nameTag->setPosition({0.0f, 0.0f, 0.0f});
+                // Beside the plate on the outer side (the plate, 10 cm wide, reaches from 1.7 cm
+                // left of the group's origin to 8.3 cm right of it), never under it, and a little
+                // above the table.
+                nameTag->setPosition({seat == 0 ? -0.037f : 0.103f, 0.0f, 0.005f});
                 group->addChild(nameTag);
             }
         }

@@ -112,5 +112,30 @@ TEST_F(CheckersHintBoxesTest, ABoxShowsOnlyAWholeHint) {
     }
 }
 
+// Each player's badge stands at its seat's edge of the board beside that seat's box, clear of it,
+// and leans towards the player who sees the table here, whichever seat that is.
+TEST(CheckersBadges, EachPlayersBadgeStandsBesideItsSeatsBoxFacingTheViewer) {
+    host::TestMainLoop loop;
+    for (const std::size_t viewingSeat : {0u, 1u}) {
+        SCOPED_TRACE(viewingSeat);
+        auto root = host::Entity::make("game root");
+        CheckersTableHintBoxes boxes(
+            platform::InGameWidgets::from(nullptr, nullptr, nullptr, nullptr), root,
+            {Occupant::ai(platform::AIColor::red), Occupant::ai(platform::AIColor::blue)}, viewingSeat);
+        for (int seat = 0; seat < 2; ++seat) {
+            const auto badge = boxes.badgePlace(seat);
+            ASSERT_TRUE(badge);
+            EXPECT_EQ(badge->parent(), root.get());
+            ASSERT_FALSE(badge->children().empty()) << "the badge's plate";
+            const glm::vec3 at = badge->position(), box = boxes.place(seat)->position();
+            EXPECT_NEAR(at.z, box.z, 1e-4f) << "at its seat's edge";
+            EXPECT_GT(std::abs(at.x - box.x), 0.0925f * 1.5f) << "clear of the box";
+            // The badge's face (+z) turns towards the viewing seat's side of the table.
+            const float towards = viewingSeat == 0 ? 1.0f : -1.0f;
+            EXPECT_GT(badge->convertDirectionTo({0.0f, 0.0f, 1.0f}, root.get()).z * towards, 0.0f);
+        }
+    }
+}
+
 } // namespace
 } // namespace checkers

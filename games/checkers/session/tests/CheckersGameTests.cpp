@@ -332,35 +332,95 @@ TEST(CheckersHints, EachSeatIsToldWhatToDoOrToWait) {
         const char* name;
         H holders[2];
         int seat;
-        bool holding;
+        std::optional<CheckersPosition> holding;
         CheckersHint hint;
     };
+    const CheckersPosition picked = start.possibleMoves().front().from;
     const Case cases[] = {
         {"black to move, ours",
          {H::other, H::localPlayer},
          1,
-         false,
+         std::nullopt,
          {key("Checkers.Hintbox.YourTurn"), key("Checkers.Hintbox.SelectAPieceToMove"), std::nullopt}},
         {"black holds a piece",
          {H::other, H::localPlayer},
          1,
-         true,
+         picked,
          {key("Checkers.Hintbox.YourTurn"), key("Checkers.Hintbox.SelectTileToJumpTo"), std::nullopt}},
         {"white waits for the other",
          {H::localPlayer, H::other},
          0,
-         false,
+         std::nullopt,
          {key("Checkers.Hintbox.TheirTurn"), key("Checkers.Hintbox.WaitingForOpponent"), std::nullopt}},
-        {"white waits for itself", {H::localPlayer, H::localPlayer}, 0, false, {}},
-        {"a seat of someone else", {H::other, H::other}, 1, false, {}},
+        {"white waits for itself", {H::localPlayer, H::localPlayer}, 0, std::nullopt, {}},
+        {"a seat of someone else", {H::other, H::other}, 1, std::nullopt, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(checkersHintFor(start, c.seat, c.holders, c.holding), c.hint);
     }
     EXPECT_EQ(checkersHintFor(start.withForcedEnding(CheckersForcedEndingReason::agreedDraw), 1,
-                              cases[0].holders, false),
+                              cases[0].holders, std::nullopt),
               CheckersHint{});
+}
+
+// A piece of the side to move whose every move captures (or, `capturing` false, none does).
+std::optional<CheckersPosition> pieceThatOnly(const CheckersGameState& state, bool capturing) {
+    const auto& moves = state.possibleMoves();
+    for (const CheckersMove& move : moves) {
+        if (std::all_of(moves.begin(), moves.end(), [&](const CheckersMove& m) {
+                return m.from != move.from || m.isCapture() == capturing;
+            }))
+            return move.from;
+    }
+    return std::nullopt;
+}
+
+// The first position, reached by the moves each side may make in turn, in which the side to move
+// can capture with one piece and another piece has only a plain step.
+std::optional<CheckersGameState> captureBesidePlainStep(const CheckersGameState& state, int depth) {
+    if (pieceThatOnly(state, true) && pieceThatOnly(state, false) && !continuesCapture(state))
+        return state;
+    const auto& moves = state.possibleMoves();
+    if (depth == 0 || state.isOver())
+        return std::nullopt;
+    for (const CheckersMove& move : moves) {
+        if (auto found = captureBesidePlainStep(state.applying(move), depth - 1))
+            return found;
+    }
+    return std::nullopt;
+}
+
+// With captures optional, a player who picked a piece that can only step is asked for the
+// square to move to, not told to capture; the piece that can capture asks for the square to jump
+// to. Only where capturing is the rule does the hint say the player must.
+TEST(CheckersHints, APickedPieceIsToldWhatItCanDo) {
+    using H = CheckersSeatHolder;
+    for (const auto rule : allForcedCaptures) {
+        const bool must = rule == CheckersForcedCapture::mustCaptureIfPossible;
+        SCOPED_TRACE(must ? "captures are the rule" : "captures are optional");
+        CheckersGameConfiguration configuration = Checkers::defaultConfiguration();
+        configuration.forcedCaptures = CheckersForcedCapture::mayCaptureIfPossible;
+        // The position is found with captures optional, then played under the rule at hand.
+        const auto found = captureBesidePlainStep(CheckersGameState::fromMoves(configuration, {}), 6);
+        ASSERT_TRUE(found);
+        configuration.forcedCaptures = rule;
+        const CheckersGameState state = CheckersGameState::fromMoves(configuration, found->moves());
+        const int toMove = seat(state.currentTurn());
+        H holders[2] = {H::other, H::other};
+        holders[toMove] = H::localPlayer;
+        const auto capturer = pieceThatOnly(*found, true), stepper = pieceThatOnly(*found, false);
+        const auto message = [&](std::optional<CheckersPosition> held) {
+            return checkersHintFor(state, toMove, holders, held).message;
+        };
+        EXPECT_EQ(message(capturer),
+                  platform::QFString::localized(
+                      must ? "Checkers.Hintbox.ForcedCaptureSelectEmptyTileToJumpToToCapture"
+                           : "Checkers.Hintbox.SelectEmptyTileToJumpToToCapture"));
+        if (!must) {
+            EXPECT_EQ(message(stepper), platform::QFString::localized("Checkers.Hintbox.SelectTileToJumpTo"));
+        }
+    }
 }
 
 } // namespace

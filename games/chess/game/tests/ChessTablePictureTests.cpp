@@ -5,7 +5,13 @@
 #include "games/chess/visuals/ChessBoardGeometry.hpp"
 #include "games/chess/visuals/ChessBoardPresentation.hpp"
 
+#include "games/chess/game/ChessTableWidgetSet.hpp"
+
+#include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
 #include "host/scene/CollisionComponent.hpp"
+#include "platform/entities/ScalerComponent.hpp"
+#include "platform/pictures/CatalogueModelRequest.hpp"
+#include "runner/camera/SeatView.hpp"
 #include "platform/pictures/PixelWalk.hpp"
 #include "platform/pictures/TablePicture.hpp"
 #include "host/ui/tests/TestSupportRendering.hpp"
@@ -28,9 +34,19 @@ struct PictureFixture : ChessMatchFixture {
     platform::TablePicture picture;
     std::shared_ptr<ChessBoardPresentation> board;
 
+    std::shared_ptr<ChessTableWidgetSet> widgets;
+
+    // `viewingSeat`: the seat the table is turned to, as the session turns it to this device's
+    // player; `withWidgets`: the hint box and the badges of the interface kit stand on the table.
     explicit PictureFixture(std::int64_t skin,
-                            std::vector<platform::PlayerSlotState<Chess>> seats = {localSeat(), botSeat()})
+                            std::vector<platform::PlayerSlotState<Chess>> seats = {localSeat(), botSeat()},
+                            std::size_t viewingSeat = 0, bool withWidgets = false)
         : ChessMatchFixture(std::move(seats)) {
+        auto table = host::Entity::make("Table root");
+        picture.gameRoot->removeFromParent();
+        table->addChild(picture.gameRoot);
+        picture.anchor->addChild(table);
+        table->setOrientation(runner::turnTowardsSeat(viewingSeat, 2));
         const bool topDown = skin == 3;
         const glm::vec3 focus = topDown ? glm::vec3(0.0f, 0.035f, 0.0f) : glm::vec3(0.0f, 0.0f, 0.078f);
         const glm::vec3 direction = topDown ? glm::vec3(0.0f, 1.0f, 0.00001f) : glm::vec3(0.0f, 2.0f, 1.0f);
@@ -41,6 +57,16 @@ struct PictureFixture : ChessMatchFixture {
             runner::testing::loadCatalogueManifest<Chess>(loop, dir.path(), ChessGameConfiguration{skin});
         ChessBoardServices services;
         services.shadows = runner::SimpleAmbientOcclusionHandler::make(true, picture.gameRoot, 1.0f);
+        if (withWidgets) {
+            auto ui = std::make_shared<platform::BasicUiAssets>();
+            const platform::CatalogueModelRequest request;
+            request.modelWithHierarchy(ui->hintBoxModel, assets3d::UI3DAssetsSmall::uiHintBoxHintBoxModel());
+            request.modelFlattened(ui->hintBoxHeaderModel,
+                                   assets3d::UI3DAssetsSmall::uiHintBoxHeaderHintBoxHeaderModel());
+            widgets = std::make_shared<ChessTableWidgetSet>(
+                platform::InGameWidgets::from(ui, nullptr, nullptr, nullptr), picture.gameRoot);
+            services.widgets = widgets;
+        }
         board = ChessBoardPresentation::make(manifest, picture.gameRoot, services);
         presentation = board;
     }
@@ -219,6 +245,31 @@ TEST(ChessTablePicture, TheTopDownTableWhileAPieceIsCarriedACastlingAndACheck) {
     for (std::size_t i = 0; i + 3 < check->pixels.size(); i += 4)
         red += check->pixels[i] > 170 && check->pixels[i + 1] < 90 && check->pixels[i + 2] < 90;
     EXPECT_GT(red, 200) << "the checking rook's square and the king's halo";
+}
+
+// Black's device of a group match: the table turned to black's seat, black's tokens near, their
+// symbols and the turn hint upright at the bottom of the picture.
+TEST(ChessTablePicture, BlacksDeviceSeesTheTableFromBlacksSide) {
+    platform::NetworkParticipant elsewhere;
+    elsewhere.id = 77;
+    PictureFixture f(
+        3, {platform::PlayerSlotState<Chess>::player(platform::NetworkPlayer{elsewhere, {}}), localSeat()}, 1,
+        true);
+    f.start(Chess::newGameCreationData({}));
+    for (int frame = 0; frame < 75; ++frame) {
+        f.play(1.0 / 30);
+        platform::ScalerSystem::step(*f.widgets->hintBox()->entity(), 1.0 / 30);
+    }
+    const auto image = f.take("chess-black-device-topdown");
+    if (!image)
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
+    // Black's tokens fill the lower half of the picture, white's the upper.
+    int darkBelow = 0, darkAbove = 0;
+    platform::forEachPixel(*image, [&](int, int y, platform::PixelColor p) {
+        if (p.r < 60 && p.g < 60 && p.b < 60)
+            (y > image->height / 2 ? darkBelow : darkAbove) += 1;
+    });
+    EXPECT_GT(darkBelow, 3 * darkAbove) << "black's pieces stand near";
 }
 
 } // namespace

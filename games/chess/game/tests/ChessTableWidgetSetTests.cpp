@@ -77,51 +77,123 @@ TEST(ChessTableWidgetSet, AlertsReadOnThePlate) {
     platform::installQFStringLocalizer(nullptr);
 }
 
+// The board and its hint box as the camera frames them in a 1280 x 800 window.
+struct FramedHint {
+    static constexpr host::Vec2 window{1280, 800};
+    host::TestMainLoop loop;
+    platform::InGameWidgets widgets = platform::InGameWidgets::from(nullptr, nullptr, nullptr, nullptr);
+    std::shared_ptr<runner::PointOfInterestController> registry =
+        std::make_shared<runner::PointOfInterestController>(host::Entity::make("ui root"));
+    std::shared_ptr<host::Entity> gameRoot = host::Entity::make("game root");
+    std::shared_ptr<ChessBoardPresentation> board;
+    std::shared_ptr<host::Scene> scene = std::make_shared<host::Scene>();
+    std::shared_ptr<host::Entity> camera = host::PerspectiveCamera::makeEntity();
+    std::unique_ptr<runner::CameraController> controller;
+    ChessTableWidgetSet set{widgets, gameRoot};
+    std::shared_ptr<platform::QFHintBox> box = std::dynamic_pointer_cast<platform::QFHintBox>(set.hintBox());
+
+    FramedHint() {
+        ChessBoardServices services;
+        services.pointOfInterest =
+            std::make_shared<runner::GamePointOfInterestController>(registry, platform::SessionType::chess);
+        board = ChessBoardPresentation::make(testing::emptyModels(), gameRoot, services);
+        auto root = host::Entity::make("root");
+        scene->addAnchor(root);
+        root->addChild(camera);
+        auto frame = std::make_shared<runner::SceneCameraFrame>(scene, runner::DeviceOrientation::landscape,
+                                                                runner::HorizontalSizeClass::regular);
+        frame->setViewSize(window.x, window.y);
+        controller = std::make_unique<runner::CameraController>(frame);
+        controller->activePointOfInterestChanged(registry->activePointOfInterest(), std::nullopt);
+    }
+    ~FramedHint() { board->tearDown(); }
+
+    // The box grown to its shown size, with what it says now.
+    void show() {
+        set.showHint();
+        loop.runUntilIdle();
+        box->entity()->setScale(host::Vec3(platform::QFHintBox::fullScale));
+    }
+    // Where a point of a label shows in the window.
+    host::Vec2 onScreen(const platform::QFLabel& label, host::Vec3 local) const {
+        const auto at = host::PerspectiveCamera::project(
+            *camera, host::Vec3(label.entity()->worldMatrix() * glm::vec4(local, 1.0f)), window);
+        EXPECT_TRUE(at);
+        return at.value_or(host::Vec2(0.0f));
+    }
+    // How long a label's width and its height are drawn in the window, in pixels.
+    float drawnWidth(const platform::QFLabel& label) const {
+        return glm::length(onScreen(label, {label.size().x, 0, 0}) - onScreen(label, {0, 0, 0}));
+    }
+    float drawnHeight(const platform::QFLabel& label) const {
+        return glm::length(onScreen(label, {0, label.size().y, 0}) - onScreen(label, {0, 0, 0}));
+    }
+};
+
 // The camera stands far back to take in the graveyards, and a long hint is shrunk to fit its
 // plate: in a 1280 by 800 window the longest turn hints, English and German, must still be
 // drawn at least 7 pixels a letter to be read at a glance.
 TEST(ChessTableWidgetSet, TheLongestTurnHintsAreDrawnLargeEnoughToReadInTheWindow) {
-    host::TestMainLoop loop;
-    const auto widgets = platform::InGameWidgets::from(nullptr, nullptr, nullptr, nullptr);
-    auto registry = std::make_shared<runner::PointOfInterestController>(host::Entity::make("ui root"));
-    ChessBoardServices services;
-    services.pointOfInterest =
-        std::make_shared<runner::GamePointOfInterestController>(registry, platform::SessionType::chess);
-    auto gameRoot = host::Entity::make("game root");
-    auto board = ChessBoardPresentation::make(testing::emptyModels(), gameRoot, services);
-    auto scene = std::make_shared<host::Scene>();
-    auto root = host::Entity::make("root");
-    auto camera = host::PerspectiveCamera::makeEntity();
-    scene->addAnchor(root);
-    root->addChild(camera);
-    const host::Vec2 window(1280, 800);
-    auto frame = std::make_shared<runner::SceneCameraFrame>(scene, runner::DeviceOrientation::landscape,
-                                                            runner::HorizontalSizeClass::regular);
-    frame->setViewSize(window.x, window.y);
-    runner::CameraController controller(frame);
-    controller.activePointOfInterestChanged(registry->activePointOfInterest(), std::nullopt);
-
-    ChessTableWidgetSet set(widgets, gameRoot);
-    const auto box = std::dynamic_pointer_cast<platform::QFHintBox>(set.hintBox());
-    ASSERT_TRUE(box);
+    FramedHint f;
+    ASSERT_TRUE(f.box);
     for (const std::string message :
          {"Pick one of your pieces that can move", "Wähle eine deiner Figuren, die ziehen kann"}) {
         SCOPED_TRACE(message);
-        set.setHintMessage(platform::QFString::verbatim("Your turn"), platform::QFString::verbatim(message));
-        set.showHint();
-        loop.runUntilIdle();
-        box->entity()->setScale(host::Vec3(platform::QFHintBox::fullScale)); // grown to its shown size
-        const auto& label = *box->messageLabel();
-        const host::Mat4 toWorld = label.entity()->worldMatrix();
-        const auto start =
-            host::PerspectiveCamera::project(*camera, host::Vec3(toWorld * glm::vec4(0, 0, 0, 1)), window);
-        const auto end = host::PerspectiveCamera::project(
-            *camera, host::Vec3(toWorld * glm::vec4(label.size().x, 0, 0, 1)), window);
-        ASSERT_TRUE(start && end);
+        f.set.setHintMessage(platform::QFString::verbatim("Your turn"),
+                             platform::QFString::verbatim(message));
+        f.show();
         const auto letters = static_cast<float>(host::graphemeCount(message));
-        EXPECT_GE(glm::length(*end - *start) / letters, 7.0f);
+        EXPECT_GE(f.drawnWidth(*f.box->messageLabel()) / letters, 7.0f);
     }
-    board->tearDown();
+}
+
+// Every text of the box, the turn's header and message and an alert, stands at least 11 pixels
+// high in a 1280 by 800 window.
+TEST(ChessTableWidgetSet, EveryTextOfTheBoxIsAtLeastElevenPixelsHigh) {
+    FramedHint f;
+    ASSERT_TRUE(f.box);
+    f.set.setHintMessage(platform::QFString::verbatim("Your turn"),
+                         platform::QFString::verbatim("Pick a piece to move"));
+    f.show();
+    EXPECT_GE(f.drawnHeight(*f.box->headerLabel()), 11.0f) << "the header";
+    EXPECT_GE(f.drawnHeight(*f.box->messageLabel()), 11.0f) << "the message";
+    f.set.setHintNote(platform::QFString::verbatim("White gave up"), true);
+    f.show();
+    EXPECT_GE(f.drawnHeight(*f.box->messageLabel()), 11.0f) << "the alert";
+}
+
+// The players' badges stand at their colours' ends of the board, clear of the board and of the
+// hint box, and lean towards the player who sees the table here: black's when black alone plays
+// here, white's otherwise; the camera's framing takes them in.
+TEST(ChessTableWidgetSet, TheBadgesStandAtTheirColoursEndsFacingTheViewer) {
+    FramedHint f;
+    const runner::ViewRect rect =
+        runner::framingRectangle(FramedHint::window.x, FramedHint::window.y,
+                                 runner::DeviceOrientation::landscape, runner::HorizontalSizeClass::regular);
+    using Occupant = platform::PlayerSlotOccupant;
+    for (const bool blackHere : {false, true}) {
+        SCOPED_TRACE(blackHere ? "black plays here" : "white plays here");
+        const Occupant here = Occupant::localPlayer({}), there = Occupant::ai(platform::AIColor::red);
+        f.set.setOccupants(blackHere ? there : here, blackHere ? here : there);
+        for (int seat = 0; seat < 2; ++seat) {
+            const auto badge = f.set.badgeEntity(seat);
+            ASSERT_TRUE(badge);
+            const glm::vec3 at = badge->position();
+            EXPECT_GT(at.z * (seat == 0 ? 1.0f : -1.0f), geometry::boardSize / 2)
+                << "beyond its colour's end";
+            EXPECT_GT(std::abs(at.x), geometry::hintBoxHalfWidth + geometry::badgeHalfSize)
+                << "clear of the box";
+            const float towards = blackHere ? -1.0f : 1.0f;
+            EXPECT_GT(badge->convertDirectionTo({0.0f, 0.0f, 1.0f}, nullptr).z * towards, 0.0f);
+            // Where the camera frames white's view (black's is the same half turned).
+            if (!blackHere) {
+                const auto seen = host::PerspectiveCamera::project(*f.camera, at, FramedHint::window);
+                ASSERT_TRUE(seen);
+                EXPECT_TRUE(rect.contains(seen->x, seen->y)) << seen->x << "," << seen->y;
+            }
+        }
+    }
+    EXPECT_FALSE(f.set.badgeEntity(2));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "games/chess/stats/ChessDatabaseStatistics.hpp"
 #include "games/chess/stats/DatabaseChessMatch.hpp"
+#include "games/chess/rules/ChessGameEvents.hpp"
 #include "host/log/Log.hpp"
 #include "platform/contract/tests/StatisticsTestDatabase.hpp"
 
@@ -94,27 +95,48 @@ TEST(ChessDatabaseStatistics, LifetimeFigures) {
     EXPECT_EQ(S::checkmatesTotal(db), 2);
     EXPECT_EQ(S::checksGivenTotal(db), 6);    // white's checks in three completed local-white matches
     EXPECT_EQ(S::checksReceivedTotal(db), 2); // black's, including nothing from the abandoned match
-    // A match's moves are both sides' moves, as on the win screen.
+    // A match's moves are both sides' moves, as on the win screen; the given-up match (40 moves,
+    // 400 s) is no match played out, for its moves as for its time.
     EXPECT_EQ(S::fewestMovesInMatch(db), 20);
     EXPECT_EQ(S::mostMovesInMatch(db), 80);
-    EXPECT_EQ(S::moveTotals(db), (std::pair<std::int64_t, std::int64_t>(200, 4)));
-    EXPECT_FLOAT_EQ(*S::averageMovesPerMatch(db), 50.0f);
-    // The given-up match (400 s) is no match played out.
+    EXPECT_EQ(S::moveTotals(db), (std::pair<std::int64_t, std::int64_t>(160, 3)));
+    EXPECT_FLOAT_EQ(*S::averageMovesPerMatch(db), 160.0f / 3.0f);
     EXPECT_DOUBLE_EQ(*S::longestMatchDuration(db), 200);
     EXPECT_DOUBLE_EQ(*S::shortestMatchDuration(db), 0);
-    // The local player's clock over the local player's own moves.
-    EXPECT_DOUBLE_EQ(*S::averageTimePerMove(db), 300.0 / 100.0);
+    // Both clocks over both sides' moves of the same matches.
+    EXPECT_DOUBLE_EQ(*S::averageTimePerMove(db), 200.0 / 160.0);
 }
 
-// A match the player gave up after a few seconds is not the shortest match; a match's moves
-// count both sides.
-TEST(ChessDatabaseStatistics, AGivenUpMatchIsNoShortestTimeAndMovesCountBothSides) {
+// A match the player gave up after a few seconds is neither the shortest match nor the one of
+// fewest moves; a match's moves count both sides.
+TEST(ChessDatabaseStatistics, AGivenUpMatchIsNoShortestTimeNorFewestMovesAndMovesCountBothSides) {
     auto db = database();
     S::updateDatabase(db, "1", host::Date{}, "local", "ai_easy", finished(0, "checkMate", 16, 100));
     S::updateDatabase(db, "2", host::Date{}, "local", "ai_easy", finished(1, "forfeit", 1, 2));
     EXPECT_DOUBLE_EQ(*S::shortestMatchDuration(db), 200);
-    EXPECT_EQ(S::fewestMovesInMatch(db), 2);
+    EXPECT_EQ(S::fewestMovesInMatch(db), 32);
     EXPECT_EQ(S::mostMovesInMatch(db), 32);
+    EXPECT_DOUBLE_EQ(*S::averageTimePerMove(db), 200.0 / 32.0);
+}
+
+// The statistics' time per move of a single match is the one its win screen gave: both clocks
+// over both sides' moves, whichever side the player took and however unevenly the clocks ran.
+TEST(ChessDatabaseStatistics, TheTimePerMoveOfOneMatchIsTheWinScreens) {
+    for (const bool localWhite : {true, false}) {
+        SCOPED_TRACE(localWhite ? "as white" : "as black");
+        auto db = database();
+        ChessStatistics s = finished(0, "checkMate", 30, 90);
+        s.blackMoveCount = 29;
+        s.blackDuration = 10;
+        S::updateDatabase(db, "1", host::Date{}, localWhite ? "local" : "ai_easy",
+                          localWhite ? "ai_easy" : "local", s);
+        ChessGameSummary summary;
+        summary.duration = 100;
+        summary.moveCount = 59;
+        ASSERT_TRUE(S::averageTimePerMove(db));
+        EXPECT_DOUBLE_EQ(*S::averageTimePerMove(db), averageTimePerMove(summary.duration, summary.moveCount));
+        EXPECT_DOUBLE_EQ(*S::averageTimePerMove(db), 100.0 / 59.0);
+    }
 }
 
 TEST(ChessDatabaseStatistics, FailedReadsAreMissingValuesNotZero) {

@@ -151,15 +151,15 @@ TEST(ChessStoredMatches, RowsEarlierVersionsWroteGiveTheSameFigures) {
     EXPECT_EQ(S::checksGivenTotal(database), 3);    // completed matches only
     EXPECT_EQ(S::checksReceivedTotal(database), 4); // abandoned ones too
     EXPECT_EQ(S::enPassantsTotal(database), 4);
+    // A match's moves are both sides'; the given-up match is no match played out.
     EXPECT_EQ(S::fewestMovesInMatch(database), 20);
     EXPECT_EQ(S::mostMovesInMatch(database), 60);
-    // A match's moves are both sides', the time per move the local player's own.
-    EXPECT_EQ(S::moveTotals(database), (std::pair<std::int64_t, std::int64_t>(120, 3)));
+    EXPECT_EQ(S::moveTotals(database), (std::pair<std::int64_t, std::int64_t>(80, 2)));
     EXPECT_EQ(S::captureTotals(database), (std::pair<std::int64_t, std::int64_t>(12, 3)));
     EXPECT_EQ(S::fewestCapturesInMatch(database), 3);
     // The given-up match has no duration; the others count both clocks.
     EXPECT_EQ(S::matchDurations(database), (std::vector<double>{201, 600}));
-    EXPECT_DOUBLE_EQ(*S::averageTimePerMove(database), (100.5 + 200 + 300) / 60);
+    EXPECT_DOUBLE_EQ(*S::averageTimePerMove(database), (201.0 + 600.0) / 80);
 }
 
 // A row written now holds what an earlier version wrote for the same match, value by value and

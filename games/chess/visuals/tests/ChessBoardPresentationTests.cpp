@@ -147,7 +147,9 @@ TEST(ChessBoardPresentation, TheOpeningStandsOnItsSquaresWithWhiteNearest) {
 
     TableFixture black({botSeat(), localSeat()});
     black.startSettled(Chess::newGameCreationData({}));
-    EXPECT_NEAR(std::abs(black.board->root()->orientation().y), 1.0f, 1e-5f) << "the board turns for black";
+    // The table turns black's side near; the board on it must not turn back.
+    EXPECT_NEAR(std::abs(black.board->root()->orientation().w), 1.0f, 1e-5f)
+        << "the board keeps white's side at +z for black too";
 }
 
 // A drag lights the piece's squares; a drop on one sends the move, and the piece settles on it

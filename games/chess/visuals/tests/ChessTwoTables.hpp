@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 namespace chess::testing {
 
@@ -23,19 +24,24 @@ inline chesswright::BoardLocation at(int file, int rank) {
 // arbitrates), black on 1. The pieces stand up (the classic set), so a carried piece pushes its
 // neighbours.
 struct TwoTables : platform::testing::TwoDeviceTables<Chess, ChessBoardPresentation, ChessGameInstance> {
-    TwoTables()
+    // `equip(device index, game root, services)` may add services to a device's board before it
+    // is made; `skin` is the piece set of both boards.
+    using Equip = std::function<void(std::size_t, const std::shared_ptr<host::Entity>&, ChessBoardServices&)>;
+    explicit TwoTables(Equip equip = {}, std::int64_t skin = 0)
         : TwoDeviceTables(
               27,
               [](const auto& first, const auto& second) {
                   return std::vector<Seat>{Seat::player(platform::NetworkPlayer{first, {}}),
                                            Seat::player(platform::NetworkPlayer{second, {}})};
               },
-              [start = makeNewGameCreationData()](Device& device, std::size_t, const auto& sender,
-                                                  const auto& slots) {
+              [start = makeNewGameCreationData(), equip, skin](Device& device, std::size_t index,
+                                                               const auto& sender, const auto& slots) {
                   ChessAssetManifest models = testing::emptyModels();
-                  models.configuration.cosmeticID = 0;
+                  models.configuration.cosmeticID = skin;
                   ChessBoardServices services;
                   services.pickupSynchronizer = device.synchronizer;
+                  if (equip)
+                      equip(index, device.root, services);
                   device.table = ChessBoardPresentation::make(models, device.root, services);
                   device.instance = ChessGameInstance::create({models.configuration,
                                                                platform::GamePlayerSlots<Chess>{slots},

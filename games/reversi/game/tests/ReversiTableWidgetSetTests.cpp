@@ -28,8 +28,9 @@ struct WidgetFixture : ReversiMatchFixture {
     }
 };
 
-// The hint box lies before the plates and each seat's name plate at the front of its plate; the
-// box shows the turn at the start and goes once the match is over.
+// The hint box lies before the plates and each seat's name plate beside its score plate, on the
+// outer side, where the plate (10 cm wide) does not cover it; the box shows the turn at the start
+// and goes once the match is over. (The name plates once lay under the score plates.)
 TEST(ReversiTableWidgetSet, TheHintBoxAndNamePlatesStandAtThePlates) {
     WidgetFixture f;
     const auto hint = f.widgets->hintBoxEntity();
@@ -41,7 +42,16 @@ TEST(ReversiTableWidgetSet, TheHintBoxAndNamePlatesStandAtThePlates) {
         ASSERT_NE(tag, nullptr);
         ASSERT_NE(tag->parent(), nullptr);
         EXPECT_EQ(tag->parent()->name(), plates[seat]);
-        EXPECT_EQ(tag->position(), glm::vec3(0.0f));
+        const float tagX = tag->position(nullptr).x;
+        for (const auto& part : tag->parent()->children()) {
+            if (part->position() != glm::vec3(0.033f, 0.0f, 0.0f))
+                continue; // the score plate stands there
+            const float plateX = part->position(nullptr).x;
+            EXPECT_GT(std::abs(tagX - plateX), 0.05f + 0.015f)
+                << "the name plate lies clear of the score plate";
+            EXPECT_GT(seat == 0 ? plateX - tagX : tagX - plateX, 0.0f) << "on the outer side";
+        }
+        EXPECT_GT(tag->position(nullptr).y, 0.0f) << "above the table";
     }
     EXPECT_EQ(f.widgets->nameTagEntity(2), nullptr);
 
