@@ -5,6 +5,7 @@
 #include "platform/entities/ShaderParameters.hpp"
 #include "platform/foundation/FatalError.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -23,6 +24,16 @@ float srgbToLinear(float c) {
 
 QFString scoreText(std::int64_t score) {
     return QFString::initNumber(score, QFNumberStyle::none, 2);
+}
+
+// How far two colours stand apart, as the accessibility guidelines measure text on its ground:
+// 1 (none) to 21.
+double contrast(const host::Rgba& a, const host::Rgba& b) {
+    const auto luminance = [](const host::Rgba& c) {
+        return 0.2126 * srgbToLinear(c.r) + 0.7152 * srgbToLinear(c.g) + 0.0722 * srgbToLinear(c.b);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 } // namespace
@@ -53,6 +64,26 @@ const ScoreCardEntry& ScoreCardData::operator[](int i) const {
 QFLabelStyle QFRoundScoreCard::scoreStyle(ScoreCardEntryTint tint) {
     return tint == ScoreCardEntryTint::standard ? QFLabelStyle::shadowedLight16()
                                                 : QFLabelStyle::shadowedSalmon16();
+}
+
+// The tint's own light ink where it reads on the wedge; else light or dark ink, whichever reads
+// (a light wedge takes dark digits, without the light ink's shadow).
+QFLabelStyle QFRoundScoreCard::scoreStyle(ScoreCardEntryTint tint, const PlayerSlotOccupant& occupant) {
+    constexpr double readable = 4.5;
+    const host::Rgba wedge = colors(occupant).second;
+    QFLabelStyle style = scoreStyle(tint);
+    if (contrast(style.colors.front(), wedge) >= readable)
+        return style;
+    const host::Rgba light = QFTextColors::offWhite(), dark = host::Rgba::black();
+    if (tint == ScoreCardEntryTint::negative && contrast(light, wedge) >= readable) {
+        style.colors = {light};
+        return style;
+    }
+    if (contrast(dark, wedge) > contrast(style.colors.front(), wedge)) {
+        style.colors = {dark};
+        style.shadow.reset();
+    }
+    return style;
 }
 
 int QFRoundScoreCard::wedgeIndex(int entry, std::int64_t slotOffset) {
@@ -176,7 +207,7 @@ void QFRoundScoreCard::render() {
             fatalError("does not have model entity");
         setEmissiveColor(
             *model, host::Color{srgbToLinear(dark.r), srgbToLinear(dark.g), srgbToLinear(dark.b), dark.a});
-        labels_[j]->setStyledText(scoreText(entry.score), scoreStyle(entry.tint));
+        labels_[j]->setStyledText(scoreText(entry.score), scoreStyle(entry.tint, entry.occupant));
     }
 }
 
