@@ -113,8 +113,8 @@ void KlondikeTablePresentation::build(const KlondikeAssetManifest& assets) {
                                                   &KlondikeTablePresentation::sentHome));
     }
 
-    // The score plate left of the foundations, where two columns are free; the undo plate
-    // between the foundations and the waste.
+    // The score plate beyond the foundations; the undo plate left of them, where two columns
+    // are free, and in its place the result once the match is won.
     const glm::vec3 foundation = placeholders_.position(KlondikePile::foundationClubs);
     scorePlate_ = std::make_unique<KlondikeScorePlate>(KlondikeScorePlate::Style::onlyScore,
                                                        assets.configuration.scoring, placeholders_);
@@ -410,6 +410,7 @@ void KlondikeTablePresentation::showResult(const KlondikeStatistics& statistics,
     if (points) {
         detail = KlondikeScorePlate::scoreText(*points) + "   " + detail;
     }
+    undoPlate_->entity()->setEnabled(false);
     resultPlate_->entity()->setEnabled(true);
     resultPlate_->setText("\u2605 \u2605 \u2605", detail);
 }
