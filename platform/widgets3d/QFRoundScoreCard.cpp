@@ -67,23 +67,26 @@ QFLabelStyle QFRoundScoreCard::scoreStyle(ScoreCardEntryTint tint) {
 }
 
 // The tint's own light ink where it reads on the wedge; else light or dark ink, whichever reads
-// (a light wedge takes dark digits, without the light ink's shadow).
+// (a light wedge takes dark digits, without the light ink's shadow). The digits' row is 21 mm:
+// at 16 mm they stood 8 to 9 points tall beside the player's pass in a 1280 x 800 window.
 QFLabelStyle QFRoundScoreCard::scoreStyle(ScoreCardEntryTint tint, const PlayerSlotOccupant& occupant) {
     constexpr double readable = 4.5;
+    constexpr float digitRowMm = 21.0f;
     const host::Rgba wedge = colors(occupant).second;
-    QFLabelStyle style = scoreStyle(tint);
-    if (contrast(style.colors.front(), wedge) >= readable)
-        return style;
+    const QFLabelStyle tinted = scoreStyle(tint);
+    host::Rgba ink = tinted.colors.front();
+    std::optional<QFShadowParameters> shadow = tinted.shadow;
     const host::Rgba light = QFTextColors::offWhite(), dark = host::Rgba::black();
-    if (tint == ScoreCardEntryTint::negative && contrast(light, wedge) >= readable) {
-        style.colors = {light};
-        return style;
+    if (contrast(ink, wedge) < readable) {
+        if (contrast(light, wedge) >= readable) {
+            ink = light;
+        } else if (contrast(dark, wedge) > contrast(ink, wedge)) {
+            ink = dark;
+            shadow.reset();
+        }
     }
-    if (contrast(dark, wedge) > contrast(style.colors.front(), wedge)) {
-        style.colors = {dark};
-        style.shadow.reset();
-    }
-    return style;
+    return QFLabelStyle::make({ink}, tinted.textCasing, tinted.fontType, digitRowMm, tinted.kerningMm,
+                              shadow);
 }
 
 int QFRoundScoreCard::wedgeIndex(int entry, std::int64_t slotOffset) {
@@ -161,9 +164,9 @@ QFRoundScoreCard::QFRoundScoreCard(const ScoreCardData& data, const IconMaker& m
     }
     for (int k = 0; k < 4; ++k) {
         QFLabel::Options options;
-        options.maxWidth = 0.018f;
-        labels_[k] = QFLabel::initWithStyledString(scoreText(data[k].score),
-                                                   scoreStyle(ScoreCardEntryTint::standard), options);
+        options.maxWidth = 0.029f;
+        labels_[k] = QFLabel::initWithStyledString(
+            scoreText(data[k].score), scoreStyle(ScoreCardEntryTint::standard, data[k].occupant), options);
         labels_[k]->entity()->setPosition({0.0f, 0.005f, 0.0165f});
         labels_[k]->entity()->setOrientation(facing[k]);
     }

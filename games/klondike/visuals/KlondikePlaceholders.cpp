@@ -104,7 +104,7 @@ KlondikePlaceholders::Plate KlondikePlaceholders::undoPlate() const {
     // in every language at full size. (Between the foundations and the waste there is a card's
     // width, and three-card draw fans the waste into it.)
     const glm::vec3 first = position(KlondikePiles::foundationPiles.front());
-    return {{first.x - 1.8f * W, 0.0012f, first.z}, 2.2f * W, 0.34f * L};
+    return {{first.x - 1.85f * W, 0.0012f, first.z}, 2.5f * W, 0.4f * L};
 }
 
 glm::quat KlondikePlaceholders::cardOrientation(KlondikePile pile, std::size_t index) const {
