@@ -4,6 +4,10 @@
 #include "games/klondike/visuals/KlondikeTablePresentation.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "host/render/OffscreenPicture.hpp"
+#include "host/render/Png.hpp"
+#include "host/scene/MeshResource.hpp"
+#include "host/scene/ModelEntity.hpp"
 #include "host/scene/PerspectiveCamera.hpp"
 #include "host/storage/ResourceBundle.hpp"
 #include "localizations/Localizations.hpp"
@@ -14,6 +18,9 @@
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace klondike {
 namespace {
@@ -61,6 +68,30 @@ struct FramedTable {
     }
 };
 
+// With PLAYDEN_PICTURES set, the framed table on a felt, as the window shows it.
+void keepPicture(FramedTable& framed, const std::string& name) {
+    const char* folder = std::getenv("PLAYDEN_PICTURES");
+    std::string error;
+    auto pictures = folder ? host::OffscreenPicture::create(&error) : nullptr;
+    if (!pictures) {
+        return;
+    }
+    host::PhysicallyBasedMaterial felt;
+    felt.baseColor.tint = {0.12f, 0.36f, 0.2f, 1.0f};
+    auto table =
+        host::ModelEntity::make("felt", {host::MeshResource::generateBox({1.4f, 0.04f, 1.2f}), {felt}});
+    table->setPosition({0.0f, -0.021f, 0.0f});
+    framed.view.rootAnchor()->addChild(table);
+    host::SceneBackground background;
+    background.kind = host::SceneBackground::SolidColor{{0.16f, 0.18f, 0.22f, 1.0f}};
+    const auto image =
+        pictures->render(*framed.view.scene(), *framed.view.camera(), background,
+                         static_cast<int>(FramedTable::width), static_cast<int>(FramedTable::height));
+    std::filesystem::create_directories(folder);
+    host::writePng(image, std::string(folder) + "/" + name + ".png");
+    table->removeFromParent();
+}
+
 // The undo plate's word reads at 11 points or more (its capitals stand about 0.7 of the font's
 // size) in English and German, in either draw mode, and the plate lies whole in the window.
 TEST(KlondikeTableView, TheUndoPlatesWordStandsElevenPointsTall) {
@@ -80,6 +111,8 @@ TEST(KlondikeTableView, TheUndoPlatesWordStandsElevenPointsTall) {
             const glm::vec2 farEdge = framed.onScreen(*plate.entity(), {0.0f, 0.0f, -geometry.depth / 2});
             const double pointsPerMetre = glm::distance(nearEdge, farEdge) / geometry.depth;
             EXPECT_GE(0.7 * plate.titleSize() * pointsPerMetre, 11.0);
+            keepPicture(framed, std::string("klondike-undo-") + locale +
+                                    (mode == KlondikeGameMode::oneCardDraw ? "-draw1" : "-draw3"));
             for (const float side : {-1.0f, 1.0f}) {
                 const glm::vec2 corner =
                     framed.onScreen(*plate.entity(), {side * geometry.width / 2, 0.0f, 0.0f});
