@@ -2,6 +2,10 @@
 #include "games/hearts/visuals/tests/CatalogueManifest.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "host/render/OffscreenPicture.hpp"
+#include "host/render/Png.hpp"
+#include "host/scene/MeshResource.hpp"
+#include "host/scene/ModelEntity.hpp"
 #include "platform/contract/SceneRoots.hpp"
 #include "platform/widgets3d/tests/WidgetTestSupport.hpp"
 #include "runner/SceneViewHost.hpp"
@@ -13,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -180,6 +186,23 @@ TEST(HeartsSeatCamera, TheScoreCardsDigitsStandElevenPointsTall) {
     };
     visit(*plate);
     EXPECT_EQ(digits, 4) << "every seat's score is drawn";
+    // With PLAYDEN_PICTURES set, the window's view on a felt.
+    std::string error;
+    const char* folder = std::getenv("PLAYDEN_PICTURES");
+    auto pictures = folder ? host::OffscreenPicture::create(&error) : nullptr;
+    if (pictures) {
+        host::PhysicallyBasedMaterial felt;
+        felt.baseColor.tint = {0.12f, 0.36f, 0.2f, 1.0f};
+        auto cloth =
+            host::ModelEntity::make("felt", {host::MeshResource::generateBox({1.4f, 0.04f, 1.4f}), {felt}});
+        cloth->setPosition({0.0f, -0.021f, 0.0f});
+        device.tableRoot->addChild(cloth);
+        host::SceneBackground background;
+        background.kind = host::SceneBackground::SolidColor{{0.16f, 0.18f, 0.22f, 1.0f}};
+        std::filesystem::create_directories(folder);
+        host::writePng(pictures->render(*device.view.scene(), *device.view.camera(), background, 1280, 800),
+                       std::string(folder) + "/hearts-score-card.png");
+    }
 }
 
 } // namespace
