@@ -376,6 +376,7 @@ const std::vector<KeyInfo> catalogue = {
     {"Hearts.ShootMoonText", {K::string}},
     {"Hearts.TotalScore", {}},
     {"Hearts.subtitle", {}},
+    {"Hearts.Hint.PassChosen", {}},
     {"Hearts.Hint.PlayCard", {}},
     {"Hearts.Hint.TradeLeft", {}},
     {"Hearts.Hint.TradeOver", {}},

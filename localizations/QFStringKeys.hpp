@@ -578,6 +578,7 @@ namespace Hearts {
     inline ::platform::QFString TotalScore() { return ::platform::QFString::localized("Hearts.TotalScore"); }
     inline ::platform::QFString subtitle() { return ::platform::QFString::localized("Hearts.subtitle"); }
     namespace Hint {
+        inline ::platform::QFString PassChosen() { return ::platform::QFString::localized("Hearts.Hint.PassChosen"); }
         inline ::platform::QFString PlayCard() { return ::platform::QFString::localized("Hearts.Hint.PlayCard"); }
         inline ::platform::QFString TradeLeft() { return ::platform::QFString::localized("Hearts.Hint.TradeLeft"); }
         inline ::platform::QFString TradeOver() { return ::platform::QFString::localized("Hearts.Hint.TradeOver"); }

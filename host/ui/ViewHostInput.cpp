@@ -67,7 +67,9 @@ bool ViewHost::handle(const InputEvent& event) {
                 return true;
             }
         }
-        return false;
+        // A wheel over a view belongs to it whether or not anything there scrolls, as a press
+        // does: only a wheel over no view reaches the 3D view behind.
+        return path.size() > 1;
     }
     if (const auto* key = std::get_if<KeyEvent>(&event)) {
         return handleKey(*key);

@@ -53,9 +53,11 @@ TEST(KeyCatalogueTest, HoldsEveryKeyOnceEvenIgnoringLetterCase) {
     // "Menu.Multiplayer.Reconnecting", the notice of a dropped connection being made again; and
     // "Menu.CannotOpen.Title" and "Menu.CannotOpen.UnreadableFile", said of a game that cannot open;
     // and "Menu.Multiplayer.MatchRecordLost", "...Damaged" and "...Full", a match that cannot go on
-    // because the game server's shared record of it is gone, damaged or full.
-    EXPECT_EQ(allKeys().size(), 917u);
-    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 179}, {3, 539}, {4, 181}, {5, 18}}));
+    // because the game server's shared record of it is gone, damaged or full; and
+    // "Hearts.Hint.PassChosen", telling a player whose pass is chosen to click its drop spot; and
+    // "Backgammon.Result.RoundScoreYou", a round's score told to one of its players.
+    EXPECT_EQ(allKeys().size(), 918u);
+    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 179}, {3, 540}, {4, 181}, {5, 18}}));
     EXPECT_EQ(lowerCaseLast, 31);
 }
 
@@ -81,7 +83,7 @@ TEST(KeyCatalogueTest, NamespacesAndKeysPerTopLevelNamespaceMatchTheCatalogue) {
     const std::map<std::string, int> expected = {
         {"Achievement", 96}, {"App", 48},         {"AppClip", 6}, {"Backgammon", 80}, {"Card", 5},
         {"Checkers", 46},    {"Chess", 49},       {"Demo", 1},    {"Game", 14},       {"Games", 18},
-        {"Hearts", 17},      {"InAppEvent", 6},   {"Intro", 10},  {"Klondike", 44},   {"Lobby", 2},
+        {"Hearts", 18},      {"InAppEvent", 6},   {"Intro", 10},  {"Klondike", 44},   {"Lobby", 2},
         {"Menu", 206},       {"Multiplayer", 66}, {"Nametag", 3}, {"News", 17},       {"Notifications", 2},
         {"Result", 9},       {"Reversi", 18},     {"Rules", 5},   {"Scores", 14},     {"Scoresheet", 1},
         {"SeaBattle", 27},   {"Startup", 1},      {"Survey", 19}, {"Turn", 4},        {"UI", 3},

@@ -5,6 +5,7 @@
 #include "platform/entities/ShaderParameters.hpp"
 #include "platform/foundation/FatalError.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -23,6 +24,16 @@ float srgbToLinear(float c) {
 
 QFString scoreText(std::int64_t score) {
     return QFString::initNumber(score, QFNumberStyle::none, 2);
+}
+
+// How far two colours stand apart, as the accessibility guidelines measure text on its ground:
+// 1 (none) to 21.
+double contrast(const host::Rgba& a, const host::Rgba& b) {
+    const auto luminance = [](const host::Rgba& c) {
+        return 0.2126 * srgbToLinear(c.r) + 0.7152 * srgbToLinear(c.g) + 0.0722 * srgbToLinear(c.b);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 } // namespace
@@ -53,6 +64,29 @@ const ScoreCardEntry& ScoreCardData::operator[](int i) const {
 QFLabelStyle QFRoundScoreCard::scoreStyle(ScoreCardEntryTint tint) {
     return tint == ScoreCardEntryTint::standard ? QFLabelStyle::shadowedLight16()
                                                 : QFLabelStyle::shadowedSalmon16();
+}
+
+// The tint's own light ink where it reads on the wedge; else light or dark ink, whichever reads
+// (a light wedge takes dark digits, without the light ink's shadow). The digits' row is 21 mm:
+// at 16 mm they stood 8 to 9 points tall beside the player's pass in a 1280 x 800 window.
+QFLabelStyle QFRoundScoreCard::scoreStyle(ScoreCardEntryTint tint, const PlayerSlotOccupant& occupant) {
+    constexpr double readable = 4.5;
+    constexpr float digitRowMm = 21.0f;
+    const host::Rgba wedge = colors(occupant).second;
+    const QFLabelStyle tinted = scoreStyle(tint);
+    host::Rgba ink = tinted.colors.front();
+    std::optional<QFShadowParameters> shadow = tinted.shadow;
+    const host::Rgba light = QFTextColors::offWhite(), dark = host::Rgba::black();
+    if (contrast(ink, wedge) < readable) {
+        if (contrast(light, wedge) >= readable) {
+            ink = light;
+        } else if (contrast(dark, wedge) > contrast(ink, wedge)) {
+            ink = dark;
+            shadow.reset();
+        }
+    }
+    return QFLabelStyle::make({ink}, tinted.textCasing, tinted.fontType, digitRowMm, tinted.kerningMm,
+                              shadow);
 }
 
 int QFRoundScoreCard::wedgeIndex(int entry, std::int64_t slotOffset) {
@@ -130,9 +164,9 @@ QFRoundScoreCard::QFRoundScoreCard(const ScoreCardData& data, const IconMaker& m
     }
     for (int k = 0; k < 4; ++k) {
         QFLabel::Options options;
-        options.maxWidth = 0.018f;
-        labels_[k] = QFLabel::initWithStyledString(scoreText(data[k].score),
-                                                   scoreStyle(ScoreCardEntryTint::standard), options);
+        options.maxWidth = 0.029f;
+        labels_[k] = QFLabel::initWithStyledString(
+            scoreText(data[k].score), scoreStyle(ScoreCardEntryTint::standard, data[k].occupant), options);
         labels_[k]->entity()->setPosition({0.0f, 0.005f, 0.0165f});
         labels_[k]->entity()->setOrientation(facing[k]);
     }
@@ -176,7 +210,7 @@ void QFRoundScoreCard::render() {
             fatalError("does not have model entity");
         setEmissiveColor(
             *model, host::Color{srgbToLinear(dark.r), srgbToLinear(dark.g), srgbToLinear(dark.b), dark.a});
-        labels_[j]->setStyledText(scoreText(entry.score), scoreStyle(entry.tint));
+        labels_[j]->setStyledText(scoreText(entry.score), scoreStyle(entry.tint, entry.occupant));
     }
 }
 

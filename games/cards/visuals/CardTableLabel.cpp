@@ -12,7 +12,7 @@ namespace cards {
 
 CardTableLabel::CardTableLabel(std::string name, float width, float height, float pixelsPerMetre)
     : textureWidth_(static_cast<int>(width * pixelsPerMetre)),
-      textureHeight_(static_cast<int>(height * pixelsPerMetre)) {
+      textureHeight_(static_cast<int>(height * pixelsPerMetre)), pixelsPerMetre_(pixelsPerMetre) {
     host::UnlitMaterial material;
     material.blending = host::Blending::transparent(1.0f);
     entity_ = host::ModelEntity::make(
@@ -33,7 +33,7 @@ void CardTableLabel::setText(const std::string& title, const std::string& detail
         canvas.fill(host::Path::roundedRect({0, 0, w, h}, h * 0.18), host::Rgba::hex(0x1A1612, 0.78f));
         // A line wider than the card (less its rounded corners) shrinks until it fits.
         const double room = w - h * 0.36;
-        const auto line = [room](const std::string& text, double size, host::FontWeight weight) {
+        const auto line = [room](const std::string& text, double& size, host::FontWeight weight) {
             host::TextAttributes attributes;
             attributes.font = host::Font::system(size, weight);
             host::TextLayout layout(host::AttributedText::plain(text, attributes));
@@ -45,9 +45,10 @@ void CardTableLabel::setText(const std::string& title, const std::string& detail
             }
             return layout;
         };
-        const host::TextLayout titleText =
-            line(title, detail.empty() ? h * 0.5 : h * 0.36, host::FontWeight::bold);
-        const host::TextLayout detailText = line(detail, h * 0.3, host::FontWeight::semibold);
+        titleSize_ = detail.empty() ? h * 0.5 : h * 0.36;
+        const host::TextLayout titleText = line(title, titleSize_, host::FontWeight::bold);
+        double detailSize = h * 0.3;
+        const host::TextLayout detailText = line(detail, detailSize, host::FontWeight::semibold);
         const double gap = detail.empty() ? 0.0 : h * 0.04;
         const double total =
             titleText.size().height + (detail.empty() ? 0.0 : detailText.size().height + gap);

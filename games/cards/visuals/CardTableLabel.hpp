@@ -18,11 +18,16 @@ public:
     // One or two lines, the first larger.
     void setText(const std::string& title, const std::string& detail = {});
     const std::shared_ptr<host::ModelEntity>& entity() const { return entity_; }
+    // The size of the first line's font as drawn, in metres (after shrinking to fit); 0 before
+    // any text.
+    double titleSize() const { return titleSize_ / pixelsPerMetre_; }
 
 private:
     std::shared_ptr<host::ModelEntity> entity_;
     int textureWidth_, textureHeight_;
+    float pixelsPerMetre_;
     std::string shown_;
+    double titleSize_ = 0.0;
 };
 
 } // namespace cards

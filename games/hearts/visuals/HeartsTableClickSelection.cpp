@@ -82,6 +82,7 @@ void HeartsTablePresentation::showSelection() {
     if (!isCarrying()) {
         showDropSpots(selectionTargets());
     }
+    showHints();
 }
 
 } // namespace hearts

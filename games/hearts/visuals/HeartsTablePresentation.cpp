@@ -540,13 +540,38 @@ void HeartsTablePresentation::showResult(const ScoreLedgerRoundup& roundup) {
 void HeartsTablePresentation::setHints(const std::vector<platform::QFString>& bySeat) {
     hints_ = bySeat;
     hints_.resize(static_cast<std::size_t>(numberOfSeats), platform::QFString::empty());
+    showHints();
+}
+
+std::optional<std::int64_t> HeartsTablePresentation::seatWithPassChosen() const {
+    const auto targets = selectionTargets();
+    if (targets.empty() || !targets.front().isTrade()) {
+        return std::nullopt;
+    }
+    const auto lying = std::count_if(shown_.begin(), shown_.end(), [&](const HeartsCodableCard& card) {
+        return card.pile == targets.front();
+    });
+    const auto chosen = static_cast<std::int64_t>(selection_.cards().size()) + lying;
+    return chosen == HeartsRulesMarshall::cardsPerTrade ? std::optional(targets.front().seatNumber)
+                                                        : std::nullopt;
+}
+
+void HeartsTablePresentation::showHints() {
+    // Once the chosen cards make up a seat's whole pass, its box says how to send them.
+    std::vector<platform::QFString> shownBySeat = hints_;
+    shownBySeat.resize(static_cast<std::size_t>(numberOfSeats), platform::QFString::empty());
+    const auto seat = seatWithPassChosen();
+    if (seat && *seat >= 0 && *seat < numberOfSeats) {
+        auto& hint = shownBySeat[static_cast<std::size_t>(*seat)];
+        hint = hint.key.empty() ? hint : platform::QFString::localized("Hearts.Hint.PassChosen");
+    }
     for (const auto& box : messageBoxes_) {
-        box->show(hints_[static_cast<std::size_t>(box->seat())]);
+        box->show(shownBySeat[static_cast<std::size_t>(box->seat())]);
     }
     // Without the widgets, one label in front of the viewer says what its seat, or else any
     // other seat of this device, is told.
-    platform::QFString shown = hints_[static_cast<std::size_t>(viewingSeat_)];
-    for (const auto& hint : hints_) {
+    platform::QFString shown = shownBySeat[static_cast<std::size_t>(viewingSeat_)];
+    for (const auto& hint : shownBySeat) {
         shown = shown.key.empty() ? hint : shown;
     }
     const std::string text = shown.description();

@@ -142,6 +142,11 @@ private:
     // piles' drop spots and trays shown.
     std::vector<HeartsPile> selectionTargets() const;
     void showSelection();
+    // The seat whose whole pass the chosen cards (with any already on its pass pile) make up.
+    std::optional<std::int64_t> seatWithPassChosen() const;
+    // Each seat's box shows what the controller gave it, except that a seat whose pass is
+    // chosen is told to send it.
+    void showHints();
     // Trays and drop spots: the pile of one that the chosen cards may go to now; the pointer
     // resting on one; a press on one, which sends the chosen cards there.
     std::optional<HeartsPile> openPlace(const host::Entity& entity) const;

@@ -100,14 +100,11 @@ glm::vec3 KlondikePlaceholders::cardPosition(KlondikePile pile, std::size_t inde
 }
 
 KlondikePlaceholders::Plate KlondikePlaceholders::undoPlate() const {
-    const glm::vec3 waste = position(KlondikePile::waste);
-    const float depth = 0.34f * L;
-    if (gameMode_ == KlondikeGameMode::threeCardDraw) {
-        // The fan's farthest card reaches 0.6 widths left of the waste: the gap from the last
-        // foundation's edge to that card's edge is 0.8 widths.
-        return {{waste.x - 1.5f * W, 0.0012f, waste.z}, 0.7f * W, depth};
-    }
-    return {{waste.x - 1.2f * W, 0.0012f, waste.z}, 1.1f * W, depth};
+    // Left of the foundations, where two columns lie free in either draw mode: room for the word
+    // in every language at full size. (Between the foundations and the waste there is a card's
+    // width, and three-card draw fans the waste into it.)
+    const glm::vec3 first = position(KlondikePiles::foundationPiles.front());
+    return {{first.x - 1.85f * W, 0.0012f, first.z}, 2.5f * W, 0.4f * L};
 }
 
 glm::quat KlondikePlaceholders::cardOrientation(KlondikePile pile, std::size_t index) const {

@@ -113,17 +113,16 @@ void KlondikeTablePresentation::build(const KlondikeAssetManifest& assets) {
                                                   &KlondikeTablePresentation::sentHome));
     }
 
-    // The score plate left of the foundations, where two columns are free; the undo plate
-    // between the foundations and the waste.
-    const glm::vec3 foundation = placeholders_.position(KlondikePile::foundationClubs);
+    // The score plate beyond the foundations; the undo plate left of them, where two columns
+    // are free, and in its place the result once the match is won.
     scorePlate_ = std::make_unique<KlondikeScorePlate>(KlondikeScorePlate::Style::onlyScore,
                                                        assets.configuration.scoring, placeholders_);
     tableRoot_->addChild(scorePlate_->entity());
+    const auto undo = placeholders_.undoPlate();
     resultPlate_ = std::make_unique<cards::CardTableLabel>("Klondike Result Plate", 2.2f * W, 0.5f * L);
-    resultPlate_->entity()->setPosition({foundation.x - 1.8f * W, 0.0012f, foundation.z});
+    resultPlate_->entity()->setPosition(undo.centre);
     resultPlate_->entity()->setEnabled(false);
     tableRoot_->addChild(resultPlate_->entity());
-    const auto undo = placeholders_.undoPlate();
     const glm::vec3 undoSize{undo.width, 0.002f, undo.depth};
     undoPlate_ = std::make_unique<cards::CardTableLabel>("Klondike Undo", undoSize.x, undoSize.z);
     undoPlate_->entity()->setPosition(undo.centre);
@@ -410,6 +409,7 @@ void KlondikeTablePresentation::showResult(const KlondikeStatistics& statistics,
     if (points) {
         detail = KlondikeScorePlate::scoreText(*points) + "   " + detail;
     }
+    undoPlate_->entity()->setEnabled(false);
     resultPlate_->entity()->setEnabled(true);
     resultPlate_->setText("\u2605 \u2605 \u2605", detail);
 }
@@ -431,7 +431,7 @@ void KlondikeTablePresentation::updatePointOfInterest() {
     }
     const float nearZ = std::max(tableOffset.z + fanEnd + L / 2.0f, first.z + tableOffset.z + 0.46f);
     std::vector<host::Vec3> points = {
-        {first.x - 2.9f * W, 0.0f, first.z + tableOffset.z - L / 2.0f},
+        {first.x - 3.15f * W, 0.0f, first.z + tableOffset.z - L / 2.0f},
         {stock.x + W / 2.0f, 0.0f, nearZ},
         tableOffset + glm::vec3(0.0f, 0.0f, -0.12f),
     };

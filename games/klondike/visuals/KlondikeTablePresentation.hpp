@@ -101,6 +101,8 @@ public:
     bool litPlace(KlondikePile pile) const;
     const std::vector<KlondikeCodableCard>& shownCards() const { return shown_; }
     const KlondikeScorePlate& scorePlate() const { return *scorePlate_; }
+    // The plate a press on which takes back the last action (left of the foundations).
+    const cards::CardTableLabel& undoPlate() const { return *undoPlate_; }
     // The cards at the input coordinator.
     const std::shared_ptr<KlondikeTableInput>& input() const { return input_; }
     // Whether another device's player holds the card now.

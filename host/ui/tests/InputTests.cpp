@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <variant>
 
 namespace host::ui {
@@ -102,7 +103,7 @@ TEST(InputTests, HoverReportsEnteringAndLeaving) {
     EXPECT_EQ(hovers, (std::vector<bool>{true, false}));
 }
 
-TEST(InputTests, ScrollViewsTakeTheWheelOnlyWhenTheyOverflow) {
+TEST(InputTests, ScrollViewsScrollWithTheWheelOnlyWhenTheyOverflow) {
     host::TestMainLoop loop;
     auto list = [](int rows) {
         std::vector<View> views;
@@ -118,7 +119,10 @@ TEST(InputTests, ScrollViewsTakeTheWheelOnlyWhenTheyOverflow) {
     wheel.dy = 30;
     ViewHost short_(list(2), {100, 200});
     short_.render();
-    EXPECT_FALSE(short_.handle(wheel));
+    const double shortTop = short_.frameOf("row0")->y;
+    EXPECT_TRUE(short_.handle(wheel)) << "a wheel over a view is the view's, whether or not it scrolls";
+    short_.render();
+    EXPECT_EQ(short_.frameOf("row0")->y, shortTop);
 
     ViewHost tall(list(10), {100, 200});
     tall.render();
@@ -135,6 +139,24 @@ TEST(InputTests, ScrollViewsTakeTheWheelOnlyWhenTheyOverflow) {
     loop.advance(2);
     tall.render();
     EXPECT_EQ(tall.frameOf("row9")->maxY(), 200); // the end, not beyond it
+}
+
+// A panel over the 3D view keeps the wheel, scrolling or not; beside it the wheel goes through.
+TEST(InputTests, TheWheelReachesThe3DViewOnlyWhereNoViewIs) {
+    host::TestMainLoop loop;
+    View panel = ScrollView(Color(Rgba::white()).frame(100, 50)).frame(100, 100);
+    ViewHost host(ZStack(Alignment::topLeading(), {panel}).frame(400, 300, Alignment::topLeading()),
+                  {400, 300});
+    host.render();
+    ScrollEvent wheel;
+    wheel.dy = 30;
+    for (const auto& [x, y, taken] : {std::tuple{50.0f, 20.0f, true}, // on the panel's content
+                                      std::tuple{50.0f, 80.0f, true}, // in the scroll view, below its content
+                                      std::tuple{300.0f, 200.0f, false}}) { // beside the panel
+        wheel.x = x;
+        wheel.y = y;
+        EXPECT_EQ(host.handle(wheel), taken) << x << ", " << y;
+    }
 }
 
 TEST(InputTests, KeyboardFocusEnterDefaultAndEscape) {

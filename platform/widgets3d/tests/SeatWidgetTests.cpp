@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 namespace {
 
@@ -60,8 +63,9 @@ TEST_F(SeatFixture, ScoreCardColoursSeatsAndDimsInactiveOnes) {
     EXPECT_FLOAT_EQ(wedgeColor(*card, 0).r, redLight.r);
     EXPECT_FLOAT_EQ(wedgeColor(*card, 1).a, 0.25f); // inactive: a quarter of every component
     EXPECT_EQ(wedgeColor(*card, 2), glm::vec4(0.0f, 0.0f, 0.0f, 0.25f)); // padded empty seats: black, dimmed
-    EXPECT_EQ(card->labels()[1]->styledStrings().front().style,
-              QFRoundScoreCard::scoreStyle(ScoreCardEntryTint::negative));
+    EXPECT_EQ(
+        card->labels()[1]->styledStrings().front().style,
+        QFRoundScoreCard::scoreStyle(ScoreCardEntryTint::negative, PlayerSlotOccupant::ai(AIColor::blue)));
     EXPECT_EQ(card->labels()[1]->styledStrings().front().string.description(), "-3");
 
     card->setSlotOffset(1); // the first entry moves onto wedge 3
@@ -70,6 +74,41 @@ TEST_F(SeatFixture, ScoreCardColoursSeatsAndDimsInactiveOnes) {
     card->setActiveFlags({false, true, false, false, true, true}); // extra flags are ignored
     EXPECT_FLOAT_EQ(wedgeColor(*card, 3).a, 0.25f);
     EXPECT_TRUE(card->lastScoreData().second.isActive);
+}
+
+// Every seat's digits stand out from its wedge by 4.5:1 at least, in either tint: the light
+// wedges (the single player's grey, yellow, green) take dark digits, the dark ones light digits.
+TEST_F(SeatFixture, ScoreCardDigitsStandOutFromEveryWedge) {
+    std::vector<std::pair<std::string, PlayerSlotOccupant>> seats = {
+        {"bot red", PlayerSlotOccupant::ai(AIColor::red)},
+        {"bot yellow", PlayerSlotOccupant::ai(AIColor::yellow)},
+        {"bot blue", PlayerSlotOccupant::ai(AIColor::blue)},
+        {"empty", PlayerSlotOccupant::none()}};
+    for (const PlayerColor colour :
+         {PlayerColor::singlePlayerGray, PlayerColor::gray, PlayerColor::yellow, PlayerColor::green,
+          PlayerColor::red, PlayerColor::blue, PlayerColor::pink, PlayerColor::purple, PlayerColor::cyan}) {
+        seats.emplace_back("player " + std::to_string(static_cast<int>(colour)), human(colour));
+    }
+    const auto luminance = [](const host::Rgba& c) {
+        auto linear = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    };
+    for (const auto& [name, occupant] : seats) {
+        for (const auto tint : {ScoreCardEntryTint::standard, ScoreCardEntryTint::negative}) {
+            const host::Rgba wedge = QFRoundScoreCard::colors(occupant).second;
+            const host::Rgba ink = QFRoundScoreCard::scoreStyle(tint, occupant).colors.front();
+            const double a = luminance(wedge), b = luminance(ink);
+            EXPECT_GE((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05), 4.5)
+                << name << (tint == ScoreCardEntryTint::negative ? ", owed points" : "");
+        }
+    }
+    const auto card =
+        std::static_pointer_cast<QFRoundScoreCard>(widgets.makeRoundScoreCard(ScoreCardData::fromList(
+            {{human(PlayerColor::singlePlayerGray), 7, ScoreCardEntryTint::standard, true}})));
+    EXPECT_EQ(card->labels()[0]->styledStrings().front().style.colors.front(), host::Rgba::black())
+        << "the single player's light grey wedge shows dark digits";
 }
 
 struct MarkerFixture : SeatFixture {

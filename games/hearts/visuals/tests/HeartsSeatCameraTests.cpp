@@ -1,7 +1,13 @@
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
 #include "games/hearts/visuals/tests/CatalogueManifest.hpp"
 
+#include "host/async/TestMainLoop.hpp"
+#include "host/render/OffscreenPicture.hpp"
+#include "host/render/Png.hpp"
+#include "host/scene/MeshResource.hpp"
+#include "host/scene/ModelEntity.hpp"
 #include "platform/contract/SceneRoots.hpp"
+#include "platform/widgets3d/tests/WidgetTestSupport.hpp"
 #include "runner/SceneViewHost.hpp"
 #include "runner/TableAnchor.hpp"
 #include "runner/TableAnchorController.hpp"
@@ -10,6 +16,10 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 namespace hearts {
@@ -47,7 +57,8 @@ struct SeatedDevice {
         std::make_shared<runner::PointOfInterestController>(uiRoot);
     std::shared_ptr<HeartsTablePresentation> table;
 
-    explicit SeatedDevice(std::int64_t seat) {
+    // `widgets`: the session's 3D widgets (hint boxes, the round score card) over stand-in models.
+    explicit SeatedDevice(std::int64_t seat, bool widgets = false) {
         view.rootAnchor()->addChild(tableRoot);
         tableRoot->addChild(gameRoot);
         view.setViewSize(width, height, 1.0f);
@@ -58,6 +69,10 @@ struct SeatedDevice {
         HeartsTableServices services;
         services.pointOfInterest = std::make_shared<runner::GamePointOfInterestController>(
             pointsOfInterest, platform::SessionType::hearts);
+        if (widgets) {
+            services.widgets = std::make_shared<const platform::InGameWidgets>(platform::InGameWidgets::from(
+                platform::testing::standInUiAssets(), nullptr, nullptr, nullptr));
+        }
         table = HeartsTablePresentation::make(
             testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold), gameRoot,
             std::move(localSeats), services);
@@ -121,6 +136,72 @@ TEST(HeartsSeatCamera, EverySeatSeesItsOwnHandFaceUpAtTheBottomAndItsTextUpright
         const glm::vec2 reading = device.screenDirection(*hint, {1.0f, 0.0f, 0.0f});
         EXPECT_GT(reading.x, 0.95f) << "the instruction reads left to right";
         EXPECT_LT(device.screenDirection(*hint, {0.0f, 0.0f, -1.0f}).y, -0.9f) << "its top is up";
+    }
+}
+
+// The rows of a text texture that hold ink, as a share of its height.
+float inkShare(const host::RgbaBitmap& bitmap) {
+    int top = bitmap.height, bottom = -1;
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.pixels[static_cast<std::size_t>((y * bitmap.width + x) * 4 + 3)] > 128) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return bottom < top ? 0.0f : static_cast<float>(bottom - top + 1) / static_cast<float>(bitmap.height);
+}
+
+// The digits of every seat's score on the round score card beside the player's pass pile stand
+// at least 11 points tall in the window.
+TEST(HeartsSeatCamera, TheScoreCardsDigitsStandElevenPointsTall) {
+    host::TestMainLoop loop; // the labels draw on the loop
+    SeatedDevice device(0, true);
+    device.table->setOccupants({platform::PlayerSlotOccupant::localPlayer({}),
+                                platform::PlayerSlotOccupant::ai(platform::AIColor::red),
+                                platform::PlayerSlotOccupant::ai(platform::AIColor::yellow),
+                                platform::PlayerSlotOccupant::ai(platform::AIColor::blue)});
+    device.table->setScores({10, 3, 26, 104}, {0, 0, 0, 0});
+    loop.runUntilIdle();
+    const auto plate = device.gameRoot->findEntity("HeartsScorePlate");
+    ASSERT_TRUE(plate);
+    int digits = 0;
+    std::function<void(const host::Entity&)> visit = [&](const host::Entity& entity) {
+        if (entity.name() == "TextPlane" && entity.isModelEntity()) {
+            const auto& model = static_cast<const host::ModelEntity&>(entity);
+            const auto* pbr = std::get_if<host::PhysicallyBasedMaterial>(&model.model()->materials.front());
+            if (pbr && pbr->baseColor.texture && pbr->baseColor.texture->resource) {
+                const auto& bitmap = pbr->baseColor.texture->resource->bitmap();
+                const float half = model.model()->mesh->bounds().extents().y / 2;
+                const float tall = glm::distance(device.onScreen(entity, {0.0f, half, 0.0f}),
+                                                 device.onScreen(entity, {0.0f, -half, 0.0f}));
+                EXPECT_GE(tall * inkShare(bitmap), 11.0f) << entity.parent()->name();
+                ++digits;
+            }
+        }
+        for (const auto& child : entity.children()) {
+            visit(*child);
+        }
+    };
+    visit(*plate);
+    EXPECT_EQ(digits, 4) << "every seat's score is drawn";
+    // With PLAYDEN_PICTURES set, the window's view on a felt.
+    std::string error;
+    const char* folder = std::getenv("PLAYDEN_PICTURES");
+    auto pictures = folder ? host::OffscreenPicture::create(&error) : nullptr;
+    if (pictures) {
+        host::PhysicallyBasedMaterial felt;
+        felt.baseColor.tint = {0.12f, 0.36f, 0.2f, 1.0f};
+        auto cloth =
+            host::ModelEntity::make("felt", {host::MeshResource::generateBox({1.4f, 0.04f, 1.4f}), {felt}});
+        cloth->setPosition({0.0f, -0.021f, 0.0f});
+        device.tableRoot->addChild(cloth);
+        host::SceneBackground background;
+        background.kind = host::SceneBackground::SolidColor{{0.16f, 0.18f, 0.22f, 1.0f}};
+        std::filesystem::create_directories(folder);
+        host::writePng(pictures->render(*device.view.scene(), *device.view.camera(), background, 1280, 800),
+                       std::string(folder) + "/hearts-score-card.png");
     }
 }
 

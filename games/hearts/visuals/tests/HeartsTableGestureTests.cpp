@@ -307,6 +307,37 @@ TEST(HeartsTableGesture, ACardLetGoAnywhereOverThePassTrayIsPassed) {
     }
 }
 
+// Once the chosen cards make up the whole pass, the player's box says to click the drop spot;
+// letting one go brings back which way to pass, and once the pass is sent neither is said.
+TEST(HeartsTableGesture, AWholePassChosenIsToldToClickTheDropSpot) {
+    PointerTable t;
+    const auto says = [&] {
+        return t.board->messageBox(0)->message();
+    };
+    const auto passLeft = platform::QFString::localized("Hearts.Hint.TradeLeft");
+    const auto clickSpot = platform::QFString::localized("Hearts.Hint.PassChosen");
+    const auto movable = t.game().referee().movableCards(0);
+    ASSERT_EQ(says(), passLeft);
+    t.click(t.entityOf(movable[0]));
+    t.click(t.entityOf(movable[1]));
+    EXPECT_EQ(says(), passLeft) << "two of three chosen";
+    t.click(t.entityOf(movable[2]));
+    EXPECT_EQ(says(), clickSpot);
+    const float passHintDistance = placeholders::handDistance - 2.7f * cards::FrenchCardSize::dimensions.z;
+    EXPECT_LT(glm::distance(t.board->messageBox(0)->entity()->position(),
+                            placeholders::seatPoint(0, {0.0f, 0.001f, passHintDistance})),
+              1e-4f)
+        << "where the way to pass was said";
+    t.click(t.entityOf(movable[2]));
+    EXPECT_EQ(says(), passLeft) << "one let go again";
+    t.click(t.entityOf(movable[2]));
+    EXPECT_EQ(says(), clickSpot);
+    t.click(t.board->dropSpot(HeartsPile::trade(0))->entity());
+    ASSERT_TRUE(t.playUntil([&] { return t.game().isIdle() && says() != clickSpot; }, 5.0));
+    EXPECT_NE(t.pileOf(movable[0]), HeartsPile::hand(0)) << "passed";
+    EXPECT_NE(says(), passLeft) << "the pass is sent: nothing more to choose";
+}
+
 // Two seats played on one device, each with its own hint box on its side of the table, read
 // from that seat: both are told which way to pass; a seat that has passed waits for the others
 // while the other is still told to pass; in a trick only the seat to play is told to play,

@@ -99,6 +99,24 @@ TEST_F(KlondikeInGameUITest, OnlyTheLastPageToLeaveClosesTheSheet) {
     EXPECT_EQ(events, std::vector<std::string>{"dismissMenu"});
 }
 
+// The daily statistics are short enough not to scroll: a wheel over them is still theirs, and
+// the table behind does not zoom.
+TEST_F(KlondikeInGameUITest, AWheelOverTheStatisticsPageIsThePagesWhetherOrNotItScrolls) {
+    stack->setStack({{KlondikeInGamePage::statistics{KlondikeStatisticsPath::daily}}});
+    ViewHost view(KlondikeInGameUI{stack}.body(dependencies(KlondikeDifficulty::makeDaily(20801))),
+                  {1280, 800});
+    settle(view);
+    const auto page = view.frameOf("klondike.statistics.daily");
+    ASSERT_TRUE(page);
+    host::ScrollEvent wheel;
+    wheel.x = static_cast<float>(page->x + page->width / 2);
+    wheel.y = static_cast<float>(page->y + page->height / 2);
+    wheel.dy = -40;
+    EXPECT_TRUE(view.handle(wheel));
+    settle(view);
+    EXPECT_EQ(view.frameOf("klondike.statistics.daily")->y, page->y) << "nothing to scroll";
+}
+
 // Restart deals the running match's seed again under a new identity (a running state gives its
 // current seed); a daily challenge offers no new deck.
 TEST_F(KlondikeInGameUITest, TheOptionsRestartTheSameDealAndOfferANewDeckOutsideTheDaily) {

@@ -87,6 +87,8 @@ TEST(KlondikePlaceholders, TheThreeCardWasteFansItsTopThree) {
     }
 }
 
+// The undo plate lies left of the foundations in both draw modes, clear of them and of the
+// waste's fan, two cards wide.
 TEST(KlondikePlaceholders, TheUndoPlateKeepsClearOfTheWasteFanAndTheFoundations) {
     using cards::Face;
     const auto waste = pileOf(KlondikePile::waste, {Face::up, Face::up, Face::up});
@@ -96,11 +98,13 @@ TEST(KlondikePlaceholders, TheUndoPlateKeepsClearOfTheWasteFanAndTheFoundations)
         float fanLeft = places.position(KlondikePile::waste).x;
         for (std::size_t i = 0; i < 3; ++i)
             fanLeft = std::min(fanLeft, places.cardPosition(KlondikePile::waste, i, waste).x - W / 2);
-        const float foundationRight = places.position(KlondikePiles::foundationPiles.back()).x + W / 2;
+        const float foundationLeft = places.position(KlondikePiles::foundationPiles.front()).x - W / 2;
         const int m = static_cast<int>(mode);
+        EXPECT_LT(plate.centre.x + plate.width / 2, foundationLeft) << m;
         EXPECT_LT(plate.centre.x + plate.width / 2, fanLeft) << m;
-        EXPECT_GT(plate.centre.x - plate.width / 2, foundationRight) << m;
-        EXPECT_GE(plate.width, 0.6f * W) << m << ": wide enough to read";
+        EXPECT_GE(plate.width, 2.0f * W) << m << ": wide enough to read";
+        EXPECT_NEAR(plate.centre.z, places.position(KlondikePile::waste).z, 1e-6f)
+            << m << ": in the upper row";
     }
 }
 

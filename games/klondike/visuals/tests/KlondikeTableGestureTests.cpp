@@ -74,8 +74,9 @@ struct PointerTable : testing::KlondikeMatchFixture {
         pointer->pressEnded(entity);
         loop.runUntilIdle();
     }
-    // Presses on the card, drags it to the point (in the scene's space) and lets go there.
-    void drag(const cards::RankAndSuit& card, const glm::vec3& to) {
+    // Presses on the card, drags it to the point (in the scene's space) and lets go there; a
+    // quick drag draws no frame on the way.
+    void drag(const cards::RankAndSuit& card, const glm::vec3& to, bool quick = false) {
         const auto& entity = entityOf(card);
         host::Transform from;
         from.translation = entity->position(nullptr);
@@ -83,9 +84,11 @@ struct PointerTable : testing::KlondikeMatchFixture {
         over.translation = to + glm::vec3(0.0f, 0.03f, 0.0f);
         pointer->pressBegan(entity);
         pointer->dragBegan(entity, from);
-        play(0.1);
+        if (!quick)
+            play(0.1);
         pointer->dragChanged(over);
-        play(0.1);
+        if (!quick)
+            play(0.1);
         pointer->pressEnded(entity);
         pointer->dragEnded();
         loop.runUntilIdle();
@@ -118,7 +121,10 @@ TEST(KlondikeTableGesture, ACardDraggedOntoAPileLandsThereAndElsewhereGoesBack) 
     const struct {
         const char* name;
         bool ontoTheTarget;
-    } cases[] = {{"onto the pile", true}, {"onto the stock", false}};
+        bool quick;
+    } cases[] = {{"onto the pile", true, false},
+                 {"onto the pile at once, no frame on the way", true, true},
+                 {"onto the stock", false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::optional<PointerTable> table;
@@ -145,7 +151,7 @@ TEST(KlondikeTableGesture, ACardDraggedOntoAPileLandsThereAndElsewhereGoesBack) 
         const std::optional<cards::RankAndSuit> under =
             inFrom.size() > 1 ? std::optional(cards::rankAndSuit(inFrom[inFrom.size() - 2])) : std::nullopt;
 
-        table->drag(card, c.ontoTheTarget ? targetSlot : stock);
+        table->drag(card, c.ontoTheTarget ? targetSlot : stock, c.quick);
         if (c.ontoTheTarget) {
             // A drop settles from under the pointer in a tenth of a second.
             table->play(0.2);

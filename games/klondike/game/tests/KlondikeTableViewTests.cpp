@@ -1,0 +1,129 @@
+// The Klondike table as a session frames it in a window of 1280 x 800 points: how large the
+// texts lying on it show.
+#include "games/cards/visuals/tests/BareCards.hpp"
+#include "games/klondike/visuals/KlondikeTablePresentation.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+#include "host/render/OffscreenPicture.hpp"
+#include "host/render/Png.hpp"
+#include "host/scene/MeshResource.hpp"
+#include "host/scene/ModelEntity.hpp"
+#include "host/scene/PerspectiveCamera.hpp"
+#include "host/storage/ResourceBundle.hpp"
+#include "localizations/Localizations.hpp"
+#include "localizations/StringTables.hpp"
+#include "localizations/SystemLocalizer.hpp"
+#include "platform/contract/SceneRoots.hpp"
+#include "runner/SceneViewHost.hpp"
+#include "runner/pointsofinterest/PointOfInterestController.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace klondike {
+namespace {
+
+// The 3D view of a session and nothing else.
+struct BareView final : runner::SceneViewHost {
+    void onFrame(double) override {}
+};
+
+// The table put together as a session does: the scene with its camera, the game root on the
+// table and the camera framing what the table asks for.
+struct FramedTable {
+    static constexpr float width = 1280.0f, height = 800.0f;
+    host::TestMainLoop loop;
+    BareView view;
+    std::shared_ptr<host::Entity> gameRoot = host::Entity::make("game root");
+    std::shared_ptr<platform::UiRoot> uiRoot = platform::UiRoot::make();
+    std::shared_ptr<runner::PointOfInterestController> pointsOfInterest =
+        std::make_shared<runner::PointOfInterestController>(uiRoot);
+    std::shared_ptr<KlondikeTablePresentation> table;
+
+    explicit FramedTable(KlondikeGameMode mode) {
+        view.rootAnchor()->addChild(gameRoot);
+        view.setViewSize(width, height, 1.0f);
+        pointsOfInterest->setDelegate(view.cameraController());
+        KlondikeAssetManifest manifest;
+        cards::testing::addBareCards(manifest);
+        manifest.stockPilePlaceholder.entity = host::Entity::make("stock place");
+        manifest.dropSpot.entity = host::Entity::make("drop spot");
+        KlondikeTableServices services;
+        services.pointOfInterest = std::make_shared<runner::GamePointOfInterestController>(
+            pointsOfInterest, platform::SessionType::klondike);
+        services.undo = [] {
+        };
+        table = KlondikeTablePresentation::make(manifest, gameRoot, mode, services);
+        view.frame(1.0 / 60.0);
+    }
+
+    // Where a point of an entity shows in the window (points, y down).
+    glm::vec2 onScreen(const host::Entity& entity, glm::vec3 local = glm::vec3(0.0f)) const {
+        const auto point = host::PerspectiveCamera::project(
+            *view.camera(), entity.convertPositionTo(local, nullptr), {width, height});
+        EXPECT_TRUE(point) << entity.name() << " lies behind the camera";
+        return point.value_or(glm::vec2(-1.0f));
+    }
+};
+
+// With PLAYDEN_PICTURES set, the framed table on a felt, as the window shows it.
+void keepPicture(FramedTable& framed, const std::string& name) {
+    const char* folder = std::getenv("PLAYDEN_PICTURES");
+    std::string error;
+    auto pictures = folder ? host::OffscreenPicture::create(&error) : nullptr;
+    if (!pictures) {
+        return;
+    }
+    host::PhysicallyBasedMaterial felt;
+    felt.baseColor.tint = {0.12f, 0.36f, 0.2f, 1.0f};
+    auto table =
+        host::ModelEntity::make("felt", {host::MeshResource::generateBox({1.4f, 0.04f, 1.2f}), {felt}});
+    table->setPosition({0.0f, -0.021f, 0.0f});
+    framed.view.rootAnchor()->addChild(table);
+    host::SceneBackground background;
+    background.kind = host::SceneBackground::SolidColor{{0.16f, 0.18f, 0.22f, 1.0f}};
+    const auto image =
+        pictures->render(*framed.view.scene(), *framed.view.camera(), background,
+                         static_cast<int>(FramedTable::width), static_cast<int>(FramedTable::height));
+    std::filesystem::create_directories(folder);
+    host::writePng(image, std::string(folder) + "/" + name + ".png");
+    table->removeFromParent();
+}
+
+// The undo plate's word reads at 11 points or more (its capitals stand about 0.7 of the font's
+// size) in English and German, in either draw mode, and the plate lies whole in the window.
+TEST(KlondikeTableView, TheUndoPlatesWordStandsElevenPointsTall) {
+    auto bundle = host::ResourceBundle::named(loc::localizationsBundleName);
+    ASSERT_TRUE(bundle);
+    auto tables = std::make_shared<loc::StringTables>(bundle->path());
+    for (const char* locale : {"en_US", "de_DE"}) {
+        platform::ScopedQFStringLocalizer scoped(
+            std::make_shared<loc::SystemLocalizer>(tables, [locale] { return host::Locale(locale); }));
+        for (const auto mode : {KlondikeGameMode::oneCardDraw, KlondikeGameMode::threeCardDraw}) {
+            SCOPED_TRACE(std::string(locale) +
+                         (mode == KlondikeGameMode::oneCardDraw ? " draw 1" : " draw 3"));
+            FramedTable framed(mode);
+            const auto& plate = framed.table->undoPlate();
+            const auto geometry = framed.table->placeholders().undoPlate();
+            const glm::vec2 nearEdge = framed.onScreen(*plate.entity(), {0.0f, 0.0f, geometry.depth / 2});
+            const glm::vec2 farEdge = framed.onScreen(*plate.entity(), {0.0f, 0.0f, -geometry.depth / 2});
+            const double pointsPerMetre = glm::distance(nearEdge, farEdge) / geometry.depth;
+            EXPECT_GE(0.7 * plate.titleSize() * pointsPerMetre, 11.0);
+            keepPicture(framed, std::string("klondike-undo-") + locale +
+                                    (mode == KlondikeGameMode::oneCardDraw ? "-draw1" : "-draw3"));
+            for (const float side : {-1.0f, 1.0f}) {
+                const glm::vec2 corner =
+                    framed.onScreen(*plate.entity(), {side * geometry.width / 2, 0.0f, 0.0f});
+                EXPECT_GT(corner.x, 0.0f);
+                EXPECT_LT(corner.x, FramedTable::width);
+                EXPECT_GT(corner.y, 0.0f);
+                EXPECT_LT(corner.y, FramedTable::height);
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace klondike
