@@ -18,22 +18,21 @@ namespace {
 using wordgame::WordGame;
 
 // The menus' services over the application's stores; a menu event starts the match it names
-// (the card closes first) or closes the card.
+// (the card closes as its table shows) or closes the card.
 wordgame::WordGameMenuContext menuContext(const GameMenuStores<WordGame>& stores,
                                           const MainMenuContext& context) {
     wordgame::WordGameMenuContext menu;
     menu.dependencies = platform::GameMenuUIDependencies<WordGame>::over(stores.saves, stores.configurations);
     menu.dependencies.sendEvent = [context](platform::GameMenuUiEvent<WordGame> event) {
         using Event = platform::GameMenuUiEvent<WordGame>;
-        auto navigation = context.navigation;
         if (auto* start = std::get_if<Event::startGame>(&event.value)) {
-            auto routes = context.routes;
-            auto path = Path::playing(
+            // As every game's start: the table's route (its loading screen) answers at once, not
+            // once the card has finished leaving.
+            context.openTable(Path::playing(
                 makeSingleplayerPlaying<WordGame>(start->config, start->state, start->initialPlayerSlots,
-                                                  context.appDatabase, context.services.sessionServices()));
-            navigation->reset([routes, path] { routes->setPath(path); });
+                                                  context.appDatabase, context.services.sessionServices())));
         } else {
-            navigation->reset();
+            context.navigation->reset();
         }
     };
     menu.appDatabase = context.appDatabase;

@@ -27,9 +27,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cstdlib>
 #include <functional>
+#include <thread>
 
 namespace app {
 namespace {
@@ -84,6 +86,20 @@ TEST_F(GameMenuHostFixture, ANewGameShowsItsTableWithoutWaitingForTheCardToLeave
     ASSERT_TRUE(tap(host, "menu.playVsAi"));
     ASSERT_TRUE(clickAtOnce(host, "menu.start"));
     loop.runUntilIdle(); // no time passes
+    EXPECT_TRUE(playing());
+    EXPECT_FALSE(context.navigation->current());
+}
+
+// The word game's daily puzzle is read on a worker; once read, its table shows at once too.
+TEST_F(GameMenuHostFixture, TheWordGamesDailyShowsItsTableWithoutWaitingForTheCardToLeave) {
+    context.navigation->navigate(gameMenuNode(GameId::wordGame));
+    host::ui::ViewHost host(GameMenuView(GameId::wordGame, context), {1280, 800});
+    settle(host);
+    ASSERT_TRUE(clickAtOnce(host, "wordgame.menu.play"));
+    for (int turn = 0; turn < 200 && !playing(); ++turn) {
+        loop.runUntilIdle(); // the worker's answer comes back to the loop; no time passes
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     EXPECT_TRUE(playing());
     EXPECT_FALSE(context.navigation->current());
 }
