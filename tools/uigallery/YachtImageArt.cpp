@@ -79,12 +79,12 @@ ImageArtCatalogue catalogue() {
     art["Icon"] = {50, 50, [](Canvas& c) {
                        die(c, classic, 5, 24, 23, 38, -0.12);
                    }};
-    // The plum box with a throw of five dice on its right; the shared game box prints title and
-    // subtitle over its left.
+    // The plum box with a yacht of sixes along its bottom edge. The shared game box prints the
+    // title and subtitle over all of the lid but a strip at the bottom, so the dice stay there.
     art["GameBox"] = gameBoxArt({.body = std::pair{Rgba::hex(0x9B5F98), Rgba::hex(0x4A2448)}}, [](Canvas& c) {
-        die(c, classic, 6, 180, 120, 46, 0.2);
-        die(c, classic, 6, 232, 100, 46, -0.3);
-        die(c, red, 6, 206, 164, 46, 0.05);
+        const double angles[] = {-0.12, 0.08, -0.04, 0.1, -0.08};
+        for (int i = 0; i < 5; ++i)
+            die(c, i == 4 ? red : classic, 6, 64 + i * 40, 184, 24, angles[i]);
     });
     // The menu's cover: five of a kind across the table.
     art["CoverImages/CoverImage1"] = {600, 200, [](Canvas& c) {
