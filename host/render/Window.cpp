@@ -64,7 +64,9 @@ std::optional<std::pair<int, int>> Window::usableDisplaySize() {
         return std::nullopt;
     SDL_Rect usable{};
     const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The video subsystem stays up for the window that follows. Quitting it here and starting it
+    // again unloads and reloads the X11 client libraries, and a connection made right after that
+    // reload now and then fails: SDL then fell back to a driver that shows nothing.
     if (!known)
         return std::nullopt;
     return std::pair{usable.w, usable.h};
