@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 
 namespace app {
@@ -259,7 +261,14 @@ TEST_F(LobbyScreenFixture, EveryTextOfTheLobbyCanBeRead) {
     host::ui::testing::keepPicture(host, "lobby-backgammon.png");
     const auto texts = textsOnScreen(host);
     const std::string cube = loc::QFString::Backgammon::Config::DoublingCube::Title().description();
-    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const auto& t) { return t.text == cube; }));
+    // The settings' titles may be set in capitals.
+    const auto sameLetters = [](const std::string& a, const std::string& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+        });
+    };
+    EXPECT_TRUE(
+        std::any_of(texts.begin(), texts.end(), [&](const auto& t) { return sameLetters(t.text, cube); }));
     for (const auto& text : texts) {
         SCOPED_TRACE(text.text);
         EXPECT_GE(text.size, 11);
