@@ -7,9 +7,12 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   # Each game's table units (and those generated from their templates) are one large template
   # instantiation each, split apart to keep the compiler's memory per unit low.
   app/tables/
+  app/tests/DisplayStartupTests.cpp
   app/tests/LobbyModelTests.cpp
   app/tests/LobbyOverNatsTests.cpp
   app/tests/RejoinOverNatsTests.cpp
+  app/tests/RepeatedWindowStartTests.cpp
+  bench/loading/ClickToTableBenchmarks.cpp
   core3dassets/tests/CatalogueTableTests.cpp
   games/backgammon/rules/tests/BackgammonBotLevelsTests.cpp
   games/backgammon/rules/tests/BackgammonCodingTests.cpp
@@ -21,7 +24,9 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   games/backgammon/screens/BackgammonDoublingPanel.cpp
   games/backgammon/screens/BackgammonStatisticsUI.cpp
   games/backgammon/screens/tests/BackgammonMenuPicturesTests.cpp
+  games/backgammon/session/BackgammonGameInstanceInput.cpp
   games/backgammon/session/BackgammonHeadlessMatch.cpp
+  games/backgammon/session/tests/BackgammonBotExecutorTests.cpp
   games/backgammon/visuals/BackgammonDieFaces.cpp
   games/backgammon/visuals/BackgammonTableButtons.cpp
   games/cards/Rank.cpp
@@ -32,6 +37,7 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   games/chess/screens/tests/ChessWinScreenTests.cpp
   games/chess/session/ChessGameInstance.cpp
   games/chess/stats/tests/ChessRandomMatchesTests.cpp
+  games/chess/stats/tests/ChessStoredMatchesTests.cpp
   games/chess/visuals/ChessCaptureFight.cpp
   games/chess/visuals/tests/ChessPieceHighlightTests.cpp
   games/chess/visuals/tests/ChessRelayedDragTests.cpp
