@@ -420,6 +420,25 @@ TEST_F(NatsPlayerBounds, AccountLimitsStopOneKeyHolderWithoutHarmToRunningSessio
     EXPECT_TRUE(guest.session->failure().empty());
 }
 
+// A node whose disk offers less room than all the sessions the players' account may hold
+// together still holds sessions: the account reserves no room of its own, which such a node
+// would refuse, leaving the players no JetStream at all.
+TEST(NatsPlayersAccount, ANodeWithLessDiskThanTheAccountsSessionsStillHoldsThem) {
+    const auto trust = NatsTrust::generate();
+    const auto server = NatsServerProcess::startSingle(trust, std::int64_t{1} << 30);
+    MainLoop loop;
+    MainLoopScope scope{loop};
+    const auto code = SessionCode::generate();
+    natstest::Device host(natstest::quickSettings({server->url()}, trust), code);
+    natstest::Device guest(natstest::quickSettings({server->url()}, trust), code);
+    ASSERT_TRUE(loop.runUntil([&] { return host.members() == 2 && guest.members() == 2; }, 20))
+        << server->logText();
+    host.send(natstest::bytes("move"), {});
+    ASSERT_TRUE(loop.runUntil([&] { return !guest.got->empty(); }, 20));
+    EXPECT_EQ(guest.got->back().payload, natstest::bytes("move"));
+    EXPECT_EQ(server->logText().find("insufficient storage"), std::string::npos);
+}
+
 // The same on a server of its own with the usual limits, for whole sessions.
 struct NatsStreamMembers : NatsPlayerBounds {
     static void SetUpTestSuite() {

@@ -86,17 +86,20 @@ struct NatsSetup : ::testing::Test {
         settings.presenceTimeout = 1.5;
         const auto code = host::SessionCode::generate();
         std::unique_ptr<host::natstest::Device> host, guest;
+        std::string refused;
         // The server and the guard take a moment to start; bounded generously for a busy machine.
         ASSERT_TRUE(loop.runUntil(
             [&] {
                 try {
                     host = std::make_unique<host::natstest::Device>(settings, code);
                     return true;
-                } catch (const std::runtime_error&) {
+                } catch (const std::runtime_error& error) {
+                    refused = error.what();
                     return false;
                 }
             },
             30))
+            << refused << "\n"
             << readFile(guardErrors);
         guest = std::make_unique<host::natstest::Device>(settings, code);
         ASSERT_TRUE(loop.runUntil([&] { return host->members() == 2 && guest->members() == 2; }, 20));
