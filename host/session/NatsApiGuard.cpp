@@ -1,6 +1,7 @@
 #include "host/session/NatsApiGuard.hpp"
 
 #include "host/log/Log.hpp"
+#include "host/session/NatsAdmission.hpp"
 #include "host/session/NatsLibrary.hpp"
 #include "host/session/NatsNonceSigning.hpp"
 #include "host/session/NatsRefusalLog.hpp"
@@ -63,21 +64,34 @@ NatsGuardVerdict refused(std::string reason) {
     return {false, std::move(reason)};
 }
 
-NatsGuardVerdict judgeStreamCreate(const std::string& stream, const Json& config) {
+// The stream's rules apart from what it captures: the session's records kept as the devices
+// keep them.
+bool keepsEveryRecord(const std::string& stream, const Json& config) {
+    return config.value("name", "") == stream && isAbsent(config, "mirror") && isAbsent(config, "sources") &&
+           isAbsent(config, "republish") && isFalse(config, "sealed") &&
+           config.value("discard", "old") == "new" && config.value("deny_delete", false) &&
+           config.value("deny_purge", false) && isFalse(config, "allow_rollup_hdrs") &&
+           isFalse(config, "no_ack") && config.value("storage", "file") == "file" &&
+           inRange(config, "max_msgs", natsStreamMaxRecords) &&
+           inRange(config, "max_bytes", natsStreamMaxBytes);
+}
+
+// Made by its first member: it captures that member's own subject alone, and its description
+// names the session's admission key, with which the others are added (see NatsAdmission).
+NatsGuardVerdict judgeStreamCreate(const std::string& user, const std::string& stream, const Json& config) {
     const auto session = sessionOfStream(stream);
     if (!session)
         return refused("only a session's stream may be made");
-    const std::string subject = std::string(natsMessagePrefix) + "." + *session + ".*";
-    const bool shaped =
-        config.value("name", "") == stream && config.contains("subjects") && config["subjects"].is_array() &&
-        config["subjects"].size() == 1 && config["subjects"][0] == subject && isAbsent(config, "mirror") &&
-        isAbsent(config, "sources") && isAbsent(config, "republish") && isFalse(config, "sealed") &&
-        isFalse(config, "no_ack") && config.value("discard", "old") == "new" &&
-        config.value("deny_delete", false) && config.value("deny_purge", false) &&
-        isFalse(config, "allow_rollup_hdrs") && config.value("storage", "file") == "file" &&
-        inRange(config, "max_msgs", natsStreamMaxRecords) && inRange(config, "max_bytes", natsStreamMaxBytes);
-    if (!shaped)
-        return refused("a session's stream holds that session's subjects alone and keeps every record");
+    const std::string own = std::string(natsMessagePrefix) + "." + *session + "." + user;
+    const bool ownSubject = config.contains("subjects") && config["subjects"].is_array() &&
+                            config["subjects"].size() == 1 && config["subjects"][0] == own;
+    if (!ownSubject)
+        return refused("a session's stream is made with its maker's own subject alone");
+    if (!config.contains("description") || !config["description"].is_string() ||
+        !natsAdmissionKeyOf(config["description"].get<std::string>()))
+        return refused("a session's stream names the key that admits its members");
+    if (!keepsEveryRecord(stream, config))
+        return refused("a session's stream keeps every record");
     return {true, {}};
 }
 
@@ -123,10 +137,49 @@ NatsGuardVerdict judgeNatsApiRequest(const std::string& user, const std::string&
     if (json.is_discarded() || !json.is_object())
         return refused("the request does not read");
     if (parts.size() == 3 && parts[0] == "STREAM" && parts[1] == "CREATE")
-        return judgeStreamCreate(parts[2], json);
+        return judgeStreamCreate(user, parts[2], json);
     if (parts.size() >= 3 && parts[0] == "CONSUMER" && parts[1] == "CREATE")
         return judgeConsumerCreate(user, parts, json);
     return refused("players may not make that request");
+}
+
+NatsAdmissionVerdict judgeNatsAdmission(const std::string& user, const std::string& stream,
+                                        const std::string& streamInfo, const std::string& body) {
+    NatsAdmissionVerdict verdict;
+    const auto session = sessionOfStream(stream);
+    if (!session) {
+        verdict.reason = "only a session's stream takes members";
+        return verdict;
+    }
+    const Json info = Json::parse(streamInfo, nullptr, false);
+    if (info.is_discarded() || !info.is_object() || !info.contains("config") || !info["config"].is_object()) {
+        verdict.reason = "the stream's information does not read";
+        return verdict;
+    }
+    Json config = info["config"];
+    const auto key = natsAdmissionKeyOf(config.value("description", ""));
+    if (!key || !config.contains("subjects") || !config["subjects"].is_array()) {
+        verdict.reason = "the stream admits nobody";
+        return verdict;
+    }
+    if (!natsAdmissionChecks(*key, stream, user, body)) {
+        verdict.reason = "the admission is not signed with the session's key";
+        return verdict;
+    }
+    verdict.allowed = true;
+    const std::string own = std::string(natsMessagePrefix) + "." + *session + "." + user;
+    Json& subjects = config["subjects"];
+    for (const auto& subject : subjects)
+        if (subject == own)
+            return verdict; // a member already
+    if (subjects.size() >= natsStreamMaxMembers) {
+        verdict.allowed = false;
+        verdict.reason = "the session has as many members as it may";
+        return verdict;
+    }
+    subjects.push_back(own);
+    verdict.update = config.dump();
+    return verdict;
 }
 
 std::optional<NatsGuardCredentials> NatsGuardCredentials::parse(const std::string& text) {
@@ -165,6 +218,53 @@ natsStatus signNonce(char** customError, unsigned char** signature, int* length,
                          customError);
 }
 
+std::string refusalAnswer(const std::string& reason) {
+    return Json{{"error", {{"code", 403}, {"err_code", 10000}, {"description", reason}}}}.dump();
+}
+
+// The JetStream API's answer to a request asked as the guard; nothing when none came in time.
+// Asked as the guard and the answer handed on: a request passed on with the device's own reply
+// subject goes unanswered on a cluster.
+std::optional<std::string> askServer(const NatsFunctions& nats, natsConnection* connection,
+                                     const std::string& request, const std::string& body) {
+    natsMsg* answer = nullptr;
+    if (nats.natsConnection_Request(&answer, connection, (jetStreamApi + request).c_str(), body.data(),
+                                    static_cast<int>(body.size()), requestMilliseconds) != NATS_OK)
+        return std::nullopt;
+    const char* data = nats.natsMsg_GetData(answer);
+    std::string text =
+        data ? std::string(data, static_cast<std::size_t>(nats.natsMsg_GetDataLength(answer))) : "";
+    nats.natsMsg_Destroy(answer);
+    return text;
+}
+
+std::optional<std::string> refuse(NatsApiGuard::Native& native, const std::string& user,
+                                  const std::string& request, const std::string& reason) {
+    native.refusals.refuse(user, "request",
+                           "refused " + request + " of " + user.substr(0, 8) + ": " + reason);
+    return refusalAnswer(reason);
+}
+
+// Adds the asker's subject to the stream's when the asker signed with the session's admission
+// key. Two guards adding members at once may each write the subjects they read, so one member
+// can drop out again; its device then asks again (see NatsLink::publishStored).
+std::optional<std::string> admit(NatsApiGuard::Native& native, natsConnection* connection,
+                                 const std::string& user, const std::string& request,
+                                 const std::string& body) {
+    const std::string stream = request.substr(std::strlen(natsAdmitRequest));
+    if (!sessionOfStream(stream) || stream.find_first_of(".*> ") != std::string::npos)
+        return refuse(native, user, request, "only a session's stream takes members");
+    const auto info = askServer(*native.nats, connection, "STREAM.INFO." + stream, "");
+    if (!info)
+        return std::nullopt;
+    const auto verdict = judgeNatsAdmission(user, stream, *info, body);
+    if (!verdict.allowed)
+        return refuse(native, user, request, verdict.reason);
+    if (verdict.update.empty())
+        return info;
+    return askServer(*native.nats, connection, "STREAM.UPDATE." + stream, verdict.update);
+}
+
 // "pdj.USER.<request>", answered on the asker's own inbox.
 void onRequest(natsConnection* connection, natsSubscription*, natsMsg* message, void* closure) {
     auto& native = *static_cast<NatsApiGuard::Native*>(closure);
@@ -186,25 +286,17 @@ void onRequest(natsConnection* connection, natsSubscription*, natsMsg* message, 
         return native.refusals.refuse(user, "reply",
                                       "refused a request of " + user.substr(0, 8) + " for " + request +
                                           ": its answer would go elsewhere");
-    const auto verdict = judgeNatsApiRequest(user, request, body);
-    if (!verdict.allowed) {
-        native.refusals.refuse(user, "request",
-                               "refused " + request + " of " + user.substr(0, 8) + ": " + verdict.reason);
-        const std::string answer =
-            Json{{"error", {{"code", 403}, {"err_code", 10000}, {"description", verdict.reason}}}}.dump();
-        nats.natsConnection_Publish(connection, reply.c_str(), answer.data(),
-                                    static_cast<int>(answer.size()));
-        return;
+    std::optional<std::string> answer;
+    if (startsWith(request, natsAdmitRequest)) {
+        answer = admit(native, connection, user, request, body);
+    } else if (const auto verdict = judgeNatsApiRequest(user, request, body); !verdict.allowed) {
+        answer = refuse(native, user, request, verdict.reason);
+    } else {
+        answer = askServer(nats, connection, request, body);
     }
-    // Asked as the guard and the answer handed on: a request passed on with the device's own
-    // reply subject goes unanswered on a cluster.
-    natsMsg* answer = nullptr;
-    if (nats.natsConnection_Request(&answer, connection, (jetStreamApi + request).c_str(), body.data(),
-                                    static_cast<int>(body.size()), requestMilliseconds) != NATS_OK)
-        return;
-    nats.natsConnection_Publish(connection, reply.c_str(), nats.natsMsg_GetData(answer),
-                                nats.natsMsg_GetDataLength(answer));
-    nats.natsMsg_Destroy(answer);
+    if (answer)
+        nats.natsConnection_Publish(connection, reply.c_str(), answer->data(),
+                                    static_cast<int>(answer->size()));
 }
 
 } // namespace

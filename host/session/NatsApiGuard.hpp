@@ -17,16 +17,29 @@ std::string natsGuardPrefix(const std::string& userPublicKey);
 
 // What the guard makes of a request from `user`: passed on to the JetStream API unchanged, or
 // refused with a reason. A player may read the server's and a session stream's information,
-// make a session's stream (named after the session, on that session's subjects alone, kept as
-// the devices keep it: nothing deleted or purged, bounded, old records never dropped), and
-// make consumers on a session stream that deliver under its own inbox prefix or are pulled.
-// Nothing that captures or delivers into another device's subjects.
+// make a session's stream (named after the session, capturing its maker's own subject alone
+// and naming the session's admission key, see NatsAdmission; kept as the devices keep it:
+// nothing deleted or purged, bounded, old records never dropped), and make consumers on a
+// session stream that deliver under its own inbox prefix or are pulled. Nothing that captures
+// or delivers into another device's subjects.
 struct NatsGuardVerdict {
     bool allowed = false;
     std::string reason; // when refused
 };
 NatsGuardVerdict judgeNatsApiRequest(const std::string& user, const std::string& request,
                                      const std::string& body);
+
+// What the guard makes of a device's asking to be added to a session stream's members
+// ("PLAYDEN.ADMIT.<stream>", see NatsAdmission), given the stream's information as the server
+// gave it: allowed when the body holds the admission key's signature of the asker; `update` is
+// the stream's configuration with the asker's subject added (empty when it is a member already).
+struct NatsAdmissionVerdict {
+    bool allowed = false;
+    std::string reason; // when refused
+    std::string update;
+};
+NatsAdmissionVerdict judgeNatsAdmission(const std::string& user, const std::string& stream,
+                                        const std::string& streamInfo, const std::string& body);
 
 // The guard at work: connected to the given servers (moving to another node when one fails,
 // and trying again while none answers), answering each request at once on libnats' threads.

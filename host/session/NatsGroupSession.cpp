@@ -393,7 +393,9 @@ NatsGroupSession::Opened NatsGroupSession::connect(const NatsSessionSettings& se
         sessionLog.error("cannot open session " + impl.sessionName + ": " + error);
         return {nullptr, code, "The game server cannot hold the session: " + error + "."};
     };
-    if (auto error = impl.link->ensureStream(impl.sessionName, settings.streamReplicas); !error.empty())
+    if (auto error = impl.link->ensureStream(impl.sessionName, settings.streamReplicas,
+                                             NatsAdmission::forSessionKey(code.key));
+        !error.empty())
         return refuse(error);
     const auto before = impl.link->streamState(5000);
     if (!before || !before->exists)

@@ -3,6 +3,7 @@
 #include "host/session/NatsApiGuard.hpp"
 #include "host/session/NatsLibrary.hpp"
 #include "host/session/NatsNonceSigning.hpp"
+#include "host/session/NatsSessionWire.hpp"
 #include "host/session/NatsTrust.hpp"
 
 #include <chrono>
@@ -246,11 +247,50 @@ NatsLink::~NatsLink() {
         nats.natsConnection_Destroy(native_->connection);
 }
 
-std::string NatsLink::ensureStream(const std::string& session, int replicas) {
+namespace {
+
+// Whether the stream keeps every record as the devices keep them.
+bool keepsEveryRecord(const jsStreamConfig& config) {
+    return !config.Mirror && config.SourcesLen == 0 && !config.RePublish && !config.Sealed &&
+           config.Discard == js_DiscardNew && config.DenyDelete && config.DenyPurge && config.MaxMsgs > 0 &&
+           config.MaxMsgs <= natsStreamMaxRecords && config.MaxBytes > 0 &&
+           config.MaxBytes <= natsStreamMaxBytes;
+}
+
+// Whether the stream captures what `ensureStream` makes it capture: through a guard, members'
+// own subjects named by the session's admission key (`member`: this device's among them); on
+// an open server, every subject of the session.
+bool capturesAsMade(const jsStreamConfig& config, const std::string& session, const std::string& own,
+                    const std::string* description, bool& member) {
+    const std::string sessionSubjects = std::string(natsMessagePrefix) + "." + session + ".";
+    member = false;
+    if (!description)
+        return config.SubjectsLen == 1 && std::string(config.Subjects[0]) == sessionSubjects + "*";
+    if (!config.Description || *description != config.Description)
+        return false;
+    for (int i = 0; i < config.SubjectsLen; ++i) {
+        const std::string subject = config.Subjects[i];
+        if (subject.compare(0, sessionSubjects.size(), sessionSubjects) != 0 ||
+            subject.find_first_of(".*>", sessionSubjects.size()) != std::string::npos)
+            return false;
+        member = member || subject == own;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string NatsLink::ensureStream(const std::string& session, int replicas, const NatsAdmission& admission) {
     const NatsFunctions& nats = *native_->nats;
     stream_ = natsStreamName(session);
     hooks_->stream = stream_;
-    const std::string subject = std::string(natsMessagePrefix) + "." + session + ".*";
+    const bool guarded = !native_->apiPrefix.empty();
+    if (guarded)
+        admission_ = admission;
+    const std::string description = admission.streamDescription();
+    const std::string own = natsMessageSubject(session, hooks_->user->publicKey());
+    // Through a guard the stream takes only its members' records: its maker's at first.
+    const std::string subject = guarded ? own : std::string(natsMessagePrefix) + "." + session + ".*";
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     std::string lastError;
     while (std::chrono::steady_clock::now() < deadline) {
@@ -259,32 +299,39 @@ std::string NatsLink::ensureStream(const std::string& session, int replicas) {
         natsStatus status =
             nats.js_GetStreamInfo(&info, native_->js, stream_.c_str(), &native_->options, &code);
         if (status == NATS_OK) {
-            const auto* config = info->Config;
-            // Made by someone else with other rules (old records dropped, records deletable),
-            // it would not keep the session's story: refuse it.
-            const bool ours = config->SubjectsLen == 1 && std::string(config->Subjects[0]) == subject &&
-                              !config->Mirror && config->SourcesLen == 0 && !config->RePublish &&
-                              !config->Sealed && config->Discard == js_DiscardNew && config->DenyDelete &&
-                              config->DenyPurge && config->MaxMsgs > 0 &&
-                              config->MaxMsgs <= natsStreamMaxRecords && config->MaxBytes > 0 &&
-                              config->MaxBytes <= natsStreamMaxBytes;
+            // Made by someone else with other rules (old records dropped, records deletable,
+            // other subjects or another admission key), it would not keep the session's story:
+            // refuse it.
+            bool member = false;
+            const bool ours =
+                keepsEveryRecord(*info->Config) &&
+                capturesAsMade(*info->Config, session, own, guarded ? &description : nullptr, member);
             // In a cluster a stream just made has no leader for a moment, and nobody can follow
             // it until it has one.
             const bool led = !info->Cluster || (info->Cluster->Leader && *info->Cluster->Leader);
             nats.jsStreamInfo_Destroy(info);
             if (!ours)
                 return "the server's stream " + stream_ + " is not set up as Playden sets it up";
-            if (led)
+            if (!led) {
+                lastError = "the stream has no leader yet";
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                continue;
+            }
+            if (!guarded || member)
                 return "";
-            lastError = "the stream has no leader yet";
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            continue;
+            if (auto error = admit(); !error.empty()) {
+                lastError = error;
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            }
+            continue; // read back whether this device is a member now
         }
         if (status == NATS_NOT_FOUND || code == jsStreamNotFound) {
             const char* subjects[] = {subject.c_str()};
             jsStreamConfig config;
             nats.jsStreamConfig_Init(&config);
             config.Name = stream_.c_str();
+            if (guarded)
+                config.Description = description.c_str();
             config.Subjects = subjects;
             config.SubjectsLen = 1;
             config.Storage = js_FileStorage;
@@ -390,7 +437,29 @@ bool NatsLink::publishStored(const std::string& subject, std::span<const std::ui
     nats.jsPubAck_Destroy(ack);
     if (status != NATS_OK)
         error = statusText(nats, status, code);
+    // No stream took the subject: this device is no longer among the stream's members.
+    if (status == NATS_NO_RESPONDERS && admission_)
+        if (auto refused = admit(); !refused.empty())
+            error += "; " + refused;
     return status == NATS_OK;
+}
+
+std::string NatsLink::admit() {
+    const NatsFunctions& nats = *native_->nats;
+    const std::string user = hooks_->user->publicKey();
+    const std::string subject = native_->apiPrefix + "." + natsAdmitRequest + stream_;
+    const std::string body = admission_->requestBody(stream_, user);
+    natsMsg* answer = nullptr;
+    const natsStatus status = nats.natsConnection_Request(&answer, native_->connection, subject.c_str(),
+                                                          body.data(), static_cast<int>(body.size()), 5000);
+    if (status != NATS_OK)
+        return "the guard did not add this device to the session: " + statusText(nats, status);
+    const char* data = nats.natsMsg_GetData(answer);
+    const std::string text = data ? data : "";
+    nats.natsMsg_Destroy(answer);
+    if (text.find("\"error\"") != std::string::npos)
+        return "the guard refused to add this device to the session: " + text;
+    return "";
 }
 
 std::optional<std::vector<std::uint8_t>> NatsLink::lastStored(const std::string& subject) {

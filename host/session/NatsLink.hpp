@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/session/NatsAdmission.hpp"
 #include "host/session/NatsKey.hpp"
 #include "host/session/NatsSessionSettings.hpp"
 
@@ -58,8 +59,10 @@ public:
     // Makes sure the session's own stream exists with our configuration (creating it if
     // needed; waits up to ten seconds for a cluster that is still electing). Empty when fine,
     // else why. The stream refuses new records rather than dropping old ones when full, and
-    // refuses deleting or purging records.
-    std::string ensureStream(const std::string& session, int replicas);
+    // refuses deleting or purging records. Through a guard (a server set up with a player key)
+    // it captures its members' own subjects alone, and this device is made a member with
+    // `admission`; on an open server it captures every subject of the session.
+    std::string ensureStream(const std::string& session, int replicas, const NatsAdmission& admission);
     // Ordered delivery of the stream's messages on `filter`, from the start. Empty when fine.
     std::string subscribeStream(const std::string& filter);
     std::string subscribePresence(const std::string& filter);
@@ -69,6 +72,8 @@ public:
 
     // Stores a message in the stream and waits for the acknowledgement (five seconds by
     // default). The id lets the stream drop a repeat of a publish whose acknowledgement was lost.
+    // A stream that no longer takes this device's subject (two members added at once on a
+    // cluster can drop one) is asked to take it again, for the caller's next try.
     bool publishStored(const std::string& subject, std::span<const std::uint8_t> data, const std::string& id,
                        std::string& error, int waitMilliseconds = 5000);
     // The last message the stream holds on that subject, if any (where the server allows it).
@@ -91,9 +96,13 @@ public:
 
 private:
     NatsLink() = default;
+    // Asks the guard to add this device to the stream's members; empty when it did, else why.
+    std::string admit();
+
     std::shared_ptr<Hooks> hooks_;
     std::unique_ptr<Native> native_;
     std::string stream_;
+    std::optional<NatsAdmission> admission_;
 };
 
 struct NatsLink::Connected {

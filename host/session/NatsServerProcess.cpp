@@ -90,12 +90,14 @@ template <typename Start> auto withFreshPorts(Start start) {
     }
 }
 
-std::unique_ptr<NatsServerProcess> NatsServerProcess::startSingle(const NatsTrust& trust) {
+std::unique_ptr<NatsServerProcess> NatsServerProcess::startSingle(const NatsTrust& trust,
+                                                                  std::int64_t maxFileStore) {
     return withFreshPorts([&] {
         auto port = LoopbackPortReservation::take();
         NatsNodeConfig node;
         node.name = "single";
         node.port = port.port();
+        node.maxFileStore = maxFileStore;
         std::vector<LoopbackPortReservation> ports;
         ports.push_back(std::move(port));
         std::unique_ptr<NatsServerProcess> server(

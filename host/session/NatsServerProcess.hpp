@@ -25,7 +25,9 @@ class NatsServerProcess {
 public:
     // Starts a single node and waits (at most ten seconds) until it accepts connections;
     // throws std::runtime_error when it cannot.
-    static std::unique_ptr<NatsServerProcess> startSingle(const NatsTrust& trust);
+    // maxFileStore (bytes, 0: the server's default) stands for a node short of disk.
+    static std::unique_ptr<NatsServerProcess> startSingle(const NatsTrust& trust,
+                                                          std::int64_t maxFileStore = 0);
     // A single node without any trust, as `nats-server -js` runs: anyone may connect.
     // maxFileStore (bytes, 0: the server's default) stands for a node short of disk.
     static std::unique_ptr<NatsServerProcess> startOpen(std::int64_t maxFileStore = 0);

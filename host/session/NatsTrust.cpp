@@ -46,13 +46,16 @@ Json playerTemplate() {
             {"payload", -1}};
 }
 
-// What the players' account may keep: streams, consumers and bytes for a number of sessions at
-// once, each stream no larger than a session's, and every stream bounded in bytes.
+// What the players' account may keep: streams and consumers for a number of sessions at once,
+// each stream no larger than a session's and bounded in bytes, which bounds the bytes too. The
+// account reserves no disk of its own: a node offers JetStream three quarters of its free disk
+// unless told otherwise, and an account whose reservation does not fit gets no JetStream at
+// all, so a server on a smaller disk would hold no session. A node short of room refuses new
+// streams instead (the devices offer smaller ones first) while running ones keep theirs.
 Json playersLimits(const NatsPlayerLimits& limits) {
     Json json = unlimitedAccountLimits(false);
     json["mem_storage"] = 0;
-    // Three copies of each stream on a cluster count three times.
-    json["disk_storage"] = 3 * limits.sessions * natsStreamMaxBytes;
+    json["disk_storage"] = -1;
     json["streams"] = limits.sessions;
     json["consumer"] = limits.sessions * limits.consumersPerSession;
     json["disk_max_stream_bytes"] = natsStreamMaxBytes;

@@ -6,19 +6,18 @@
 //     playden-nats-setup --out DIR --node HOST:PORT:ROUTEPORT --node ... --node ...
 //                                                        a cluster, one file per node
 //
-//     playden-nats-setup --guard DIR [--server URL]...   runs the guard of a server set up in DIR
+//     playden-nats-setup --serve DIR/NAME.conf           runs that node and its guard beside it
+//     playden-nats-setup --guard DIR [--server URL]...   runs the guard alone, for a server
+//                                                        started otherwise
 //
-// Start each node with `nats-server -c DIR/NAME.conf`, and the guard beside it (one or more;
-// they share the work). The files hold only public keys; the player key (also written to
+// The guard makes the players' streams and consumers (see NatsApiGuard); without it no session
+// can start. The files hold only public keys; the player key (also written to
 // DIR/player-key.txt) lets a device connect and publish under its own key only; the guard's key
 // (DIR/guard-key.txt) stays with the server.
 
 #include "tools/CommandLine.hpp"
-#include "host/session/NatsApiGuard.hpp"
 #include "host/session/NatsTrust.hpp"
-
-#include <csignal>
-#include <sstream>
+#include "tools/natssetup/NatsServing.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -54,13 +53,15 @@ std::optional<NodeAddress> parseAddress(const std::string& text, bool routed) {
 constexpr const char* usageText =
     "usage: playden-nats-setup --out DIR [--listen HOST:PORT]\n"
     "       playden-nats-setup --out DIR --node HOST:PORT:ROUTEPORT --node ... [--node ...]\n"
+    "       playden-nats-setup --serve DIR/NAME.conf\n"
     "       playden-nats-setup --guard DIR [--server URL]...\n"
     "\n"
     "Writes the configuration of a Playden NATS server (one node, on 0.0.0.0:4222 unless\n"
     "--listen says otherwise) or of a cluster (one --node for each node), with a fresh trust\n"
-    "chain, and prints the player key the players enter. With --guard, runs the guard that\n"
-    "makes the players' streams and consumers on that server (by default at\n"
-    "nats://127.0.0.1:4222) until it is stopped.\n";
+    "chain, and prints the player key the players enter. With --serve, runs nats-server with\n"
+    "that node's file and the guard that makes the players' streams and consumers beside it,\n"
+    "until it is stopped. With --guard, runs the guard alone, for a server started otherwise\n"
+    "(by default at nats://127.0.0.1:4222).\n";
 
 void writePrivate(const std::filesystem::path& file, const std::string& text) {
     {
@@ -69,36 +70,6 @@ void writePrivate(const std::filesystem::path& file, const std::string& text) {
     }
     std::filesystem::permissions(file,
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-}
-
-// Runs the guard until SIGINT or SIGTERM.
-int runGuard(const std::filesystem::path& folder, std::vector<std::string> servers) {
-    std::ifstream in(folder / "guard-key.txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto credentials = host::NatsGuardCredentials::parse(text.str());
-    if (!credentials) {
-        std::fprintf(stderr, "playden-nats-setup: no guard key in %s\n", (folder / "guard-key.txt").c_str());
-        return 1;
-    }
-    if (servers.empty())
-        servers.push_back("nats://127.0.0.1:4222");
-    sigset_t stop;
-    sigemptyset(&stop);
-    sigaddset(&stop, SIGINT);
-    sigaddset(&stop, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stop, nullptr); // before libnats starts its threads
-    std::string error;
-    const auto guard = host::NatsApiGuard::start(servers, *credentials, error);
-    if (!guard) {
-        std::fprintf(stderr, "playden-nats-setup: the guard cannot start: %s\n", error.c_str());
-        return 1;
-    }
-    std::printf("guarding %s\n", servers.front().c_str());
-    std::fflush(stdout);
-    int signal = 0;
-    sigwait(&stop, &signal);
-    return 0;
 }
 
 int usage() {
@@ -113,6 +84,7 @@ int main(int argc, char** argv) {
     std::vector<NodeAddress> nodes;
     std::optional<NodeAddress> listen;
     std::filesystem::path guardFolder;
+    std::filesystem::path served;
     std::vector<std::string> servers;
     for (int i = 1; i < argc; ++i) {
         const std::string flag = argv[i];
@@ -127,6 +99,8 @@ int main(int argc, char** argv) {
             out = value;
         } else if (flag == "--guard") {
             guardFolder = value;
+        } else if (flag == "--serve") {
+            served = value;
         } else if (flag == "--server") {
             servers.push_back(value);
         } else if (flag == "--node" || flag == "--listen") {
@@ -141,9 +115,12 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
-    if (!guardFolder.empty() && out.empty() && nodes.empty() && !listen)
-        return runGuard(guardFolder, servers);
-    if (out.empty() || (listen && !nodes.empty()) || !guardFolder.empty() || !servers.empty())
+    const bool writing = !out.empty() || !nodes.empty() || listen;
+    if (!served.empty())
+        return writing || !guardFolder.empty() || !servers.empty() ? usage() : natssetup::serveNode(served);
+    if (!guardFolder.empty())
+        return writing ? usage() : natssetup::runGuard(guardFolder, servers);
+    if (out.empty() || (listen && !nodes.empty()) || !servers.empty())
         return usage();
     try {
         std::filesystem::create_directories(out);
@@ -174,10 +151,7 @@ int main(int argc, char** argv) {
             config.storeDirectory = std::filesystem::absolute(out / (config.name + "-store")).string();
             const auto file = out / (config.name + ".conf");
             std::ofstream(file) << trust.serverConfig(config);
-            const std::string host = config.host == "0.0.0.0" ? "127.0.0.1" : config.host;
-            std::printf("start with: nats-server -c %s\n", file.c_str());
-            std::printf("and its guard beside it: playden-nats-setup --guard %s --server nats://%s:%u\n",
-                        out.c_str(), host.c_str(), static_cast<unsigned>(config.port));
+            std::printf("start it with its guard: playden-nats-setup --serve %s\n", file.c_str());
         }
         writePrivate(out / "guard-key.txt", trust.guardCredentials().text());
         const auto keyFile = out / "player-key.txt";

@@ -159,7 +159,7 @@ TEST_F(NatsClusterMatch, WhileTheStreamLeaderIsElectedAgainTheDevicesSayTheConne
     auto observer = NatsLink::connect(natstest::quickSettings(cluster->urls(), trust),
                                       NatsKey::generate(NatsKey::Kind::user), {});
     ASSERT_TRUE(observer.link);
-    ASSERT_EQ(observer.link->ensureStream(code.sessionName(), 3), "");
+    ASSERT_EQ(observer.link->ensureStream(code.sessionName(), 3, NatsAdmission::forSessionKey(code.key)), "");
     const auto state = observer.link->streamState(5000);
     ASSERT_TRUE(state && !state->leader.empty());
     std::size_t leader = cluster->size();

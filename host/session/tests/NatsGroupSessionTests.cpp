@@ -264,6 +264,7 @@ TEST_F(NatsSessionFixture, ForgedSendersAndForeignPayloadsNeverReachTheGame) {
     };
     auto link = NatsLink::connect(settings, mallory, none).link;
     ASSERT_TRUE(link);
+    ASSERT_EQ(link->ensureStream(code.sessionName(), 0, NatsAdmission::forSessionKey(code.key)), "");
     const SessionSeal seal(code.key);
     NatsSessionRecord forged;
     forged.messages.push_back({{}, bytes("I am a")});

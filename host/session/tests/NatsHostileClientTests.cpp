@@ -46,7 +46,8 @@ struct Intruder {
             heard->emplace_back(subject, std::vector<std::uint8_t>(data.begin(), data.end()));
         };
         link = NatsLink::connect(settings, key, handlers).link;
-        if (!link || !link->ensureStream(code.sessionName(), 0).empty() ||
+        if (!link ||
+            !link->ensureStream(code.sessionName(), 0, NatsAdmission::forSessionKey(code.key)).empty() ||
             !link->subscribePresence(natsPresenceSubject(code.sessionName(), "*")).empty())
             throw std::runtime_error("no intruder link");
     }

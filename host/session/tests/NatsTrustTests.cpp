@@ -1,12 +1,15 @@
+#include "host/session/NatsAdmission.hpp"
 #include "host/session/NatsKey.hpp"
 #include "host/session/NatsNonceSigning.hpp"
 #include "host/session/NatsServerProcess.hpp"
+#include "host/session/NatsSessionWire.hpp"
 #include "host/session/NatsTrust.hpp"
 #include "host/session/NatsApiGuard.hpp"
 #include "host/session/tests/NatsTestDevice.hpp"
 
 #include <gtest/gtest.h>
 #include <nats/nats.h>
+#include <nlohmann/json.hpp>
 
 #include <cstring>
 
@@ -154,8 +157,12 @@ TEST(NatsTrust, TheServerHoldsEachUserToItsOwnSubject) {
 // way a stream or consumer body could reach past the asker's own session and inboxes.
 TEST(NatsApiGuard, PassesOnOnlyWhatADeviceNeedsForItsOwnSession) {
     const std::string user = NatsKey::generate(NatsKey::Kind::user).publicKey();
-    const std::string stream = R"("name":"PD_S1","subjects":["pd.S1.*"],"storage":"file","discard":"new",)"
-                               R"("deny_delete":true,"deny_purge":true,"max_msgs":1000,"max_bytes":1000)";
+    const std::string admitted =
+        "\"" + NatsAdmission::forSessionKey(SessionCode::generate().key).streamDescription() + "\"";
+    const std::string rules = R"("storage":"file","discard":"new",)"
+                              R"("deny_delete":true,"deny_purge":true,"max_msgs":1000,"max_bytes":1000)";
+    const std::string stream =
+        R"("name":"PD_S1","subjects":["pd.S1.)" + user + R"("],"description":)" + admitted + "," + rules;
     const std::string own = natsInboxPrefix(user) + ".d";
     const struct {
         const char* name;
@@ -164,6 +171,20 @@ TEST(NatsApiGuard, PassesOnOnlyWhatADeviceNeedsForItsOwnSession) {
         bool allowed;
     } cases[] = {
         {"the session's stream", "STREAM.CREATE.PD_S1", "{" + stream + "}", true},
+        // Anyone's records would be stored in it.
+        {"every subject of the session", "STREAM.CREATE.PD_S1",
+         R"({"name":"PD_S1","subjects":["pd.S1.*"],"description":)" + admitted + "," + rules + "}", false},
+        {"another device's subject", "STREAM.CREATE.PD_S1",
+         R"({"name":"PD_S1","subjects":["pd.S1.)" + NatsKey::generate(NatsKey::Kind::user).publicKey() +
+             R"("],"description":)" + admitted + "," + rules + "}",
+         false},
+        {"its own subject and another", "STREAM.CREATE.PD_S1",
+         R"({"name":"PD_S1","subjects":["pd.S1.)" + user + R"(","pd.S1.X"],"description":)" + admitted + "," +
+             rules + "}",
+         false},
+        {"naming no admission key", "STREAM.CREATE.PD_S1",
+         R"({"name":"PD_S1","subjects":["pd.S1.)" + user + R"("],"description":"mine",)" + rules + "}",
+         false},
         {"sourcing another stream", "STREAM.CREATE.PD_S1", "{" + stream + R"(,"sources":[{"name":"PD_S2"}]})",
          false},
         {"mirroring another stream", "STREAM.CREATE.PD_S1", "{" + stream + R"(,"mirror":{"name":"PD_S2"}})",
@@ -172,13 +193,16 @@ TEST(NatsApiGuard, PassesOnOnlyWhatADeviceNeedsForItsOwnSession) {
          "{" + stream + R"(,"republish":{"src":">","dest":"_INBOX.x"}})", false},
         {"without acknowledgements", "STREAM.CREATE.PD_S1", "{" + stream + R"(,"no_ack":true})", false},
         {"dropping old records", "STREAM.CREATE.PD_S1",
-         R"({"name":"PD_S1","subjects":["pd.S1.*"],"discard":"old","deny_delete":true,"deny_purge":true,"max_msgs":1,"max_bytes":1})",
+         R"({"name":"PD_S1","subjects":["pd.S1.)" + user + R"("],"description":)" + admitted +
+             R"(,"discard":"old","deny_delete":true,"deny_purge":true,"max_msgs":1,"max_bytes":1})",
          false},
         {"unbounded", "STREAM.CREATE.PD_S1",
-         R"({"name":"PD_S1","subjects":["pd.S1.*"],"discard":"new","deny_delete":true,"deny_purge":true})",
+         R"({"name":"PD_S1","subjects":["pd.S1.)" + user + R"("],"description":)" + admitted +
+             R"(,"discard":"new","deny_delete":true,"deny_purge":true})",
          false},
         {"named otherwise in the body", "STREAM.CREATE.PD_S1",
-         R"({"name":"PD_S2","subjects":["pd.S2.*"],"discard":"new","deny_delete":true,"deny_purge":true,"max_msgs":1,"max_bytes":1})",
+         R"({"name":"PD_S2","subjects":["pd.S1.)" + user + R"("],"description":)" + admitted +
+             R"(,"discard":"new","deny_delete":true,"deny_purge":true,"max_msgs":1,"max_bytes":1})",
          false},
         {"a body that does not read", "STREAM.CREATE.PD_S1", "{", false},
         {"changing a stream", "STREAM.UPDATE.PD_S1", "{" + stream + "}", false},
@@ -217,6 +241,61 @@ TEST(NatsApiGuard, PassesOnOnlyWhatADeviceNeedsForItsOwnSession) {
         EXPECT_EQ(judgeNatsApiRequest(user, c.request, c.body).allowed, c.allowed) << c.name;
 }
 
+// Who the guard adds to a session stream's members: whoever signs its own key in that stream
+// with the key the session's code gives, and nobody else; a member already is not added twice,
+// and a stream takes a bounded number of members.
+TEST(NatsApiGuard, AddsToAStreamOnlyWhoHoldsTheSessionsCode) {
+    const auto code = SessionCode::generate();
+    const auto admission = NatsAdmission::forSessionKey(code.key);
+    const std::string user = NatsKey::generate(NatsKey::Kind::user).publicKey();
+    const std::string maker = NatsKey::generate(NatsKey::Kind::user).publicKey();
+    const std::string stream = "PD_S1";
+    auto info = [&](const std::string& description, std::vector<std::string> subjects) {
+        nlohmann::json config = {{"name", stream}, {"description", description}, {"subjects", subjects}};
+        return nlohmann::json{{"config", config}}.dump();
+    };
+    std::vector<std::string> full;
+    for (std::size_t i = 0; i < natsStreamMaxMembers; ++i)
+        full.push_back("pd.S1.M" + std::to_string(i));
+    const std::string made = info(admission.streamDescription(), {"pd.S1." + maker});
+    const struct {
+        const char* name;
+        std::string stream;
+        std::string info;
+        std::string body;
+        bool allowed;
+        bool added;
+    } cases[] = {
+        {"signed with the code's key", stream, made, admission.requestBody(stream, user), true, true},
+        {"a member already", stream, info(admission.streamDescription(), {"pd.S1." + maker, "pd.S1." + user}),
+         admission.requestBody(stream, user), true, false},
+        {"signed with another session's key", stream, made,
+         NatsAdmission::forSessionKey(SessionCode::generate().key).requestBody(stream, user), false, false},
+        // Someone who saw a member's request cannot use it for a key of their own.
+        {"signed for another device", stream, made, admission.requestBody(stream, maker), false, false},
+        {"signed for another stream", stream, made, admission.requestBody("PD_S2", user), false, false},
+        {"unsigned", stream, made, "{}", false, false},
+        {"a body that does not read", stream, made, "{", false, false},
+        {"a stream that admits nobody", stream, info("", {"pd.S1." + maker}),
+         admission.requestBody(stream, user), false, false},
+        {"a stream that is not a session's", "EVIL", info(admission.streamDescription(), {"evil"}),
+         admission.requestBody("EVIL", user), false, false},
+        {"a stream with all the members it may have", stream, info(admission.streamDescription(), full),
+         admission.requestBody(stream, user), false, false},
+        {"a stream whose information does not read", stream, "{", admission.requestBody(stream, user), false,
+         false},
+    };
+    for (const auto& c : cases) {
+        const auto verdict = judgeNatsAdmission(user, c.stream, c.info, c.body);
+        EXPECT_EQ(verdict.allowed, c.allowed) << c.name << ": " << verdict.reason;
+        EXPECT_EQ(!verdict.update.empty(), c.added) << c.name;
+        if (c.added) {
+            const auto subjects = nlohmann::json::parse(verdict.update)["subjects"];
+            EXPECT_EQ(subjects, nlohmann::json({"pd.S1." + maker, "pd.S1." + user})) << c.name;
+        }
+    }
+}
+
 // A server set up for few sessions at once, shared by the tests below.
 struct NatsPlayerBounds : ::testing::Test {
     static inline std::optional<NatsTrust> trust;
@@ -252,11 +331,15 @@ struct NatsPlayerBounds : ::testing::Test {
     std::string guarded(const std::string& request) const {
         return natsGuardPrefix(alice.user.publicKey()) + "." + request;
     }
-    static std::string sessionStream(const std::string& session, std::int64_t bytes = natsStreamMaxBytes,
-                                     const std::string& subject = "") {
+    // A session's stream as its first device makes it (capturing that device's own subject), or
+    // capturing `subject`.
+    std::string sessionStream(const std::string& session, std::int64_t bytes = natsStreamMaxBytes,
+                              const std::string& subject = "") const {
         return "{\"name\":\"PD_" + session + "\",\"subjects\":[\"" +
-               (subject.empty() ? "pd." + session + ".*" : subject) +
-               "\"],\"storage\":\"file\",\"discard\":\"new\",\"deny_delete\":true,\"deny_purge\":true,"
+               (subject.empty() ? "pd." + session + "." + alice.user.publicKey() : subject) +
+               "\"],\"description\":\"" +
+               NatsAdmission::forSessionKey(SessionCode::generate().key).streamDescription() +
+               "\",\"storage\":\"file\",\"discard\":\"new\",\"deny_delete\":true,\"deny_purge\":true,"
                "\"max_msgs\":1000,\"max_bytes\":" +
                std::to_string(bytes) + ",\"num_replicas\":1}";
     }
@@ -287,6 +370,9 @@ TEST_F(NatsPlayerBounds, PlayersMakeOnlyWhatTheirOwnDeviceNeeds) {
          sessionStream("CAPTURE", natsStreamMaxBytes, "_INBOX.>"), false},
         {"a stream of another session's subjects", guarded("STREAM.CREATE.PD_OTHER"),
          sessionStream("OTHER", natsStreamMaxBytes, "pd.BOUNDS1.*"), false},
+        // Anyone's records would be stored in it.
+        {"a stream of every subject of the session", guarded("STREAM.CREATE." + stream),
+         sessionStream(session, natsStreamMaxBytes, "pd.BOUNDS1.*"), false},
         {"a stream not named after a session", guarded("STREAM.CREATE.EVIL"), sessionStream("EVIL"), false},
         {"a session stream larger than a session's", guarded("STREAM.CREATE." + stream),
          sessionStream(session, 4 * natsStreamMaxBytes), false},
@@ -330,6 +416,123 @@ TEST_F(NatsPlayerBounds, AccountLimitsStopOneKeyHolderWithoutHarmToRunningSessio
     host.send(natstest::bytes("move"), {});
     ASSERT_TRUE(loop.runUntil([&] { return !guest.got->empty(); }, 20));
     EXPECT_EQ(guest.got->back().payload, natstest::bytes("move"));
+    EXPECT_TRUE(host.session->failure().empty());
+    EXPECT_TRUE(guest.session->failure().empty());
+}
+
+// A node whose disk offers less room than all the sessions the players' account may hold
+// together still holds sessions: the account reserves no room of its own, which such a node
+// would refuse, leaving the players no JetStream at all.
+TEST(NatsPlayersAccount, ANodeWithLessDiskThanTheAccountsSessionsStillHoldsThem) {
+    const auto trust = NatsTrust::generate();
+    const auto server = NatsServerProcess::startSingle(trust, std::int64_t{1} << 30);
+    MainLoop loop;
+    MainLoopScope scope{loop};
+    const auto code = SessionCode::generate();
+    natstest::Device host(natstest::quickSettings({server->url()}, trust), code);
+    natstest::Device guest(natstest::quickSettings({server->url()}, trust), code);
+    ASSERT_TRUE(loop.runUntil([&] { return host.members() == 2 && guest.members() == 2; }, 20))
+        << server->logText();
+    host.send(natstest::bytes("move"), {});
+    ASSERT_TRUE(loop.runUntil([&] { return !guest.got->empty(); }, 20));
+    EXPECT_EQ(guest.got->back().payload, natstest::bytes("move"));
+    EXPECT_EQ(server->logText().find("insufficient storage"), std::string::npos);
+}
+
+// The same on a server of its own with the usual limits, for whole sessions.
+struct NatsStreamMembers : NatsPlayerBounds {
+    static void SetUpTestSuite() {
+        trust = NatsTrust::generate();
+        server = NatsServerProcess::startSingle(*trust);
+    }
+};
+
+// The session's stream as the server tells it through the guard, and how many records it holds.
+nlohmann::json streamConfigOf(NatsPlayerBounds& asker, const std::string& session, std::uint64_t& records) {
+    const auto info =
+        nlohmann::json::parse(asker.ask(asker.guarded("STREAM.INFO.PD_" + session), ""), nullptr, false);
+    if (info.is_discarded() || !info.contains("config"))
+        return {};
+    records = info["state"]["messages"].get<std::uint64_t>();
+    return info["config"];
+}
+
+// Someone with the player key but not the session's code, who saw the session's name, cannot
+// store anything in its stream: what she sends under her own key goes to no stream, however
+// much of it, and the guard does not make her a member. The session goes on as before.
+TEST_F(NatsStreamMembers, OnlyTheSessionsOwnDevicesStoreInItsStream) {
+    MainLoop loop;
+    MainLoopScope scope{loop};
+    const auto code = SessionCode::generate();
+    const std::string session = code.sessionName();
+    natstest::Device host(natstest::quickSettings({server->url()}, *trust), code);
+    natstest::Device guest(natstest::quickSettings({server->url()}, *trust), code);
+    ASSERT_TRUE(loop.runUntil([&] { return host.members() == 2 && guest.members() == 2; }, 20));
+    host.send(natstest::bytes("first"), {});
+    ASSERT_TRUE(loop.runUntil([&] { return guest.got->size() == 1; }, 20));
+    std::uint64_t before = 0;
+    const auto config = streamConfigOf(*this, session, before);
+    EXPECT_EQ(config["subjects"], nlohmann::json({natsMessageSubject(session, host.session->userKey()),
+                                                  natsMessageSubject(session, guest.session->userKey())}));
+
+    // Stored as a device stores (asking for the stream's acknowledgement): no stream answers.
+    const std::string own = natsMessageSubject(session, alice.user.publicKey());
+    natsMsg* ack = nullptr;
+    EXPECT_EQ(natsConnection_RequestString(&ack, a.nc, own.c_str(), "junk", 2000), NATS_NO_RESPONDERS);
+    natsMsg_Destroy(ack);
+    // More than the stream could hold.
+    const std::string junk(32 << 10, 'J');
+    for (int i = 0; i < 2500; ++i)
+        natsConnection_PublishString(a.nc, own.c_str(), junk.c_str());
+    ASSERT_EQ(natsConnection_FlushTimeout(a.nc, 10000), NATS_OK);
+    // Asking to be made a member without the code, or with someone else's signature.
+    const std::string admit = guarded(std::string(natsAdmitRequest) + "PD_" + session);
+    const auto otherCode = NatsAdmission::forSessionKey(SessionCode::generate().key);
+    const auto real = NatsAdmission::forSessionKey(code.key);
+    for (const auto& body : {otherCode.requestBody("PD_" + session, alice.user.publicKey()),
+                             real.requestBody("PD_" + session, guest.session->userKey()), std::string("{}")})
+        EXPECT_NE(ask(admit, body).find("\"error\""), std::string::npos) << body;
+
+    std::uint64_t after = 0;
+    EXPECT_EQ(streamConfigOf(*this, session, after)["subjects"], config["subjects"]);
+    EXPECT_EQ(after, before);
+    host.send(natstest::bytes("move"), {});
+    ASSERT_TRUE(loop.runUntil([&] { return guest.got->size() == 2; }, 20));
+    EXPECT_EQ(guest.got->back().payload, natstest::bytes("move"));
+    EXPECT_TRUE(host.session->failure().empty());
+    EXPECT_TRUE(guest.session->failure().empty());
+}
+
+// Two members added at once by two guards can leave one of them out of the stream's subjects
+// (each writes the subjects it read). The device left out asks again when its next record
+// finds no stream, and the record is stored.
+TEST_F(NatsStreamMembers, AMemberLeftOutOfTheStreamIsAddedAgainByItsNextRecord) {
+    MainLoop loop;
+    MainLoopScope scope{loop};
+    const auto code = SessionCode::generate();
+    const std::string session = code.sessionName();
+    natstest::Device host(natstest::quickSettings({server->url()}, *trust), code);
+    natstest::Device guest(natstest::quickSettings({server->url()}, *trust), code);
+    ASSERT_TRUE(loop.runUntil([&] { return host.members() == 2 && guest.members() == 2; }, 20));
+
+    // What a second guard's late write leaves: the host's subject alone.
+    const auto& guard = trust->guardCredentials();
+    Credentials asGuard{guard.token, *NatsKey::fromSeed(guard.seed)};
+    Connection g;
+    ASSERT_EQ(connectAs(g, server->url(), asGuard), NATS_OK);
+    std::uint64_t records = 0;
+    auto config = streamConfigOf(*this, session, records);
+    config["subjects"] = nlohmann::json::array({natsMessageSubject(session, host.session->userKey())});
+    natsMsg* updated = nullptr;
+    ASSERT_EQ(natsConnection_RequestString(&updated, g.nc, ("$JS.API.STREAM.UPDATE.PD_" + session).c_str(),
+                                           config.dump().c_str(), 5000),
+              NATS_OK);
+    EXPECT_EQ(std::string(natsMsg_GetData(updated)).find("\"error\""), std::string::npos);
+    natsMsg_Destroy(updated);
+
+    guest.send(natstest::bytes("guest: move"), {});
+    ASSERT_TRUE(loop.runUntil([&] { return !host.got->empty(); }, 30));
+    EXPECT_EQ(host.got->back().payload, natstest::bytes("guest: move"));
     EXPECT_TRUE(host.session->failure().empty());
     EXPECT_TRUE(guest.session->failure().empty());
 }

@@ -186,7 +186,8 @@ TEST(NatsSessionMatch, AMatchWhoseRecordIsDeletedSaysSoOnEveryDevice) {
     // An outsider on the open server deletes the session's stream.
     auto outsider = host::NatsLink::connect(settings, host::NatsKey::generate(host::NatsKey::Kind::user), {});
     ASSERT_TRUE(outsider.link);
-    ASSERT_EQ(outsider.link->ensureStream(code.sessionName(), 0), "");
+    ASSERT_EQ(
+        outsider.link->ensureStream(code.sessionName(), 0, host::NatsAdmission::forSessionKey(code.key)), "");
     ASSERT_TRUE(outsider.link->deleteStream());
 
     // Each device finds it on its own (bounded generously for a loaded machine).

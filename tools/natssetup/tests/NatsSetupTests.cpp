@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +24,15 @@ std::string readFile(const std::filesystem::path& file) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// Whether something accepts connections on the port of 127.0.0.1.
+bool listening(std::uint16_t port) {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    const auto at = host::loopbackAddress(port);
+    const bool accepted = connect(probe, reinterpret_cast<const sockaddr*>(&at), sizeof at) == 0;
+    close(probe);
+    return accepted;
 }
 
 // A program started with its standard output and error in files; ended (SIGTERM) with this.
@@ -62,6 +73,41 @@ struct NatsSetup : ::testing::Test {
     std::filesystem::path out() const { return folder.path() / "out.txt"; }
     std::filesystem::path err() const { return folder.path() / "err.txt"; }
 
+    // Two devices meet in a session on the server and a move goes from one to the other.
+    void carriesASession(const std::string& url, const host::NatsPlayerKey& key,
+                         const std::filesystem::path& guardErrors) {
+        host::MainLoop loop;
+        host::MainLoopScope scope{loop};
+        host::NatsSessionSettings settings;
+        settings.servers = {url};
+        settings.playerKey = key;
+        settings.randomizeServers = false;
+        settings.heartbeatInterval = 0.25;
+        settings.presenceTimeout = 1.5;
+        const auto code = host::SessionCode::generate();
+        std::unique_ptr<host::natstest::Device> host, guest;
+        std::string refused;
+        // The server and the guard take a moment to start; bounded generously for a busy machine.
+        ASSERT_TRUE(loop.runUntil(
+            [&] {
+                try {
+                    host = std::make_unique<host::natstest::Device>(settings, code);
+                    return true;
+                } catch (const std::runtime_error& error) {
+                    refused = error.what();
+                    return false;
+                }
+            },
+            30))
+            << refused << "\n"
+            << readFile(guardErrors);
+        guest = std::make_unique<host::natstest::Device>(settings, code);
+        ASSERT_TRUE(loop.runUntil([&] { return host->members() == 2 && guest->members() == 2; }, 20));
+        host->send(host::natstest::bytes("move"), {});
+        ASSERT_TRUE(loop.runUntil([&] { return !guest->got->empty(); }, 20));
+        EXPECT_EQ(guest->got->back().payload, host::natstest::bytes("move"));
+    }
+
     int setup(std::vector<std::string> args) {
         args.insert(args.begin(), PLAYDEN_NATS_SETUP);
         return Program(args, out(), err()).wait();
@@ -82,6 +128,10 @@ TEST_F(NatsSetup, HelpGoesToStandardOutputAndAWrongCallToStandardErrorWithExitCo
         {{"--out", "x", "--listen", "127.0.0.1:0"}, 2, false},
         {{"--out", "x", "--listen", "127.0.0.1:4222", "--node", "a:1:2"}, 2, false},
         {{"--unknown", "x"}, 2, false},
+        {{"--serve"}, 2, false},
+        {{"--serve", "x.conf", "--out", "x"}, 2, false},
+        {{"--serve", "x.conf", "--guard", "x"}, 2, false},
+        {{"--guard", "x", "--listen", "127.0.0.1:4222"}, 2, false},
     };
     for (const auto& c : cases) {
         const std::string called = ::testing::PrintToString(c.args);
@@ -112,34 +162,45 @@ TEST_F(NatsSetup, ANodeOnTheGivenAddressWithItsGuardCarriesASession) {
     // Started beside it (it tries again until the server answers).
     Program guard({PLAYDEN_NATS_SETUP, "--guard", dir.string(), "--server", "nats://" + address},
                   folder.path() / "guard.out", folder.path() / "guard.err");
+    carriesASession("nats://" + address, *key, folder.path() / "guard.err");
+}
 
-    host::MainLoop loop;
-    host::MainLoopScope scope{loop};
-    host::NatsSessionSettings settings;
-    settings.servers = {"nats://" + address};
-    settings.playerKey = *key;
-    settings.randomizeServers = false;
-    settings.heartbeatInterval = 0.25;
-    settings.presenceTimeout = 1.5;
-    const auto code = host::SessionCode::generate();
-    std::unique_ptr<host::natstest::Device> host, guest;
-    // The server and the guard take a moment to start; bounded generously for a busy machine.
-    ASSERT_TRUE(loop.runUntil(
-        [&] {
-            try {
-                host = std::make_unique<host::natstest::Device>(settings, code);
-                return true;
-            } catch (const std::runtime_error&) {
-                return false;
-            }
-        },
-        30))
-        << readFile(folder.path() / "guard.err");
-    guest = std::make_unique<host::natstest::Device>(settings, code);
-    ASSERT_TRUE(loop.runUntil([&] { return host->members() == 2 && guest->members() == 2; }, 20));
-    host->send(host::natstest::bytes("move"), {});
-    ASSERT_TRUE(loop.runUntil([&] { return !guest->got->empty(); }, 20));
-    EXPECT_EQ(guest->got->back().payload, host::natstest::bytes("move"));
+// One command runs the node and its guard, as the setup says to start it; stopping it stops
+// both, and a node that cannot run ends it with a failure.
+TEST_F(NatsSetup, ServeRunsTheNodeWithItsGuardAndStopsBoth) {
+    if (!host::NatsServerProcess::isInstalled())
+        GTEST_SKIP() << "nats-server is not installed";
+    const auto port = host::LoopbackPortReservation::take();
+    const std::string address = "127.0.0.1:" + std::to_string(port.port());
+    const auto dir = folder.path() / "server";
+    ASSERT_EQ(setup({"--out", dir.string(), "--listen", address}), 0) << readFile(err());
+    const std::string conf = (dir / "playden.conf").string();
+    EXPECT_NE(readFile(out()).find("playden-nats-setup --serve " + conf), std::string::npos)
+        << readFile(out());
+    std::string keyText = readFile(dir / "player-key.txt");
+    keyText.erase(keyText.find_last_not_of('\n') + 1);
+    const auto key = host::NatsPlayerKey::parse(keyText);
+    ASSERT_TRUE(key);
+
+    auto served = std::make_unique<Program>(std::vector<std::string>{PLAYDEN_NATS_SETUP, "--serve", conf},
+                                            folder.path() / "serve.out", folder.path() / "serve.err");
+    carriesASession("nats://" + address, *key, folder.path() / "serve.err");
+    EXPECT_TRUE(listening(port.port()));
+    kill(served->pid, SIGTERM);
+    EXPECT_EQ(served->wait(), 0) << readFile(folder.path() / "serve.err");
+    EXPECT_FALSE(listening(port.port())) << "nats-server still runs";
+
+    // A node that cannot start (someone else listens on its port) ends the command with a failure.
+    const int other = socket(AF_INET, SOCK_STREAM, 0);
+    const auto at = host::loopbackAddress(port.port());
+    const int reuse = 1;
+    setsockopt(other, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+    ASSERT_EQ(bind(other, reinterpret_cast<const sockaddr*>(&at), sizeof at), 0);
+    ASSERT_EQ(listen(other, 1), 0);
+    served = std::make_unique<Program>(std::vector<std::string>{PLAYDEN_NATS_SETUP, "--serve", conf},
+                                       folder.path() / "serve.out", folder.path() / "serve.err");
+    EXPECT_EQ(served->wait(), 1) << readFile(folder.path() / "serve.err");
+    close(other);
 }
 
 } // namespace
