@@ -67,7 +67,11 @@ TEST_F(SeaBattleTableDrag, ACarriedShipStaysInSightAboveTheWaterAndFollowsThePoi
         play(1.0);
         const glm::vec3 resting = ship->position(nullptr);
         const host::Vec2 from = grip(c.type);
-        const host::Vec2 to = screen(geometry::shipCentre(true, c.type, c.to));
+        // The hull keeps its place under the pointer from the press on: the pointer goes as far
+        // over the table as the hull's centre must go to lie on the target cells.
+        glm::vec3 target = onTable(from) + (geometry::shipCentre(true, c.type, c.to) - resting);
+        target.y = onTable(from).y;
+        const host::Vec2 to = screen(target);
         const host::Vec2 past = from + glm::normalize(to - from) * 12.0f; // beyond the drag threshold
         down(from);
         move(past);
@@ -77,7 +81,7 @@ TEST_F(SeaBattleTableDrag, ACarriedShipStaysInSightAboveTheWaterAndFollowsThePoi
         const glm::vec3 carried = ship->position(nullptr);
         EXPECT_TRUE(ship->isEnabledInHierarchy());
         EXPECT_GT(carried.y, geometry::poolTop + 0.02f) << "clear of the water and the pool's rim";
-        const glm::vec3 moved = onTable(to) - onTable(past);
+        const glm::vec3 moved = onTable(to) - onTable(from);
         EXPECT_NEAR(carried.x, resting.x + moved.x, 1e-4f) << "follows the pointer";
         EXPECT_NEAR(carried.z, resting.z + moved.z, 1e-4f) << "follows the pointer";
         std::size_t lit = 0;
