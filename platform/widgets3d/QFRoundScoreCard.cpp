@@ -85,8 +85,11 @@ QFLabelStyle QFRoundScoreCard::scoreStyle(ScoreCardEntryTint tint, const PlayerS
             shadow.reset();
         }
     }
-    return QFLabelStyle::make({ink}, tinted.textCasing, tinted.fontType, digitRowMm, tinted.kerningMm,
-                              shadow);
+    // Heavy strokes: the wheel lies small on the table, and the regular face's thin strokes blur
+    // into the wedge there (about 1.7 : 1 on screen on blue, for an ink that is 5.6 : 1 as drawn).
+    return QFLabelStyle::make({ink}, tinted.textCasing,
+                              QFFontType(QFFontType::Role::sfProRounded_Heavy_NormalSize), digitRowMm,
+                              tinted.kerningMm, shadow);
 }
 
 int QFRoundScoreCard::wedgeIndex(int entry, std::int64_t slotOffset) {

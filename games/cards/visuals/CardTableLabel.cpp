@@ -45,7 +45,8 @@ void CardTableLabel::setText(const std::string& title, const std::string& detail
             }
             return layout;
         };
-        titleSize_ = detail.empty() ? h * 0.5 : h * 0.36;
+        // A lone line fills most of the plate, as large as it can be read from the seat.
+        titleSize_ = detail.empty() ? h * 0.66 : h * 0.36;
         const host::TextLayout titleText = line(title, titleSize_, host::FontWeight::bold);
         double detailSize = h * 0.3;
         const host::TextLayout detailText = line(detail, detailSize, host::FontWeight::semibold);

@@ -11,8 +11,9 @@ namespace klondike {
 namespace {
 
 constexpr float W = cards::FrenchCardSize::dimensions.x;
-// The label rows: 24 mm for the score, 18 mm for the time and the moves.
-constexpr float scoreRow = 0.024f;
+// The label rows: 32 mm for the score, so that its words stand 11 points tall in a 1280 x 800
+// window (at 24 mm they stood under 7), and 18 mm for the time and the moves.
+constexpr float scoreRow = 0.032f;
 constexpr float detailRow = 0.018f;
 // How far beyond their piles the labels lie, and how high above the table.
 constexpr float scoreBeyond = 0.1f;
@@ -36,7 +37,7 @@ void place(cards::CardTableLabel& label, glm::vec3 pile, float beyond) {
 KlondikeScorePlate::KlondikeScorePlate(Style style, KlondikeScoringSystem scoring,
                                        const KlondikePlaceholders& placeholders)
     : style_(style), scoring_(scoring), root_(host::Entity::make("Klondike Score Plate")),
-      score_("Klondike Score", 2.4f * W, scoreRow), time_("Klondike Time", 1.6f * W, detailRow),
+      score_("Klondike Score", 4.6f * W, scoreRow), time_("Klondike Time", 1.6f * W, detailRow),
       moves_("Klondike Moves", 1.6f * W, detailRow) {
     place(score_, placeholders.position(KlondikePile::foundationDiamonds), scoreBeyond);
     place(time_, placeholders.position(KlondikePile::foundationHearts), detailBeyond);

@@ -38,6 +38,8 @@ public:
     void show(const KlondikeScoreValues& values);
 
     bool showsScore() const { return score_.entity()->isEnabled(); }
+    // The score's label, to measure how large it shows.
+    const cards::CardTableLabel& scoreLabel() const { return score_; }
     bool showsTime() const { return time_.entity()->isEnabled(); }
     bool showsMoves() const { return moves_.entity()->isEnabled(); }
     // The texts as written now (empty for a label never written).

@@ -50,6 +50,8 @@ struct FramedTable {
         cards::testing::addBareCards(manifest);
         manifest.stockPilePlaceholder.entity = host::Entity::make("stock place");
         manifest.dropSpot.entity = host::Entity::make("drop spot");
+        // Scored, as the daily deal is: the score lies on the table too.
+        manifest.configuration.scoring = KlondikeScoringSystem::standard;
         KlondikeTableServices services;
         services.pointOfInterest = std::make_shared<runner::GamePointOfInterestController>(
             pointsOfInterest, platform::SessionType::klondike);
@@ -122,6 +124,24 @@ TEST(KlondikeTableView, TheUndoPlatesWordStandsElevenPointsTall) {
                 EXPECT_LT(corner.y, FramedTable::height);
             }
         }
+    }
+}
+
+// The score lying beyond the foundations reads at 11 points or more too, in either draw mode.
+TEST(KlondikeTableView, TheScoreStandsElevenPointsTall) {
+    for (const auto mode : {KlondikeGameMode::oneCardDraw, KlondikeGameMode::threeCardDraw}) {
+        SCOPED_TRACE(mode == KlondikeGameMode::oneCardDraw ? "draw 1" : "draw 3");
+        FramedTable framed(mode);
+        const auto& plate = framed.table->scorePlate();
+        ASSERT_TRUE(plate.showsScore());
+        const auto& label = plate.scoreLabel();
+        const float depth = label.entity()->model()->mesh->bounds().extents().z;
+        const glm::vec2 nearEdge = framed.onScreen(*label.entity(), {0.0f, 0.0f, depth / 2});
+        const glm::vec2 farEdge = framed.onScreen(*label.entity(), {0.0f, 0.0f, -depth / 2});
+        const double pointsPerMetre = glm::distance(nearEdge, farEdge) / depth;
+        EXPECT_GE(0.7 * label.titleSize() * pointsPerMetre, 11.0);
+        EXPECT_GT(nearEdge.y, 0.0f) << "inside the window";
+        EXPECT_GT(farEdge.y, 0.0f) << "inside the window";
     }
 }
 

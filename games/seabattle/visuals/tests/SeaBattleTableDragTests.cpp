@@ -67,11 +67,11 @@ TEST_F(SeaBattleTableDrag, ACarriedShipStaysInSightAboveTheWaterAndFollowsThePoi
         play(1.0);
         const glm::vec3 resting = ship->position(nullptr);
         const host::Vec2 from = grip(c.type);
-        // The hull keeps its place under the pointer from the press on: aim the press's point
-        // where it must be for the hull to stand over the target cells.
-        const glm::vec3 held = onTable(from) - glm::vec3(resting.x, 0.0f, resting.z);
-        const glm::vec3 target = geometry::shipCentre(true, c.type, c.to);
-        const host::Vec2 to = screen(glm::vec3(target.x, 0.0f, target.z) + held);
+        // The hull keeps its place under the pointer from the press on: the pointer goes as far
+        // over the table as the hull's centre must go to lie on the target cells.
+        glm::vec3 target = onTable(from) + (geometry::shipCentre(true, c.type, c.to) - resting);
+        target.y = onTable(from).y;
+        const host::Vec2 to = screen(target);
         const host::Vec2 past = from + glm::normalize(to - from) * 12.0f; // beyond the drag threshold
         down(from);
         move(past);
