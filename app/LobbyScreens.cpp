@@ -75,10 +75,13 @@ View seatRowView(const SeatRow& row, std::function<void()> tap, const std::strin
                                     [tap] { return tapSeat(tap); });
     if (!row.own)
         return seat.accessibilityIdentifier(identifier);
+    // A light frame over the row's own edge: the row's plate is opaque, so a mark behind it
+    // would not show. It takes no clicks, which belong to the badge and the seat button.
     return seat
-        .background(ZStack({RoundedRectangle(16, true).fill(host::Rgba::white(0.12f)),
-                            RoundedRectangle(16, true).strokeBorder(menuTextColor, 2)})
-                        .accessibilityIdentifier(identifier + ".own"))
+        .overlay(RoundedRectangle(12, true)
+                     .strokeBorder(menuTextColor, 3)
+                     .allowsHitTesting(false)
+                     .accessibilityIdentifier(identifier + ".own"))
         .accessibilityIdentifier(identifier);
 }
 

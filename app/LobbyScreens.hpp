@@ -34,8 +34,8 @@ struct LobbyStatus {
 // occupied seats than the largest.
 LobbyStatus lobbyStatus(std::int64_t occupiedSeats, std::int64_t maxNumberOfAis, platform::ClosedRange seats);
 
-// One seat: the kit's badge seat; this device's own seat stands out on a framed, lighter band
-// (the band's identifier is the row's followed by ".own").
+// One seat: the kit's badge seat; this device's own seat stands out by a light frame along its
+// edge (the frame's identifier is the row's followed by ".own").
 host::ui::View seatRowView(const SeatRow& row, std::function<void()> tap, const std::string& identifier);
 
 // The seating screen: the title, the session code when this device hosts, the seat rows, the

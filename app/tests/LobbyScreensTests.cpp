@@ -195,6 +195,20 @@ TEST_F(LobbyScreenFixture, APlayerHasTheNameOfTheMatchPlatesAndOnlyTheOwnSeatIsM
     EXPECT_TRUE(host.frameOf("lobby.seat.0.own"));
     EXPECT_FALSE(host.frameOf("lobby.seat.1.own"));
     EXPECT_TRUE(host.frameOf("lobby.seat.2.own"));
+    // The mark shows: a light frame along the own rows' edge, where another row's edge is dark.
+    // (It once lay behind the row's opaque plate, where nobody saw it.)
+    const auto edge = [&](std::size_t seat) {
+        const auto row = host.frameOf("lobby.seat." + std::to_string(seat));
+        EXPECT_TRUE(row);
+        if (!row)
+            return 0.0;
+        const host::Rgba seen = host.layer().pixel(static_cast<int>((row->x + 1.5) * host.pixelScale()),
+                                                   static_cast<int>(row->center().y * host.pixelScale()));
+        return ui::relativeLuminance(seen);
+    };
+    EXPECT_GT(edge(0), 0.6) << "own seat";
+    EXPECT_LT(edge(1), 0.1) << "another player's seat";
+    EXPECT_GT(edge(2), 0.6) << "own seat";
     platform::installQFStringLocalizer(nullptr);
 }
 

@@ -2,6 +2,7 @@
 
 #include "games/checkers/visuals/CheckersBoardGeometry.hpp"
 #include "platform/foundation/EarliestDue.hpp"
+#include "platform/widgets3d/QFHintBox.hpp"
 #include "runner/camera/SeatView.hpp"
 
 #include <glm/gtc/quaternion.hpp>
@@ -14,9 +15,13 @@ constexpr float boxDistance = geometry::hintBoxDistance; // from the board's cen
 // The widget is made for a table seen from close by; the board's camera stands far enough back
 // to take in the captured pieces at both sides, so the box is drawn larger to stay readable.
 constexpr float boxScale = 1.5f;
-// A badge stands right of its seat's box (as that seat sees it), drawn larger as the box is.
+// A badge stands right of its seat's box (as that seat sees it), drawn larger as the box is, just
+// beyond the end of the box's message plate as it shows: the plate reaches at most 9.25 cm to
+// each side of a box at the widget's own size, and a shown box is drawn fullScale as large again.
 constexpr float badgeScale = 1.6f;
-const glm::vec3 badgeForSeatZero{0.175f, 0.025f, boxDistance};
+constexpr float shownPlateHalfWidth = 0.0925f * boxScale * platform::QFHintBox::fullScale;
+constexpr float badgeHalfSize = 0.015f * badgeScale;
+const glm::vec3 badgeForSeatZero{shownPlateHalfWidth + badgeHalfSize + 0.004f, 0.025f, boxDistance};
 
 } // namespace
 

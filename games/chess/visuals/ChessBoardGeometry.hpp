@@ -31,14 +31,17 @@ inline constexpr float hintBoxDistance = 0.29f;
 inline constexpr float hintBoxHalfWidth = 0.0925f * hintBoxScale;
 inline constexpr float hintBoxHalfDepth = 0.02f * hintBoxScale;
 
+// A shown hint is drawn this much larger again (the hint box widget's full scale).
+inline constexpr float hintBoxShownScale = 1.3f;
+
 // The players' badges stand on the table beyond the board's corners, each at its colour's end on
-// its player's right, beside the turn hint (white's at +x, +z), drawn larger as the hint is; the
-// camera's framing takes in their far edges.
+// its player's right, beside the turn hint (white's at +x, +z) and clear of its plate as it
+// shows, drawn larger as the hint is; the camera's framing takes in their far edges.
 inline constexpr float badgeScale = 1.6f;
 inline constexpr float badgeHalfSize = 0.015f * badgeScale;
 inline host::Vec3 badgePlace(bool white) {
     const float side = white ? 1.0f : -1.0f;
-    return {side * 0.255f, 0.025f, side * 0.27f};
+    return {side * (hintBoxHalfWidth * hintBoxShownScale + badgeHalfSize + 0.004f), 0.025f, side * 0.27f};
 }
 
 // The square under a point of the root's space, or nothing off the board (or for a point that

@@ -96,9 +96,17 @@ ReversiBoardPresentation::ReversiBoardPresentation(ReversiAssetManifest assets,
     }
     restMarker();
     if (services_.pointOfInterest) {
+        // The board's corners, and the far ends of the plates' row with the players' badges
+        // (3 cm across, beside the plates' outer ends), which reach past the board's sides: a
+        // narrow window frames them too.
+        const float plates = localPlayerIsWhite ? -0.265f : 0.265f;
         services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
-            {{0.225f, 0.0f, 0.225f}, {-0.225f, 0.0f, -0.225f}}, runner::PointOfInterest::Priority::game,
-            glm::normalize(glm::vec3(0.0f, 2.0f, 0.9f)), 0.0f, runner::PointOfInterest::Perspective::normal,
+            {{0.225f, 0.0f, 0.225f},
+             {-0.225f, 0.0f, -0.225f},
+             {0.255f, 0.0f, plates},
+             {-0.26f, 0.0f, plates}},
+            runner::PointOfInterest::Priority::game, glm::normalize(glm::vec3(0.0f, 2.0f, 0.9f)), 0.0f,
+            runner::PointOfInterest::Perspective::normal,
             runner::PointOfInterest::Focus::point({0.0f, 0.0f, 0.11f})));
     }
 }

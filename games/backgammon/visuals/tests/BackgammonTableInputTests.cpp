@@ -257,6 +257,69 @@ TEST(BackgammonTableInput, APressOrADragAnywhereOnAStackTakesItsTopChecker) {
     }
 }
 
+// A checker that no legal move of the roll takes, on top of its stack, is neither chosen by a
+// press nor carried by a drag nor lit under the pointer; with another checker chosen, a press on
+// it (its point not one the chosen checker may reach) keeps the choice. Seen at the opening and
+// after its first move, where the die left over (a 5 or a 6) leaves the six point stuck.
+TEST(BackgammonTableInput, ACheckerNoLegalMoveTakesCannotBeChosen) {
+    auto input = std::make_shared<BackgammonPieceInput>();
+    int stuckSeen = 0;
+    for (std::int64_t seed = 1; seed < 30 && stuckSeen < 2; ++seed) {
+        TableFixture f;
+        f.start({BackgammonCreateSessionMessageData::newGame{host::UUID::random(), seed}});
+        if (f.instance->gameState().currentTurn != BackgammonColor::light ||
+            !f.playUntil([&] { return !f.instance->highlights().pickable.empty(); }, 8.0)) {
+            continue;
+        }
+        input->setBoard(f.board);
+        for (int step = 0; step < 2; ++step) {
+            const BackgammonGameState& state = f.instance->gameState();
+            const auto pickable = f.instance->highlights().pickable;
+            ASSERT_FALSE(pickable.empty());
+            const BackgammonPieceId chosen = pickable.front();
+            for (const BackgammonPiecePosition& placed : state.board.allPieces()) {
+                const auto& stack = state.board.stackAt(placed.position);
+                if (placed.piece.color != BackgammonColor::light ||
+                    placed.position.kind() != BackgammonPosition::Kind::board ||
+                    stack.back().id != placed.piece.id ||
+                    std::find(pickable.begin(), pickable.end(), placed.piece.id) != pickable.end()) {
+                    continue;
+                }
+                SCOPED_TRACE("seed " + std::to_string(seed) + ", step " + std::to_string(step) + ", " +
+                             placed.position.description());
+                ++stuckSeen;
+                const auto& entity = f.board->piece(placed.piece.id);
+                EXPECT_FALSE(f.board->hovers(*entity));
+                EXPECT_EQ(input->pickupResult(entity).kind, platform::InputPickupResult::Kind::pass);
+                f.board->pressed(*entity);
+                EXPECT_FALSE(f.instance->highlights().selected);
+                f.board->pressed(*f.board->piece(chosen));
+                ASSERT_EQ(f.instance->highlights().selected, chosen);
+                const auto reach = f.instance->destinationsOf(chosen);
+                if (std::none_of(reach.begin(), reach.end(),
+                                 [&](const auto& p) { return p.samePlace(placed.position); })) {
+                    f.board->pressed(*entity);
+                    EXPECT_EQ(f.instance->highlights().selected, chosen);
+                }
+                f.board->pressed(*f.board->piece(chosen));
+                ASSERT_FALSE(f.instance->highlights().selected);
+            }
+            // One die of the opening: the other is left for the next step.
+            f.board->pressed(*f.board->piece(chosen));
+            const auto& oneDie = f.instance->highlights().oneDieDestinations;
+            ASSERT_FALSE(oneDie.empty());
+            const int before = f.movesInLog();
+            f.instance->placePressed(oneDie.front());
+            if (!f.playUntil(
+                    [&] { return f.movesInLog() > before && !f.instance->highlights().pickable.empty(); },
+                    3.0)) {
+                break;
+            }
+        }
+    }
+    EXPECT_GT(stuckSeen, 0) << "some opening leaves a checker on top of its stack without a move";
+}
+
 // The camera keeps the name plates beside the board in view, so that a narrow window shows the
 // player's badge whole: the framed points reach past either plate, both ways from the board's
 // middle.

@@ -68,5 +68,57 @@ TEST(CheckersHintBoxPicture, TheTurnHeaderStandsClearOfTheBoardsFrame) {
         PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
 }
 
+// A seat's badge stands beside its box as the box shows, grown to its full size: clear of the
+// message plate, whose longest hints run to its ends. (The badge once stood over the plate's end
+// and hid the last letters of "Pick a square to move to".)
+TEST(CheckersHintBoxPicture, EachBadgeStandsClearOfItsSeatsShownBox) {
+    host::TestMainLoop loop;
+    loc::installLocalizations();
+    platform::TablePicture picture;
+    auto assets = std::make_shared<platform::BasicUiAssets>();
+    const platform::CatalogueModelRequest request;
+    request.modelWithHierarchy(assets->hintBoxModel, U::uiHintBoxHintBoxModel());
+    request.modelFlattened(assets->hintBoxHeaderModel, U::uiHintBoxHeaderHintBoxHeaderModel());
+    for (const std::size_t viewingSeat : {0u, 1u}) {
+        SCOPED_TRACE("seen from seat " + std::to_string(viewingSeat));
+        CheckersTableHintBoxes boxes(platform::InGameWidgets::from(assets, nullptr, nullptr, nullptr),
+                                     picture.gameRoot,
+                                     {platform::PlayerSlotOccupant::ai(platform::AIColor::red),
+                                      platform::PlayerSlotOccupant::ai(platform::AIColor::blue)},
+                                     viewingSeat);
+        const CheckersHint hint{
+            platform::QFString::localized("Checkers.Hintbox.YourTurn"),
+            platform::QFString::localized("Checkers.Hintbox.ForcedCaptureSelectEmptyTileToJumpToToCapture"),
+            std::nullopt};
+        boxes.setHint(0, hint);
+        boxes.setHint(1, hint);
+        for (int frame = 0; frame < 30; ++frame) {
+            loop.runUntilSettled(10.0);
+            for (int seat = 0; seat < 2; ++seat)
+                platform::ScalerSystem::step(*boxes.box(seat)->entity(), 1.0 / 30);
+            boxes.tick(1.0 / 30);
+        }
+        for (int seat = 0; seat < 2; ++seat) {
+            SCOPED_TRACE("seat " + std::to_string(seat));
+            const auto& box = dynamic_cast<const platform::QFHintBox&>(*boxes.box(seat));
+            ASSERT_TRUE(box.isVisible());
+            const host::BoundingBox plate = box.messageBox()->visualBounds(true, nullptr);
+            ASSERT_FALSE(plate.isEmpty());
+            const auto& badge = boxes.badgePlace(seat);
+            host::BoundingBox drawn = badge->visualBounds(true, nullptr);
+            if (drawn.isEmpty()) {
+                // A stand-in badge without a model: its plate's size, 3 cm drawn larger.
+                const host::Vec3 centre = badge->position(nullptr);
+                const float half = 0.015f * badge->scale().x;
+                drawn = {centre - host::Vec3(half), centre + host::Vec3(half)};
+            }
+            EXPECT_TRUE(drawn.min.x > plate.max.x + 0.002f || drawn.max.x < plate.min.x - 0.002f)
+                << "badge " << drawn.min.x << ".." << drawn.max.x << ", plate " << plate.min.x << ".."
+                << plate.max.x;
+        }
+    }
+    platform::installQFStringLocalizer(nullptr);
+}
+
 } // namespace
 } // namespace checkers

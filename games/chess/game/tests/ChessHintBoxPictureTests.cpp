@@ -103,5 +103,19 @@ TEST(ChessHintBoxPicture, AnAlertReadsOnTheLitPlateAsWellAsANote) {
     }
 }
 
+// White's badge, beside the hint on white's right, stands clear of the hint's message plate as it
+// shows at its full size, measured on the widget's own plate. (It once reached over the plate's
+// end, where the longest hints run.)
+TEST(ChessHintBoxPicture, TheBadgeBesideTheHintStandsClearOfItsPlate) {
+    NotePicture f("Pick one of your pieces that can move", false);
+    const auto& box = dynamic_cast<const platform::QFHintBox&>(*f.set->hintBox());
+    const host::BoundingBox plate = box.messageBox()->visualBounds(true, nullptr);
+    ASSERT_FALSE(plate.isEmpty());
+    const auto badge = f.set->badgeEntity(0);
+    ASSERT_TRUE(badge);
+    const float inner = badge->position(nullptr).x - geometry::badgeHalfSize;
+    EXPECT_GT(inner, plate.max.x) << "badge from " << inner << ", plate to " << plate.max.x;
+}
+
 } // namespace
 } // namespace chess

@@ -183,6 +183,9 @@ TEST(ChessTableWidgetSet, TheBadgesStandAtTheirColoursEndsFacingTheViewer) {
                 << "beyond its colour's end";
             EXPECT_GT(std::abs(at.x), geometry::hintBoxHalfWidth + geometry::badgeHalfSize)
                 << "clear of the box";
+            EXPECT_GT(std::abs(at.x),
+                      geometry::hintBoxHalfWidth * platform::QFHintBox::fullScale + geometry::badgeHalfSize)
+                << "clear of the box grown to its shown size";
             const float towards = blackHere ? -1.0f : 1.0f;
             EXPECT_GT(badge->convertDirectionTo({0.0f, 0.0f, 1.0f}, nullptr).z * towards, 0.0f);
             // Where the camera frames white's view (black's is the same half turned).

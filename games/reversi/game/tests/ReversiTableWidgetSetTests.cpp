@@ -3,6 +3,10 @@
 #include "games/reversi/visuals/ReversiBoardPresentation.hpp"
 #include "games/reversi/visuals/tests/PlainModels.hpp"
 
+#include "host/scene/PerspectiveCamera.hpp"
+#include "runner/camera/CameraController.hpp"
+#include "runner/camera/SceneCameraFrame.hpp"
+
 #include <gtest/gtest.h>
 
 namespace reversi {
@@ -66,6 +70,58 @@ TEST(ReversiTableWidgetSet, TheHintBoxAndNamePlatesStandAtThePlates) {
     f.instance->startMatch(ReversiMatchFixture::running(record));
     f.play(1.0);
     EXPECT_FALSE(hint->isEnabled());
+}
+
+// The camera frames the players' badges beside the score plates whole, in a wide window and in a
+// narrow one. (At 640 x 800 they once stood half outside it.) Black plays here; where white does,
+// the plates and the table turn together.
+TEST(ReversiTableWidgetSet, TheCameraFramesBothBadgesWhole) {
+    struct Window {
+        float width, height;
+        runner::DeviceOrientation orientation;
+        runner::HorizontalSizeClass sizeClass;
+    };
+    const Window windows[] = {
+        {1280, 800, runner::DeviceOrientation::landscape, runner::HorizontalSizeClass::regular},
+        {640, 800, runner::DeviceOrientation::portrait, runner::HorizontalSizeClass::compact}};
+    for (const Window& w : windows) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(w.width)) + " points wide");
+        host::TestMainLoop loop;
+        auto registry = std::make_shared<runner::PointOfInterestController>(host::Entity::make("ui root"));
+        const auto kit = platform::InGameWidgets::from(nullptr, nullptr, nullptr, nullptr);
+        auto widgets = std::make_shared<ReversiTableWidgetSet>(kit, platform::PlayerSlotOccupant::none(),
+                                                               platform::PlayerSlotOccupant::none());
+        ReversiBoardServices services;
+        services.widgets = widgets;
+        services.pointOfInterest =
+            std::make_shared<runner::GamePointOfInterestController>(registry, platform::SessionType::reversi);
+        auto board = std::make_shared<ReversiBoardPresentation>(
+            plainModels(), host::Entity::make("game root"), false, services);
+        auto scene = std::make_shared<host::Scene>();
+        auto root = host::Entity::make("root");
+        auto camera = host::PerspectiveCamera::makeEntity();
+        scene->addAnchor(root);
+        root->addChild(camera);
+        auto frame = std::make_shared<runner::SceneCameraFrame>(scene, w.orientation, w.sizeClass);
+        frame->setViewSize(w.width, w.height);
+        runner::CameraController controller(frame);
+        controller.activePointOfInterestChanged(registry->activePointOfInterest(), std::nullopt);
+        const runner::ViewRect rect = runner::framingRectangle(w.width, w.height, w.orientation, w.sizeClass);
+        for (int seat = 0; seat < 2; ++seat) {
+            const auto tag = widgets->nameTagEntity(seat);
+            ASSERT_TRUE(tag);
+            // The badge's round plate, 3 cm across.
+            for (const float dx : {-0.015f, 0.015f}) {
+                const host::Vec3 edge = tag->position(nullptr) + host::Vec3(dx, 0.0f, 0.0f);
+                const auto seen =
+                    host::PerspectiveCamera::project(*camera, edge, host::Vec2(w.width, w.height));
+                ASSERT_TRUE(seen);
+                EXPECT_TRUE(rect.contains(seen->x, seen->y))
+                    << "seat " << seat << "'s badge edge at " << seen->x << "," << seen->y;
+            }
+        }
+        board->tearDown();
+    }
 }
 
 } // namespace
