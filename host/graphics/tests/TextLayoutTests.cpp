@@ -1,4 +1,5 @@
 #include "host/graphics/Canvas.hpp"
+#include "host/graphics/FontConfiguration.hpp"
 #include "host/graphics/TextLayout.hpp"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,28 @@ TEST(TextLayoutTests, WrapWidthBreaksLinesAndLineLimitsEllipsize) {
     EXPECT_EQ(limited.lineCount(), 2);
     EXPECT_TRUE(limited.isTruncated());
     EXPECT_NEAR(wrapped.naturalWidth(), oneLine.size().width, 1);
+}
+
+// Colour emoji come from a face of fixed-size bitmaps: they are scaled to the text's size like
+// any other glyph, not drawn at the bitmaps' own 109 pixels over the lines around them.
+TEST(TextLayoutTests, ColourEmojiStandAsLargeAsTheTextAroundThem) {
+    ASSERT_TRUE(FontConfiguration::install()) << "scripts/setup writes " << FontConfiguration::file();
+    TextLayout text(AttributedText::plain("A\U0001F984", sized(16)));
+    EXPECT_LT(text.size().height, 40);
+    ImageSurface surface(120, 120);
+    Canvas canvas(surface);
+    canvas.drawText(text, {0, 0});
+    int top = surface.height(), bottom = -1;
+    for (int y = 0; y < surface.height(); ++y)
+        for (int x = 0; x < surface.width(); ++x)
+            if (surface.pixel(x, y).a > 0.3f) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    const auto [left, right] = inkColumns(surface);
+    EXPECT_GT(right - left, 16) << "the emoji draws beside the letter";
+    EXPECT_LT(right - left, 48);
+    EXPECT_LT(bottom - top, 30);
 }
 
 TEST(TextLayoutTests, EmptyTextHasNoSizeAndNoLines) {
