@@ -39,15 +39,21 @@ bool fellBackToNothing(std::string* driverName) {
     return isOffscreenDriver(*driverName) && !Window::displayIsOff();
 }
 
-// Starts SDL's video (one more reference to it) on a driver that shows something. An X server
-// now and then turns a connection away for a moment, most often just after another client has
-// left it (a window closed, a program ended); SDL then fails or falls back to a driver that shows
-// nothing. So a start is tried a few times, with growing pauses, before the display counts as
-// one that cannot be opened: about a second and a half in all.
 } // namespace
 
+// An X server now and then turns a connection away for a moment, most often just after another
+// client has left it (a window closed, a program ended); SDL then fails or falls back to a driver
+// that shows nothing. So a start is tried a few times, with growing pauses, before the display
+// counts as one that cannot be opened: about a second and a half in all. A display found so is
+// not tried again (the message box that tells why would only wait as long once more).
 bool Window::startVideo(std::string* error) {
     constexpr int pausesMilliseconds[] = {20, 50, 100, 200, 400, 800};
+    static std::optional<std::string> unreachable;
+    if (unreachable) {
+        if (error != nullptr)
+            *error = *unreachable;
+        return false;
+    }
     std::string driver;
     for (int attempt = 0;; ++attempt) {
         const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
@@ -64,6 +70,7 @@ bool Window::startVideo(std::string* error) {
         if (started)
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
         if (attempt == static_cast<int>(std::size(pausesMilliseconds))) {
+            unreachable = why;
             if (error != nullptr)
                 *error = why;
             return false;
