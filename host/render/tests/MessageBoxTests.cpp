@@ -43,7 +43,8 @@ TEST(MessageBox, ALongMessageWrapsWithinTheBoxAboveItsButton) {
 
     for (const auto* box : {&one, &three}) {
         const auto& picture = box->picture;
-        const host::Rect whole{0, 0, static_cast<double>(picture.width()), static_cast<double>(picture.height())};
+        const host::Rect whole{0, 0, static_cast<double>(picture.width()),
+                               static_cast<double>(picture.height())};
         EXPECT_GE(box->button.x, 0);
         EXPECT_LE(box->button.maxX(), whole.width);
         EXPECT_LE(box->button.maxY(), whole.height);
