@@ -48,7 +48,7 @@ std::string usageText() {
            "  --window WxH       the window size in points (default 1280x800)\n"
            "  --fullscreen       start in full screen\n"
            "  --screenshot FILE  write a PNG of the first settled frame after the intro and exit\n"
-           "                     (off-screen when there is no display)\n"
+           "                     (drawn off-screen: no window opens)\n"
            "  --skip-intro       go straight to the game list\n"
            "  --link-stdin       read the link from the first line of standard input, so that\n"
            "                     a join link's code does not show in the process list\n"

@@ -1,16 +1,20 @@
 // How the real program starts, or refuses to, as to its display and its data folder: a display
 // that cannot be opened ends it with a message naming the display (it never runs on unseen,
 // holding the data folder), and a data folder it cannot take is refused with advice that fits
-// the command line.
+// the command line, and shown in a message box where there is a display.
 #include "host/storage/HomeLock.hpp"
 #include "host/testing/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
+// After GoogleTest: Xlib defines names (None, Bool) as macros.
+#include "app/tests/VirtualDisplay.hpp"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <csignal>
 #include <string>
 #include <sys/wait.h>
 
@@ -73,6 +77,63 @@ TEST(DisplayAtStart, TheDataFolderAdviceFitsWhetherOneWasNamed) {
     EXPECT_TRUE(unnamed.exitedWith(1)) << unnamed.output;
     EXPECT_NE(unnamed.output.find("close it first, or start this one with --home DIR"), std::string::npos)
         << unnamed.output;
+}
+
+// Started from the desktop, nobody reads standard error: a refusal is also shown in a message box,
+// which closes as a window does, and the program then ends as refused.
+TEST(DisplayAtStart, ARefusedDataFolderIsToldInAMessageBoxOnTheDisplay) {
+    using namespace virtual_display;
+    if (!xvfbInstalled())
+        GTEST_SKIP() << "Xvfb is not installed";
+    const host::testing::TemporaryFolder folder("playden-refusal-box");
+    const VirtualDisplay display(folder.path());
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+    const auto home = folder / "home";
+    const auto held = host::HomeLock::acquire(home);
+    ASSERT_TRUE(held);
+    const auto log = folder / "log.txt";
+    const pid_t pid = startShell(
+        "exec env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=" + display.name() +
+        " ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 SDL_AUDIODRIVER=dummy " +
+        PLAYDEN_EXECUTABLE + " --home " + home.string() + " --skip-intro > " + log.string() + " 2>&1");
+    int status = 0;
+    bool ended = false;
+    std::optional<MappedWindow> box;
+    waitFor(
+        [&] {
+            ended = ended || ::waitpid(pid, &status, WNOHANG) == pid;
+            const auto seen = lookAt(display.name());
+            box = seen.titled("Playden");
+            return ended || (box && seen.drawn);
+        },
+        1200);
+    if (!box) {
+        if (!ended) {
+            ::kill(-pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+        }
+        FAIL() << "no message box; status " << status << ": " << textOf(log);
+    }
+    EXPECT_FALSE(ended) << "the box waits for the person";
+    EXPECT_TRUE(lookAt(display.name()).drawn) << "the box shows its text, not a black window";
+    EXPECT_LT(box->width, 1280) << "a box, not the program's window";
+    EXPECT_LT(box->height, 800) << "a box, not the program's window";
+    // Whoever looks at the box (PLAYDEN_PICTURES names a folder) sees it as the person does.
+    if (const char* pictures = std::getenv("PLAYDEN_PICTURES")) {
+        std::filesystem::create_directories(pictures);
+        writeScreen(display.name(), std::filesystem::path(pictures) / "refusal-box.png");
+    }
+    ASSERT_TRUE(askToClose(display.name(), box->id));
+    const bool closed = waitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 200);
+    if (!closed) {
+        ::kill(-pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+    }
+    EXPECT_TRUE(closed) << "the box closes as a window does";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+    EXPECT_NE(textOf(log).find("another Playden is already running with the data folder " + home.string()),
+              std::string::npos)
+        << textOf(log);
 }
 
 } // namespace

@@ -2,11 +2,14 @@
 
 #include "host/render/PartialPresent.hpp"
 
+#include "host/log/Log.hpp"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 namespace host {
 
@@ -27,22 +30,54 @@ bool isOffscreenDriver(const std::string& name) {
     return name == "dummy" || name == "offscreen";
 }
 
-// After SDL_InitSubSystem(SDL_INIT_VIDEO): fails (and quits the subsystem again) when SDL fell
-// back to a driver that shows nothing although nobody asked for one: a window there would be
-// drawn nowhere while the program seems to run.
-bool videoShowsSomething(std::string* error) {
+// After SDL_InitSubSystem(SDL_INIT_VIDEO): whether SDL fell back to a driver that shows nothing
+// although nobody asked for one: a window there would be drawn nowhere while the program seems
+// to run.
+bool fellBackToNothing(std::string* driverName) {
     const char* current = SDL_GetCurrentVideoDriver();
-    const std::string driver = current != nullptr ? current : "";
-    if (!isOffscreenDriver(driver) || Window::displayIsOff())
-        return true;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (error != nullptr)
-        *error = Window::displayUnavailable() + " (SDL would fall back to its \"" + driver +
-                 "\" driver, which shows nothing)";
-    return false;
+    *driverName = current != nullptr ? current : "";
+    return isOffscreenDriver(*driverName) && !Window::displayIsOff();
 }
 
 } // namespace
+
+// An X server now and then turns a connection away for a moment, most often just after another
+// client has left it (a window closed, a program ended); SDL then fails or falls back to a driver
+// that shows nothing. So a start is tried a few times, with growing pauses, before the display
+// counts as one that cannot be opened: about a second and a half in all. A display found so is
+// not tried again (the message box that tells why would only wait as long once more).
+bool Window::startVideo(std::string* error) {
+    constexpr int pausesMilliseconds[] = {20, 50, 100, 200, 400, 800};
+    static std::optional<std::string> unreachable;
+    if (unreachable) {
+        if (error != nullptr)
+            *error = *unreachable;
+        return false;
+    }
+    std::string driver;
+    for (int attempt = 0;; ++attempt) {
+        const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        const bool shows = started && !fellBackToNothing(&driver);
+        if (shows) {
+            if (attempt > 0)
+                Logger("host.render", "window")
+                    .info("the display answered at try " + std::to_string(attempt + 1));
+            return true;
+        }
+        const std::string why = started ? Window::displayUnavailable() + " (SDL would fall back to its \"" +
+                                              driver + "\" driver, which shows nothing)"
+                                        : Window::displayUnavailable() + ": " + SDL_GetError();
+        if (started)
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (attempt == static_cast<int>(std::size(pausesMilliseconds))) {
+            unreachable = why;
+            if (error != nullptr)
+                *error = why;
+            return false;
+        }
+        SDL_Delay(pausesMilliseconds[attempt]);
+    }
+}
 
 bool Window::displayIsOff() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -58,9 +93,7 @@ std::string Window::displayUnavailable() {
 }
 
 std::optional<std::pair<int, int>> Window::usableDisplaySize() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        return std::nullopt;
-    if (!videoShowsSomething(nullptr))
+    if (!Window::startVideo(nullptr))
         return std::nullopt;
     SDL_Rect usable{};
     const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
@@ -82,11 +115,7 @@ std::optional<std::string> Window::clipboardText() {
 }
 
 std::unique_ptr<Window> Window::create(const WindowOptions& options, std::string* error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        setError(error, displayUnavailable());
-        return nullptr;
-    }
-    if (!videoShowsSomething(error))
+    if (!startVideo(error))
         return nullptr;
     // One extra reference to the GL library keeps it loaded when the last window closes:
     // unloading Mesa's driver leaves memory behind, and a later window would load it again.

@@ -33,6 +33,10 @@ public:
     // Where the display cannot be opened, SDL would fall back to its off-screen driver: that is
     // refused too (the message names the display), unless SDL_VIDEODRIVER asked for it.
     static std::unique_ptr<Window> create(const WindowOptions& options = {}, std::string* error = nullptr);
+    // Starts SDL's video (one more reference to it, kept for the process) on a driver that shows
+    // something, trying again for about a second and a half where the display turns the
+    // connection away: false and why (naming the display) where it cannot be opened.
+    static bool startVideo(std::string* error);
     // Whether SDL_VIDEODRIVER asks for a driver that shows nothing (SDL's "dummy" or
     // "offscreen"), where a program runs without a window. Known before SDL's video starts.
     static bool displayIsOff();

@@ -21,7 +21,7 @@ const std::string hiddenLetter = "\u2011";
 
 constexpr double padding = 8;
 // The word list's sizes in points before it is fitted to the page.
-constexpr double foundWordSize = 14;
+constexpr double foundWordSize = 16;
 constexpr double hintPatternSize = 8;
 constexpr double typedRowHeight = 30;
 

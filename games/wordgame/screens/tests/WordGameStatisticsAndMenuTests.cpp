@@ -126,14 +126,21 @@ TEST_F(WordGameScreensStatistics, PlayingTheDailyResumesOnlyTodaysSavedPuzzle) {
     }
 }
 
-// Resources whose puzzle database is damaged, in place of the real ones while it lives.
-struct DamagedPuzzleDatabase {
+// Resources whose puzzle database is missing or damaged, in place of the real ones while it lives.
+enum class Breakage { missing, damaged };
+struct BrokenPuzzleDatabase {
     TemporaryResources resources;
-    DamagedPuzzleDatabase() {
+    explicit BrokenPuzzleDatabase(Breakage breakage) {
         std::filesystem::create_directories(resources.path() / "wordgame");
-        std::ofstream(resources.path() / "wordgame" / "word_game_data.db") << "these bytes are no database";
+        if (breakage == Breakage::damaged)
+            std::ofstream(resources.path() / "wordgame" / "word_game_data.db")
+                << "these bytes are no database";
     }
 };
+constexpr Breakage breakages[] = {Breakage::missing, Breakage::damaged};
+std::string described(Breakage breakage) {
+    return breakage == Breakage::missing ? "a missing puzzle database" : "a damaged puzzle database";
+}
 
 struct FixedLanguage : platform::MockConfigService<WordGame> {
     Configuration loadConfiguration() const { return dailyConfiguration(Language::americanEnglish); }
@@ -153,60 +160,66 @@ std::size_t errorsNamingThePuzzleFile(host::ScopedLogCapture& log) {
     }));
 }
 
-// A puzzle database that cannot be read starts nothing, and says so to whoever shows the menu
-// (the player hears that the puzzle cannot open) instead of a button that silently does nothing;
-// the log has one error line with the file.
-TEST_F(WordGameScreensStatistics, PlayingTheDailyFromADamagedPuzzleDatabaseSaysItCannotOpen) {
+// A puzzle database that cannot be read (missing or damaged) starts nothing, and says so to
+// whoever shows the menu (the player hears that the puzzle cannot open) instead of a button that
+// silently does nothing; the log has one error line with the file.
+TEST_F(WordGameScreensStatistics, PlayingTheDailyFromABrokenPuzzleDatabaseSaysItCannotOpen) {
     open();
-    DamagedPuzzleDatabase damaged;
-    host::ScopedLogCapture log;
+    for (const Breakage breakage : breakages) {
+        SCOPED_TRACE(described(breakage));
+        BrokenPuzzleDatabase broken(breakage);
+        host::ScopedLogCapture log;
 
-    host::MainLoop loop;
-    host::MainLoopScope scope(loop);
-    WordGameMenuContext context;
-    context.dependencies = platform::GameMenuUIDependencies<WordGame>::over(
-        std::make_shared<NoSaves>(), std::make_shared<FixedLanguage>());
-    bool started = false;
-    context.dependencies.sendEvent = [&started](platform::GameMenuUiEvent<WordGame>) {
-        started = true;
-    };
-    context.appDatabase = database;
-    std::optional<std::string> told;
-    context.cannotOpen = [&told](const std::string& file) {
-        told = file;
-    };
-    auto task = host::spawn([context] { return WordGameMenu::playDaily(context); });
-    EXPECT_TRUE(loop.runUntil([&] { return task.isFinished(); }));
+        host::MainLoop loop;
+        host::MainLoopScope scope(loop);
+        WordGameMenuContext context;
+        context.dependencies = platform::GameMenuUIDependencies<WordGame>::over(
+            std::make_shared<NoSaves>(), std::make_shared<FixedLanguage>());
+        bool started = false;
+        context.dependencies.sendEvent = [&started](platform::GameMenuUiEvent<WordGame>) {
+            started = true;
+        };
+        context.appDatabase = database;
+        std::optional<std::string> told;
+        context.cannotOpen = [&told](const std::string& file) {
+            told = file;
+        };
+        auto task = host::spawn([context] { return WordGameMenu::playDaily(context); });
+        EXPECT_TRUE(loop.runUntil([&] { return task.isFinished(); }));
 
-    EXPECT_FALSE(started);
-    EXPECT_EQ(told, "word_game_data.db");
-    EXPECT_EQ(errorsNamingThePuzzleFile(log), 1u);
+        EXPECT_FALSE(started);
+        EXPECT_EQ(told, "word_game_data.db");
+        EXPECT_EQ(errorsNamingThePuzzleFile(log), 1u);
+    }
 }
 
-// Yesterday's answers from a damaged puzzle database: the notice that the puzzle cannot open,
-// not an empty answer page, and one error line with the file.
-TEST_F(WordGameScreensStatistics, YesterdaysAnswersFromADamagedPuzzleDatabaseSayTheyCannotOpen) {
+// Yesterday's answers from a puzzle database that is missing or damaged: the notice that the
+// puzzle cannot open, not an empty answer page, and one error line with the file.
+TEST_F(WordGameScreensStatistics, YesterdaysAnswersFromABrokenPuzzleDatabaseSayTheyCannotOpen) {
     open();
-    DamagedPuzzleDatabase damaged;
-    host::ScopedLogCapture log;
-    host::TestMainLoop loop;
+    for (const Breakage breakage : breakages) {
+        SCOPED_TRACE(described(breakage));
+        BrokenPuzzleDatabase broken(breakage);
+        host::ScopedLogCapture log;
+        host::TestMainLoop loop;
 
-    WordGameMenuContext context;
-    context.dependencies = platform::GameMenuUIDependencies<WordGame>::over(
-        std::make_shared<NoSaves>(), std::make_shared<FixedLanguage>());
-    context.appDatabase = database;
-    std::optional<std::string> told;
-    context.cannotOpen = [&told](const std::string& file) {
-        told = file;
-    };
-    host::ui::ViewHost view(WordGameMainMenuView(context), {1280, 800});
-    using namespace host::ui::testing;
-    settle(view, loop, Workers::awaited);
-    ASSERT_TRUE(tapAndSettle(view, loop, "wordgame.menu.yesterday", Workers::awaited)) << view.dumpTree();
+        WordGameMenuContext context;
+        context.dependencies = platform::GameMenuUIDependencies<WordGame>::over(
+            std::make_shared<NoSaves>(), std::make_shared<FixedLanguage>());
+        context.appDatabase = database;
+        std::optional<std::string> told;
+        context.cannotOpen = [&told](const std::string& file) {
+            told = file;
+        };
+        host::ui::ViewHost view(WordGameMainMenuView(context), {1280, 800});
+        using namespace host::ui::testing;
+        settle(view, loop, Workers::awaited);
+        ASSERT_TRUE(tapAndSettle(view, loop, "wordgame.menu.yesterday", Workers::awaited)) << view.dumpTree();
 
-    EXPECT_EQ(told, "word_game_data.db");
-    EXPECT_FALSE(view.frameOf("wordgame.summary")) << "no empty answer page";
-    EXPECT_EQ(errorsNamingThePuzzleFile(log), 1u);
+        EXPECT_EQ(told, "word_game_data.db");
+        EXPECT_FALSE(view.frameOf("wordgame.summary")) << "no empty answer page";
+        EXPECT_EQ(errorsNamingThePuzzleFile(log), 1u);
+    }
 }
 
 // Yesterday's German answers, with words found and missed, as the menu's answer page draws them:
