@@ -3,7 +3,6 @@
 #include "platform/assets/QFAssetLoadError.hpp"
 #include "platform/assets/audio/QFLoadedAudioGroups.hpp"
 #include "platform/foundation/CaseTable.hpp"
-#include "platform/foundation/FatalError.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
 #include "platform/foundation/RandomNumberGenerator.hpp"
@@ -30,15 +29,20 @@ host::Task<void> runMusic(std::shared_ptr<AudioEnginePlayer> engine, QFAudioGrou
     // Nothing to play: end rather than cycle through nothing without ever waiting.
     if (count == 0)
         co_return;
+    // A piece that cannot be read is a missing resource, not a fault of the program: it is told
+    // once and the music plays without it (or not at all when no piece could be read).
     std::vector<std::shared_ptr<AudioEngineSound>> pieces;
     for (std::size_t i = 0; i < count; ++i) {
         try {
             pieces.push_back(co_await engine->loadAudio(definition.audioFile(static_cast<std::ptrdiff_t>(i)),
                                                         QFAudioGroupCategory::music));
         } catch (const QFAssetLoadError& error) {
-            fatalError("failed to load music assets: " + error.localizedDescription());
+            loggerFor(LogCategory::music)
+                .error("failed to load music assets: " + error.localizedDescription());
         }
     }
+    if (pieces.empty())
+        co_return;
     while (!host::isCancelled()) {
         auto cycle = pieces;
         PsuedoRandomNumberGenerator generator;

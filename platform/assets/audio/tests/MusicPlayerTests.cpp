@@ -93,6 +93,37 @@ TEST_F(MusicPlayerTest, AGroupWithoutFilesEndsItsTaskInsteadOfSpinning) {
     EXPECT_FALSE(loop.loop().nextTimerDue());
 }
 
+// Music files that cannot be read are missing resources: each is told at error level and the
+// music plays the pieces that could be read, or ends its task when none could.
+TEST_F(MusicPlayerTest, PiecesThatCannotBeReadAreToldAndLeftOut) {
+    const auto& d = QFAudioGroupAsset::menuMusic().groupDefinition;
+    for (const std::size_t missing : {std::size_t{1}, d.audioFileCount()}) {
+        SCOPED_TRACE(missing);
+        writePieces(QFAudioGroupAsset::menuMusic(), 1.0);
+        for (std::size_t i = 0; i < missing; ++i)
+            std::filesystem::remove(host::resourceFilePath(d.audioFile(static_cast<std::ptrdiff_t>(i)).url));
+        host::ScopedLogCapture log;
+        const std::size_t startedBefore = starts().size();
+        MusicPlayer music(player);
+        music.play(MusicType::menu);
+        loop.runUntilSettled();
+        std::size_t told = 0;
+        for (const auto& record : log.sink().records())
+            told += record.level == host::LogLevel::error &&
+                    record.message.find("failed to load music assets") != std::string::npos;
+        EXPECT_EQ(told, missing);
+        loop.advance(1.5);
+        if (missing < d.audioFileCount()) {
+            EXPECT_EQ(starts().size() - startedBefore, 1u) << "the pieces that could be read play";
+            music.stop();
+            loop.advance(3.0);
+        } else {
+            EXPECT_EQ(starts().size(), startedBefore);
+            EXPECT_FALSE(music.isPlaying());
+        }
+    }
+}
+
 // The application ends while music plays: the sound stops at once and the music's task goes on
 // to its end while the main loop still runs; nothing waiting for a sound is torn down mid-wait.
 TEST_F(MusicPlayerTest, AnApplicationEndingDuringMusicLeavesNoPlaybackWaiting) {
