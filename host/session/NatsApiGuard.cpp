@@ -65,7 +65,8 @@ NatsGuardVerdict refused(std::string reason) {
 }
 
 // The stream's rules apart from what it captures: the session's records kept as the devices
-// keep them.
+// keep them, and a bound on its consumers (the players' account holds as many as all its streams
+// together may, see NatsPlayerLimits).
 bool keepsEveryRecord(const std::string& stream, const Json& config) {
     return config.value("name", "") == stream && isAbsent(config, "mirror") && isAbsent(config, "sources") &&
            isAbsent(config, "republish") && isFalse(config, "sealed") &&
@@ -73,7 +74,8 @@ bool keepsEveryRecord(const std::string& stream, const Json& config) {
            config.value("deny_purge", false) && isFalse(config, "allow_rollup_hdrs") &&
            isFalse(config, "no_ack") && config.value("storage", "file") == "file" &&
            inRange(config, "max_msgs", natsStreamMaxRecords) &&
-           inRange(config, "max_bytes", natsStreamMaxBytes);
+           inRange(config, "max_bytes", natsStreamMaxBytes) &&
+           inRange(config, "max_consumers", natsStreamMaxConsumers);
 }
 
 // Made by its first member: it captures that member's own subject alone, and its description
@@ -141,6 +143,22 @@ NatsGuardVerdict judgeNatsApiRequest(const std::string& user, const std::string&
     if (parts.size() >= 3 && parts[0] == "CONSUMER" && parts[1] == "CREATE")
         return judgeConsumerCreate(user, parts, json);
     return refused("players may not make that request");
+}
+
+NatsGuardVerdict judgeNatsConsumerMember(const std::string& user, const std::string& stream,
+                                         const std::string& streamInfo) {
+    const auto session = sessionOfStream(stream);
+    if (!session)
+        return refused("consumers follow session streams only");
+    const Json info = Json::parse(streamInfo, nullptr, false);
+    if (info.is_discarded() || !info.is_object() || !info.contains("config") || !info["config"].is_object() ||
+        !info["config"].contains("subjects") || !info["config"]["subjects"].is_array())
+        return refused("the stream's information does not read");
+    const std::string own = std::string(natsMessagePrefix) + "." + *session + "." + user;
+    for (const auto& subject : info["config"]["subjects"])
+        if (subject == own)
+            return {true, {}};
+    return refused("only a session's members follow its stream");
 }
 
 NatsAdmissionVerdict judgeNatsAdmission(const std::string& user, const std::string& stream,
@@ -265,6 +283,24 @@ std::optional<std::string> admit(NatsApiGuard::Native& native, natsConnection* c
     return askServer(*native.nats, connection, "STREAM.UPDATE." + stream, verdict.update);
 }
 
+// Makes a consumer the request's body allows only for a member of its stream: someone outside
+// the session cannot take up the stream's consumers, which its devices need when they follow it
+// again (after a reconnect, or a consumer lost with a node).
+std::optional<std::string> createConsumer(NatsApiGuard::Native& native, natsConnection* connection,
+                                          const std::string& user, const std::string& request,
+                                          const std::string& body) {
+    const std::string stream = tokens(request)[2];
+    const auto info = askServer(*native.nats, connection, "STREAM.INFO." + stream, "");
+    if (!info)
+        return std::nullopt;
+    // No such stream: the server's own answer says so.
+    if (const Json read = Json::parse(*info, nullptr, false); read.is_object() && read.contains("error"))
+        return info;
+    if (const auto verdict = judgeNatsConsumerMember(user, stream, *info); !verdict.allowed)
+        return refuse(native, user, request, verdict.reason);
+    return askServer(*native.nats, connection, request, body);
+}
+
 // "pdj.USER.<request>", answered on the asker's own inbox.
 void onRequest(natsConnection* connection, natsSubscription*, natsMsg* message, void* closure) {
     auto& native = *static_cast<NatsApiGuard::Native*>(closure);
@@ -291,6 +327,8 @@ void onRequest(natsConnection* connection, natsSubscription*, natsMsg* message, 
         answer = admit(native, connection, user, request, body);
     } else if (const auto verdict = judgeNatsApiRequest(user, request, body); !verdict.allowed) {
         answer = refuse(native, user, request, verdict.reason);
+    } else if (startsWith(request, "CONSUMER.CREATE.")) {
+        answer = createConsumer(native, connection, user, request, body);
     } else {
         answer = askServer(nats, connection, request, body);
     }

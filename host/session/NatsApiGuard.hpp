@@ -19,15 +19,23 @@ std::string natsGuardPrefix(const std::string& userPublicKey);
 // refused with a reason. A player may read the server's and a session stream's information,
 // make a session's stream (named after the session, capturing its maker's own subject alone
 // and naming the session's admission key, see NatsAdmission; kept as the devices keep it:
-// nothing deleted or purged, bounded, old records never dropped), and make consumers on a
-// session stream that deliver under its own inbox prefix or are pulled. Nothing that captures
-// or delivers into another device's subjects.
+// nothing deleted or purged, bounded in records, bytes and consumers, old records never
+// dropped), and make consumers on a session stream that deliver under its own inbox prefix or
+// are pulled (the guard also checks that the asker is one of the stream's members, see
+// judgeNatsConsumerMember). Nothing that captures or delivers into another device's subjects.
 struct NatsGuardVerdict {
     bool allowed = false;
     std::string reason; // when refused
 };
 NatsGuardVerdict judgeNatsApiRequest(const std::string& user, const std::string& request,
                                      const std::string& body);
+
+// Whether `user` may make a consumer on `stream` (a request judgeNatsApiRequest allows), given
+// the stream's information as the server gave it: only a member, whose own subject the stream
+// captures (the guard added it with the admission key's signature of that user, or the user made
+// the stream), so someone without the session's code cannot take up the stream's consumers.
+NatsGuardVerdict judgeNatsConsumerMember(const std::string& user, const std::string& stream,
+                                         const std::string& streamInfo);
 
 // What the guard makes of a device's asking to be added to a session stream's members
 // ("PLAYDEN.ADMIT.<stream>", see NatsAdmission), given the stream's information as the server

@@ -340,6 +340,7 @@ std::string NatsLink::ensureStream(const std::string& session, int replicas, con
             config.DenyDelete = true;
             config.DenyPurge = true;
             config.MaxMsgs = natsStreamMaxRecords;
+            config.MaxConsumers = natsStreamMaxConsumers;
             config.MaxAge = 24 * 3600 * nanosecondsPerSecond; // a session lasts hours, not days
             config.MaxMsgSize = 2 << 20;
             config.Duplicates = 120 * nanosecondsPerSecond;

@@ -48,6 +48,8 @@ Json playerTemplate() {
 
 // What the players' account may keep: streams and consumers for a number of sessions at once,
 // each stream no larger than a session's and bounded in bytes, which bounds the bytes too. The
+// guard makes every stream with a bound on its consumers, and the account's bound is their sum:
+// whoever fills streams of their own with consumers leaves every other stream its room. The
 // account reserves no disk of its own: a node offers JetStream three quarters of its free disk
 // unless told otherwise, and an account whose reservation does not fit gets no JetStream at
 // all, so a server on a smaller disk would hold no session. A node short of room refuses new
@@ -57,7 +59,7 @@ Json playersLimits(const NatsPlayerLimits& limits) {
     json["mem_storage"] = 0;
     json["disk_storage"] = -1;
     json["streams"] = limits.sessions;
-    json["consumer"] = limits.sessions * limits.consumersPerSession;
+    json["consumer"] = limits.sessions * natsStreamMaxConsumers;
     json["disk_max_stream_bytes"] = natsStreamMaxBytes;
     json["max_bytes_required"] = true;
     return json;

@@ -42,6 +42,9 @@ std::string natsStreamName(const std::string& session);
 // sixteenth of it).
 inline constexpr std::int64_t natsStreamMaxRecords = 100'000;
 inline constexpr std::int64_t natsStreamMaxBytes = std::int64_t{64} << 20;
+// A session stream's consumers at most: its devices' own, with room for ones a reconnect leaves
+// behind until the server drops them.
+inline constexpr std::int64_t natsStreamMaxConsumers = 16;
 std::string natsInboxPrefix(const std::string& userPublicKey);
 
 // One node of a server (or cluster) configuration on this machine.
@@ -61,11 +64,12 @@ struct NatsNodeConfig {
 std::string natsNodeConfigText(const NatsNodeConfig& node);
 
 // What the players' account may keep on the server, whoever holds the player key: enough for
-// this many sessions at once (a stream each, of a session's size at most, and a few consumers
-// for each stream's devices). Past it new sessions are refused; running ones keep what they have.
+// this many sessions at once (a stream each, of a session's size at most, with at most
+// natsStreamMaxConsumers consumers each). The account holds as many consumers as all its streams
+// together may, so no stream's devices ever find the account's consumers used up by others. Past
+// it new sessions are refused; running ones keep what they have.
 struct NatsPlayerLimits {
     std::int64_t sessions = 256;
-    std::int64_t consumersPerSession = 16;
 };
 
 // The guard's own user in the players' account (see NatsApiGuard): its token (signed by the

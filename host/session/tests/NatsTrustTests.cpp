@@ -159,8 +159,9 @@ TEST(NatsApiGuard, PassesOnOnlyWhatADeviceNeedsForItsOwnSession) {
     const std::string user = NatsKey::generate(NatsKey::Kind::user).publicKey();
     const std::string admitted =
         "\"" + NatsAdmission::forSessionKey(SessionCode::generate().key).streamDescription() + "\"";
-    const std::string rules = R"("storage":"file","discard":"new",)"
-                              R"("deny_delete":true,"deny_purge":true,"max_msgs":1000,"max_bytes":1000)";
+    const std::string rules =
+        R"("storage":"file","discard":"new",)"
+        R"("deny_delete":true,"deny_purge":true,"max_msgs":1000,"max_bytes":1000,"max_consumers":16)";
     const std::string stream =
         R"("name":"PD_S1","subjects":["pd.S1.)" + user + R"("],"description":)" + admitted + "," + rules;
     const std::string own = natsInboxPrefix(user) + ".d";
@@ -195,6 +196,17 @@ TEST(NatsApiGuard, PassesOnOnlyWhatADeviceNeedsForItsOwnSession) {
         {"dropping old records", "STREAM.CREATE.PD_S1",
          R"({"name":"PD_S1","subjects":["pd.S1.)" + user + R"("],"description":)" + admitted +
              R"(,"discard":"old","deny_delete":true,"deny_purge":true,"max_msgs":1,"max_bytes":1})",
+         false},
+        // Consumers on it would take up what the account holds for other sessions' streams.
+        {"without a bound on its consumers", "STREAM.CREATE.PD_S1",
+         R"({"name":"PD_S1","subjects":["pd.S1.)" + user + R"("],"description":)" + admitted +
+             R"(,"storage":"file","discard":"new","deny_delete":true,"deny_purge":true,"max_msgs":1,)"
+             R"("max_bytes":1})",
+         false},
+        {"with more consumers than a session's", "STREAM.CREATE.PD_S1",
+         R"({"name":"PD_S1","subjects":["pd.S1.)" + user + R"("],"description":)" + admitted +
+             R"(,"storage":"file","discard":"new","deny_delete":true,"deny_purge":true,"max_msgs":1,)"
+             R"("max_bytes":1,"max_consumers":17})",
          false},
         {"unbounded", "STREAM.CREATE.PD_S1",
          R"({"name":"PD_S1","subjects":["pd.S1.)" + user + R"("],"description":)" + admitted +
@@ -296,13 +308,43 @@ TEST(NatsApiGuard, AddsToAStreamOnlyWhoHoldsTheSessionsCode) {
     }
 }
 
+// Who the guard lets make a consumer on a session stream: its members, whose own subjects the
+// stream captures, and nobody else.
+TEST(NatsApiGuard, MakesConsumersOnASessionStreamOnlyForItsMembers) {
+    const std::string user = NatsKey::generate(NatsKey::Kind::user).publicKey();
+    const std::string maker = NatsKey::generate(NatsKey::Kind::user).publicKey();
+    auto info = [](const nlohmann::json& subjects) {
+        return nlohmann::json{{"config", {{"name", "PD_S1"}, {"subjects", subjects}}}}.dump();
+    };
+    const struct {
+        const char* name;
+        std::string stream;
+        std::string info;
+        bool allowed;
+    } cases[] = {
+        {"its maker", "PD_S1", info({"pd.S1." + user}), true},
+        {"a member added later", "PD_S1", info({"pd.S1." + maker, "pd.S1." + user}), true},
+        {"someone outside the session", "PD_S1", info({"pd.S1." + maker}), false},
+        // The subject of the asker in another session does not make it a member of this one.
+        {"a member of another session", "PD_S1", info({"pd.S2." + user}), false},
+        {"a stream that captures every subject of its session", "PD_S1", info({"pd.S1.*"}), false},
+        {"a stream that is not a session's", "EVIL", info({"pd.S1." + user}), false},
+        {"a stream whose information does not read", "PD_S1", "{", false},
+        {"a stream without subjects", "PD_S1", nlohmann::json{{"config", {{"name", "PD_S1"}}}}.dump(), false},
+    };
+    for (const auto& c : cases) {
+        const auto verdict = judgeNatsConsumerMember(user, c.stream, c.info);
+        EXPECT_EQ(verdict.allowed, c.allowed) << c.name << ": " << verdict.reason;
+    }
+}
+
 // A server set up for few sessions at once, shared by the tests below.
 struct NatsPlayerBounds : ::testing::Test {
     static inline std::optional<NatsTrust> trust;
     static inline std::unique_ptr<NatsServerProcess> server;
     static constexpr std::int64_t sessions = 4;
     static void SetUpTestSuite() {
-        trust = NatsTrust::generate(NatsPlayerLimits{sessions, 4});
+        trust = NatsTrust::generate(NatsPlayerLimits{sessions});
         server = NatsServerProcess::startSingle(*trust);
     }
     static void TearDownTestSuite() {
@@ -340,7 +382,7 @@ struct NatsPlayerBounds : ::testing::Test {
                "\"],\"description\":\"" +
                NatsAdmission::forSessionKey(SessionCode::generate().key).streamDescription() +
                "\",\"storage\":\"file\",\"discard\":\"new\",\"deny_delete\":true,\"deny_purge\":true,"
-               "\"max_msgs\":1000,\"max_bytes\":" +
+               "\"max_msgs\":1000,\"max_consumers\":16,\"max_bytes\":" +
                std::to_string(bytes) + ",\"num_replicas\":1}";
     }
     static std::string consumer(const std::string& stream, const std::string& deliverTo) {
@@ -535,6 +577,104 @@ TEST_F(NatsStreamMembers, AMemberLeftOutOfTheStreamIsAddedAgainByItsNextRecord) 
     EXPECT_EQ(host.got->back().payload, natstest::bytes("guest: move"));
     EXPECT_TRUE(host.session->failure().empty());
     EXPECT_TRUE(guest.session->failure().empty());
+}
+
+// A server of its own with room for few sessions, for the consumers a key holder can make.
+struct NatsConsumerRoom : NatsPlayerBounds {
+    static void SetUpTestSuite() {
+        trust = NatsTrust::generate(NatsPlayerLimits{sessions});
+        server = NatsServerProcess::startSingle(*trust);
+    }
+    static bool made(const std::string& answer) {
+        return !answer.empty() && answer.find("\"error\"") == std::string::npos;
+    }
+    // A consumer that the server keeps for an hour without anyone reading it.
+    static std::string lasting(const std::string& stream, const std::string& deliverTo) {
+        auto body = nlohmann::json::parse(consumer(stream, deliverTo));
+        body["config"]["inactive_threshold"] = std::int64_t{3600} * 1'000'000'000;
+        return body.dump();
+    }
+    // Deletes, as the guard may, the consumers of `stream` that deliver under `user`'s inboxes.
+    static int deleteConsumersOf(const std::string& stream, const std::string& user) {
+        const auto& guard = trust->guardCredentials();
+        Credentials asGuard{guard.token, *NatsKey::fromSeed(guard.seed)};
+        Connection g;
+        EXPECT_EQ(connectAs(g, server->url(), asGuard), NATS_OK);
+        auto request = [&](const std::string& subject, const std::string& body) {
+            natsMsg* reply = nullptr;
+            std::string answer;
+            if (natsConnection_RequestString(&reply, g.nc, subject.c_str(), body.c_str(), 5000) == NATS_OK)
+                answer = natsMsg_GetData(reply);
+            natsMsg_Destroy(reply);
+            return nlohmann::json::parse(answer, nullptr, false);
+        };
+        const auto listed = request("$JS.API.CONSUMER.LIST." + stream, "{}");
+        int deleted = 0;
+        for (const auto& consumer : listed.value("consumers", nlohmann::json::array())) {
+            const std::string deliverTo = consumer["config"].value("deliver_subject", "");
+            if (deliverTo.rfind(natsInboxPrefix(user) + ".", 0) != 0)
+                continue;
+            const std::string name = consumer.value("name", "");
+            deleted += request("$JS.API.CONSUMER.DELETE." + stream + "." + name, "").value("success", false);
+        }
+        return deleted;
+    }
+};
+
+// Someone with the player key but not a session's code takes up none of the consumers its devices
+// need: none on the session's stream (whose consumers are bounded), and on streams of their own no
+// more than each stream's bound. A device whose consumer is gone (as when a node loses it) follows the
+// session again with a new one at once, and the match goes on.
+TEST_F(NatsConsumerRoom, OutsidersTakeUpNoConsumersADeviceNeedsToFollowItsSessionAgain) {
+    MainLoop loop;
+    MainLoopScope scope{loop};
+    const auto code = SessionCode::generate();
+    const std::string stream = "PD_" + code.sessionName();
+    natstest::Device host(natstest::quickSettings({server->url()}, *trust), code);
+    natstest::Device guest(natstest::quickSettings({server->url()}, *trust), code);
+    ASSERT_TRUE(loop.runUntil([&] { return host.members() == 2 && guest.members() == 2; }, 20));
+    host.send(natstest::bytes("first"), {});
+    ASSERT_TRUE(loop.runUntil([&] { return guest.got->size() == 1; }, 20));
+
+    // On the session's stream: delivering into her own inboxes, or pulled.
+    const std::string inbox = natsInboxPrefix(alice.user.publicKey()) + ".";
+    int intruding = 0;
+    auto intrude = [&] {
+        for (int i = 0; i < 2 * natsStreamMaxConsumers; ++i)
+            intruding += made(ask(guarded("CONSUMER.CREATE." + stream),
+                                  lasting(stream, i % 2 == 0 ? "" : inbox + std::to_string(i))));
+    };
+    intrude();
+    EXPECT_EQ(intruding, 0);
+
+    // On streams of her own, every one the account still holds, as many consumers as she can.
+    int streams = 0, consumers = 0;
+    for (int i = 0; i < sessions; ++i) {
+        const std::string own = "ROOM" + std::to_string(i);
+        auto unbounded = nlohmann::json::parse(sessionStream(own));
+        unbounded.erase("max_consumers");
+        if (!made(ask(guarded("STREAM.CREATE.PD_" + own), unbounded.dump())) &&
+            !made(ask(guarded("STREAM.CREATE.PD_" + own), sessionStream(own))))
+            continue;
+        ++streams;
+        for (int c = 0; c < 4 * natsStreamMaxConsumers; ++c)
+            consumers += made(ask(guarded("CONSUMER.CREATE.PD_" + own), lasting("PD_" + own, "")));
+    }
+    EXPECT_EQ(streams, sessions - 1);
+    EXPECT_EQ(consumers, streams * natsStreamMaxConsumers);
+
+    // The slot the guest's consumer leaves is hers to take too, before the guest notices.
+    EXPECT_GE(deleteConsumersOf(stream, guest.session->userKey()), 1);
+    intrude();
+    EXPECT_EQ(intruding, 0);
+    host.send(natstest::bytes("move"), {});
+    ASSERT_TRUE(loop.runUntil([&] { return guest.got->size() >= 2; }, 30)) << server->logText();
+    EXPECT_EQ((*guest.got)[1].payload, natstest::bytes("move"));
+    guest.send(natstest::bytes("reply"), {});
+    ASSERT_TRUE(loop.runUntil([&] { return !host.got->empty(); }, 30));
+    EXPECT_EQ(host.got->back().payload, natstest::bytes("reply"));
+    EXPECT_TRUE(host.session->failure().empty()) << host.session->failure();
+    EXPECT_TRUE(guest.session->failure().empty()) << guest.session->failure();
 }
 
 } // namespace
