@@ -402,9 +402,17 @@ NatsGroupSession::Opened NatsGroupSession::connect(const NatsSessionSettings& se
         return refuse("the session stream does not answer");
     if (!before->complete())
         return refuse(std::string(NatsOutbox::streamAlteredReason));
-    NatsOutbox::Sender sender{impl.user, impl.sessionName, before->created,
-                              std::max(2 * settings.heartbeatInterval, 0.5), impl.numberFile};
+    NatsOutbox::Sender sender{impl.user,
+                              impl.sessionName,
+                              before->created,
+                              std::max(2 * settings.heartbeatInterval, 0.5),
+                              impl.numberFile,
+                              [inbox = impl.inbox] { return inbox->lastTaken(); },
+                              settings.arrivalTimeout};
     NatsOutbox::Events events;
+    events.stoppedArriving = [inbox = impl.inbox](std::string why) {
+        inbox->stoppedArriving(why);
+    };
     events.failed = [inbox = impl.inbox](SessionLoss loss, std::string reason) {
         inbox->push(NatsClosedEvent{loss, std::move(reason)});
     };

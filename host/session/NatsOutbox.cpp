@@ -137,7 +137,34 @@ bool NatsOutbox::streamIsBroken() {
         events_.failed(SessionLoss::recordDamaged, std::string(streamAlteredReason));
         return true;
     }
+    watchArrivals(state->lastSequence);
     return false;
+}
+
+// A consumer the client library could not make again (refused, or lost for good) delivers
+// nothing more, and nothing else would ever say so: the device would wait on an old position
+// while the others play on. Records still arriving, however slowly, are no such case. The
+// stream itself is sound: this device still stores, so that the others learn the session ended.
+void NatsOutbox::watchArrivals(std::uint64_t lastInStream) {
+    if (!sender_.lastTaken || !events_.stoppedArriving || arrivalsStopped_)
+        return;
+    const std::uint64_t taken = sender_.lastTaken();
+    if (lastInStream <= taken) {
+        behindSince_.reset();
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (!behindSince_ || taken != behindAt_) {
+        behindSince_ = now;
+        behindAt_ = taken;
+        return;
+    }
+    if (now - *behindSince_ < std::chrono::duration<double>(sender_.arrivalSeconds))
+        return;
+    arrivalsStopped_ = true;
+    events_.stoppedArriving("records " + std::to_string(taken + 1) + " to " + std::to_string(lastInStream) +
+                            " of the session stream did not arrive in " +
+                            std::to_string(static_cast<int>(sender_.arrivalSeconds)) + " s");
 }
 
 // Stores one record, retrying while the server does not acknowledge it; false when the

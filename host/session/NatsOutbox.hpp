@@ -6,6 +6,7 @@
 #include "host/session/SessionSeal.hpp"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -25,7 +26,8 @@ class NatsLink;
 // order it sent them. A batch that is not acknowledged is sent again with the same id (the
 // stream drops the repeat) for up to a minute, while the client moves to another node; then
 // `failed` is called, from the sending thread. It is called at once when the stream is gone,
-// replaced or no longer holds every record (checked while idle too), or full.
+// replaced or no longer holds every record (checked while idle too), or full. The same check
+// watches that the stream's records keep reaching this device (`stoppedArriving`).
 class NatsOutbox {
 public:
     static constexpr const char* streamLostReason = "the game server no longer holds this session's messages";
@@ -47,10 +49,17 @@ public:
         double streamCheckSeconds = 2.0;
         // Where the last number used is kept (empty: nowhere), written before each store.
         std::string numberFile;
+        // The last stream record this device has taken (empty: not watched), and how long the
+        // stream may hold records past it, none of them arriving, before the session ends.
+        std::function<std::uint64_t()> lastTaken;
+        double arrivalSeconds = 20.0;
     };
     struct Events {
         std::function<void(SessionLoss loss, std::string reason)> failed;
         std::function<void(bool stalled)> stalled;
+        // The stream holds records that stopped coming to this device (its consumer is gone
+        // and could not be made again): it can no longer follow the session.
+        std::function<void(std::string why)> stoppedArriving;
     };
     NatsOutbox(NatsLink& link, SessionSeal seal, Sender sender, std::string subject, Events events);
     // What still waits gets two more seconds to be stored.
@@ -77,6 +86,9 @@ private:
     std::optional<NatsSessionRecord> nextRecord();
     // Calls `failed` and says true when the stream no longer holds the session as it was.
     bool streamIsBroken();
+    // Part of the check: calls `stoppedArriving` (once) when the stream has held records past
+    // what this device took for longer than `arrivalSeconds`, none arriving.
+    void watchArrivals(std::uint64_t lastInStream);
     bool store(const std::vector<std::uint8_t>& sealed, const std::string& id);
     bool pastDeadline() const;
 
@@ -93,6 +105,10 @@ private:
     std::atomic<bool> stopping_{false};
     std::atomic<bool> deleteWhenDone_{false};
     std::atomic<std::int64_t> stopDeadline_{0}; // steady clock, nanoseconds
+    // The sending thread only: since when the stream stood past what this device had taken.
+    std::optional<std::chrono::steady_clock::time_point> behindSince_;
+    std::uint64_t behindAt_ = 0;
+    bool arrivalsStopped_ = false;
     std::thread thread_;
 };
 

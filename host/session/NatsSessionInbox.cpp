@@ -107,6 +107,7 @@ void NatsSessionInbox::onStream(const std::string& subject, std::span<const std:
         return lostTrack("record " + std::to_string(sequence) + " of the session stream came after " +
                          std::to_string(lastSequence_));
     lastSequence_ = sequence;
+    lastTaken_ = sequence;
     judgeStream(*sender, subject, data, sequence);
     if (caughtUp_ && sequence >= expectedUpTo_)
         std::exchange(caughtUp_, nullptr)(senderSequences_[selfKey_]);
@@ -123,7 +124,7 @@ void NatsSessionInbox::onForeign(const std::string& stream, const std::string& s
 }
 
 void NatsSessionInbox::lostTrack(const std::string& why) {
-    if (std::exchange(lostTrack_, true))
+    if (lostTrack_.exchange(true))
         return;
     refusals_.refuse(session_, "lost track", "lost track of session " + session_ + ": " + why);
     push(NatsGapEvent{{}, true});

@@ -6,6 +6,7 @@
 #include "host/session/SessionLoss.hpp"
 #include "host/session/SessionSeal.hpp"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -76,6 +77,11 @@ public:
     void expectUpTo(std::uint64_t lastSequence, std::function<void(std::uint64_t ownLast)> caughtUp);
 
     NatsLink::Handlers handlers();
+    // The last stream record this device has taken; from any thread.
+    std::uint64_t lastTaken() const { return lastTaken_.load(); }
+    // Records the stream holds have not come for too long (the device's consumer gone and not
+    // made again): the session ends as when a record is passed over. From any thread.
+    void stoppedArriving(const std::string& why) { lostTrack(why); }
     // From now on that participant's notices come on a subscription of their own.
     void followApart(const std::string& sender);
     void push(NatsSessionEvent event);
@@ -116,7 +122,8 @@ private:
 
     // The stream's delivery thread only.
     std::uint64_t lastSequence_ = 0;
-    bool lostTrack_ = false;
+    std::atomic<std::uint64_t> lastTaken_{0}; // lastSequence_, for other threads
+    std::atomic<bool> lostTrack_{false};
     std::map<std::string, std::uint64_t> senderSequences_; // the last number taken from each sender
     std::uint64_t expectedUpTo_ = 0;
     std::function<void(std::uint64_t)> caughtUp_;

@@ -27,6 +27,10 @@ struct NatsSessionSettings {
     // Presence: a heartbeat this often; a participant silent for `presenceTimeout` has left.
     double heartbeatInterval = 1.0;
     double presenceTimeout = 5.0;
+    // How long the session stream may hold records this device has not received, none of them
+    // arriving, before the session ends (its consumer could not be made again). Long enough for
+    // a cluster to elect a new stream leader and the client to follow on again.
+    double arrivalTimeout = 20.0;
     // A secret of this installation: with it, a device joining the same session again speaks
     // under the same key, so the others know it is back (its seat, its earlier messages).
     // Without it every join is a newcomer.

@@ -677,5 +677,47 @@ TEST_F(NatsConsumerRoom, OutsidersTakeUpNoConsumersADeviceNeedsToFollowItsSessio
     EXPECT_TRUE(guest.session->failure().empty()) << guest.session->failure();
 }
 
+// A device whose consumer is gone and cannot be made again (here every slot of the session's
+// stream taken, as only whoever runs the server can) receives no more records: after a while it
+// ends the session plainly, and the other device learns so too, instead of both playing on
+// from different positions.
+struct NatsLostFollowing : NatsConsumerRoom {}; // a server of its own: the test above fills its streams
+
+TEST_F(NatsLostFollowing, ADeviceThatCanNoLongerFollowTheStreamEndsTheSessionOnEveryDevice) {
+    MainLoop loop;
+    MainLoopScope scope{loop};
+    const auto code = SessionCode::generate();
+    const std::string stream = "PD_" + code.sessionName();
+    auto settings = natstest::quickSettings({server->url()}, *trust);
+    settings.arrivalTimeout = 3.0;
+    natstest::Device host(settings, code);
+    natstest::Device guest(settings, code);
+    ASSERT_TRUE(loop.runUntil([&] { return host.members() == 2 && guest.members() == 2; }, 20));
+    host.send(natstest::bytes("first"), {});
+    ASSERT_TRUE(loop.runUntil([&] { return guest.got->size() == 1; }, 20));
+
+    const auto& guard = trust->guardCredentials();
+    Credentials asGuard{guard.token, *NatsKey::fromSeed(guard.seed)};
+    Connection g;
+    ASSERT_EQ(connectAs(g, server->url(), asGuard), NATS_OK);
+    for (int i = 0; i < natsStreamMaxConsumers; ++i) {
+        natsMsg* reply = nullptr;
+        natsConnection_RequestString(&reply, g.nc, ("$JS.API.CONSUMER.CREATE." + stream).c_str(),
+                                     lasting(stream, "").c_str(), 5000);
+        natsMsg_Destroy(reply);
+    }
+    ASSERT_GE(deleteConsumersOf(stream, guest.session->userKey()), 1);
+    host.send(natstest::bytes("move"), {});
+    ASSERT_TRUE(loop.runUntil(
+        [&] {
+            return guest.session->loss() != SessionLoss::none && host.session->loss() != SessionLoss::none;
+        },
+        30))
+        << "guest: " << guest.session->failure() << "; host: " << host.session->failure();
+    EXPECT_EQ(guest.session->loss(), SessionLoss::recordDamaged);
+    EXPECT_EQ(host.session->loss(), SessionLoss::recordDamaged);
+    EXPECT_EQ(guest.got->size(), 1u) << "the move never reached the guest";
+}
+
 } // namespace
 } // namespace host
