@@ -101,7 +101,7 @@ host::TextLayout fittedList(const std::vector<WordGamePaperEntry>& entries,
 void drawHeader(host::Canvas& canvas, const WordGamePaperPage& page, double& y) {
     const double top = y + 4;
     host::TextLayout count(host::AttributedText::plain(host::uppercased(page.header, host::Locale::current()),
-                                                       attributes(9, true)));
+                                                       attributes(12, true)));
     double badgeWidth = 0;
     std::optional<host::TextLayout> badge;
     if (page.showLanguage) {
@@ -133,7 +133,7 @@ void drawHeader(host::Canvas& canvas, const WordGamePaperPage& page, double& y) 
         host::TextLayoutOptions centred;
         centred.wrapWidth = WordGamePaperPage::width - 2 * padding;
         centred.alignment = host::TextAlignment::center;
-        host::TextLayout level(host::AttributedText::plain(page.levelLine, attributes(9)), centred);
+        host::TextLayout level(host::AttributedText::plain(page.levelLine, attributes(12)), centred);
         canvas.drawText(level, {padding, y + 2}, ink);
         y += 2 + level.size().height;
     }
