@@ -15,18 +15,19 @@ using Role = platform::QFFontType::Role;
 
 } // namespace
 
-// The table's light falls warm on the cream caps and lightens what is printed on them, so the
-// inks are a shade deeper than the palette's slate, red and gold: on screen each still reads at
-// 4.5:1 against its cap.
+// The table's light falls warm on the cream caps and lightens what is printed on them, and the
+// thin strokes of a lighter face never reach their full ink at this size: the letters are heavy
+// and a shade deeper than the palette's slate, red and gold, so that on screen each still reads
+// at 4.5:1 against its cap.
 QFLabelStyle WordGameTexts::keyLetter(bool mustUse) {
     return QFLabelStyle::make({host::Rgba::hex(mustUse ? 0x6A0012 : 0x1E1F25)}, QFLabelCasing::uppercased,
-                              QFFontType(Role::sfProRounded_Semibold_ExtraLargeSize), 24.0f, 2.917f);
+                              QFFontType(Role::sfProRounded_Heavy_NormalSize), 28.0f, 2.917f);
 }
 
 // Enabled in deep gold, disabled in grey: both are read, so both are dark on the cream cap.
 QFLabelStyle WordGameTexts::keyButton(bool enabled) {
     return QFLabelStyle::make({host::Rgba::hex(enabled ? 0x3D2B00 : 0x2E3038)}, QFLabelCasing::uppercased,
-                              QFFontType(Role::sfProRounded_Semibold_NormalSize), 20.0f, 0.6f);
+                              QFFontType(Role::sfProRounded_Heavy_NormalSize), 20.0f, 0.2f);
 }
 
 QFLabelStyle WordGameTexts::hintSymbol() {
