@@ -140,6 +140,52 @@ PrintedText printedText(const host::RgbaBitmap& with, const host::RgbaBitmap& wi
     return text;
 }
 
+// The lines of letters at the top of the sheet (the count, then the level line), in a box of the
+// picture the sheet fills: runs of rows where a few pixels stand out from the sheet's commonest
+// colour.
+std::vector<PrintedText> sheetLines(const host::RgbaBitmap& image, int left, int top, int right, int bottom) {
+    auto colour = [&](int x, int y) {
+        const auto* p = &image.pixels[static_cast<std::size_t>((y * image.width + x) * 4)];
+        return host::Rgba{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1.0f};
+    };
+    std::map<std::tuple<int, int, int>, int> counts;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const auto c = colour(x, y);
+            ++counts[{static_cast<int>(c.r * 31), static_cast<int>(c.g * 31), static_cast<int>(c.b * 31)}];
+        }
+    const auto commonest = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                               return a.second < b.second;
+                           })->first;
+    const host::Rgba sheet{(std::get<0>(commonest) + 0.5f) / 31, (std::get<1>(commonest) + 0.5f) / 31,
+                           (std::get<2>(commonest) + 0.5f) / 31, 1.0f};
+    std::vector<PrintedText> lines;
+    bool inLine = false;
+    for (int y = top; y < bottom; ++y) {
+        int letters = 0;
+        double strongest = 1.0;
+        for (int x = left; x < right; ++x) {
+            const double contrast = ui::contrastRatio(colour(x, y), sheet);
+            strongest = std::max(strongest, contrast);
+            letters += contrast >= 3.0;
+        }
+        if (letters < 3) {
+            inLine = false;
+            continue;
+        }
+        if (!inLine)
+            lines.push_back({});
+        inLine = true;
+        ++lines.back().height;
+        lines.back().contrast = std::max(lines.back().contrast, strongest);
+    }
+    // The count's underline is a run of its own, two or three rows thin.
+    lines.erase(
+        std::remove_if(lines.begin(), lines.end(), [](const PrintedText& line) { return line.height < 4; }),
+        lines.end());
+    return lines;
+}
+
 TEST(WordGameTypewriterPictures, TheTypewriterAtTheStartMidPuzzleAndAtTheEnd) {
     host::TestMainLoop loop;
     loc::installLocalizations(); // the refusal's reason in words
@@ -253,6 +299,14 @@ TEST(WordGameTypewriterPictures, EveryPrintedTextReadsAgainstWhatIsBehindIt) {
         };
         for (const auto& [name, entity] : labels)
             measure(name, entity);
+        // The sheet's count and level line, above its word list.
+        const auto lines = sheetLines(*with, 500, 20, 780, 85);
+        ASSERT_GE(lines.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            const char* name = i == 0 ? "the sheet's count" : "the sheet's level line";
+            EXPECT_GE(lines[i].height, 11) << name << ", window pixels";
+            EXPECT_GE(lines[i].contrast, ui::minimumTextContrast) << name;
+        }
         if (enabled)
             measure("the level's name", table->levelMeter().levelNameLabel()->entity());
     }
