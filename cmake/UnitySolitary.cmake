@@ -92,7 +92,9 @@ set(PLAYDEN_UNITY_SOLITARY_SOURCES
   games/wordgame/screens/WordGameMainMenu.cpp
   games/wordgame/screens/WordGameStatisticsUI.cpp
   games/wordgame/screens/WordGameWinScreen.cpp
-  games/wordgame/session/WordGameHeadlessMatch.cpp
+  # The running puzzle of each pair of languages is one large instantiation, and so are the
+  # instance and the headless match around it: together they took over 2 GB.
+  games/wordgame/session/
   games/wordgame/visuals/tests/WordGamePaperTests.cpp
   games/yacht/game/YachtSessionFactory.cpp
   games/yacht/rules/YachtUpdateCheck.cpp

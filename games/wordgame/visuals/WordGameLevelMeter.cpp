@@ -61,10 +61,10 @@ WordGameLevelMeter::WordGameLevelMeter(const WordGameProgress& progress,
                                  platform::SessionType::wordGame);
     levelNameLabel_ = platform::QFLabel::initWithStyledString(
         WordGameTexts::levelName(progress.highestLevel.type), WordGameTexts::meterText(),
-        WordGameTexts::within(0.15f, 0.015f));
+        WordGameTexts::within(0.15f, 0.024f));
     pointLabel_ = platform::QFLabel::initWithStyledString(
         platform::QFString::verbatim(std::to_string(progress.points)), WordGameTexts::meterText(),
-        WordGameTexts::within(0.05f, 0.015f));
+        WordGameTexts::within(0.05f, 0.024f));
     auto textRoot = host::Entity::make("WordGameMeterText");
     textRoot->setTransform(textPlace);
     textRoot->addChild(levelNameLabel_->entity());

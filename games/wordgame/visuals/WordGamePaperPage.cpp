@@ -16,6 +16,11 @@ namespace {
 const host::Rgba accent = host::Rgba::hex(0x1C7686);
 const host::Rgba paperColour = host::Rgba::hex(0xFAF9F6);
 const host::Rgba ink = host::Rgba::black();
+// The language code's ring and letters: the accent's hue, dark enough to read on the sheet.
+const host::Rgba badgeInk = host::Rgba::hex(0x0E4852);
+// The count and the language code; the level line under them.
+constexpr double headerSize = 13;
+constexpr double levelLineSize = 14;
 // A non-breaking hyphen: a hidden letter of a hint pattern, never broken across lines.
 const std::string hiddenLetter = "\u2011";
 
@@ -100,32 +105,39 @@ host::TextLayout fittedList(const std::vector<WordGamePaperEntry>& entries,
 
 void drawHeader(host::Canvas& canvas, const WordGamePaperPage& page, double& y) {
     const double top = y + 4;
-    host::TextLayout count(host::AttributedText::plain(host::uppercased(page.header, host::Locale::current()),
-                                                       attributes(9, true)));
-    double badgeWidth = 0;
+    // The puzzle's language code, as tall as the count beside it, in a thin ring.
     std::optional<host::TextLayout> badge;
+    double badgeSide = 0;
     if (page.showLanguage) {
-        host::TextAttributes a = attributes(8);
-        a.paint = host::Paint(accent.withAlpha(0.7f));
+        host::TextAttributes a = attributes(headerSize);
+        a.paint = host::Paint(badgeInk);
         badge.emplace(host::AttributedText::plain(
             host::uppercased(std::string(languageCode(page.language)), host::Locale::current()), a));
-        badgeWidth = badge->size().width + 4 + 4;
+        badgeSide = std::max(badge->size().width, badge->size().height) + 6;
     }
-    const double total = badgeWidth + count.size().width;
+    // As large as a capital needs to read on the sheet, smaller only where a long count would run
+    // off it.
+    const std::string header = host::uppercased(page.header, host::Locale::current());
+    host::TextLayout count(host::AttributedText::plain(header, attributes(headerSize, true)));
+    const double room = WordGamePaperPage::width - 2 * padding - (badge ? badgeSide + 4 : 0);
+    if (count.size().width > room)
+        count = host::TextLayout(
+            host::AttributedText::plain(header, attributes(headerSize * room / count.size().width, true)));
+    const double total = (badge ? badgeSide + 4 : 0) + count.size().width;
     double x = (WordGamePaperPage::width - total) / 2;
     if (badge) {
-        // The code in a thin ring, its baseline on the count's.
-        const double side = std::max(badge->size().width, badge->size().height) + 4;
+        // Its baseline on the count's.
         const double badgeTop = top + count.firstBaseline() - badge->firstBaseline() - 2;
         host::Path ring;
-        ring.addEllipse({x, badgeTop, side, side});
+        ring.addEllipse({x, badgeTop, badgeSide, badgeSide});
         host::StrokeStyle stroke;
         stroke.lineWidth = 1;
-        canvas.stroke(ring, accent.withAlpha(0.7f), stroke);
-        canvas.drawText(*badge,
-                        {x + (side - badge->size().width) / 2, badgeTop + (side - badge->size().height) / 2},
-                        accent);
-        x += side + 4;
+        canvas.stroke(ring, badgeInk, stroke);
+        canvas.drawText(
+            *badge,
+            {x + (badgeSide - badge->size().width) / 2, badgeTop + (badgeSide - badge->size().height) / 2},
+            badgeInk);
+        x += badgeSide + 4;
     }
     canvas.drawText(count, {x, top}, ink);
     y = top + count.size().height;
@@ -133,7 +145,8 @@ void drawHeader(host::Canvas& canvas, const WordGamePaperPage& page, double& y) 
         host::TextLayoutOptions centred;
         centred.wrapWidth = WordGamePaperPage::width - 2 * padding;
         centred.alignment = host::TextAlignment::center;
-        host::TextLayout level(host::AttributedText::plain(page.levelLine, attributes(9)), centred);
+        host::TextLayout level(host::AttributedText::plain(page.levelLine, attributes(levelLineSize)),
+                               centred);
         canvas.drawText(level, {padding, y + 2}, ink);
         y += 2 + level.size().height;
     }

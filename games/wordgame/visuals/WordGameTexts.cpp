@@ -15,14 +15,25 @@ using Role = platform::QFFontType::Role;
 
 } // namespace
 
+// The table's light falls warm on the cream caps and lightens what is printed on them, and the
+// thin strokes of a lighter face never reach their full ink at this size: the letters are heavy
+// and a shade deeper than the palette's slate, red and gold, so that on screen each still reads
+// at 4.5:1 against its cap.
 QFLabelStyle WordGameTexts::keyLetter(bool mustUse) {
-    return QFLabelStyle::make({host::Rgba::hex(mustUse ? 0xC8102E : 0x5E6071)}, QFLabelCasing::uppercased,
-                              QFFontType(Role::sfProRounded_Semibold_ExtraLargeSize), 24.0f, 2.917f);
+    return QFLabelStyle::make({host::Rgba::hex(mustUse ? 0x6A0012 : 0x1E1F25)}, QFLabelCasing::uppercased,
+                              QFFontType(Role::sfProRounded_Heavy_NormalSize), 28.0f, 2.917f);
 }
 
+// Enabled in deep gold, disabled in grey: both are read, so both are dark on the cream cap.
 QFLabelStyle WordGameTexts::keyButton(bool enabled) {
-    return QFLabelStyle::make({host::Rgba::hex(enabled ? 0xCAA34F : 0x9496AA)}, QFLabelCasing::uppercased,
-                              QFFontType(Role::sfProRounded_Semibold_NormalSize), 11.0f, 1.2f);
+    return QFLabelStyle::make({host::Rgba::hex(enabled ? 0x3D2B00 : 0x2E3038)}, QFLabelCasing::uppercased,
+                              QFFontType(Role::sfProRounded_Heavy_NormalSize), 20.0f, 0.2f);
+}
+
+QFLabelStyle WordGameTexts::hintSymbol() {
+    // The hint key is the body's dark green: its mark is light.
+    return QFLabelStyle::make({platform::QFTextColors::offWhite()}, QFLabelCasing::notAltered,
+                              QFFontType(Role::sfProRounded_Semibold_NormalSize), 26.0f, 0.0f);
 }
 
 QFLabelStyle WordGameTexts::panel() {
@@ -34,8 +45,9 @@ QFLabelStyle WordGameTexts::panel() {
 }
 
 QFLabelStyle WordGameTexts::meterText() {
-    return QFLabelStyle::make({host::Rgba::hex(0x5E6071)}, QFLabelCasing::notAltered,
-                              QFFontType(Role::sfProRounded_Semibold_NormalSize), 16.0f, 0.3f);
+    // The plate stands steep and in the body's shade: the text is large, heavy and nearly black.
+    return QFLabelStyle::make({host::Rgba::hex(0x0E0E10)}, QFLabelCasing::notAltered,
+                              QFFontType(Role::sfProRounded_Heavy_NormalSize), 24.0f, 0.3f);
 }
 
 platform::QFLabel::Options WordGameTexts::within(float width, float height) {

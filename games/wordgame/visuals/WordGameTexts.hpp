@@ -15,9 +15,11 @@ struct WordGameTexts {
     // The must-use letter stands out in red.
     static platform::QFLabelStyle keyLetter(bool mustUse);
     static platform::QFLabelStyle keyButton(bool enabled);
+    // The question mark on the hint key.
+    static platform::QFLabelStyle hintSymbol();
     // The rejection box's text, light on the box's dark green.
     static platform::QFLabelStyle panel();
-    // The level meter's level name and points, in slate.
+    // The level meter's level name and points, dark on the plate.
     static platform::QFLabelStyle meterText();
     // A label's text fitted within `width` by `height` metres.
     static platform::QFLabel::Options within(float width, float height);

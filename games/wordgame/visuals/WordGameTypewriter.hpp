@@ -240,7 +240,7 @@ private:
     static std::shared_ptr<platform::QFLabel> letterLabel(L letter, bool mustUse) {
         return platform::QFLabel::initWithStyledString(
             platform::QFString::verbatim(std::string(wordgamecore::text(letter))),
-            WordGameTexts::keyLetter(mustUse), WordGameTexts::within(0.03f, 0.03f));
+            WordGameTexts::keyLetter(mustUse), WordGameTexts::within(0.04f, 0.04f));
     }
 
     static std::shared_ptr<platform::QFLabel> buttonLabel(Button button, bool enabled) {
@@ -249,8 +249,12 @@ private:
         const std::size_t b = static_cast<std::size_t>(button);
         const platform::QFString text =
             keys[b] ? platform::QFString::localized(keys[b]) : platform::QFString::verbatim(symbols[b]);
+        if (button == Button::hint)
+            return platform::QFLabel::initWithStyledString(text, WordGameTexts::hintSymbol(),
+                                                           WordGameTexts::within(0.03f, 0.03f));
+        // As wide as the cap's flat top allows, so that the word keeps its height.
         return platform::QFLabel::initWithStyledString(text, WordGameTexts::keyButton(enabled),
-                                                       WordGameTexts::within(0.05f, 0.02f));
+                                                       WordGameTexts::within(0.054f, 0.022f));
     }
 
     void setButtonEnabled(Button button, bool enabled) {

@@ -113,6 +113,79 @@ RefusalText refusalText(const host::RgbaBitmap& with, const host::RgbaBitmap& wi
     return text;
 }
 
+// A label's letters, from a picture with the label and one without: each pixel that differs is
+// set against what lies behind it there.
+struct PrintedText {
+    int height = 0;        // rows of the tallest run of letter rows
+    double contrast = 1.0; // of the strongest letter pixel against what is behind it
+};
+PrintedText printedText(const host::RgbaBitmap& with, const host::RgbaBitmap& without) {
+    auto colour = [](const host::RgbaBitmap& image, std::size_t i) {
+        return host::Rgba{image.pixels[i] / 255.0f, image.pixels[i + 1] / 255.0f,
+                          image.pixels[i + 2] / 255.0f, 1.0f};
+    };
+    PrintedText text;
+    int run = 0;
+    for (int y = 0; y < with.height; ++y) {
+        bool letters = false;
+        for (int x = 0; x < with.width; ++x) {
+            const std::size_t i = static_cast<std::size_t>((y * with.width + x) * 4);
+            const double contrast = ui::contrastRatio(colour(with, i), colour(without, i));
+            text.contrast = std::max(text.contrast, contrast);
+            letters = letters || contrast >= 3.0;
+        }
+        run = letters ? run + 1 : 0;
+        text.height = std::max(text.height, run);
+    }
+    return text;
+}
+
+// The lines of letters at the top of the sheet (the count, then the level line), in a box of the
+// picture the sheet fills: runs of rows where a few pixels stand out from the sheet's commonest
+// colour.
+std::vector<PrintedText> sheetLines(const host::RgbaBitmap& image, int left, int top, int right, int bottom) {
+    auto colour = [&](int x, int y) {
+        const auto* p = &image.pixels[static_cast<std::size_t>((y * image.width + x) * 4)];
+        return host::Rgba{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1.0f};
+    };
+    std::map<std::tuple<int, int, int>, int> counts;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const auto c = colour(x, y);
+            ++counts[{static_cast<int>(c.r * 31), static_cast<int>(c.g * 31), static_cast<int>(c.b * 31)}];
+        }
+    const auto commonest = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                               return a.second < b.second;
+                           })->first;
+    const host::Rgba sheet{(std::get<0>(commonest) + 0.5f) / 31, (std::get<1>(commonest) + 0.5f) / 31,
+                           (std::get<2>(commonest) + 0.5f) / 31, 1.0f};
+    std::vector<PrintedText> lines;
+    bool inLine = false;
+    for (int y = top; y < bottom; ++y) {
+        int letters = 0;
+        double strongest = 1.0;
+        for (int x = left; x < right; ++x) {
+            const double contrast = ui::contrastRatio(colour(x, y), sheet);
+            strongest = std::max(strongest, contrast);
+            letters += contrast >= 3.0;
+        }
+        if (letters < 3) {
+            inLine = false;
+            continue;
+        }
+        if (!inLine)
+            lines.push_back({});
+        inLine = true;
+        ++lines.back().height;
+        lines.back().contrast = std::max(lines.back().contrast, strongest);
+    }
+    // The count's underline is a run of its own, two or three rows thin.
+    lines.erase(
+        std::remove_if(lines.begin(), lines.end(), [](const PrintedText& line) { return line.height < 4; }),
+        lines.end());
+    return lines;
+}
+
 TEST(WordGameTypewriterPictures, TheTypewriterAtTheStartMidPuzzleAndAtTheEnd) {
     host::TestMainLoop loop;
     loc::installLocalizations(); // the refusal's reason in words
@@ -175,6 +248,68 @@ TEST(WordGameTypewriterPictures, TheTypewriterAtTheStartMidPuzzleAndAtTheEnd) {
     const auto full = picture.take("wordgame-end");
     ASSERT_TRUE(full);
     EXPECT_GT(goldPixels(*full), goldPixels(*start)) << "the full bar shows";
+    platform::installQFStringLocalizer(nullptr);
+}
+
+// Every text printed on the typewriter, measured one at a time: the keys' letters, the function
+// keys both enabled and disabled, the hint key's mark and the meter's level and points.
+TEST(WordGameTypewriterPictures, EveryPrintedTextReadsAgainstWhatIsBehindIt) {
+    using Button = WordGameTypewriter<E>::Button;
+    host::TestMainLoop loop;
+    loc::installLocalizations(); // the function keys' words
+    const auto idle = wordgamecore::testing::englishPuzzle();
+    auto typing = idle;
+    typing.foundWords = {wordgamecore::Word<E>::fromText("plane")};
+    typing.points = 7;
+    typing.updateLevels();
+    typing.pendingWord = {E::p, E::l, E::a};
+    const std::vector<const wordgamecore::State<E>*> states = {&idle, &typing};
+    for (const auto* state : states) {
+        // As near as the game's camera: the typewriter as wide as in a 1280 x 800 window.
+        platform::TablePicture picture;
+        picture.aim({0.0f, 0.12f, 0.12f}, {0.0f, 0.6f, 0.3f}, 0.44f);
+        auto table = WordGameTypewriter<E>::create(catalogueManifest(), picture.gameRoot, *state, nullptr);
+        for (int i = 0; i < 40; ++i) { // the meter has eased to its points
+            table->tick(0.05);
+            picture.scene->update(0.05);
+        }
+        loop.runUntilIdle();
+        const bool enabled = !state->pendingWord.empty();
+        const std::vector<std::pair<std::string, std::shared_ptr<host::Entity>>> labels = {
+            {"a letter key", table->keys().back()->label()->entity()},
+            {"the must-use key", table->keys().front()->label()->entity()},
+            {"ENTER", table->button(Button::submit)->label()->entity()},
+            {"DELETE", table->button(Button::erase)->label()->entity()},
+            {"the shuffle key", table->button(Button::shuffle)->label()->entity()},
+            {"the hint key", table->button(Button::hint)->label()->entity()},
+            {"the points", table->levelMeter().pointLabel()->entity()},
+        };
+        const auto with = picture.take("wordgame-printed");
+        if (!with)
+            PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
+        auto measure = [&](const std::string& name, const std::shared_ptr<host::Entity>& entity) {
+            entity->setEnabled(false);
+            const auto without = picture.take("wordgame-printed-without");
+            entity->setEnabled(true);
+            ASSERT_TRUE(without);
+            const auto text = printedText(*with, *without);
+            EXPECT_GE(text.contrast, ui::minimumTextContrast)
+                << name << (enabled ? ", while typing" : ", at rest");
+            EXPECT_GE(text.height, 11) << name << ", window pixels";
+        };
+        for (const auto& [name, entity] : labels)
+            measure(name, entity);
+        // The sheet's count and level line, above its word list.
+        const auto lines = sheetLines(*with, 500, 20, 780, 85);
+        ASSERT_GE(lines.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            const char* name = i == 0 ? "the sheet's count" : "the sheet's level line";
+            EXPECT_GE(lines[i].height, 11) << name << ", window pixels";
+            EXPECT_GE(lines[i].contrast, ui::minimumTextContrast) << name;
+        }
+        if (enabled)
+            measure("the level's name", table->levelMeter().levelNameLabel()->entity());
+    }
     platform::installQFStringLocalizer(nullptr);
 }
 
