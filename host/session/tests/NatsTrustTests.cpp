@@ -361,6 +361,14 @@ struct NatsPlayerBounds : ::testing::Test {
         who.token = trust->playerKey().userToken(who.user);
         return who;
     }
+    // Connects as the guard does: with what only whoever runs the server holds (kept as long as
+    // the suite's server, since the connection signs with it whenever it reconnects).
+    static inline std::optional<Credentials> asGuard;
+    static natsStatus connectAsGuard(Connection& g) {
+        const auto& guard = trust->guardCredentials();
+        asGuard = Credentials{guard.token, *NatsKey::fromSeed(guard.seed)};
+        return connectAs(g, server->url(), *asGuard);
+    }
     // The answer to a request ("" when none came: the server refused to pass it on).
     std::string ask(const std::string& subject, const std::string& body) {
         natsMsg* reply = nullptr;
@@ -558,10 +566,8 @@ TEST_F(NatsStreamMembers, AMemberLeftOutOfTheStreamIsAddedAgainByItsNextRecord) 
     ASSERT_TRUE(loop.runUntil([&] { return host.members() == 2 && guest.members() == 2; }, 20));
 
     // What a second guard's late write leaves: the host's subject alone.
-    const auto& guard = trust->guardCredentials();
-    Credentials asGuard{guard.token, *NatsKey::fromSeed(guard.seed)};
     Connection g;
-    ASSERT_EQ(connectAs(g, server->url(), asGuard), NATS_OK);
+    ASSERT_EQ(connectAsGuard(g), NATS_OK);
     std::uint64_t records = 0;
     auto config = streamConfigOf(*this, session, records);
     config["subjects"] = nlohmann::json::array({natsMessageSubject(session, host.session->userKey())});
@@ -596,10 +602,8 @@ struct NatsConsumerRoom : NatsPlayerBounds {
     }
     // Deletes, as the guard may, the consumers of `stream` that deliver under `user`'s inboxes.
     static int deleteConsumersOf(const std::string& stream, const std::string& user) {
-        const auto& guard = trust->guardCredentials();
-        Credentials asGuard{guard.token, *NatsKey::fromSeed(guard.seed)};
         Connection g;
-        EXPECT_EQ(connectAs(g, server->url(), asGuard), NATS_OK);
+        EXPECT_EQ(connectAsGuard(g), NATS_OK);
         auto request = [&](const std::string& subject, const std::string& body) {
             natsMsg* reply = nullptr;
             std::string answer;
@@ -696,10 +700,8 @@ TEST_F(NatsLostFollowing, ADeviceThatCanNoLongerFollowTheStreamEndsTheSessionOnE
     host.send(natstest::bytes("first"), {});
     ASSERT_TRUE(loop.runUntil([&] { return guest.got->size() == 1; }, 20));
 
-    const auto& guard = trust->guardCredentials();
-    Credentials asGuard{guard.token, *NatsKey::fromSeed(guard.seed)};
     Connection g;
-    ASSERT_EQ(connectAs(g, server->url(), asGuard), NATS_OK);
+    ASSERT_EQ(connectAsGuard(g), NATS_OK);
     for (int i = 0; i < natsStreamMaxConsumers; ++i) {
         natsMsg* reply = nullptr;
         natsConnection_RequestString(&reply, g.nc, ("$JS.API.CONSUMER.CREATE." + stream).c_str(),

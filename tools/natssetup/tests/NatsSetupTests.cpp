@@ -72,6 +72,12 @@ struct NatsSetup : ::testing::Test {
     host::testing::TemporaryFolder folder{"playden-nats-setup"};
     std::filesystem::path out() const { return folder.path() / "out.txt"; }
     std::filesystem::path err() const { return folder.path() / "err.txt"; }
+    // The player key the tool wrote into a node's folder.
+    static auto playerKeyIn(const std::filesystem::path& dir) {
+        std::string text = readFile(dir / "player-key.txt");
+        text.erase(text.find_last_not_of('\n') + 1);
+        return host::NatsPlayerKey::parse(text);
+    }
 
     // Two devices meet in a session on the server and a move goes from one to the other.
     void carriesASession(const std::string& url, const host::NatsPlayerKey& key,
@@ -152,9 +158,7 @@ TEST_F(NatsSetup, ANodeOnTheGivenAddressWithItsGuardCarriesASession) {
     const auto dir = folder.path() / "server";
     ASSERT_EQ(setup({"--out", dir.string(), "--listen", address}), 0) << readFile(err());
     EXPECT_NE(readFile(dir / "playden.conf").find("listen: \"" + address + "\""), std::string::npos);
-    std::string keyText = readFile(dir / "player-key.txt");
-    keyText.erase(keyText.find_last_not_of('\n') + 1);
-    const auto key = host::NatsPlayerKey::parse(keyText);
+    const auto key = playerKeyIn(dir);
     ASSERT_TRUE(key);
 
     Program server({"nats-server", "-c", (dir / "playden.conf").string()}, folder.path() / "server.out",
@@ -177,9 +181,7 @@ TEST_F(NatsSetup, ServeRunsTheNodeWithItsGuardAndStopsBoth) {
     const std::string conf = (dir / "playden.conf").string();
     EXPECT_NE(readFile(out()).find("playden-nats-setup --serve " + conf), std::string::npos)
         << readFile(out());
-    std::string keyText = readFile(dir / "player-key.txt");
-    keyText.erase(keyText.find_last_not_of('\n') + 1);
-    const auto key = host::NatsPlayerKey::parse(keyText);
+    const auto key = playerKeyIn(dir);
     ASSERT_TRUE(key);
 
     auto served = std::make_unique<Program>(std::vector<std::string>{PLAYDEN_NATS_SETUP, "--serve", conf},
