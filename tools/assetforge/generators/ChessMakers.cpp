@@ -104,7 +104,7 @@ const RegisterTexture chessBoardFace("chessBoardFace", [](Canvas& c) {
     cairo_stroke(cr);
     setColor(cr, c.params.color("letterColor", {0.93, 0.85, 0.70, 1}));
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, rim * 0.55);
+    cairo_set_font_size(cr, rim * 0.85);
     for (int i = 0; i < 8; ++i) {
         const std::string file(1, static_cast<char>('a' + i)), rank(1, static_cast<char>('1' + i));
         const double along = rim + (i + 0.5) * cell, across = rim + (7 - i + 0.5) * cell;

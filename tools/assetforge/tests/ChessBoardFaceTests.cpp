@@ -2,11 +2,15 @@
 // turns, so black reads it turned half round.
 #include "tools/assetforge/Generators.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -15,14 +19,14 @@ using namespace tools::assetforge;
 
 namespace {
 
-// The face drawn at the catalogue's size with the classic board's colours, as 8-bit RGB.
+// The face drawn at the catalogue's size, with the classic board's colours or an entry's own, as
+// 8-bit RGB.
 struct Face {
     int size = 512;
     double rim = 0, cell = 0;
     std::vector<std::uint8_t> rgb;
 
-    Face() {
-        const nlohmann::json json = nlohmann::json::object();
+    explicit Face(const nlohmann::json& json = nlohmann::json::object()) {
         const Params params{json};
         rim = params.number("rim", 0.025 / 0.45) * size;
         cell = (size - 2 * rim) / 8;
@@ -152,6 +156,48 @@ TEST(ChessBoardFace, EachPlayerHasALightSquareOnTheirRight) {
     EXPECT_GT(centre(7, 0), centre(0, 0) + 100) << "h1 light, a1 dark";
     EXPECT_GT(centre(0, 7), centre(7, 7) + 100) << "a8 light, h8 dark";
     EXPECT_GT(centre(7, 0), centre(6, 0) + 100) << "g1 dark";
+}
+
+// The relative luminance of an 8-bit sRGB colour, as contrast ratios are reckoned.
+double luminance(const std::uint8_t* p) {
+    double sum = 0;
+    const double weights[] = {0.2126, 0.7152, 0.0722};
+    for (int i = 0; i < 3; ++i) {
+        const double c = p[i] / 255.0;
+        sum += weights[i] * (c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+}
+
+// Every board of the catalogue writes its marks at 4.5 to 1 or better against its rim, measured
+// on the drawn face: the core of file a's letter against the rim beside it. (The minimalistic
+// board's grey marks stood at 3.7 to 1.)
+TEST(ChessBoardFace, EveryBoardsMarksReadAgainstItsRim) {
+    const char* dir = std::getenv("PLAYDEN_SOURCE_DIR");
+    const std::filesystem::path list = std::filesystem::path(dir ? dir : PLAYDEN_FORGE_SOURCE_DIR) /
+                                       "tools/assetforge/catalogues/Chess3DAssetsSmall.json";
+    std::ifstream in(list);
+    ASSERT_TRUE(in) << list;
+    const nlohmann::json catalogue = nlohmann::json::parse(in);
+    int boards = 0;
+    for (const auto& folder : catalogue.at("folders")) {
+        for (const auto& texture : folder.value("textures", nlohmann::json::array())) {
+            if (texture.value("make", "") != "chessBoardFace")
+                continue;
+            SCOPED_TRACE(texture.value("file", ""));
+            ++boards;
+            const Face f(texture);
+            const Block mark = markBlock(f, Edge::white, 0);
+            int inkX = mark.left, inkY = mark.top;
+            for (int y = 0; y < mark.height; ++y)
+                for (int x = 0; x < mark.width; ++x)
+                    if (f.ink(mark.left + x, mark.top + y) > f.ink(inkX, inkY))
+                        inkX = mark.left + x, inkY = mark.top + y;
+            const double ink = luminance(f.at(inkX, inkY)), rim = luminance(f.at(1, 1));
+            EXPECT_GE((std::max(ink, rim) + 0.05) / (std::min(ink, rim) + 0.05), 4.5);
+        }
+    }
+    EXPECT_GT(boards, 0);
 }
 
 } // namespace
