@@ -20,14 +20,16 @@ inline host::Vec3 squareCentre(chesswright::BoardLocation square, float height =
             0.175f - squareSize * static_cast<float>(square.y())};
 }
 
-// The turn hint lies on the table just beyond the board's near edge, on the viewer's side, in
-// the game root's space; its plate reaches this far to each side and towards and away from the
-// viewer (the header, on the board's side, stays within the half depth).
+// The turn hint lies on the table beyond the board's near edge, on the viewer's side, in the
+// game root's space; its plate reaches this far to each side and towards and away from the
+// viewer. Its header ("YOUR TURN") stands out from the plate towards the board, about 0.0325 of
+// the widget's own size from its centre, so the box lies far enough out that the header, at the
+// box's shown size and raised a little off the table, leaves the rim's files in sight.
 // The widget is made for a table seen from close by; the board's camera stands far enough back
 // to take in the graveyards at both sides, so the box is drawn larger to stay readable (every
 // text at least 11 pixels high in a 1280 x 800 window).
-inline constexpr float hintBoxScale = 2.1f;
-inline constexpr float hintBoxDistance = 0.29f;
+inline constexpr float hintBoxScale = 2.4f;
+inline constexpr float hintBoxDistance = 0.33f;
 inline constexpr float hintBoxHalfWidth = 0.0925f * hintBoxScale;
 inline constexpr float hintBoxHalfDepth = 0.02f * hintBoxScale;
 
@@ -41,7 +43,8 @@ inline constexpr float badgeScale = 1.6f;
 inline constexpr float badgeHalfSize = 0.015f * badgeScale;
 inline host::Vec3 badgePlace(bool white) {
     const float side = white ? 1.0f : -1.0f;
-    return {side * (hintBoxHalfWidth * hintBoxShownScale + badgeHalfSize + 0.004f), 0.025f, side * 0.27f};
+    return {side * (hintBoxHalfWidth * hintBoxShownScale + badgeHalfSize + 0.004f), 0.025f,
+            side * (hintBoxDistance - 0.02f)};
 }
 
 // The square under a point of the root's space, or nothing off the board (or for a point that

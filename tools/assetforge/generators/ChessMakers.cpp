@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <string>
 
 namespace tools::assetforge {
@@ -56,8 +57,24 @@ const RegisterMesh chessBoard("chessBoard", [](const Params& p) {
     return single(p, std::move(g));
 });
 
-// The board's face: a rim with the files and ranks written on it around 8 x 8 squares, a1 dark
-// at the near left when seen from white's side (v grows towards white).
+// One coordinate mark centred on (x, y), turned half round when `turned` so that it reads upright
+// from the far side of the board.
+void drawMark(cairo_t* cr, const std::string& text, double x, double y, bool turned) {
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text.c_str(), &e);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    if (turned)
+        cairo_rotate(cr, std::numbers::pi);
+    cairo_move_to(cr, -e.width / 2 - e.x_bearing, -e.height / 2 - e.y_bearing);
+    cairo_show_text(cr, text.c_str());
+    cairo_restore(cr);
+}
+
+// The board's face: a rim around 8 x 8 squares, a1 dark at the near left when seen from white's
+// side (v grows towards white). The files and ranks are written on the rim as on a real board:
+// along white's edge and white's left for white, and again, turned half round, along black's
+// edge and black's left for black, so that each player reads them upright from their own seat.
 const RegisterTexture chessBoardFace("chessBoardFace", [](Canvas& c) {
     const double w = c.width, rim = c.params.number("rim", 0.025 / 0.45) * w, cell = (w - 2 * rim) / 8;
     cairo_t* cr = c.cr;
@@ -87,18 +104,14 @@ const RegisterTexture chessBoardFace("chessBoardFace", [](Canvas& c) {
     cairo_stroke(cr);
     setColor(cr, c.params.color("letterColor", {0.93, 0.85, 0.70, 1}));
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, rim * 0.55);
+    cairo_set_font_size(cr, rim * 0.85);
     for (int i = 0; i < 8; ++i) {
         const std::string file(1, static_cast<char>('a' + i)), rank(1, static_cast<char>('1' + i));
-        cairo_text_extents_t e;
-        cairo_text_extents(cr, file.c_str(), &e);
-        cairo_move_to(cr, rim + (i + 0.5) * cell - e.width / 2 - e.x_bearing,
-                      w - rim / 2 - e.height / 2 - e.y_bearing);
-        cairo_show_text(cr, file.c_str());
-        cairo_text_extents(cr, rank.c_str(), &e);
-        cairo_move_to(cr, rim / 2 - e.width / 2 - e.x_bearing,
-                      rim + (7 - i + 0.5) * cell - e.height / 2 - e.y_bearing);
-        cairo_show_text(cr, rank.c_str());
+        const double along = rim + (i + 0.5) * cell, across = rim + (7 - i + 0.5) * cell;
+        drawMark(cr, file, along, w - rim / 2, false);
+        drawMark(cr, rank, rim / 2, across, false);
+        drawMark(cr, file, along, rim / 2, true);
+        drawMark(cr, rank, w - rim / 2, across, true);
     }
 });
 

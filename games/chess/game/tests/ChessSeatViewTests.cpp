@@ -11,16 +11,27 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
+
+#include <algorithm>
 
 namespace chess {
 namespace {
 
-constexpr host::Vec2 window(1280, 800);
+// A window of the desktop program, as the scene view host classes it.
+struct Window {
+    host::Vec2 size;
+    runner::DeviceOrientation orientation;
+    runner::HorizontalSizeClass sizeClass;
+};
+const Window wide{{1280, 800}, runner::DeviceOrientation::landscape, runner::HorizontalSizeClass::regular};
+const Window narrow{{640, 800}, runner::DeviceOrientation::portrait, runner::HorizontalSizeClass::compact};
 
 // What one device shows: its table turned by the table anchor to the device's seat, the game
-// root on it, and the camera framing what the board asks for in a 1280 x 800 window.
+// root on it, and the camera framing what the board asks for in the window.
 struct DeviceView {
+    Window window = wide;
     std::shared_ptr<host::Scene> scene = std::make_shared<host::Scene>();
     std::shared_ptr<host::Entity> root = host::Entity::make("root");
     std::shared_ptr<host::Entity> camera = host::PerspectiveCamera::makeEntity();
@@ -52,9 +63,8 @@ struct DeviceView {
         anchor->anchor()->addChild(device.root);
         runner::TableAnchorController<Chess>(anchor).rotateToSeat(device.network->localParticipant(), seats,
                                                                   false);
-        auto frame = std::make_shared<runner::SceneCameraFrame>(scene, runner::DeviceOrientation::landscape,
-                                                                runner::HorizontalSizeClass::regular);
-        frame->setViewSize(window.x, window.y);
+        auto frame = std::make_shared<runner::SceneCameraFrame>(scene, window.orientation, window.sizeClass);
+        frame->setViewSize(window.size.x, window.size.y);
         controller = std::make_shared<runner::CameraController>(frame);
         controller->activePointOfInterestChanged(registry->activePointOfInterest(), std::nullopt);
     }
@@ -62,7 +72,7 @@ struct DeviceView {
     // Where a point of an entity shows in the window (points, y down).
     host::Vec2 onScreen(const host::Entity& entity, host::Vec3 local = host::Vec3(0.0f)) const {
         const auto point = host::PerspectiveCamera::project(
-            *camera, host::Vec3(entity.worldMatrix() * glm::vec4(local, 1.0f)), window);
+            *camera, host::Vec3(entity.worldMatrix() * glm::vec4(local, 1.0f)), window.size);
         EXPECT_TRUE(point) << entity.name() << " lies behind the camera";
         return point.value_or(host::Vec2(-1.0f));
     }
@@ -93,8 +103,8 @@ TEST(ChessSeatView, EachDeviceSeesTheBoardFromItsOwnSideWithItsTextsUpright) {
         for (std::size_t i = 0; i < 2; ++i)
             views[i].seat(f.devices[i], seats);
         f.play(1.0);
-        const runner::ViewRect rect = runner::framingRectangle(
-            window.x, window.y, runner::DeviceOrientation::landscape, runner::HorizontalSizeClass::regular);
+        const runner::ViewRect rect =
+            runner::framingRectangle(wide.size.x, wide.size.y, wide.orientation, wide.sizeClass);
 
         for (std::size_t i = 0; i < 2; ++i) {
             SCOPED_TRACE(i == 0 ? "white's device" : "black's device");
@@ -120,7 +130,7 @@ TEST(ChessSeatView, EachDeviceSeesTheBoardFromItsOwnSideWithItsTextsUpright) {
             for (const host::Vec3 corner :
                  {bounds.min, bounds.max, host::Vec3(bounds.min.x, bounds.min.y, bounds.max.z),
                   host::Vec3(bounds.max.x, bounds.max.y, bounds.min.z)}) {
-                const auto at = host::PerspectiveCamera::project(*view.camera, corner, window);
+                const auto at = host::PerspectiveCamera::project(*view.camera, corner, wide.size);
                 ASSERT_TRUE(at);
                 EXPECT_TRUE(rect.contains(at->x, at->y))
                     << "the hint lies inside the window at " << at->x << "," << at->y;
@@ -128,6 +138,75 @@ TEST(ChessSeatView, EachDeviceSeesTheBoardFromItsOwnSideWithItsTextsUpright) {
             }
             EXPECT_GT(view.screenDirection(*label.entity(), {1.0f, 0.0f, 0.0f}).x, 0.95f)
                 << "the hint reads left to right";
+        }
+    }
+    platform::installQFStringLocalizer(nullptr);
+}
+
+// Where a box of the world shows in a device's window: the rectangle its corners span.
+runner::ViewRect onScreen(const DeviceView& view, const host::BoundingBox& box) {
+    float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+    for (int corner = 0; corner < 8; ++corner) {
+        const host::Vec3 point((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                               (corner & 4) ? box.max.z : box.min.z);
+        const auto at = host::PerspectiveCamera::project(*view.camera, point, view.window.size);
+        EXPECT_TRUE(at) << "a corner lies behind the camera";
+        if (!at)
+            continue;
+        left = std::min(left, at->x), right = std::max(right, at->x);
+        top = std::min(top, at->y), bottom = std::max(bottom, at->y);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+// The turn hint, grown to its shown size with its header ("YOUR TURN"), lies on screen wholly
+// below the rim of the board's near edge, where the files are printed for the player who sits
+// there, on both devices, for the standing and the top-down sets, in a wide and a narrow window.
+// (The header once covered white's files c to f.)
+TEST(ChessSeatView, TheTurnHintLeavesTheNearRimsFilesInSight) {
+    host::TestMainLoop loop;
+    loc::installLocalizations();
+    for (const Window& window : {wide, narrow}) {
+        for (const std::int64_t skin : {0, 3}) {
+            SCOPED_TRACE("skin " + std::to_string(skin) + " in " + std::to_string(int(window.size.x)) +
+                         " x " + std::to_string(int(window.size.y)));
+            std::array<DeviceView, 2> views;
+            testing::TwoTables f(
+                [&](std::size_t index, const std::shared_ptr<host::Entity>& gameRoot,
+                    ChessBoardServices& services) {
+                    views[index].window = window;
+                    views[index].equip(gameRoot, services);
+                },
+                skin);
+            const std::vector<testing::TwoTables::Seat> seats{
+                testing::TwoTables::Seat::player(
+                    platform::NetworkPlayer{f.devices[0].network->localParticipant(), {}}),
+                testing::TwoTables::Seat::player(
+                    platform::NetworkPlayer{f.devices[1].network->localParticipant(), {}})};
+            for (std::size_t i = 0; i < 2; ++i)
+                views[i].seat(f.devices[i], seats);
+            f.play(1.0);
+
+            for (std::size_t i = 0; i < 2; ++i) {
+                SCOPED_TRACE(i == 0 ? "white's device" : "black's device");
+                const DeviceView& view = views[i];
+                // The rim's band along the viewer's edge, from the squares to the board's edge.
+                const float side = i == 0 ? 1.0f : -1.0f, inner = 4 * geometry::squareSize,
+                            outer = geometry::boardSize / 2;
+                const glm::mat4 board = f.devices[i].table->root()->worldMatrix();
+                const host::Vec3 a(board * glm::vec4(-inner, geometry::boardTop, side * inner, 1.0f));
+                const host::Vec3 b(board * glm::vec4(inner, geometry::boardTop, side * outer, 1.0f));
+                const runner::ViewRect marks = onScreen(view, {glm::min(a, b), glm::max(a, b)});
+
+                const auto box = view.widgets->hintBox();
+                box->entity()->setScale(host::Vec3(platform::QFHintBox::fullScale));
+                const runner::ViewRect hint = onScreen(view, box->entity()->visualBounds(true, nullptr));
+                EXPECT_GT(hint.y, marks.y + marks.height)
+                    << "the hint, from " << hint.y << " down, below the near rim's marks, down to "
+                    << marks.y + marks.height;
+                EXPECT_LT(hint.x, marks.x + marks.width);
+                EXPECT_GT(hint.x + hint.width, marks.x) << "the hint stands under the files it would cover";
+            }
         }
     }
     platform::installQFStringLocalizer(nullptr);
