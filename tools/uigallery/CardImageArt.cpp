@@ -195,19 +195,20 @@ ImageArtCatalogue heartsCatalogue() {
                 c.restore();
             }
         }};
-    // Playing against bots: a hand held up from the bottom edge.
+    // Playing against bots: a hand held up in the middle. A menu page shows the middle band of
+    // its head picture (about 60 of its 200 rows at either edge are cut), so the cards stand there.
     art["CoverImages/CoverImage2"] = {
         600, 200, [](Canvas& c) {
             tableCloth(c, 600, 200);
-            hand(c, 300, 330, 70,
+            hand(c, 300, 186, 62,
                  {{"3", "\u2663"}, {"9", "\u2666"}, {"J", "\u2665"}, {"Q", "\u2660"}, {"K", "\u2665"}});
         }};
-    // Playing together: four hands, one from each side of the table.
+    // Playing together: two hands across the table from each other, a heart between them.
     art["CoverImages/CoverImage3"] = {
         600, 200, [](Canvas& c) {
             tableCloth(c, 600, 200);
-            hand(c, 130, 300, 44, {{"5", "\u2665"}, {"8", "\u2660"}, {"K", "\u2666"}});
-            hand(c, 470, 300, 44, {{"2", "\u2663"}, {"Q", "\u2665"}, {"A", "\u2660"}});
+            hand(c, 130, 162, 44, {{"5", "\u2665"}, {"8", "\u2660"}, {"K", "\u2666"}});
+            hand(c, 470, 162, 44, {{"2", "\u2663"}, {"Q", "\u2665"}, {"A", "\u2660"}});
             centredText(c, "\u2665", Font::system(90, FontWeight::bold), 300, 100,
                         Rgba::hex(0xE0201B).withAlpha(0.85f));
         }};
