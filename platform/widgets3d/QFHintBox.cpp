@@ -36,6 +36,15 @@ QFLabelStyle unlitMessage(QFLabelStyle style) {
     return style;
 }
 
+// The message's own look: dark brown in the heavy face. The semibold face's strokes, a pixel or
+// less wide at the table's distance, blurred into the plate to about 4.4 : 1 on screen.
+QFLabelStyle defaultMessage() {
+    const QFLabelStyle semibold = QFLabelStyle::semiboldDarkBrown18();
+    return unlitMessage(QFLabelStyle::make(semibold.colors, semibold.textCasing,
+                                           QFFontType(QFFontType::Role::sfProRounded_Heavy_NormalSize),
+                                           semibold.rowHeightInMm, semibold.kerningMm));
+}
+
 host::Transform translation(float x, float y, float z) {
     host::Transform t;
     t.translation = {x, y, z};
@@ -81,8 +90,7 @@ std::shared_ptr<QFHintBox> QFHintBox::make(std::shared_ptr<const BasicUiAssets> 
     QFLabel::Options messageOptions;
     messageOptions.maxWidth = 0.165f;
     messageOptions.maxHeight = 0.02f;
-    box->messageLabel_ = QFLabel::initWithStyledString(
-        message, unlitMessage(QFLabelStyle::semiboldDarkBrown18()), messageOptions);
+    box->messageLabel_ = QFLabel::initWithStyledString(message, defaultMessage(), messageOptions);
     if (auto texture = textureFor(*box->uiAssets_, icon))
         box->iconImage_.emplace(QFImageStyle{QFImageStyle::texture{texture, true}}, 0.165f, 0.02f);
 
