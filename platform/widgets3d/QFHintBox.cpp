@@ -103,7 +103,7 @@ std::shared_ptr<QFHintBox> QFHintBox::make(std::shared_ptr<const BasicUiAssets> 
     widgetparts::setCollisionBox(*box->messageBox_, {0.185f, box->iconImage_ ? 0.067f : 0.04f, 0.015f});
     box->messageBox_->setOrientation(host::quatXYZW(0.7071068f, 0.0f, 0.0f, 0.7071068f));
     box->headerBox_->setOrientation(host::quatXYZW(-0.7071068f, 0.0f, 0.0f, 0.7071068f));
-    box->headerBox_->setScale(host::Vec3(0.025f));
+    box->headerBox_->setScale(host::Vec3(0.025f * headerGrowth));
     ScalerComponent scaler(0.2, 0.0, fullScale);
     root.set(scaler);
     root.setScale(host::Vec3(0.0f));
@@ -231,7 +231,9 @@ bool QFHintBox::relayoutAtUnitScale() {
 
 bool QFHintBox::layoutParts() {
     const bool icon = iconImage_.has_value();
-    headerBox_->setPosition({0.0f, 0.005f, icon ? -0.03725f : -0.02375f});
+    // The header's lower edge stays on the message plate's upper edge as it grows.
+    const float headerHalfDepth = 0.00875f * headerGrowth;
+    headerBox_->setPosition({0.0f, 0.005f, (icon ? -0.0285f : -0.015f) - headerHalfDepth});
     host::Transform rootJoint;
     rootJoint.scale = {0.2f, 1.0f, 0.2f};
     if (!applyJointTransforms(*messageBox_, {{Joints::root, rootJoint}}, true, *rootEntity_))
@@ -249,6 +251,7 @@ bool QFHintBox::layoutParts() {
     messageLabel_->entity()->setOrientation(layFlat);
     messageLabel_->entity()->setPosition(message + host::Vec3(0.0f, 0.006f, icon ? 0.009875f : 0.0f));
     headerLabel_->entity()->setOrientation(layFlat);
+    headerLabel_->entity()->setScale(host::Vec3(headerGrowth));
     headerLabel_->entity()->setPosition(headerBox_->position() + host::Vec3(0.0f, 0.002f, 0.0f));
     if (icon) {
         iconImage_->entity()->setOrientation(layFlat);

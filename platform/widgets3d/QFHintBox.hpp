@@ -47,6 +47,10 @@ public:
     // The size of a shown box: larger than its model, so that its message reads at a glance
     // from the player's seat.
     static constexpr float fullScale = 1.3f;
+    // The header (its plate and its text) at this many times its model's size: at the model's
+    // size the capitals of "YOUR TURN" stood 5 to 7 points tall over a seat's box in a 1280 x 800
+    // window.
+    static constexpr float headerGrowth = 1.8f;
     static const char* rawValue(Joints joint);
     static std::optional<Joints> jointFromRawValue(const std::string& name);
 
