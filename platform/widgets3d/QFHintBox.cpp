@@ -1,5 +1,7 @@
 #include "platform/widgets3d/QFHintBox.hpp"
 
+#include <cmath>
+
 #include "platform/widgets3d/WidgetParts.hpp"
 
 #include "platform/entities/ScalerComponent.hpp"
@@ -103,7 +105,7 @@ std::shared_ptr<QFHintBox> QFHintBox::make(std::shared_ptr<const BasicUiAssets> 
     widgetparts::setCollisionBox(*box->messageBox_, {0.185f, box->iconImage_ ? 0.067f : 0.04f, 0.015f});
     box->messageBox_->setOrientation(host::quatXYZW(0.7071068f, 0.0f, 0.0f, 0.7071068f));
     box->headerBox_->setOrientation(host::quatXYZW(-0.7071068f, 0.0f, 0.0f, 0.7071068f));
-    box->headerBox_->setScale(host::Vec3(0.025f * headerGrowth));
+    box->headerBox_->setScale(host::Vec3(0.025f));
     ScalerComponent scaler(0.2, 0.0, fullScale);
     root.set(scaler);
     root.setScale(host::Vec3(0.0f));
@@ -156,6 +158,15 @@ void QFHintBox::setMessage(const QFString& text) {
             self->messageDidFinishUpdating();
     });
     setIcon(HintBoxIcon::none);
+    if (hasUpdatedInitialLayout_)
+        relayoutAtUnitScale();
+}
+
+void QFHintBox::setHeaderGrowth(float growth) {
+    if (!std::isfinite(growth) || growth <= 0.0f || growth == headerGrowth_)
+        return;
+    headerGrowth_ = growth;
+    headerBox_->setScale(host::Vec3(0.025f * growth));
     if (hasUpdatedInitialLayout_)
         relayoutAtUnitScale();
 }
@@ -232,7 +243,7 @@ bool QFHintBox::relayoutAtUnitScale() {
 bool QFHintBox::layoutParts() {
     const bool icon = iconImage_.has_value();
     // The header's lower edge stays on the message plate's upper edge as it grows.
-    const float headerHalfDepth = 0.00875f * headerGrowth;
+    const float headerHalfDepth = 0.00875f * headerGrowth_;
     headerBox_->setPosition({0.0f, 0.005f, (icon ? -0.0285f : -0.015f) - headerHalfDepth});
     host::Transform rootJoint;
     rootJoint.scale = {0.2f, 1.0f, 0.2f};
@@ -251,7 +262,7 @@ bool QFHintBox::layoutParts() {
     messageLabel_->entity()->setOrientation(layFlat);
     messageLabel_->entity()->setPosition(message + host::Vec3(0.0f, 0.006f, icon ? 0.009875f : 0.0f));
     headerLabel_->entity()->setOrientation(layFlat);
-    headerLabel_->entity()->setScale(host::Vec3(headerGrowth));
+    headerLabel_->entity()->setScale(host::Vec3(headerGrowth_));
     headerLabel_->entity()->setPosition(headerBox_->position() + host::Vec3(0.0f, 0.002f, 0.0f));
     if (icon) {
         iconImage_->entity()->setOrientation(layFlat);

@@ -103,11 +103,11 @@ TEST_F(HintBoxFixture, ArrowsSwitchTheLayoutAndMoveTheCorners) {
         return inRoot[3][1];
     };
     EXPECT_NEAR(cornerY(), 0.075f, 1e-5);
-    EXPECT_NEAR(box->headerBox()->position().z, -0.03075f, 1e-6);
+    EXPECT_NEAR(box->headerBox()->position().z, -0.02375f, 1e-6);
     box->setMessageWithIcon(QFString::verbatim("Up there"), HintBoxIcon::arrowUp);
     EXPECT_TRUE(box->hasIcon());
     EXPECT_NEAR(cornerY(), 0.1425f, 1e-5);
-    EXPECT_NEAR(box->headerBox()->position().z, -0.04425f, 1e-6);
+    EXPECT_NEAR(box->headerBox()->position().z, -0.03725f, 1e-6);
     box->setMessageWithIcon(QFString::verbatim("Gone"), HintBoxIcon::none);
     EXPECT_FALSE(box->hasIcon());
     EXPECT_NEAR(cornerY(), 0.075f, 1e-5);
