@@ -1,5 +1,7 @@
 #include "platform/widgets3d/QFHintBox.hpp"
 
+#include <cmath>
+
 #include "platform/widgets3d/WidgetParts.hpp"
 
 #include "platform/entities/ScalerComponent.hpp"
@@ -34,6 +36,15 @@ std::shared_ptr<host::TextureResource> textureFor(const BasicUiAssets& assets, H
 QFLabelStyle unlitMessage(QFLabelStyle style) {
     style.material = QFLabelMaterial{QFLabelMaterial::unlit{}};
     return style;
+}
+
+// The message's own look: dark brown in the heavy face. The semibold face's strokes, a pixel or
+// less wide at the table's distance, blurred into the plate to about 4.4 : 1 on screen.
+QFLabelStyle defaultMessage() {
+    const QFLabelStyle semibold = QFLabelStyle::semiboldDarkBrown18();
+    return unlitMessage(QFLabelStyle::make(semibold.colors, semibold.textCasing,
+                                           QFFontType(QFFontType::Role::sfProRounded_Heavy_NormalSize),
+                                           semibold.rowHeightInMm, semibold.kerningMm));
 }
 
 host::Transform translation(float x, float y, float z) {
@@ -81,8 +92,7 @@ std::shared_ptr<QFHintBox> QFHintBox::make(std::shared_ptr<const BasicUiAssets> 
     QFLabel::Options messageOptions;
     messageOptions.maxWidth = 0.165f;
     messageOptions.maxHeight = 0.02f;
-    box->messageLabel_ = QFLabel::initWithStyledString(
-        message, unlitMessage(QFLabelStyle::semiboldDarkBrown18()), messageOptions);
+    box->messageLabel_ = QFLabel::initWithStyledString(message, defaultMessage(), messageOptions);
     if (auto texture = textureFor(*box->uiAssets_, icon))
         box->iconImage_.emplace(QFImageStyle{QFImageStyle::texture{texture, true}}, 0.165f, 0.02f);
 
@@ -148,6 +158,15 @@ void QFHintBox::setMessage(const QFString& text) {
             self->messageDidFinishUpdating();
     });
     setIcon(HintBoxIcon::none);
+    if (hasUpdatedInitialLayout_)
+        relayoutAtUnitScale();
+}
+
+void QFHintBox::setHeaderGrowth(float growth) {
+    if (!std::isfinite(growth) || growth <= 0.0f || growth == headerGrowth_)
+        return;
+    headerGrowth_ = growth;
+    headerBox_->setScale(host::Vec3(0.025f * growth));
     if (hasUpdatedInitialLayout_)
         relayoutAtUnitScale();
 }
@@ -223,7 +242,9 @@ bool QFHintBox::relayoutAtUnitScale() {
 
 bool QFHintBox::layoutParts() {
     const bool icon = iconImage_.has_value();
-    headerBox_->setPosition({0.0f, 0.005f, icon ? -0.03725f : -0.02375f});
+    // The header's lower edge stays on the message plate's upper edge as it grows.
+    const float headerHalfDepth = 0.00875f * headerGrowth_;
+    headerBox_->setPosition({0.0f, 0.005f, (icon ? -0.0285f : -0.015f) - headerHalfDepth});
     host::Transform rootJoint;
     rootJoint.scale = {0.2f, 1.0f, 0.2f};
     if (!applyJointTransforms(*messageBox_, {{Joints::root, rootJoint}}, true, *rootEntity_))
@@ -241,6 +262,7 @@ bool QFHintBox::layoutParts() {
     messageLabel_->entity()->setOrientation(layFlat);
     messageLabel_->entity()->setPosition(message + host::Vec3(0.0f, 0.006f, icon ? 0.009875f : 0.0f));
     headerLabel_->entity()->setOrientation(layFlat);
+    headerLabel_->entity()->setScale(host::Vec3(headerGrowth_));
     headerLabel_->entity()->setPosition(headerBox_->position() + host::Vec3(0.0f, 0.002f, 0.0f));
     if (icon) {
         iconImage_->entity()->setOrientation(layFlat);

@@ -28,6 +28,8 @@ public:
     virtual void showHeader() = 0;
     virtual void hideHeader() = 0;
     virtual void setHeaderText(const QFString& text, const QFLabelStyle& style) = 0;
+    // Shows the header (its plate and its text) this many times its own size; 1 by default.
+    virtual void setHeaderGrowth(float) {}
     virtual void setMessage(const QFString& text) = 0;
     virtual void setStyledMessage(const QFString& text, const QFLabelStyle& style) = 0;
     virtual void setMessageWithIcon(const QFString& text, HintBoxIcon icon) = 0;
@@ -47,6 +49,9 @@ public:
     // The size of a shown box: larger than its model, so that its message reads at a glance
     // from the player's seat.
     static constexpr float fullScale = 1.3f;
+    // The growth of a header whose capitals must read over a seat's box: at its own size the
+    // capitals of "YOUR TURN" stood about 7.6 points tall there in a 1280 x 800 window.
+    static constexpr float readableHeaderGrowth = 1.8f;
     static const char* rawValue(Joints joint);
     static std::optional<Joints> jointFromRawValue(const std::string& name);
 
@@ -62,6 +67,7 @@ public:
     void setHeaderText(const QFString& text, const QFLabelStyle& style) override {
         headerLabel_->setStyledText(text, style);
     }
+    void setHeaderGrowth(float growth) override;
     void setMessage(const QFString& text) override;
     void setStyledMessage(const QFString& text, const QFLabelStyle& style) override;
     void setMessageWithIcon(const QFString& text, HintBoxIcon icon) override;
@@ -102,6 +108,7 @@ private:
     std::shared_ptr<QFLabel> headerLabel_;
     std::optional<QFImage> iconImage_;
     bool hasUpdatedInitialLayout_ = false;
+    float headerGrowth_ = 1.0f;
     bool hasFinishedUpdatingMessage_ = true;
     bool isWaitingForMessageBeforeShowing_ = false;
 };

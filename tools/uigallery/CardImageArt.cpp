@@ -160,10 +160,24 @@ ImageArtCatalogue heartsCatalogue() {
                        centredText(c, "\u2665", Font::system(30, FontWeight::bold), 26, 26,
                                    Rgba::hex(0xE0201B));
                    }};
-    // The wine-red box with a hand of hearts on its right; the shared game box prints title and
-    // subtitle over its left.
+    // The wine-red box with the tops of a hand of hearts along its bottom edge. The shared game
+    // box prints the title and subtitle over all of the lid but a strip at the bottom, so the
+    // cards stay there, showing their indices.
     art["GameBox"] = gameBoxArt({.body = std::pair{Rgba::hex(0xC5435B), Rgba::hex(0x6A1426)}}, [](Canvas& c) {
-        hand(c, 200, 250, 52, {{"10", "\u2665"}, {"J", "\u2665"}, {"Q", "\u2660"}, {"A", "\u2665"}});
+        DeckLook small = boldDeck();
+        small.index = Font::system(11, FontWeight::bold);
+        small.centre = Font::system(13, FontWeight::bold);
+        const std::pair<const char*, const char*> faces[] = {
+            {"10", "\u2665"}, {"J", "\u2665"}, {"Q", "\u2660"}, {"K", "\u2665"}, {"A", "\u2665"}};
+        const double angles[] = {-0.1, 0.06, -0.04, 0.08, -0.06};
+        for (int i = 0; i < 5; ++i) {
+            c.save();
+            c.translate(66 + i * 28, 172);
+            c.rotate(angles[i]);
+            const std::string suit = faces[i].second;
+            card(c, small, faces[i].first, suit, suit == "\u2665", 26);
+            c.restore();
+        }
     });
     // The menu's cover: a trick of four cards in the middle of the table.
     art["CoverImages/CoverImage1"] = {
@@ -181,19 +195,20 @@ ImageArtCatalogue heartsCatalogue() {
                 c.restore();
             }
         }};
-    // Playing against bots: a hand held up from the bottom edge.
+    // Playing against bots: a hand held up in the middle. A menu page shows the middle band of
+    // its head picture (about 60 of its 200 rows at either edge are cut), so the cards stand there.
     art["CoverImages/CoverImage2"] = {
         600, 200, [](Canvas& c) {
             tableCloth(c, 600, 200);
-            hand(c, 300, 330, 70,
+            hand(c, 300, 186, 62,
                  {{"3", "\u2663"}, {"9", "\u2666"}, {"J", "\u2665"}, {"Q", "\u2660"}, {"K", "\u2665"}});
         }};
-    // Playing together: four hands, one from each side of the table.
+    // Playing together: two hands across the table from each other, a heart between them.
     art["CoverImages/CoverImage3"] = {
         600, 200, [](Canvas& c) {
             tableCloth(c, 600, 200);
-            hand(c, 130, 300, 44, {{"5", "\u2665"}, {"8", "\u2660"}, {"K", "\u2666"}});
-            hand(c, 470, 300, 44, {{"2", "\u2663"}, {"Q", "\u2665"}, {"A", "\u2660"}});
+            hand(c, 130, 162, 44, {{"5", "\u2665"}, {"8", "\u2660"}, {"K", "\u2666"}});
+            hand(c, 470, 162, 44, {{"2", "\u2663"}, {"Q", "\u2665"}, {"A", "\u2660"}});
             centredText(c, "\u2665", Font::system(90, FontWeight::bold), 300, 100,
                         Rgba::hex(0xE0201B).withAlpha(0.85f));
         }};

@@ -44,6 +44,8 @@ HeartsMessageBox::HeartsMessageBox(std::int64_t seat, const platform::InGameWidg
     : seat_(seat), hintBox_(widgets.makeHintBox(platform::QFString::localized("Turn.YourTurn"),
                                                 platform::QFString::empty())),
       entity_(hintBox_->entity()) {
+    // "YOUR TURN" over the box reads from the seat only larger than the plate's own size.
+    hintBox_->setHeaderGrowth(platform::QFHintBox::readableHeaderGrowth);
     entity_->setName("HeartsMessageBox-" + std::to_string(seat));
     entity_->setPosition(place::seatPoint(seat, {0.0f, 0.001f, distanceFor(message_)}));
     entity_->setOrientation(place::seatRotation(seat));

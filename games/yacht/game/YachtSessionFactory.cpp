@@ -46,6 +46,8 @@ public:
 std::shared_ptr<platform::AnyHintBox> makeHintBox(const platform::InGameUI<yacht::Yacht>& inGameUI) {
     auto box = platform::InGameWidgets::of(inGameUI).makeHintBox(
         platform::QFString::localized("Turn.YourTurn"), platform::QFString::empty());
+    // "YOUR TURN" over the box reads from the seat only larger than the plate's own size.
+    box->setHeaderGrowth(platform::QFHintBox::readableHeaderGrowth);
     box->hide(true);
     return box;
 }

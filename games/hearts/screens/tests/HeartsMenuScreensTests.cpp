@@ -8,10 +8,12 @@
 #include "uicomponents/tests/ConfigViewFixture.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/contract/SeatDifficulty.hpp"
+#include "uicomponents/menus/GameMenu.hpp"
 #include "uicomponents/tests/PictureChecks.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -26,6 +28,33 @@ using Theme = cards::CardAssetDatabase::Theme;
 
 TEST(HeartsPictures, EveryPictureShipsInTheGamesBundle) {
     ui::testing::expectEveryPictureShips(HeartsAssets::all());
+}
+
+// The menu pages' head pictures show cards where the page shows them: a band of 110 points across
+// the menu card, the picture filling it from its middle. (The hands of the play-against-bots and
+// play-together pictures once lay below that band, and the panel showed only the cloth.)
+TEST(HeartsPictures, TheMenuPagesHeadPicturesShowCardsInTheirPanel) {
+    host::TestMainLoop loop;
+    const std::pair<const char*, View> heads[] = {
+        {"against bots", HeartsMainMenu::singleplayerCoverImage()},
+        {"together", HeartsMainMenu::multiplayerCoverImage()},
+    };
+    for (const auto& [name, head] : heads) {
+        SCOPED_TRACE(name);
+        ViewHost view(ui::gamemenu::page(head, {}), {600, 200});
+        view.render();
+        int paper = 0, opaque = 0, panel = 0;
+        for (int y = 0; y < 110; ++y) {
+            for (int x = 16; x < 584; ++x) {
+                const host::Rgba p = view.layer().pixel(x, y);
+                ++panel;
+                opaque += p.a > 0.9f ? 1 : 0;
+                paper += p.a > 0.9f && std::min({p.r, p.g, p.b}) > 0.85f ? 1 : 0;
+            }
+        }
+        ASSERT_GT(opaque, panel * 3 / 4) << "the picture fills its panel";
+        EXPECT_GT(paper, panel / 25) << "card paper in the panel";
+    }
 }
 
 using HeartsConfigViewTest = ui::testing::ConfigViewFixture<Hearts>;

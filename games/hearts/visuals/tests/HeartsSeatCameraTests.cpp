@@ -7,6 +7,7 @@
 #include "host/scene/MeshResource.hpp"
 #include "host/scene/ModelEntity.hpp"
 #include "platform/contract/SceneRoots.hpp"
+#include "platform/entities/ScalerComponent.hpp"
 #include "platform/widgets3d/tests/WidgetTestSupport.hpp"
 #include "runner/SceneViewHost.hpp"
 #include "runner/TableAnchor.hpp"
@@ -151,6 +152,50 @@ float inkShare(const host::RgbaBitmap& bitmap) {
         }
     }
     return bottom < top ? 0.0f : static_cast<float>(bottom - top + 1) / static_cast<float>(bitmap.height);
+}
+
+// How tall the ink of a label's text plane stands in the device's window, in points; 0 for an
+// entity that is no drawn text plane.
+float inkPoints(const SeatedDevice& device, const host::Entity& entity) {
+    if (entity.name() != "TextPlane" || !entity.isModelEntity())
+        return 0;
+    const auto& model = static_cast<const host::ModelEntity&>(entity);
+    const auto* pbr = std::get_if<host::PhysicallyBasedMaterial>(&model.model()->materials.front());
+    const auto* unlit = std::get_if<host::UnlitMaterial>(&model.model()->materials.front());
+    const auto* texture = pbr ? &pbr->baseColor.texture : unlit ? &unlit->color.texture : nullptr;
+    if (!texture || !*texture || !(*texture)->resource)
+        return 0;
+    const float half = model.model()->mesh->bounds().extents().y / 2;
+    const float tall = glm::distance(device.onScreen(entity, {0.0f, half, 0.0f}),
+                                     device.onScreen(entity, {0.0f, -half, 0.0f}));
+    return tall * inkShare((*texture)->resource->bitmap());
+}
+
+// The "your turn" header over the player's hint box, at the box's full size, stands at least 11
+// points tall in the window: its capitals, not only its row.
+TEST(HeartsSeatCamera, TheHintHeadersCapitalsStandElevenPointsTall) {
+    host::TestMainLoop loop; // the labels draw on the loop
+    SeatedDevice device(0, true);
+    device.table->setHints({platform::QFString::localized("Hearts.Hint.TradeLeft")});
+    for (int i = 0; i < 10; ++i) {
+        device.table->tick(0.05, 0.05 * i);
+        device.view.frame(0.05);
+        loop.runUntilIdle();
+    }
+    const auto& box = device.table->messageBox(0)->entity();
+    box->setScale(host::Vec3(static_cast<float>(box->get<platform::ScalerComponent>()->bigScale)));
+    std::shared_ptr<host::Entity> header;
+    for (const auto& child : box->children()) {
+        if (child->name().rfind("QFLabel", 0) == 0) {
+            header = child; // the header's label comes before the message's
+            break;
+        }
+    }
+    ASSERT_TRUE(header);
+    float points = 0;
+    for (const auto& child : header->children())
+        points = std::max(points, inkPoints(device, *child));
+    EXPECT_GE(points, 11.0f);
 }
 
 // The digits of every seat's score on the round score card beside the player's pass pile stand
