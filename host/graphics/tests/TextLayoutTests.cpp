@@ -13,16 +13,19 @@ TextAttributes sized(double size) {
     return a;
 }
 
-// The horizontal ink extent of a raster (first and last column with ink).
-std::pair<int, int> inkColumns(const ImageSurface& s) {
-    int first = s.width(), last = -1;
+// The ink extent of a raster: the first and last column (or, `rows`, row) with ink.
+std::pair<int, int> inkSpan(const ImageSurface& s, bool rows = false) {
+    int first = rows ? s.height() : s.width(), last = -1;
     for (int y = 0; y < s.height(); ++y)
         for (int x = 0; x < s.width(); ++x)
             if (s.pixel(x, y).a > 0.3f) {
-                first = std::min(first, x);
-                last = std::max(last, x);
+                first = std::min(first, rows ? y : x);
+                last = std::max(last, rows ? y : x);
             }
     return {first, last};
+}
+std::pair<int, int> inkColumns(const ImageSurface& s) {
+    return inkSpan(s);
 }
 
 TEST(TextLayoutTests, WrapWidthBreaksLinesAndLineLimitsEllipsize) {
@@ -49,13 +52,7 @@ TEST(TextLayoutTests, ColourEmojiStandAsLargeAsTheTextAroundThem) {
     ImageSurface surface(120, 120);
     Canvas canvas(surface);
     canvas.drawText(text, {0, 0});
-    int top = surface.height(), bottom = -1;
-    for (int y = 0; y < surface.height(); ++y)
-        for (int x = 0; x < surface.width(); ++x)
-            if (surface.pixel(x, y).a > 0.3f) {
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
+    const auto [top, bottom] = inkSpan(surface, true);
     const auto [left, right] = inkColumns(surface);
     EXPECT_GT(right - left, 16) << "the emoji draws beside the letter";
     EXPECT_LT(right - left, 48);
