@@ -68,11 +68,12 @@ QFLabelStyle QFRoundScoreCard::scoreStyle(ScoreCardEntryTint tint) {
 
 // The tint's own light ink where it reads on the wedge; else light or dark ink, whichever reads
 // (a light wedge takes dark digits). No shadow: on the small wheel it smeared into the strokes and
-// dulled them against the wedge. The digits' row is 21 mm:
-// at 16 mm they stood 8 to 9 points tall beside the player's pass in a 1280 x 800 window.
+// dulled them against the wedge. The digits' row is 27 mm: at 16 mm they stood 8 to 9 points tall
+// beside the player's pass in a 1280 x 800 window, and at 21 mm the other seats' turned digits
+// still blurred into rings; wide scores shrink to the label's width and stay on their wedge.
 QFLabelStyle QFRoundScoreCard::scoreStyle(ScoreCardEntryTint tint, const PlayerSlotOccupant& occupant) {
     constexpr double readable = 4.5;
-    constexpr float digitRowMm = 21.0f;
+    constexpr float digitRowMm = 27.0f;
     const host::Rgba wedge = colors(occupant).second;
     const QFLabelStyle tinted = scoreStyle(tint);
     host::Rgba ink = tinted.colors.front();
