@@ -67,29 +67,29 @@ QFLabelStyle QFRoundScoreCard::scoreStyle(ScoreCardEntryTint tint) {
 }
 
 // The tint's own light ink where it reads on the wedge; else light or dark ink, whichever reads
-// (a light wedge takes dark digits, without the light ink's shadow). The digits' row is 21 mm:
-// at 16 mm they stood 8 to 9 points tall beside the player's pass in a 1280 x 800 window.
+// (a light wedge takes dark digits). No shadow: on the small wheel it smeared into the strokes and
+// dulled them against the wedge. The digits' row is 27 mm: at 16 mm they stood 8 to 9 points tall
+// beside the player's pass in a 1280 x 800 window, and at 21 mm the other seats' turned digits
+// still blurred into rings; wide scores shrink to the label's width and stay on their wedge.
 QFLabelStyle QFRoundScoreCard::scoreStyle(ScoreCardEntryTint tint, const PlayerSlotOccupant& occupant) {
     constexpr double readable = 4.5;
-    constexpr float digitRowMm = 21.0f;
+    constexpr float digitRowMm = 27.0f;
     const host::Rgba wedge = colors(occupant).second;
     const QFLabelStyle tinted = scoreStyle(tint);
     host::Rgba ink = tinted.colors.front();
-    std::optional<QFShadowParameters> shadow = tinted.shadow;
     const host::Rgba light = QFTextColors::offWhite(), dark = host::Rgba::black();
     if (contrast(ink, wedge) < readable) {
         if (contrast(light, wedge) >= readable) {
             ink = light;
         } else if (contrast(dark, wedge) > contrast(ink, wedge)) {
             ink = dark;
-            shadow.reset();
         }
     }
     // Heavy strokes: the wheel lies small on the table, and the regular face's thin strokes blur
     // into the wedge there (about 1.7 : 1 on screen on blue, for an ink that is 5.6 : 1 as drawn).
     return QFLabelStyle::make({ink}, tinted.textCasing,
                               QFFontType(QFFontType::Role::sfProRounded_Heavy_NormalSize), digitRowMm,
-                              tinted.kerningMm, shadow);
+                              tinted.kerningMm, std::nullopt);
 }
 
 int QFRoundScoreCard::wedgeIndex(int entry, std::int64_t slotOffset) {

@@ -57,7 +57,7 @@ public:
 
     static QFLabelStyle scoreStyle(ScoreCardEntryTint tint);
     // The digits' look on an occupant's wedge: the tint's style, larger, in an ink that stands
-    // out from the wedge by at least 4.5:1 wherever one does.
+    // out from the wedge by at least 4.5:1 wherever one does, with no shadow.
     static QFLabelStyle scoreStyle(ScoreCardEntryTint tint, const PlayerSlotOccupant& occupant);
     // The wedge an entry shows on, for any offset (no overflow).
     static int wedgeIndex(int entry, std::int64_t slotOffset);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace platform {
 namespace {
@@ -109,6 +110,76 @@ TEST_F(SeatFixture, ScoreCardDigitsStandOutFromEveryWedge) {
             {{human(PlayerColor::singlePlayerGray), 7, ScoreCardEntryTint::standard, true}})));
     EXPECT_EQ(card->labels()[0]->styledStrings().front().style.colors.front(), host::Rgba::black())
         << "the single player's light grey wedge shows dark digits";
+}
+
+// The digits as drawn, laid on the colour each seat's wedge shows on screen (bots' wedges sampled
+// from the running game, the player's grey and the empty seat's black as the material lights
+// them): every covered pixel is the one ink, with no shadow around it to smear into the wedge,
+// and the strokes' solid core stands out from the wedge by 4.5:1 at least, in either tint.
+TEST_F(SeatFixture, ScoreCardDigitsAreOneInkThatReadsOnTheWedgeItShows) {
+    const struct {
+        const char* name;
+        PlayerSlotOccupant occupant;
+        host::Rgba shown;
+    } seats[] = {
+        {"bot red", PlayerSlotOccupant::ai(AIColor::red), host::Rgba::hex(0xAA331F)},
+        {"bot blue", PlayerSlotOccupant::ai(AIColor::blue), host::Rgba::hex(0x4067AC)},
+        {"bot yellow", PlayerSlotOccupant::ai(AIColor::yellow), host::Rgba::hex(0xCE9C2A)},
+        {"player grey", human(PlayerColor::singlePlayerGray),
+         QFRoundScoreCard::colors(human(PlayerColor::singlePlayerGray)).second},
+        {"empty", PlayerSlotOccupant::none(), host::Rgba::black()},
+    };
+    const auto luminance = [](double r, double g, double b) {
+        auto linear = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+    };
+    for (const auto& seat : seats) {
+        for (const auto tint : {ScoreCardEntryTint::standard, ScoreCardEntryTint::negative}) {
+            const std::string what =
+                std::string(seat.name) + (tint == ScoreCardEntryTint::negative ? ", owed" : "");
+            auto card = std::static_pointer_cast<QFRoundScoreCard>(
+                widgets.makeRoundScoreCard(ScoreCardData::fromList({{seat.occupant, 48, tint, true}})));
+            loop.runUntilIdle();
+            const host::RgbaBitmap* bitmap = nullptr;
+            for (const auto& child : card->labels()[0]->entity()->children()) {
+                if (child->name() != "TextPlane" || !child->isModelEntity())
+                    continue;
+                const auto& material =
+                    static_cast<const host::ModelEntity&>(*child).model()->materials.front();
+                const auto* pbr = std::get_if<host::PhysicallyBasedMaterial>(&material);
+                const auto* unlit = std::get_if<host::UnlitMaterial>(&material);
+                const auto* texture = pbr ? &pbr->baseColor.texture : unlit ? &unlit->color.texture : nullptr;
+                if (texture && *texture && (*texture)->resource)
+                    bitmap = &(*texture)->resource->bitmap();
+            }
+            ASSERT_TRUE(bitmap && bitmap->isValid()) << what;
+            const host::Rgba ink = card->labels()[0]->styledStrings().front().style.colors.front();
+            const double wedge = luminance(seat.shown.r, seat.shown.g, seat.shown.b);
+            int stray = 0, core = 0, faint = 0;
+            for (std::size_t p = 0; p < bitmap->pixels.size(); p += 4) {
+                const double a = bitmap->pixels[p + 3] / 255.0;
+                if (a < 0.25)
+                    continue; // the strokes' faint rim
+                const double c[3] = {bitmap->pixels[p] / 255.0, bitmap->pixels[p + 1] / 255.0,
+                                     bitmap->pixels[p + 2] / 255.0};
+                const double i[3] = {ink.r, ink.g, ink.b};
+                stray += std::abs(c[0] - i[0]) > 0.08 || std::abs(c[1] - i[1]) > 0.08 ||
+                         std::abs(c[2] - i[2]) > 0.08;
+                if (a < 0.9)
+                    continue;
+                ++core;
+                const double w[3] = {seat.shown.r, seat.shown.g, seat.shown.b};
+                const double shown = luminance(c[0] * a + w[0] * (1 - a), c[1] * a + w[1] * (1 - a),
+                                               c[2] * a + w[2] * (1 - a));
+                faint += (std::max(shown, wedge) + 0.05) / (std::min(shown, wedge) + 0.05) < 4.5;
+            }
+            EXPECT_EQ(stray, 0) << what << ": pixels of another colour than the ink (a shadow)";
+            EXPECT_GT(core, 20) << what;
+            EXPECT_EQ(faint, 0) << what;
+        }
+    }
 }
 
 struct MarkerFixture : SeatFixture {
