@@ -40,7 +40,7 @@ void text(host::Canvas& canvas, const std::string& content, host::Font font, hos
 }
 
 // A name on one line in its box, drawn whole: a name wider than the box is narrowed to fit, keeping
-// its height, rather than cut.
+// its height, rather than cut (the box keeps it clear of the seats' rule).
 void fittedText(host::Canvas& canvas, const std::string& content, host::Font font, host::Rgba color,
                 host::Rect box, host::TextAlignment alignment) {
     host::TextAttributes attributes;
@@ -252,7 +252,7 @@ host::RgbaBitmap drawScoreSheet(const YachtScoreSheetData& data) {
     for (YachtCategory category : allYachtCategories) {
         const double top = L::rowTop(category);
         fittedText(canvas, categoryName(category), rounded, ink,
-                   placed(data, {22, top, L::nameColumnWidth - 26, L::rowHeight}), nameAlignment(data));
+                   placed(data, {22, top, L::nameColumnWidth - 34, L::rowHeight}), nameAlignment(data));
         for (std::size_t seat = 0; seat < data.columns.size(); ++seat) {
             const host::Rect cell{columnLeft(data, seat), top, colWidth, L::rowHeight};
             auto sheet = data.scores.find(static_cast<std::int64_t>(seat));
