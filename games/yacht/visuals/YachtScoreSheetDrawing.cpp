@@ -39,6 +39,26 @@ void text(host::Canvas& canvas, const std::string& content, host::Font font, hos
     canvas.drawText(layout, {x, y}, color);
 }
 
+// A name on one line in its box, drawn whole: a name wider than the box is narrowed to fit, keeping
+// its height, rather than cut (the box keeps it clear of the seats' rule).
+void fittedText(host::Canvas& canvas, const std::string& content, host::Font font, host::Rgba color,
+                host::Rect box, host::TextAlignment alignment) {
+    host::TextAttributes attributes;
+    attributes.font = font;
+    host::TextLayout layout(host::AttributedText::plain(content, attributes));
+    const double natural = layout.size().width;
+    if (natural <= box.width || natural <= 0.0) {
+        text(canvas, content, font, color, box, alignment);
+        return;
+    }
+    const double squeeze = box.width / natural;
+    canvas.save();
+    canvas.translate(box.x, 0.0);
+    canvas.scale(squeeze, 1.0);
+    canvas.drawText(layout, {0.0, box.y + (box.height - layout.size().height) / 2}, color);
+    canvas.restore();
+}
+
 double columnWidth(const YachtScoreSheetData& data) {
     return L::columnWidth(data.columns.size());
 }
@@ -214,7 +234,8 @@ host::RgbaBitmap drawScoreSheet(const YachtScoreSheetData& data) {
     host::Canvas canvas(surface);
     // The title and the rules between the rows are the empty page's.
     drawEmptyPage(canvas, data, Channel::baseColor);
-    const auto rounded = host::Font::system(37, host::FontWeight::bold, host::FontDesign::rounded);
+    // The names as tall as the row allows: they read from across the table.
+    const auto rounded = host::Font::system(52, host::FontWeight::bold, host::FontDesign::rounded);
     const auto numbers = host::Font::system(44, host::FontWeight::heavy, host::FontDesign::rounded);
 
     const double colWidth = columnWidth(data);
@@ -230,8 +251,8 @@ host::RgbaBitmap drawScoreSheet(const YachtScoreSheetData& data) {
 
     for (YachtCategory category : allYachtCategories) {
         const double top = L::rowTop(category);
-        text(canvas, categoryName(category), rounded, ink,
-             placed(data, {22, top, L::nameColumnWidth - 26, L::rowHeight}), nameAlignment(data));
+        fittedText(canvas, categoryName(category), rounded, ink,
+                   placed(data, {22, top, L::nameColumnWidth - 34, L::rowHeight}), nameAlignment(data));
         for (std::size_t seat = 0; seat < data.columns.size(); ++seat) {
             const host::Rect cell{columnLeft(data, seat), top, colWidth, L::rowHeight};
             auto sheet = data.scores.find(static_cast<std::int64_t>(seat));
@@ -253,9 +274,9 @@ host::RgbaBitmap drawScoreSheet(const YachtScoreSheetData& data) {
         lines.moveTo({x, L::totalTop() + 2.5}).lineTo({x, L::totalTop() + L::rowHeight});
     }
     canvas.stroke(lines, rule, {3});
-    text(canvas, platform::QFString::localized("Scores.TotalText").description(),
-         rounded.withWeight(host::FontWeight::bold), ink,
-         placed(data, {24, L::totalTop(), L::nameColumnWidth - 30, L::rowHeight}), nameAlignment(data));
+    fittedText(canvas, platform::QFString::localized("Scores.TotalText").description(),
+               rounded.withWeight(host::FontWeight::bold), ink,
+               placed(data, {24, L::totalTop(), L::nameColumnWidth - 30, L::rowHeight}), nameAlignment(data));
     for (std::size_t seat = 0; seat < data.columns.size(); ++seat) {
         std::int64_t sum = 0;
         if (auto sheet = data.scores.find(static_cast<std::int64_t>(seat)); sheet != data.scores.end()) {

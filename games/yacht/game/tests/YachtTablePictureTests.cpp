@@ -4,6 +4,7 @@
 #include "games/yacht/game/tests/YachtMatchFixture.hpp"
 
 #include "games/yacht/visuals/YachtScorePadLooks.hpp"
+#include "games/yacht/visuals/YachtScoreSheetData.hpp"
 #include "host/scene/PerspectiveCamera.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/assets/loader/CatalogueTexture.hpp"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -242,6 +244,70 @@ TEST(YachtTablePicture, PencilledScoresAreTallEnoughToRead) {
         ++measured;
     }
     EXPECT_GE(measured, 4) << "the open cells of the first turn that score";
+}
+
+// The page's language for as long as it lives; the default language again after.
+struct PageLanguage {
+    explicit PageLanguage(const char* locale) { ::setenv("PLAYDEN_LOCALE", locale, 1); }
+    ~PageLanguage() { ::unsetenv("PLAYDEN_LOCALE"); }
+    PageLanguage(const PageLanguage&) = delete;
+    PageLanguage& operator=(const PageLanguage&) = delete;
+};
+
+// The height of the ink (darker than the paper) of the name in a category's row of seat 0's side of
+// the pad: from the left of the name column to a little short of the seat's cell, inside the row's
+// rules. 0 when the row shows no name.
+int nameHeight(PictureMatch& match, const host::RgbaBitmap& image, YachtCategory category) {
+    const auto& pad = *match.game().scorePad();
+    const host::Vec2 size{static_cast<float>(image.width), static_cast<float>(image.height)};
+    const auto onScreen = [&](const host::Vec3& onPad) {
+        const auto world = pad.entity()->convertPositionTo(onPad, nullptr);
+        return host::PerspectiveCamera::project(*match.camera, world, size);
+    };
+    using L = YachtScoreSheetLayout;
+    const host::Vec2 cellSize = YachtScorePadLooks::cellSize(2);
+    // The page's pixels in pad metres, from the seats' columns, and the name column from the first.
+    const float perPixel = cellSize.x / static_cast<float>(L::columnWidth(2));
+    const float nameLeft = static_cast<float>(L::columnLeft(2, 0) - 22) * perPixel;
+    const float nameRight = 6.0f * perPixel;
+    const host::Vec3 cell = pad.cellCentre(0, category);
+    const float edge = cell.x - cellSize.x / 2;
+    const auto top = onScreen(cell - host::Vec3(0.0f, 0.0f, cellSize.y / 2));
+    const auto bottom = onScreen(cell + host::Vec3(0.0f, 0.0f, cellSize.y / 2));
+    const auto left = onScreen({edge - nameLeft, cell.y, cell.z});
+    const auto right = onScreen({edge - nameRight, cell.y, cell.z});
+    if (!top || !bottom || !left || !right)
+        return 0;
+    int highest = image.height, lowest = -1;
+    for (int y = static_cast<int>(top->y) + 2; y <= static_cast<int>(bottom->y) - 2; ++y) {
+        for (int x = static_cast<int>(std::min(left->x, right->x));
+             x < static_cast<int>(std::max(left->x, right->x)); ++x) {
+            const auto p = platform::pixelAt(image, x, y);
+            if (p.r + p.g + p.b < 480) {
+                highest = std::min(highest, y);
+                lowest = std::max(lowest, y);
+            }
+        }
+    }
+    return lowest >= highest ? lowest - highest + 1 : 0;
+}
+
+// The category names in the pad's first column, the pad framed for choosing as above, stand at
+// least 11 px high: the ink of each name, inside its row's rules. German names are longer.
+TEST(YachtTablePicture, CategoryNamesAreTallEnoughToRead) {
+    for (const char* locale : {"en_US", "de_DE"}) {
+        SCOPED_TRACE(locale);
+        const PageLanguage language(locale);
+        PictureMatch match;
+        match.start(YachtMatchFixture::newGame());
+        match.play(1.0);
+        match.framePad();
+        const auto image = match.take(std::string("yacht-names-") + locale);
+        if (!image)
+            PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
+        for (YachtCategory category : allYachtCategories)
+            EXPECT_GE(nameHeight(match, *image, category), 11) << rawValue(category);
+    }
 }
 
 // Each die casts a soft shadow decal on the table, darker than the bare table around it; the
