@@ -37,14 +37,16 @@ SeaBattleTableWidgetSet::SeaBattleTableWidgetSet(const platform::InGameWidgets& 
         button->entity()->setEnabled(false);
         gameRoot->addChild(button->entity());
     }
-    nearTag_ = makeNameTag(widgets, gameRoot, {-0.3f, 0.03f, 0.34f});
-    farTag_ = makeNameTag(widgets, gameRoot, {-0.3f, 0.24f, -0.07f});
+    nearTag_ = makeNameTag(widgets, gameRoot, {-0.31f, 0.03f, 0.34f});
+    farTag_ = makeNameTag(widgets, gameRoot, {-0.31f, 0.24f, -0.07f});
 }
 
 namespace {
 
-// The name's line in millimetres, the dark plate's margin round its plane and its thickness.
-constexpr float nameRowMm = 28.0f;
+// The name's line in millimetres, the widest a name is drawn (a longer one shrinks to it, clear
+// of the pools' frames), the dark plate's margin round its plane and its thickness.
+constexpr float nameRowMm = 40.0f;
+constexpr float nameMaxWidth = 0.15f;
 constexpr float namePlateMargin = 0.004f;
 constexpr float namePlateThickness = 0.0008f;
 
@@ -74,10 +76,12 @@ SeaBattleTableWidgetSet::makeNameTag(const platform::InGameWidgets& widgets,
     // player's shoulder: never edge on or from behind.
     tag.root->setOrientation(glm::angleAxis(glm::radians(nameTagLeanDegrees), glm::vec3(1.0f, 0.0f, 0.0f)));
     tag.plate = widgets.makeNameTagIcon(platform::PlayerSlotOccupant::none());
-    tag.name = widgets.makeLabel(platform::QFString::verbatim(" "), nameStyle());
+    platform::QFLabel::Options options;
+    options.maxWidth = nameMaxWidth;
+    tag.name = widgets.makeLabel(platform::QFString::verbatim(" "), nameStyle(), options);
     tag.name->horizontalAlignment = platform::UiHorizontalAlignment::center;
     tag.plate->entity()->setScale(glm::vec3(0.6f));
-    tag.plate->entity()->setPosition({0.0f, 0.03f, 0.0f});
+    tag.plate->entity()->setPosition({0.0f, 0.04f, 0.0f});
     // Light text on a dark plate, whatever lies behind the tag.
     host::UnlitMaterial material;
     material.color.tint = namePlateTint;

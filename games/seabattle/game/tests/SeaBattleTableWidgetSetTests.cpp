@@ -9,6 +9,7 @@
 #include "platform/widgets3d/QFHintBox.hpp"
 #include "runner/camera/CameraController.hpp"
 #include "runner/camera/SceneCameraFrame.hpp"
+#include "runner/SceneViewHost.hpp"
 #include "uicomponents/Contrast.hpp"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -117,8 +118,12 @@ struct FramedFight {
         auto anchor = host::Entity::make("root");
         scene->addAnchor(anchor);
         anchor->addChild(camera);
-        auto frame = std::make_shared<runner::SceneCameraFrame>(scene, runner::DeviceOrientation::landscape,
-                                                                runner::HorizontalSizeClass::regular);
+        // Classed as the window's host classes it: a 640 by 800 window is an upright, narrow one.
+        auto frame = std::make_shared<runner::SceneCameraFrame>(
+            scene,
+            window.x > window.y ? runner::DeviceOrientation::landscape : runner::DeviceOrientation::portrait,
+            window.x >= runner::SceneViewHost::regularWidth ? runner::HorizontalSizeClass::regular
+                                                            : runner::HorizontalSizeClass::compact);
         frame->setViewSize(window.x, window.y);
         controller = std::make_unique<runner::CameraController>(frame);
         SeaBattleFramedPlaces places;
@@ -162,6 +167,8 @@ bool overlap(const std::pair<host::Vec2, host::Vec2>& a, const std::pair<host::V
 // at least 11 pixels high in a 1280 or 640 by 800 window, light on a dark plate (at least 4.5:1),
 // turned towards the camera, inside the window and clear of the pools' frames and the hint box.
 TEST_F(SeaBattleTableWidgets, BothNamesReadFromThePlayersSeat) {
+    // A capital letter fills a little over half of the name's line (measured on the drawn tags).
+    constexpr float capitalShare = 0.55f;
     widgets.setOccupants(platform::PlayerSlotOccupant::localPlayer({}),
                          platform::PlayerSlotOccupant::ai(platform::AIColor::red));
     host::Color tint = SeaBattleTableWidgetSet::namePlateTint;
@@ -180,7 +187,7 @@ TEST_F(SeaBattleTableWidgets, BothNamesReadFromThePlayersSeat) {
             const glm::vec2 half = label.size() / 2.0f;
             const float high =
                 glm::length(f.onScreen(world, {0, half.y, 0}) - f.onScreen(world, {0, -half.y, 0}));
-            EXPECT_GE(high, 11.0f);
+            EXPECT_GE(high * capitalShare, 11.0f) << "a line of " << high << " px";
             for (const auto& colour : label.styledStrings().front().style.colors)
                 EXPECT_GE(ui::contrastRatio(colour, plate), ui::minimumTextContrast);
             const glm::vec3 plateSize = widgets.namePlate(near)->scale();
