@@ -2,6 +2,9 @@
 
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 
+#include "host/scene/MeshResource.hpp"
+#include "host/scene/ModelEntity.hpp"
+
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
@@ -34,26 +37,62 @@ SeaBattleTableWidgetSet::SeaBattleTableWidgetSet(const platform::InGameWidgets& 
         button->entity()->setEnabled(false);
         gameRoot->addChild(button->entity());
     }
-    nearTag_ = makeNameTag(widgets, gameRoot, {-0.27f, 0.012f, 0.34f}, -60.0f);
-    farTag_ = makeNameTag(widgets, gameRoot, {-0.25f, 0.24f, -0.07f}, -14.0f);
+    nearTag_ = makeNameTag(widgets, gameRoot, {-0.31f, 0.03f, 0.34f});
+    farTag_ = makeNameTag(widgets, gameRoot, {-0.31f, 0.24f, -0.07f});
+}
+
+namespace {
+
+// The name's line in millimetres, the widest a name is drawn (a longer one shrinks to it, clear
+// of the pools' frames), the dark plate's margin round its plane and its thickness.
+constexpr float nameRowMm = 40.0f;
+constexpr float nameMaxWidth = 0.15f;
+constexpr float namePlateMargin = 0.004f;
+constexpr float namePlateThickness = 0.0008f;
+
+platform::QFLabelStyle nameStyle() {
+    return platform::QFLabelStyle::make(
+        {SeaBattleTableWidgetSet::nameColour()}, platform::QFLabelCasing::notAltered,
+        platform::QFFontType::Role::sfProRounded_Semibold_NormalSize, nameRowMm, 0.0f, std::nullopt,
+        std::nullopt, std::nullopt, platform::QFLabelMaterial{platform::QFLabelMaterial::unlit{}});
+}
+
+} // namespace
+
+void SeaBattleTableWidgetSet::fitPlate(const NameTag& tag) {
+    const host::Vec2 size = tag.name->size();
+    tag.namePlate->setScale({std::max(size.x, 0.001f) + 2 * namePlateMargin,
+                             std::max(size.y, 0.001f) + 2 * namePlateMargin, 1.0f});
 }
 
 SeaBattleTableWidgetSet::NameTag
 SeaBattleTableWidgetSet::makeNameTag(const platform::InGameWidgets& widgets,
-                                     const std::shared_ptr<host::Entity>& gameRoot, const glm::vec3& position,
-                                     float leanDegrees) const {
+                                     const std::shared_ptr<host::Entity>& gameRoot,
+                                     const glm::vec3& position) const {
     NameTag tag;
     tag.root = host::Entity::make("SeaBattle Name Tag");
     tag.root->setPosition(position);
-    tag.root->setOrientation(glm::angleAxis(glm::radians(leanDegrees), glm::vec3(1.0f, 0.0f, 0.0f)));
+    // Both tags face the player's seat as the fight's camera sees the table, from above the
+    // player's shoulder: never edge on or from behind.
+    tag.root->setOrientation(glm::angleAxis(glm::radians(nameTagLeanDegrees), glm::vec3(1.0f, 0.0f, 0.0f)));
     tag.plate = widgets.makeNameTagIcon(platform::PlayerSlotOccupant::none());
-    tag.name =
-        widgets.makeLabel(platform::QFString::verbatim(" "), platform::QFLabelStyle::plainLightMedium16());
+    platform::QFLabel::Options options;
+    options.maxWidth = nameMaxWidth;
+    tag.name = widgets.makeLabel(platform::QFString::verbatim(" "), nameStyle(), options);
     tag.name->horizontalAlignment = platform::UiHorizontalAlignment::center;
     tag.plate->entity()->setScale(glm::vec3(0.6f));
-    tag.name->entity()->setPosition({0.0f, -0.03f, 0.0f});
+    tag.plate->entity()->setPosition({0.0f, 0.04f, 0.0f});
+    // Light text on a dark plate, whatever lies behind the tag.
+    host::UnlitMaterial material;
+    material.color.tint = namePlateTint;
+    tag.namePlate = host::ModelEntity::make(
+        "SeaBattle Name Plate",
+        host::ModelComponent{host::MeshResource::generateBox({1.0f, 1.0f, namePlateThickness}), {material}});
+    tag.namePlate->setPosition({0.0f, 0.0f, -namePlateThickness});
     tag.root->addChild(tag.plate->entity());
+    tag.root->addChild(tag.namePlate);
     tag.root->addChild(tag.name->entity());
+    fitPlate(tag);
     tag.root->setEnabled(false);
     gameRoot->addChild(tag.root);
     return tag;
@@ -64,6 +103,7 @@ void SeaBattleTableWidgetSet::setOccupants(const platform::PlayerSlotOccupant& n
     for (auto [tag, occupant] : {std::pair{&nearTag_, &near}, std::pair{&farTag_, &far}}) {
         tag->plate->update(*occupant);
         tag->name->setText(occupant->displayName());
+        fitPlate(*tag);
         tag->root->setEnabled(true);
     }
 }

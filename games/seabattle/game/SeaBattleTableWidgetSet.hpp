@@ -2,6 +2,8 @@
 
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 
+#include "host/graphics/Rgba.hpp"
+#include "host/scene/Material.hpp"
 #include "platform/widgets3d/InGameWidgets.hpp"
 
 #include <functional>
@@ -20,6 +22,11 @@ public:
     // The hint box's stand: leaned back from lying flat towards the player, and its scale.
     static constexpr float hintLeanDegrees = 45.0f;
     static constexpr float hintScale = 1.4f;
+    // The name tags' turn from upright, back towards the player's seat, and their names' colours:
+    // off-white on a near-black plate.
+    static constexpr float nameTagLeanDegrees = -45.0f;
+    static constexpr host::Color namePlateTint{0.012f, 0.014f, 0.02f, 1.0f};
+    static host::Rgba nameColour() { return host::Rgba::hex(0xFFFFF8); }
 
     SeaBattleTableWidgetSet(const platform::InGameWidgets& widgets,
                             const std::shared_ptr<host::Entity>& gameRoot, std::function<void()> confirm,
@@ -41,15 +48,23 @@ public:
     std::shared_ptr<host::Entity> hintEntity() const { return hint_->entity(); }
     const std::shared_ptr<platform::AnyHintBox>& hintBox() const { return hint_; }
     std::shared_ptr<host::Entity> shuffleEntity() const { return shuffle_->entity(); }
+    // A seat's name and the plate behind it: the player's (near) or the other seat's.
+    const std::shared_ptr<platform::QFLabel>& nameLabel(bool near) const {
+        return (near ? nearTag_ : farTag_).name;
+    }
+    std::shared_ptr<host::Entity> namePlate(bool near) const { return (near ? nearTag_ : farTag_).namePlate; }
 
 private:
     struct NameTag {
         std::shared_ptr<host::Entity> root;
         std::shared_ptr<platform::AnyNameTagIcon> plate;
         std::shared_ptr<platform::QFLabel> name;
+        std::shared_ptr<host::Entity> namePlate;
     };
     NameTag makeNameTag(const platform::InGameWidgets& widgets, const std::shared_ptr<host::Entity>& gameRoot,
-                        const glm::vec3& position, float leanDegrees) const;
+                        const glm::vec3& position) const;
+    // Stretches the dark plate to the name's plane.
+    static void fitPlate(const NameTag& tag);
 
     std::shared_ptr<platform::AnyHintBox> hint_;
     std::shared_ptr<host::Entity> hintStand_;

@@ -1,10 +1,16 @@
 #include "games/seabattle/game/SeaBattleTableWidgetSet.hpp"
+#include "games/seabattle/visuals/SeaBattleCameraFraming.hpp"
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "host/scene/PerspectiveCamera.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/foundation/QFString.hpp"
 #include "platform/widgets3d/QFHintBox.hpp"
+#include "runner/camera/CameraController.hpp"
+#include "runner/camera/SceneCameraFrame.hpp"
+#include "runner/SceneViewHost.hpp"
+#include "uicomponents/Contrast.hpp"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -102,6 +108,106 @@ TEST_F(SeaBattleTableWidgets, TheHintBoxStandsClearOfTheTableAndThePool) {
             EXPECT_GE(corner.y, 0.0f) << "corner " << x << "," << z << " under the table";
             EXPECT_LT(corner.x, -geometry::poolFrameHalf)
                 << "corner " << x << "," << z << " under the pool's frame";
+        }
+    }
+}
+
+// The table as the fight's camera frames it in a window of the given size.
+struct FramedFight {
+    explicit FramedFight(host::Vec2 size) : window(size) {
+        auto anchor = host::Entity::make("root");
+        scene->addAnchor(anchor);
+        anchor->addChild(camera);
+        // Classed as the window's host classes it: a 640 by 800 window is an upright, narrow one.
+        auto frame = std::make_shared<runner::SceneCameraFrame>(
+            scene,
+            window.x > window.y ? runner::DeviceOrientation::landscape : runner::DeviceOrientation::portrait,
+            window.x >= runner::SceneViewHost::regularWidth ? runner::HorizontalSizeClass::regular
+                                                            : runner::HorizontalSizeClass::compact);
+        frame->setViewSize(window.x, window.y);
+        controller = std::make_unique<runner::CameraController>(frame);
+        SeaBattleFramedPlaces places;
+        places.nearPool = {0.0f, geometry::poolTop, geometry::nearPoolZ};
+        places.farPool = {0.0f, geometry::poolTop, geometry::farPoolZ};
+        places.hintBox = geometry::hintBoxPosition();
+        controller->activePointOfInterestChanged(cameraFraming(SeaBattleGameState::fighting, places),
+                                                 std::nullopt);
+    }
+    host::Vec2 onScreen(const glm::mat4& world, glm::vec3 local) const {
+        const auto at =
+            host::PerspectiveCamera::project(*camera, glm::vec3(world * glm::vec4(local, 1.0f)), window);
+        EXPECT_TRUE(at);
+        return at.value_or(host::Vec2(-1.0f));
+    }
+    // The window rectangle (low, high) that a box of the game root's space covers.
+    std::pair<host::Vec2, host::Vec2> covered(const glm::mat4& world, glm::vec3 low, glm::vec3 high) const {
+        host::Vec2 a(1e9f), b(-1e9f);
+        for (int i = 0; i < 8; ++i) {
+            const glm::vec3 corner((i & 1) ? high.x : low.x, (i & 2) ? high.y : low.y,
+                                   (i & 4) ? high.z : low.z);
+            const host::Vec2 p = onScreen(world, corner);
+            a = glm::min(a, p);
+            b = glm::max(b, p);
+        }
+        return {a, b};
+    }
+
+    host::Vec2 window;
+    std::shared_ptr<host::Scene> scene = std::make_shared<host::Scene>();
+    std::shared_ptr<host::Entity> camera = host::PerspectiveCamera::makeEntity();
+    std::unique_ptr<runner::CameraController> controller;
+};
+
+bool overlap(const std::pair<host::Vec2, host::Vec2>& a, const std::pair<host::Vec2, host::Vec2>& b) {
+    return a.first.x < b.second.x && b.first.x < a.second.x && a.first.y < b.second.y &&
+           b.first.y < a.second.y;
+}
+
+// Both names, the player's and the other seat's, read from the player's seat through the fight:
+// at least 11 pixels high in a 1280 or 640 by 800 window, light on a dark plate (at least 4.5:1),
+// turned towards the camera, inside the window and clear of the pools' frames and the hint box.
+TEST_F(SeaBattleTableWidgets, BothNamesReadFromThePlayersSeat) {
+    // A capital letter fills a little over half of the name's line (measured on the drawn tags).
+    constexpr float capitalShare = 0.55f;
+    widgets.setOccupants(platform::PlayerSlotOccupant::localPlayer({}),
+                         platform::PlayerSlotOccupant::ai(platform::AIColor::red));
+    host::Color tint = SeaBattleTableWidgetSet::namePlateTint;
+    const host::Rgba plate{tint.r, tint.g, tint.b, 1.0f};
+    const glm::mat4 identity(1.0f);
+    for (const host::Vec2 window : {host::Vec2(1280, 800), host::Vec2(640, 800)}) {
+        FramedFight f(window);
+        const glm::vec3 eye = f.camera->position(nullptr);
+        const glm::mat4 hintWorld = widgets.hintEntity()->parent()->transformMatrix(root.get()) *
+                                    glm::scale(glm::mat4(1.0f), glm::vec3(platform::QFHintBox::fullScale));
+        const auto hint = f.covered(hintWorld, {-0.0925f, 0.0f, -0.02f}, {0.0925f, 0.0f, 0.02f});
+        for (const bool near : {true, false}) {
+            SCOPED_TRACE(testing::Message() << window.x << " wide, " << (near ? "near" : "far") << " name");
+            const auto& label = *widgets.nameLabel(near);
+            const glm::mat4 world = label.entity()->transformMatrix(root.get());
+            const glm::vec2 half = label.size() / 2.0f;
+            const float high =
+                glm::length(f.onScreen(world, {0, half.y, 0}) - f.onScreen(world, {0, -half.y, 0}));
+            EXPECT_GE(high * capitalShare, 11.0f) << "a line of " << high << " px";
+            for (const auto& colour : label.styledStrings().front().style.colors)
+                EXPECT_GE(ui::contrastRatio(colour, plate), ui::minimumTextContrast);
+            const glm::vec3 plateSize = widgets.namePlate(near)->scale();
+            EXPECT_GT(plateSize.x, label.size().x) << "the plate behind the whole name";
+            EXPECT_GT(plateSize.y, label.size().y);
+            const glm::vec3 centre(world * glm::vec4(0, 0, 0, 1));
+            const glm::vec3 face = glm::normalize(glm::vec3(world * glm::vec4(0, 0, 1, 0)));
+            EXPECT_GT(glm::dot(face, glm::normalize(eye - centre)), 0.8f) << "facing the camera";
+            const auto name = f.covered(world, {-half.x, -half.y, 0}, {half.x, half.y, 0});
+            EXPECT_GE(name.first.x, 0.0f);
+            EXPECT_GE(name.first.y, 0.0f);
+            EXPECT_LE(name.second.x, window.x);
+            EXPECT_LE(name.second.y, window.y);
+            EXPECT_FALSE(overlap(name, hint)) << "over the hint box";
+            for (const float z : {geometry::nearPoolZ, geometry::farPoolZ}) {
+                const float r = geometry::poolFrameHalf;
+                EXPECT_FALSE(
+                    overlap(name, f.covered(identity, {-r, 0.0f, z - r}, {r, geometry::poolTop, z + r})))
+                    << "over the pool at " << z;
+            }
         }
     }
 }
