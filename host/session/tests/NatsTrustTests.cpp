@@ -339,6 +339,17 @@ TEST(NatsApiGuard, MakesConsumersOnASessionStreamOnlyForItsMembers) {
 }
 
 // A server set up for few sessions at once, shared by the tests below.
+// A host and a guest in one new session, on the server the settings name.
+struct SessionPair {
+    SessionCode code = SessionCode::generate();
+    natstest::Device host, guest;
+    explicit SessionPair(const NatsSessionSettings& settings) : host(settings, code), guest(settings, code) {}
+    // Until each lists both.
+    bool listed(MainLoop& loop) const {
+        return loop.runUntil([&] { return host.members() == 2 && guest.members() == 2; }, 20);
+    }
+};
+
 struct NatsPlayerBounds : ::testing::Test {
     static inline std::optional<NatsTrust> trust;
     static inline std::unique_ptr<NatsServerProcess> server;
@@ -449,10 +460,10 @@ TEST_F(NatsPlayerBounds, PlayersMakeOnlyWhatTheirOwnDeviceNeeds) {
 TEST_F(NatsPlayerBounds, AccountLimitsStopOneKeyHolderWithoutHarmToRunningSessions) {
     MainLoop loop;
     MainLoopScope scope{loop};
-    const auto code = SessionCode::generate();
-    natstest::Device host(natstest::quickSettings({server->url()}, *trust), code);
-    natstest::Device guest(natstest::quickSettings({server->url()}, *trust), code);
-    ASSERT_TRUE(loop.runUntil([&] { return host.members() == 2 && guest.members() == 2; }, 20));
+    SessionPair pair(natstest::quickSettings({server->url()}, *trust));
+    natstest::Device& host = pair.host;
+    natstest::Device& guest = pair.guest;
+    ASSERT_TRUE(pair.listed(loop));
 
     int made = 0, refused = 0;
     for (int i = 0; i < 2 * sessions && refused == 0; ++i) {
@@ -513,11 +524,11 @@ nlohmann::json streamConfigOf(NatsPlayerBounds& asker, const std::string& sessio
 TEST_F(NatsStreamMembers, OnlyTheSessionsOwnDevicesStoreInItsStream) {
     MainLoop loop;
     MainLoopScope scope{loop};
-    const auto code = SessionCode::generate();
-    const std::string session = code.sessionName();
-    natstest::Device host(natstest::quickSettings({server->url()}, *trust), code);
-    natstest::Device guest(natstest::quickSettings({server->url()}, *trust), code);
-    ASSERT_TRUE(loop.runUntil([&] { return host.members() == 2 && guest.members() == 2; }, 20));
+    SessionPair pair(natstest::quickSettings({server->url()}, *trust));
+    const std::string session = pair.code.sessionName();
+    natstest::Device& host = pair.host;
+    natstest::Device& guest = pair.guest;
+    ASSERT_TRUE(pair.listed(loop));
     host.send(natstest::bytes("first"), {});
     ASSERT_TRUE(loop.runUntil([&] { return guest.got->size() == 1; }, 20));
     std::uint64_t before = 0;
@@ -538,7 +549,7 @@ TEST_F(NatsStreamMembers, OnlyTheSessionsOwnDevicesStoreInItsStream) {
     // Asking to be made a member without the code, or with someone else's signature.
     const std::string admit = guarded(std::string(natsAdmitRequest) + "PD_" + session);
     const auto otherCode = NatsAdmission::forSessionKey(SessionCode::generate().key);
-    const auto real = NatsAdmission::forSessionKey(code.key);
+    const auto real = NatsAdmission::forSessionKey(pair.code.key);
     for (const auto& body : {otherCode.requestBody("PD_" + session, alice.user.publicKey()),
                              real.requestBody("PD_" + session, guest.session->userKey()), std::string("{}")})
         EXPECT_NE(ask(admit, body).find("\"error\""), std::string::npos) << body;
@@ -559,11 +570,11 @@ TEST_F(NatsStreamMembers, OnlyTheSessionsOwnDevicesStoreInItsStream) {
 TEST_F(NatsStreamMembers, AMemberLeftOutOfTheStreamIsAddedAgainByItsNextRecord) {
     MainLoop loop;
     MainLoopScope scope{loop};
-    const auto code = SessionCode::generate();
-    const std::string session = code.sessionName();
-    natstest::Device host(natstest::quickSettings({server->url()}, *trust), code);
-    natstest::Device guest(natstest::quickSettings({server->url()}, *trust), code);
-    ASSERT_TRUE(loop.runUntil([&] { return host.members() == 2 && guest.members() == 2; }, 20));
+    SessionPair pair(natstest::quickSettings({server->url()}, *trust));
+    const std::string session = pair.code.sessionName();
+    natstest::Device& host = pair.host;
+    natstest::Device& guest = pair.guest;
+    ASSERT_TRUE(pair.listed(loop));
 
     // What a second guard's late write leaves: the host's subject alone.
     Connection g;
@@ -632,11 +643,11 @@ struct NatsConsumerRoom : NatsPlayerBounds {
 TEST_F(NatsConsumerRoom, OutsidersTakeUpNoConsumersADeviceNeedsToFollowItsSessionAgain) {
     MainLoop loop;
     MainLoopScope scope{loop};
-    const auto code = SessionCode::generate();
-    const std::string stream = "PD_" + code.sessionName();
-    natstest::Device host(natstest::quickSettings({server->url()}, *trust), code);
-    natstest::Device guest(natstest::quickSettings({server->url()}, *trust), code);
-    ASSERT_TRUE(loop.runUntil([&] { return host.members() == 2 && guest.members() == 2; }, 20));
+    SessionPair pair(natstest::quickSettings({server->url()}, *trust));
+    const std::string stream = "PD_" + pair.code.sessionName();
+    natstest::Device& host = pair.host;
+    natstest::Device& guest = pair.guest;
+    ASSERT_TRUE(pair.listed(loop));
     host.send(natstest::bytes("first"), {});
     ASSERT_TRUE(loop.runUntil([&] { return guest.got->size() == 1; }, 20));
 

@@ -82,6 +82,18 @@ struct DeviceView {
     }
 };
 
+// Both devices' players sit, white on the first, black on the second, and the tables settle.
+void seatBothPlayers(testing::TwoTables& f, std::array<DeviceView, 2>& views) {
+    const std::vector<testing::TwoTables::Seat> seats{
+        testing::TwoTables::Seat::player(
+            platform::NetworkPlayer{f.devices[0].network->localParticipant(), {}}),
+        testing::TwoTables::Seat::player(
+            platform::NetworkPlayer{f.devices[1].network->localParticipant(), {}})};
+    for (std::size_t i = 0; i < 2; ++i)
+        views[i].seat(f.devices[i], seats);
+    f.play(1.0);
+}
+
 // White plays on device 0, black on device 1. Each sees its own pieces at the bottom of the
 // window, the turn hint below the board, inside the window and reading left to right, and the
 // flat tokens' symbols upright. (Black once saw the board as white does, the hint upside down
@@ -95,14 +107,7 @@ TEST(ChessSeatView, EachDeviceSeesTheBoardFromItsOwnSideWithItsTextsUpright) {
         testing::TwoTables f([&](std::size_t index, const std::shared_ptr<host::Entity>& gameRoot,
                                  ChessBoardServices& services) { views[index].equip(gameRoot, services); },
                              skin);
-        const std::vector<testing::TwoTables::Seat> seats{
-            testing::TwoTables::Seat::player(
-                platform::NetworkPlayer{f.devices[0].network->localParticipant(), {}}),
-            testing::TwoTables::Seat::player(
-                platform::NetworkPlayer{f.devices[1].network->localParticipant(), {}})};
-        for (std::size_t i = 0; i < 2; ++i)
-            views[i].seat(f.devices[i], seats);
-        f.play(1.0);
+        seatBothPlayers(f, views);
         const runner::ViewRect rect =
             runner::framingRectangle(wide.size.x, wide.size.y, wide.orientation, wide.sizeClass);
 
@@ -178,14 +183,7 @@ TEST(ChessSeatView, TheTurnHintLeavesTheNearRimsFilesInSight) {
                     views[index].equip(gameRoot, services);
                 },
                 skin);
-            const std::vector<testing::TwoTables::Seat> seats{
-                testing::TwoTables::Seat::player(
-                    platform::NetworkPlayer{f.devices[0].network->localParticipant(), {}}),
-                testing::TwoTables::Seat::player(
-                    platform::NetworkPlayer{f.devices[1].network->localParticipant(), {}})};
-            for (std::size_t i = 0; i < 2; ++i)
-                views[i].seat(f.devices[i], seats);
-            f.play(1.0);
+            seatBothPlayers(f, views);
 
             for (std::size_t i = 0; i < 2; ++i) {
                 SCOPED_TRACE(i == 0 ? "white's device" : "black's device");
