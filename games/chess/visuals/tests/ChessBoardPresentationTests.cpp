@@ -335,7 +335,9 @@ TEST(ChessBoardPresentation, ACaptureIsFoughtWhenBothPiecesCanFight) {
     }
 }
 
-TEST(ChessBoardPresentation, APromotedPawnTakesItsNewModel) {
+// The promoted pawn's new piece stands at once, under the same tag, and the table holds it for
+// 1.5 s before it shows anything else.
+TEST(ChessBoardPresentation, APromotedPawnTakesItsNewModelAndTheTableHoldsIt) {
     TableFixture f({localSeat(), localSeat()});
     f.startSettled(creationFromFen("4k3/P7/8/8/8/8/8/4K3 w - - 0 1"));
     const int tag = f.tagOn(GridPosition::a7);
@@ -343,10 +345,15 @@ TEST(ChessBoardPresentation, APromotedPawnTakesItsNewModel) {
     f.dragAndDrop(GridPosition::a7, geometry::squareCentre(BoardLocation(GridPosition::a8)));
     f.pages->promotionChoice(ChessPieceType::queen);
     f.loop.runUntilSettled();
-    f.play(0.6);
-    EXPECT_NE(f.board->pieceEntity(tag), before);
+    ASSERT_TRUE(f.playUntil([&] { return f.board->pieceEntity(tag) != before; }, 1.0));
     EXPECT_EQ(f.board->pieceEntity(tag)->parent(), f.board->root().get());
     EXPECT_EQ(before->parent(), nullptr);
+    f.play(1.4);
+    EXPECT_FALSE(f.board->isIdle()) << "the new piece is still held";
+    EXPECT_FALSE(f.board->hovers(f.entityOn(GridPosition::e8))) << "nothing answers the pointer meanwhile";
+    f.play(0.2);
+    EXPECT_TRUE(f.board->isIdle());
+    EXPECT_TRUE(f.board->hovers(f.entityOn(GridPosition::e8)));
 }
 
 // A check marks the square of the checking piece on the board; stepping out of it clears the mark.

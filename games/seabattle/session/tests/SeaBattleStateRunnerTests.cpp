@@ -104,6 +104,33 @@ TEST(SeaBattleStateRunners, ASwitchLogsTheNewStatesSnapshotOnce) {
     EXPECT_TRUE(snapshots().empty()) << "the intro goes on: no switch";
 }
 
+// The match it starts from is logged once it is built; the developer's switch logs the match as
+// it stands on the next frame, once, and is cleared.
+TEST(SeaBattleStateRunners, TheStartAndTheDumpSwitchLogTheSnapshot) {
+    host::ScopedLogCapture capture;
+    const auto messages = [&] {
+        std::vector<std::string> found;
+        for (const auto& record : capture.sink().records()) {
+            if (record.message == "Dumping state" || record.message.rfind("Serialized state: ", 0) == 0)
+                found.push_back(record.message.substr(0, 18));
+        }
+        capture.sink().clear();
+        return found;
+    };
+    SeaBattleMatchFixture f;
+    f.start(SeaBattle::newGameCreationData({}));
+    EXPECT_EQ(messages(), std::vector<std::string>{"Serialized state: "});
+    f.frame();
+    ASSERT_EQ(f.instance->state(), State::intro);
+    messages();
+    SeaBattleGameInstance::dumpStateRequested = true;
+    f.frame();
+    EXPECT_EQ(messages(), (std::vector<std::string>{"Dumping state", "Serialized state: "}));
+    EXPECT_FALSE(SeaBattleGameInstance::dumpStateRequested);
+    f.frame();
+    EXPECT_TRUE(messages().empty()) << "cleared after one dump";
+}
+
 TEST(SeaBattleStateRunners, ActingAutomaticallyPlacesTheSeatsFleetAndFiresItsShot) {
     SeaBattleMatchFixture f({localSeat(), botSeat()});
     f.start(SeaBattle::newGameCreationData({}));
