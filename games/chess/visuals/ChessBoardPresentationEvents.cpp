@@ -9,6 +9,7 @@
 #include "platform/foundation/Logging.hpp"
 #include "platform/foundation/Overloaded.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <variant>
 
@@ -176,9 +177,10 @@ void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<
                       [=, this](float t) {
                           const float e = easeInOutSine(t);
                           host::Vec3 p = glm::mix(*start, *target, e);
-                          if (path != Path::slide)
-                              p.y += (path == Path::jump ? motion::jumpHeight : motion::knightHopHeight) *
-                                     std::sin(3.14159265f * e);
+                          if (path == Path::jump)
+                              p.y += motion::arcLift(e);
+                          else if (path == Path::knightHop)
+                              p.y += motion::knightHopHeight * std::sin(3.14159265f * e);
                           entity->setPosition(p, root_.get());
                           if (!*captureStarted && glm::length(glm::vec2(end.x - p.x, end.z - p.z)) <=
                                                       motion::captureStartDistance) {
@@ -261,18 +263,24 @@ void ChessBoardPresentation::startCapture(int tag) {
     play(assets_.captureSound(view.type), *entity);
     // The piece falls into its graveyard with a knock as it lands.
     auto landed = std::make_shared<bool>(false);
-    animations_.runAlongside(motion::captureHopSeconds(glm::length(end - start)),
-                             [taken, start, end, landed, this](float t) {
-                                 const float e = easeInOutSine(t);
-                                 host::Vec3 p = glm::mix(start, end, e);
-                                 p.y += motion::captureHopHeight * std::sin(3.14159265f * e);
-                                 taken.entity->setPosition(p, root_.get());
-                                 if (t >= 1.0f && !*landed) {
-                                     *landed = true;
-                                     play(assets_.knockSound, *taken.entity);
-                                     fileIntoGraveyard(taken, end);
-                                 }
-                             });
+    const double duration = motion::captureHopSeconds(glm::length(end - start));
+    animations_.runAlongside(duration, [taken, start, end, landed, duration, this](float t) {
+        // It waits a moment where it stands, then hops.
+        const double hop = duration - motion::captureHopWait;
+        const double time = t * duration - motion::captureHopWait;
+        const float s = t >= 1.0f   ? 1.0f
+                        : hop > 0.0 ? static_cast<float>(std::clamp(time / hop, 0.0, 1.0))
+                                    : 0.0f;
+        const float e = motion::easeInOutCubic(s);
+        host::Vec3 p = glm::mix(start, end, e);
+        p.y += motion::arcLift(e);
+        taken.entity->setPosition(p, root_.get());
+        if (t >= 1.0f && !*landed) {
+            *landed = true;
+            play(assets_.knockSound, *taken.entity);
+            fileIntoGraveyard(taken, end);
+        }
+    });
 }
 
 void ChessBoardPresentation::queueReturn(int tag) {

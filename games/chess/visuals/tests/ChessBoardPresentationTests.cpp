@@ -242,14 +242,20 @@ TEST(ChessBoardPresentation, ClickThenClickPlaysAMoveAndCapturesGoToTheGraveyard
     f.loop.runUntilSettled();
     ASSERT_NE(f.at(GridPosition::d5), nullptr);
     EXPECT_EQ(f.at(GridPosition::d5)->color, Color::white);
-    // The taken piece is off its square at once (the pawn is already near) and on its way out
-    // while the pawn still arrives; the table is busy until both are done.
+    // The taken piece's capture starts at once (the pawn is already near): it stands a moment,
+    // 0.2 s, and is then on its way out while the pawn still arrives; the table is busy until
+    // both are done.
     const int pawnTag = f.tagOn(GridPosition::d5);
     const host::Vec3 d5 = geometry::squareCentre(BoardLocation(GridPosition::d5));
+    const auto victimFromD5 = [&] {
+        return glm::distance(f.board->pieceEntity(victim)->position(f.board->root().get()), d5);
+    };
     f.board->tick(1.0 / 60);
     f.board->tick(1.0 / 60);
-    EXPECT_GT(glm::distance(f.board->pieceEntity(victim)->position(f.board->root().get()), d5), 1e-4f);
+    EXPECT_LT(victimFromD5(), 1e-4f) << "it waits";
     EXPECT_GT(glm::distance(f.board->pieceEntity(pawnTag)->position(f.board->root().get()), d5), 1e-3f);
+    f.play(0.25);
+    EXPECT_GT(victimFromD5(), 1e-4f) << "and then hops";
     EXPECT_FALSE(f.board->isIdle());
     f.play(3.0);
     EXPECT_TRUE(f.board->isIdle());
@@ -557,7 +563,15 @@ TEST(ChessBoardPresentation, ACastlingPausesWithItsHintBeforeTheRookJumps) {
     f.play(0.6);
     EXPECT_EQ(f.board->hintMessageShown(), castling);
     EXPECT_TRUE(rookAt(GridPosition::h1)) << "the rook waits";
-    f.play(1.0);
+    // It jumps over the king on an arc whose top lies three quarters of 0.13 above the board.
+    float highest = 0.0f;
+    f.playUntil(
+        [&] {
+            highest = std::max(highest, f.board->pieceEntity(rook)->position(f.board->root().get()).y);
+            return false;
+        },
+        1.0);
+    EXPECT_NEAR(highest - geometry::boardTop, 0.0975f, 0.003f);
     EXPECT_TRUE(rookAt(GridPosition::f1));
     EXPECT_TRUE(f.board->isIdle());
     EXPECT_EQ(f.board->hintHeaderShown(), platform::QFString::localized("Turn.YourTurn"));
