@@ -1,3 +1,4 @@
+#include "games/seabattle/rules/tests/SeaBattleTestBoards.hpp"
 #include "games/seabattle/session/tests/SeaBattleMatchFixture.hpp"
 
 #include "host/log/Log.hpp"
@@ -129,6 +130,29 @@ TEST(SeaBattleStateRunners, TheStartAndTheDumpSwitchLogTheSnapshot) {
     EXPECT_FALSE(SeaBattleGameInstance::dumpStateRequested);
     f.frame();
     EXPECT_TRUE(messages().empty()) << "cleared after one dump";
+}
+
+// Seat 1's fleet is gone: the device of seat 0's player reports a win, seat 1's a loss, and a
+// device that only watches reports nothing.
+TEST(SeaBattleStateRunners, TheEndIsReportedAsWinOrLossOnlyWhereASeatOfTheMatchIsPlayed) {
+    auto match = testing::fightingMatch();
+    for (SeaBattleShipType type : allShipTypes)
+        testing::sinkShip(match.gameDataNetworked.board(1), type);
+    using Result = platform::Analytics::Result;
+    const struct {
+        const char* device;
+        std::vector<platform::PlayerSlotState<SeaBattle>> seats;
+        std::optional<Result> expected;
+    } cases[] = {
+        {"seat 0's player", {localSeat(), botSeat()}, Result::win},
+        {"seat 1's player", {botSeat(), localSeat()}, Result::lose},
+        {"a spectator", {botSeat(), botSeat()}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SeaBattleMatchFixture f(c.seats);
+        f.start(SeaBattle::newGameCreationData({}));
+        EXPECT_EQ(matchResultForLocalPlayer(match.gameDataNetworked, f.gameSlots()), c.expected) << c.device;
+    }
 }
 
 TEST(SeaBattleStateRunners, ActingAutomaticallyPlacesTheSeatsFleetAndFiresItsShot) {
