@@ -94,6 +94,13 @@ NatsLink::Handlers NatsSessionInbox::handlers() {
 
 void NatsSessionInbox::onStream(const std::string& subject, std::span<const std::uint8_t> data,
                                 std::uint64_t sequence) {
+    // Refused before its number counts: a subject the session stream never captures cannot be
+    // one of its records (someone's forgery delivered into this device's inbox).
+    const std::string sessionSubjects = std::string(natsMessagePrefix) + "." + session_ + ".";
+    if (subject.compare(0, sessionSubjects.size(), sessionSubjects) != 0 ||
+        subject.find('.', sessionSubjects.size()) != std::string::npos)
+        return refusals_.refuse(subject, "subject",
+                                "dropped a stream message on unexpected subject " + subject);
     if (sequence <= lastSequence_)
         return; // delivered again after a move: handled already
     // The session stream never loses a record (nobody may delete one), so its numbers follow
@@ -103,9 +110,9 @@ void NatsSessionInbox::onStream(const std::string& subject, std::span<const std:
                          std::to_string(lastSequence_));
     lastSequence_ = sequence;
     lastTaken_ = sequence;
-    // The stream held it, so it counts as seen even when it is refused: a record on a subject
-    // that names no sender (which an open server lets anyone store) must not make the next
-    // record look like one passed over.
+    // The stream held it, so it counts as seen even when it is refused: a record on a session
+    // subject that names no sender (which an open server lets anyone store) must not make the
+    // next record look like one passed over.
     if (const auto sender = natsSubjectSender(subject, natsMessagePrefix, session_))
         judgeStream(*sender, subject, data, sequence);
     else
