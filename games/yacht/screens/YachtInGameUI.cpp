@@ -8,6 +8,7 @@
 #include "host/ui/Component.hpp"
 #include "platform/ingame/PageStackDismissal.hpp"
 #include "host/ui/Views.hpp"
+#include "uicomponents/MenuPictureViews.hpp"
 
 namespace yacht {
 
@@ -15,7 +16,7 @@ using namespace host::ui;
 
 // The statistics panel's title picture: yacht's own icon from its bundle.
 View YachtIcon() {
-    return YachtAssets::menu.icon().image().resizable().scaledToFit().frame(50, 50);
+    return ui::gameIcon(YachtAssets::menu, 50);
 }
 
 View YachtInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
