@@ -21,8 +21,8 @@ public:
     struct Bounds {
         std::size_t waitingPerSender = 8;
         std::size_t workingPerSender = 2;
-        double perSecond = 20;  // a sender's requests a second, on average
-        double burst = 40;      // and at once, after a quiet while
+        double perSecond = 20; // a sender's requests a second, on average
+        double burst = 40;     // and at once, after a quiet while
         std::size_t waitingTotal = 8192;
     };
     struct Request {
