@@ -151,7 +151,8 @@ void CheckersBoardPresentation::refreshGlows() {
         auto& tile = tiles_[i];
         const CheckersPosition& square = tile.square();
         const bool picked = highlights_.selected == square;
-        glowTargets_[i] = {contains(highlights_.pickable, square) && !picked ? 1.0f : 0.0f,
+        // While a piece is picked only its targets glow; the other movable pieces dim.
+        glowTargets_[i] = {contains(highlights_.pickable, square) && !highlights_.selected ? 1.0f : 0.0f,
                            picked || contains(highlights_.destinations, square) ? 1.0f : 0.0f};
         tile.setHovered(picked || (hoveredSquare_ == square && contains(highlights_.destinations, square)));
     }

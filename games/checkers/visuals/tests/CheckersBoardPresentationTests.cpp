@@ -248,8 +248,9 @@ TEST(CheckersBoardPresentation, ClicksMoveAPieceAndItComesToRestOnItsSquare) {
     EXPECT_EQ(tile({2, 3}).dropGlow(), 0.0f);
 }
 
-// The local player's glows come and go by a tenth each frame; once the turn passes to the bot,
-// what is still lit fades out over half a second.
+// The local player's glows come and go by a tenth each frame, and while a piece is picked only
+// its targets glow; once the turn passes to the bot, what is still lit fades out over half a
+// second.
 TEST(CheckersBoardPresentation, TheTurnsGlowsComeByTenthsAndFadeOutForTheOtherSide) {
     TableFixture f;
     f.startNewMatch();
@@ -268,6 +269,7 @@ TEST(CheckersBoardPresentation, TheTurnsGlowsComeByTenthsAndFadeOutForTheOtherSi
             f.frame();
         EXPECT_NEAR(tile({2, 3}).dropGlow(), step.drop, 1e-5f);
         EXPECT_NEAR(tile({1, 2}).pickupGlow(), step.pickup, 1e-5f) << "the picked piece's own glow goes";
+        EXPECT_NEAR(tile({3, 2}).pickupGlow(), step.pickup, 1e-5f) << "and the other movable pieces dim";
     }
     f.board->pressed(*tile({2, 3}).entity());
     f.loop.runUntilSettled();
