@@ -9,9 +9,9 @@ std::vector<std::string> NatsAbandonedStreams::look(const std::vector<Seen>& str
         if (stream.consumers > 0)
             continue;
         Quiet quiet{stream.created, stream.lastSequence, now};
-        if (const auto found = quiet_.find(stream.name);
-            found != quiet_.end() && found->second.created == stream.created &&
-            found->second.lastSequence == stream.lastSequence)
+        if (const auto found = quiet_.find(stream.name); found != quiet_.end() &&
+                                                         found->second.created == stream.created &&
+                                                         found->second.lastSequence == stream.lastSequence)
             quiet.since = found->second.since;
         if (now - quiet.since >= boundSeconds_)
             abandoned.push_back(stream.name);

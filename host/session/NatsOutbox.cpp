@@ -105,7 +105,8 @@ std::optional<NatsSessionRecord> NatsOutbox::nextRecord() {
     NatsSessionRecord record;
     std::unique_lock lock(mutex_);
     // While a record of this device's own has not come back, it is looked for often.
-    const double wait = echo_.awaiting() ? std::min(sender_.streamCheckSeconds, 0.25) : sender_.streamCheckSeconds;
+    const double wait =
+        echo_.awaiting() ? std::min(sender_.streamCheckSeconds, 0.25) : sender_.streamCheckSeconds;
     if (!ready_.wait_for(lock, std::chrono::duration<double>(wait),
                          [&] { return stopping_ || (firstSequence_ != 0 && !entries_.empty()); }))
         return std::nullopt;

@@ -65,9 +65,9 @@ std::string natsNodeConfigText(const NatsNodeConfig& node);
 
 // What the players' account may keep on the server, whoever holds the player key: enough for
 // this many sessions at once (a stream each, of a session's size at most, with at most
-// natsStreamMaxConsumers consumers each, and natsDevicesPerSession connections each). The account holds as many consumers as all its streams
-// together may, so no stream's devices ever find the account's consumers used up by others. Past
-// it new sessions are refused; running ones keep what they have.
+// natsStreamMaxConsumers consumers each, and natsDevicesPerSession connections each). The account holds as
+// many consumers as all its streams together may, so no stream's devices ever find the account's consumers
+// used up by others. Past it new sessions are refused; running ones keep what they have.
 struct NatsPlayerLimits {
     std::int64_t sessions = 256;
 };

@@ -39,11 +39,13 @@ struct Flood {
         for (int i = 0; i < senders; ++i)
             threads.emplace_back([this, i] {
                 const std::string key = credentials[i].user.publicKey();
-                const std::string subject = natsGuardPrefix(key) + ".STREAM.INFO.PD_FLOOD" + std::to_string(i);
+                const std::string subject =
+                    natsGuardPrefix(key) + ".STREAM.INFO.PD_FLOOD" + std::to_string(i);
                 const std::string reply = natsInboxPrefix(key) + ".flood";
                 while (going) {
                     for (int k = 0; k < 25; ++k)
-                        natsConnection_PublishRequestString(connections[i].nc, subject.c_str(), reply.c_str(), "");
+                        natsConnection_PublishRequestString(connections[i].nc, subject.c_str(), reply.c_str(),
+                                                            "");
                     sent += 25;
                     std::this_thread::sleep_for(std::chrono::milliseconds(2));
                 }
@@ -67,7 +69,9 @@ TEST(NatsGuardQueue, EachSenderIsServedInTurnAndWhatIsOverItsBoundsIsRefused) {
     bounds.perSecond = 2;
     bounds.burst = 6;
     NatsGuardQueue queue(bounds);
-    auto ask = [&](const std::string& user, double now) { return queue.offer({user, "INFO", "", ""}, now); };
+    auto ask = [&](const std::string& user, double now) {
+        return queue.offer({user, "INFO", "", ""}, now);
+    };
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(ask("flood", 0), NatsGuardQueue::Offer::queued);
     EXPECT_EQ(ask("flood", 0), NatsGuardQueue::Offer::senderWaiting);
@@ -119,8 +123,8 @@ TEST(NatsGuardFlood, ASessionStartsWithinThreeSecondsWhileFourConnectionsFloodTh
     EXPECT_TRUE(loop.runUntil([&] { return guest.got->size() == 1; }, 20));
     flood.stop();
     const double flooded = secondsSince(floodStart);
-    std::printf("%ld requests in %.1f s; the host started in %.2f s, the guest in %.2f s\n", flood.sent.load(),
-                flooded, hostStarted, guestStarted);
+    std::printf("%ld requests in %.1f s; the host started in %.2f s, the guest in %.2f s\n",
+                flood.sent.load(), flooded, hostStarted, guestStarted);
     const auto told = countLogLines(log, "shedding load");
     EXPECT_GE(told, 1u);
     EXPECT_LE(told, static_cast<std::size_t>(flooded) + 3);
@@ -141,6 +145,21 @@ TEST(NatsGuardFlood, MintedKeysConnectOnlyUpToTheAccountsBound) {
         connected += natstest::connectAs(connections[i], server->url(), credentials[i]) == NATS_OK ? 1 : 0;
     // The guard holds one of them.
     EXPECT_EQ(connected, bound - 1);
+}
+
+// With no guard beside the configured server, a session start says so, not that JetStream
+// gave no answer.
+TEST(NatsGuardFlood, WithoutAGuardASessionStartSaysNoGuardAnswers) {
+    MainLoop loop;
+    MainLoopScope scope{loop};
+    const auto trust = NatsTrust::generate();
+    const auto server = NatsServerProcess::startSingle(trust);
+    server->stopGuard();
+    const auto opened = NatsGroupSession::connect(natstest::quickSettings({server->url()}, trust),
+                                                  SessionCode::generate(), loop);
+    EXPECT_FALSE(opened.session);
+    EXPECT_NE(opened.error.find("no guard answers beside the game server"), std::string::npos)
+        << opened.error;
 }
 
 } // namespace

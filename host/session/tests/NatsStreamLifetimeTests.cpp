@@ -28,14 +28,15 @@ struct AccountWatch {
             throw std::runtime_error("cannot connect as the guard");
     }
     std::optional<int> streams() {
-        const auto info = nlohmann::json::parse(natstest::requestOn(connection.nc, "$JS.API.INFO", ""), nullptr,
-                                                false);
+        const auto info =
+            nlohmann::json::parse(natstest::requestOn(connection.nc, "$JS.API.INFO", ""), nullptr, false);
         if (!info.is_object() || !info.contains("streams"))
             return std::nullopt;
         return info["streams"].get<int>();
     }
     bool holds(const SessionCode& code) {
-        return natstest::requestOn(connection.nc, "$JS.API.STREAM.INFO." + natsStreamName(code.sessionName()), "")
+        return natstest::requestOn(connection.nc, "$JS.API.STREAM.INFO." + natsStreamName(code.sessionName()),
+                                   "")
                    .find("\"config\"") != std::string::npos;
     }
 };
@@ -101,11 +102,10 @@ TEST_F(NatsStreamLifetime, AStreamNobodyFollowsGoesAfterTheBoundWhileARunningSes
     auto outsider = natstest::playerCredentials(trust);
     natstest::Connection outside;
     ASSERT_EQ(natstest::connectAs(outside, server->url(), outsider), NATS_OK);
-    const auto refused =
-        natstest::requestOn(outside.nc,
-                            natsGuardPrefix(outsider.user.publicKey()) + ".STREAM.DELETE." +
-                                natsStreamName(running.code.sessionName()),
-                            "", 5000);
+    const auto refused = natstest::requestOn(outside.nc,
+                                             natsGuardPrefix(outsider.user.publicKey()) + ".STREAM.DELETE." +
+                                                 natsStreamName(running.code.sessionName()),
+                                             "", 5000);
     EXPECT_NE(refused.find("only a session's members may delete its stream"), std::string::npos) << refused;
 
     const auto left = SessionCode::generate();
@@ -147,7 +147,8 @@ TEST_P(NatsFullStream, AFullStreamEndsWithFullOnEveryDevice) {
     const auto filler = NatsKey::generate(NatsKey::Kind::user);
     auto link = NatsLink::connect(settings, filler, {}).link;
     ASSERT_TRUE(link);
-    ASSERT_EQ(link->ensureStream(pair.code.sessionName(), 0, NatsAdmission::forSessionKey(pair.code.key)), "");
+    ASSERT_EQ(link->ensureStream(pair.code.sessionName(), 0, NatsAdmission::forSessionKey(pair.code.key)),
+              "");
     const std::string subject = natsMessageSubject(pair.code.sessionName(), filler.publicKey());
     const std::vector<std::uint8_t> junk(512 << 10, 0x5A);
     std::string error;
