@@ -39,7 +39,9 @@ bool playOne(host::MainLoop& loop, const host::NatsSessionSettings& settings) {
     first->join();
     second->join();
     if (!loop.runUntil(
-            [&] { return first->activeParticipants().size() == 2 && second->activeParticipants().size() == 2; },
+            [&] {
+                return first->activeParticipants().size() == 2 && second->activeParticipants().size() == 2;
+            },
             60))
         return false;
     host::spawn([first, move = std::vector<std::uint8_t>{1, 2, 3}]() -> host::Task<void> {
@@ -48,8 +50,9 @@ bool playOne(host::MainLoop& loop, const host::NatsSessionSettings& settings) {
     if (!loop.runUntil([&] { return *heard; }, 60))
         return false;
     auto ended = std::make_shared<bool>(false);
-    auto watch = second->statePublisher().sink(
-        [ended](const host::GroupSessionState& state) { *ended = state == host::GroupSessionState::invalidated; });
+    auto watch = second->statePublisher().sink([ended](const host::GroupSessionState& state) {
+        *ended = state == host::GroupSessionState::invalidated;
+    });
     first->end();
     const bool told = loop.runUntil([&] { return *ended; }, 60);
     reader.cancel();
