@@ -49,7 +49,8 @@ TEST(DiceAssetDatabase, MaterialsAreTheCataloguesPhysicallyBasedLooks) {
             SCOPED_TRACE(material.name);
             const auto& definition = material.materialDefinition;
             EXPECT_FALSE(definition.entityName);
-            EXPECT_TRUE(std::holds_alternative<platform::QFMaterialType::physicallyBased>(definition.type.value));
+            EXPECT_TRUE(
+                std::holds_alternative<platform::QFMaterialType::physicallyBased>(definition.type.value));
             const bool locked = state == Dice::LockState::locked;
             EXPECT_EQ(definition.textures.size(), locked ? 7u : 4u);
             for (const Channel channel : {Channel::emissive, Channel::opacity, Channel::sheen})
@@ -67,8 +68,9 @@ TEST(DiceAssetDatabase, MaterialsAreTheCataloguesPhysicallyBasedLooks) {
 TEST(DiceAssetDatabase, EveryThemeGivesTheSameSevenSoundGroups) {
     using Groups = platform::QFAudioGroupAsset;
     const platform::QFAudioGroupAsset* expected[] = {
-        &Groups::diceMovePhysics(), &Groups::arrangeDice(),    &Groups::oneDieThrow(),  &Groups::twoDiceThrow(),
-        &Groups::threeDiceThrow(),  &Groups::fourDiceThrow(), &Groups::fiveDiceThrow(),
+        &Groups::diceMovePhysics(), &Groups::arrangeDice(),    &Groups::oneDieThrow(),
+        &Groups::twoDiceThrow(),    &Groups::threeDiceThrow(), &Groups::fourDiceThrow(),
+        &Groups::fiveDiceThrow(),
     };
     for (const DiceTheme theme : platform::allDiceThemes)
         for (const auto sound : Dice::allSounds)
@@ -103,8 +105,12 @@ TEST(DiceAssetDatabase, DecodingRefusesAnythingButExactlyOneKnownKey) {
                 << text << ": " << error.what();
         }
     };
-    const auto state = [](const char* text) { (void)host::decodeJson<Dice::LockState>(text); };
-    const auto sound = [](const char* text) { (void)host::decodeJson<Dice::Sound>(text); };
+    const auto state = [](const char* text) {
+        (void)host::decodeJson<Dice::LockState>(text);
+    };
+    const auto sound = [](const char* text) {
+        (void)host::decodeJson<Dice::Sound>(text);
+    };
     for (const char* text : {R"({})", R"({"locked":{},"unlocked":{}})", R"({"held":{}})"})
         refused(state, text);
     for (const char* text : {R"({})", R"({"throw6":{}})", R"({"shake":{},"align":{}})"})
