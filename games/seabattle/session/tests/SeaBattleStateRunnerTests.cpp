@@ -187,6 +187,34 @@ TEST(SeaBattleStateRunners, RandomPlacementKeepsThePlacedShipsAndLandsTheRestOne
     EXPECT_FALSE(board().shipsLocked) << "the player confirms the fleet";
 }
 
+// A tap turns a placed ship a quarter turn about its anchor cell; a turn that would leave the
+// board is refused with the game's feedback, and no other turn is tried in its place.
+TEST(SeaBattleStateRunners, ATapTurnsAShipAQuarterTurnOrNotAtAll) {
+    using O = SeaBattleOrientation;
+    SeaBattleMatchFixture f;
+    f.start(SeaBattle::newGameCreationData({}));
+    const auto pose = [&] {
+        return f.instance->serializedState()
+            .gameDataNetworked.board(0)
+            .ships.at(SeaBattleShipType::destroyer)
+            .pose;
+    };
+    ASSERT_TRUE(f.playUntil([&] { return f.instance->state() == State::placingShips; }, 10.0));
+    f.instance->shipDropped(SeaBattleShipType::destroyer, SeaBattlePose{{4, 1}, O::southNorth});
+    f.loop.runUntilIdle();
+    f.instance->shipTurned(SeaBattleShipType::destroyer);
+    f.loop.runUntilIdle();
+    EXPECT_EQ(pose(), (SeaBattlePose{{4, 1}, O::westEast}));
+    // At the right edge the next quarter turn would leave the board.
+    f.instance->shipDropped(SeaBattleShipType::destroyer, SeaBattlePose{{9, 1}, O::southNorth});
+    f.loop.runUntilIdle();
+    const int refusedBefore = f.table->refusedDrops;
+    f.instance->shipTurned(SeaBattleShipType::destroyer);
+    f.loop.runUntilIdle();
+    EXPECT_EQ(pose(), (SeaBattlePose{{9, 1}, O::southNorth})) << "no other turn is tried";
+    EXPECT_EQ(f.table->refusedDrops, refusedBefore + 1);
+}
+
 TEST(SeaBattleStateRunners, ActingAutomaticallyPlacesTheSeatsFleetAndFiresItsShot) {
     SeaBattleMatchFixture f({localSeat(), botSeat()});
     f.start(SeaBattle::newGameCreationData({}));
