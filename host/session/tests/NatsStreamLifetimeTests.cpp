@@ -189,6 +189,36 @@ TEST_F(NatsStreamLifetime, ConsumersThatDeliverToNobodyAreCleanedSoTheSessionKee
     EXPECT_TRUE(pair.host.session->failure().empty()) << pair.host.session->failure();
 }
 
+// A device whose own stored move does not come back to it through the stream (its consumer
+// lost, as with a stream leader killed on a cluster, and not made again: here no guard makes it)
+// says within a few seconds that the connection is being restored, though every store is
+// acknowledged.
+TEST_F(NatsStreamLifetime, ADeviceWhoseOwnMoveDoesNotComeBackSaysTheConnectionIsBeingRestored) {
+    const auto trust = NatsTrust::generate();
+    auto server = NatsServerProcess::startSingle(trust);
+    const auto settings = natstest::quickSettings({server->url()}, trust);
+    Pair pair(settings);
+    ASSERT_TRUE(pair.listed(loop));
+    ASSERT_TRUE(pair.plays(loop, "move 1"));
+    auto connected = std::make_shared<bool>(true);
+    const auto watch =
+        pair.host.session->connectedPublisher().sink([connected](const bool& up) { *connected = up; });
+
+    server->stopGuard();
+    AccountWatch account(*server, trust);
+    const std::string stream = natsStreamName(pair.code.sessionName());
+    const auto names = nlohmann::json::parse(
+        natstest::requestOn(account.connection.nc, "$JS.API.CONSUMER.NAMES." + stream, ""), nullptr, false);
+    ASSERT_TRUE(names.is_object() && names.contains("consumers")) << names.dump();
+    for (const auto& name : names["consumers"])
+        natstest::requestOn(account.connection.nc,
+                            "$JS.API.CONSUMER.DELETE." + stream + "." + name.get<std::string>(), "");
+    const double moved = loop.now();
+    pair.host.send(bytes("move 2"), {});
+    ASSERT_TRUE(loop.runUntil([&] { return !*connected; }, 20)) << "the host never said so";
+    EXPECT_LE(loop.now() - moved, NatsOutbox::echoSeconds + 2.0);
+}
+
 // Whoever holds the code fills the session's stream: every device ends with "full", on an open
 // server and on a configured one (where the server numbers the records it refused, which is no
 // damage), also the one that was not sending.
