@@ -215,6 +215,23 @@ TEST(SeaBattleStateRunners, ATapTurnsAShipAQuarterTurnOrNotAtAll) {
     EXPECT_EQ(f.table->refusedDrops, refusedBefore + 1);
 }
 
+// A new match begins with the loading; a restart is a new match (another id) that plays the
+// opening again from its start, and goes on to the placing.
+TEST(SeaBattleStateRunners, ARestartIsANewMatchThatBeginsWithTheOpening) {
+    const auto fresh = SeaBattle::newGameCreationData({}).currentState;
+    const auto restart = SeaBattle::restartCreationData({}).currentState;
+    EXPECT_EQ(fresh.stateSerialized.state(), State::loading);
+    ASSERT_EQ(restart.stateSerialized.state(), State::intro);
+    EXPECT_EQ(std::get<SeaBattleGameStateSerialized::intro>(restart.stateSerialized.value)._0,
+              SeaBattleIntroDataNetworked{});
+    EXPECT_NE(restart.gameDataNetworked.matchId, fresh.gameDataNetworked.matchId);
+    EXPECT_EQ(restart.gameDataNetworked.boards.size(), 2u);
+    SeaBattleMatchFixture f;
+    f.start(SeaBattle::restartCreationData({}));
+    EXPECT_EQ(f.instance->state(), State::intro);
+    EXPECT_TRUE(f.playUntil([&] { return f.instance->state() == State::placingShips; }, 10.0));
+}
+
 TEST(SeaBattleStateRunners, ActingAutomaticallyPlacesTheSeatsFleetAndFiresItsShot) {
     SeaBattleMatchFixture f({localSeat(), botSeat()});
     f.start(SeaBattle::newGameCreationData({}));
