@@ -11,7 +11,8 @@ namespace {
 constexpr glm::vec3 yellow{0.99215686f, 0.9490196f, 0.49803922f};
 } // namespace
 
-BackgammonHighlightTint::BackgammonHighlightTint(std::shared_ptr<host::Entity> model) : model_(std::move(model)) {}
+BackgammonHighlightTint::BackgammonHighlightTint(std::shared_ptr<host::Entity> model)
+    : model_(std::move(model)) {}
 
 glm::vec3 BackgammonHighlightTint::glowOf(BackgammonTint tint) {
     switch (tint) {
