@@ -5,6 +5,7 @@
 
 #include "host/ui/Component.hpp"
 #include "platform/analytics/AchievementManager.hpp"
+#include "platform/analytics/AnalyticsMatchContext.hpp"
 #include "platform/foundation/DailyPeriods.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "uicomponents/CardNavigation.hpp"
@@ -36,6 +37,14 @@ wordgame::WordGameMenuContext menuContext(const GameMenuStores<WordGame>& stores
         }
     };
     menu.appDatabase = context.appDatabase;
+    if (context.services.analytics)
+        menu.trackIngameEvent =
+            [analytics = context.services.analytics](const wordgame::WordgameIngameAnalyticsEvent& event,
+                                                     const wordgame::Configuration& configuration) {
+                if (auto session = analytics())
+                    platform::GameMenuAnalytics<WordGame>(std::move(session))
+                        .trackIngameEvent(event, configuration);
+            };
     if (context.services.gameService)
         menu.achievements = std::make_shared<platform::AchievementManager>(
             std::make_shared<platform::GameKitAchievementHandler>(context.services.gameService));

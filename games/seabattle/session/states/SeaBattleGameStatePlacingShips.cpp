@@ -93,13 +93,11 @@ void SeaBattleGameStatePlacingShips::shipTurned(SeaBattleShipType type) {
     const auto pose = seat ? data().shipPose(*seat, type) : std::nullopt;
     if (!mayMoveShips() || !pose)
         return;
-    SeaBattlePose turned = *pose;
-    for (std::size_t i = 1; i < allOrientations.size(); ++i) {
-        turned.orientation = nextOrientation(turned.orientation);
-        if (fitsOwnBoard(type, turned)) {
-            services_->networkSender.placeShip(*seat, type, turned);
-            return;
-        }
+    // A quarter turn about the anchor cell; one that leaves the board or hits a ship is refused.
+    const SeaBattlePose turned{pose->position, nextOrientation(pose->orientation)};
+    if (fitsOwnBoard(type, turned)) {
+        services_->networkSender.placeShip(*seat, type, turned);
+        return;
     }
     table().moveShip(*seat, type, pose, true);
 }

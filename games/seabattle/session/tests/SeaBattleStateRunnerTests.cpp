@@ -187,6 +187,51 @@ TEST(SeaBattleStateRunners, RandomPlacementKeepsThePlacedShipsAndLandsTheRestOne
     EXPECT_FALSE(board().shipsLocked) << "the player confirms the fleet";
 }
 
+// A tap turns a placed ship a quarter turn about its anchor cell; a turn that would leave the
+// board is refused with the game's feedback, and no other turn is tried in its place.
+TEST(SeaBattleStateRunners, ATapTurnsAShipAQuarterTurnOrNotAtAll) {
+    using O = SeaBattleOrientation;
+    SeaBattleMatchFixture f;
+    f.start(SeaBattle::newGameCreationData({}));
+    const auto pose = [&] {
+        return f.instance->serializedState()
+            .gameDataNetworked.board(0)
+            .ships.at(SeaBattleShipType::destroyer)
+            .pose;
+    };
+    ASSERT_TRUE(f.playUntil([&] { return f.instance->state() == State::placingShips; }, 10.0));
+    f.instance->shipDropped(SeaBattleShipType::destroyer, SeaBattlePose{{4, 1}, O::southNorth});
+    f.loop.runUntilIdle();
+    f.instance->shipTurned(SeaBattleShipType::destroyer);
+    f.loop.runUntilIdle();
+    EXPECT_EQ(pose(), (SeaBattlePose{{4, 1}, O::westEast}));
+    // At the right edge the next quarter turn would leave the board.
+    f.instance->shipDropped(SeaBattleShipType::destroyer, SeaBattlePose{{9, 1}, O::southNorth});
+    f.loop.runUntilIdle();
+    const int refusedBefore = f.table->refusedDrops;
+    f.instance->shipTurned(SeaBattleShipType::destroyer);
+    f.loop.runUntilIdle();
+    EXPECT_EQ(pose(), (SeaBattlePose{{9, 1}, O::southNorth})) << "no other turn is tried";
+    EXPECT_EQ(f.table->refusedDrops, refusedBefore + 1);
+}
+
+// A new match begins with the loading; a restart is a new match (another id) that plays the
+// opening again from its start, and goes on to the placing.
+TEST(SeaBattleStateRunners, ARestartIsANewMatchThatBeginsWithTheOpening) {
+    const auto fresh = SeaBattle::newGameCreationData({}).currentState;
+    const auto restart = SeaBattle::restartCreationData({}).currentState;
+    EXPECT_EQ(fresh.stateSerialized.state(), State::loading);
+    ASSERT_EQ(restart.stateSerialized.state(), State::intro);
+    EXPECT_EQ(std::get<SeaBattleGameStateSerialized::intro>(restart.stateSerialized.value)._0,
+              SeaBattleIntroDataNetworked{});
+    EXPECT_NE(restart.gameDataNetworked.matchId, fresh.gameDataNetworked.matchId);
+    EXPECT_EQ(restart.gameDataNetworked.boards.size(), 2u);
+    SeaBattleMatchFixture f;
+    f.start(SeaBattle::restartCreationData({}));
+    EXPECT_EQ(f.instance->state(), State::intro);
+    EXPECT_TRUE(f.playUntil([&] { return f.instance->state() == State::placingShips; }, 10.0));
+}
+
 TEST(SeaBattleStateRunners, ActingAutomaticallyPlacesTheSeatsFleetAndFiresItsShot) {
     SeaBattleMatchFixture f({localSeat(), botSeat()});
     f.start(SeaBattle::newGameCreationData({}));
