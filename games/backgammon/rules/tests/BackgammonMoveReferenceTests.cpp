@@ -118,8 +118,9 @@ std::set<MoverView> referenceFinalBoards(const MoverView& start, int dice1, int 
     for (const auto& o : outcomes)
         most = std::max(most, o.diceUsed);
     const int larger = std::max(dice1, dice2);
-    const bool largerPlayable = std::any_of(outcomes.begin(), outcomes.end(),
-                                            [&](const Outcome& o) { return o.diceUsed == 1 && o.firstDie == larger; });
+    const bool largerPlayable = std::any_of(outcomes.begin(), outcomes.end(), [&](const Outcome& o) {
+        return o.diceUsed == 1 && o.firstDie == larger;
+    });
     std::set<MoverView> boards;
     for (const auto& o : outcomes) {
         if (o.diceUsed != most)
@@ -154,8 +155,8 @@ TEST(BackgammonMoveReference, EdgeBoardsLeaveExactlyTheBoardsTheRulesAllow) {
         // Only one die can be played, and which one depends on the roll.
         {L, makeBoard({.light = {{24, 1}, {1, 14}},
                        .dark = {{20, 2}, {16, 2}, {12, 2}, {14, 2}, {10, 2}, {2, 5}}})},
-        {D, makeBoard({.light = {{5, 2}, {9, 2}, {13, 2}, {11, 2}, {15, 2}, {23, 5}},
-                       .dark = {{1, 1}, {24, 14}}})},
+        {D, makeBoard(
+                {.light = {{5, 2}, {9, 2}, {13, 2}, {11, 2}, {15, 2}, {23, 5}}, .dark = {{1, 1}, {24, 14}}})},
         // Bearing off: larger dice from the farthest point, exact dice from anywhere.
         {L, makeBoard({.light = {{2, 1}, {1, 1}}, .dark = {{24, 15}}, .lightNest = 13})},
         {L, makeBoard({.light = {{6, 1}, {5, 2}, {3, 3}, {1, 2}}, .dark = {{24, 15}}, .lightNest = 7})},
@@ -163,9 +164,11 @@ TEST(BackgammonMoveReference, EdgeBoardsLeaveExactlyTheBoardsTheRulesAllow) {
         // A piece coming home during the roll lets the rest of the roll bear off.
         {L, makeBoard({.light = {{8, 1}, {6, 4}, {4, 4}, {2, 3}}, .dark = {{24, 15}}, .lightNest = 3})},
         // Two pieces on the bar against a board with one entry point left open.
-        {L, makeBoard({.light = {{6, 5}, {8, 3}, {13, 5}}, .dark = {{19, 2}, {20, 2}, {21, 2}, {22, 2}, {23, 2}, {1, 5}},
+        {L, makeBoard({.light = {{6, 5}, {8, 3}, {13, 5}},
+                       .dark = {{19, 2}, {20, 2}, {21, 2}, {22, 2}, {23, 2}, {1, 5}},
                        .lightBar = 2})},
-        {D, makeBoard({.light = {{2, 2}, {3, 2}, {4, 2}, {6, 2}, {7, 2}, {24, 5}}, .dark = {{19, 5}, {12, 8}},
+        {D, makeBoard({.light = {{2, 2}, {3, 2}, {4, 2}, {6, 2}, {7, 2}, {24, 5}},
+                       .dark = {{19, 5}, {12, 8}},
                        .darkBar = 2})},
         // Blots to hit on the way, and a prime to get past.
         {L, makeBoard({.light = {{24, 2}, {13, 4}, {8, 3}, {6, 6}},
@@ -194,7 +197,8 @@ TEST(BackgammonMoveReference, TheTreeLeavesExactlyTheBoardsTheRulesAllow) {
         for (int turn = 0; turn < 400 && !board.isLightNestFull() && !board.isDarkNestFull(); ++turn) {
             const auto check = [&](int dice1, int dice2) {
                 const auto tree = BackgammonMoveCalculator::legalMoveTree(mover, dice1, dice2, board);
-                ASSERT_EQ(treeFinalBoards(tree, mover), referenceFinalBoards(viewOf(board, mover), dice1, dice2))
+                ASSERT_EQ(treeFinalBoards(tree, mover),
+                          referenceFinalBoards(viewOf(board, mover), dice1, dice2))
                     << describe(board, mover, dice1, dice2);
             };
             if (++positions % 25 == 0) {
@@ -210,7 +214,8 @@ TEST(BackgammonMoveReference, TheTreeLeavesExactlyTheBoardsTheRulesAllow) {
             const auto tree = BackgammonMoveCalculator::legalMoveTree(mover, dice1, dice2, board);
             const auto finals = tree.finalBoardStates(true);
             if (!finals.empty())
-                board = finals[std::uniform_int_distribution<std::size_t>(0, finals.size() - 1)(random)].board;
+                board =
+                    finals[std::uniform_int_distribution<std::size_t>(0, finals.size() - 1)(random)].board;
             mover = mover == BackgammonColor::light ? BackgammonColor::dark : BackgammonColor::light;
         }
     }
