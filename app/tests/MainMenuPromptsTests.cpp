@@ -25,7 +25,9 @@ TEST(MainMenuPrompts, TheAnalyticsQuestionOpensOnceTheListHasBeenShownEnough) {
     analytics->markWinScreenSeen();
     MainMenuContext context;
     context.navigation = std::make_shared<MainMenuNavigation>();
-    context.services.analytics = [analytics] { return analytics; };
+    context.services.analytics = [analytics] {
+        return analytics;
+    };
     context.services.options.settings = environment.settings;
 
     // Each showing of the main menu (at start-up, and back from each match) is a new view.
