@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace app {
 namespace {
 
@@ -40,7 +42,8 @@ TEST(MainMenuPrompts, TheAnalyticsQuestionOpensOnceTheListHasBeenShownEnough) {
             ASSERT_TRUE(host::ui::testing::tapAndSettle(host, loop, "consent.no"));
         }
     }
-    EXPECT_EQ(environment.settings->value(platform::AppSettings::menuStateCount()), openedAt);
+    // The count stops at five.
+    EXPECT_EQ(environment.settings->value(platform::AppSettings::menuStateCount()), std::min(openedAt, 5));
     // Counted past four with a win screen seen: at the fifth showing, or at the sixth when the
     // question was looked at before that showing was counted.
     EXPECT_GE(openedAt, 5);
