@@ -358,6 +358,34 @@ TEST(BackgammonBoardText, DrawingReadsBackToTheSameStacks) {
     EXPECT_FALSE(BackgammonBoardState::initFromDebugString("\nshort"));
 }
 
+// The drawing's fixed layout: 17 lines, rows of 46 characters and border lines of 43, the cube
+// beside the half of its owner.
+TEST(BackgammonBoardText, TheStartingLayoutIsDrawnOnItsFixedGrid) {
+    const auto text = BackgammonBoardState::start().asciiBoard(false, true, BackgammonDoublingCube{});
+    std::vector<std::string> lines;
+    std::size_t begin = 0;
+    for (std::size_t end; (end = text.find('\n', begin)) != std::string::npos; begin = end + 1)
+        lines.push_back(text.substr(begin, end - begin));
+    lines.push_back(text.substr(begin));
+    ASSERT_EQ(lines.size(), 17u) << text;
+    EXPECT_EQ(lines[0], "");
+    EXPECT_EQ(lines[1], std::string(43, '_'));
+    EXPECT_EQ(lines[2], "|                  |   |                  |");
+    EXPECT_EQ(lines[3], "|13 14 15 16 17 18 |   |19 20 21 22 23 24 |");
+    EXPECT_EQ(lines[4], "| L           D    |   | D              L |---");
+    EXPECT_EQ(lines[9], "|                  |BAR|                  ||01|");
+    EXPECT_EQ(lines[14], "| D           L    |   | L              D |---");
+    EXPECT_EQ(lines[15], "|12 11 10  9  8  7 |   | 6  5  4  3  2  1 |");
+    EXPECT_EQ(lines[16], "|__________________|___|__________________|");
+    for (int row : {4, 5, 6, 7, 8, 10, 11, 12, 13, 14})
+        EXPECT_EQ(lines[static_cast<std::size_t>(row)].size(), 46u) << row;
+    const auto fromZero = BackgammonBoardState::start().asciiBoard(
+        false, false, {BackgammonCubeValue::sixtyfour, BackgammonCubeOwner::dark, {}});
+    EXPECT_NE(fromZero.find("|12 13 14 15 16 17 |   |18 19 20 21 22 23 |"), std::string::npos);
+    EXPECT_NE(fromZero.find("|11 10  9  8  7  6 |   | 5  4  3  2  1  0 |"), std::string::npos);
+    EXPECT_NE(fromZero.find("|                  |   |                  ||64|"), std::string::npos);
+}
+
 TEST(BackgammonPositionEncoding, StartPositionUnits) {
     const auto x = encodeBoard(BackgammonBoardState::start(), L);
     const std::vector<std::pair<int, std::array<float, 4>>> expected{
