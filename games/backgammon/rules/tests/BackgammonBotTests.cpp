@@ -137,6 +137,56 @@ TEST(BackgammonMLBot, RaceIsPlayedByTheAutomaticBearOff) {
     EXPECT_EQ(bot.transpositionTableSize(), 0u);
 }
 
+// A network that rates every position alike: light's chance is sigmoid(bias).
+std::shared_ptr<const TDGammon> evenRatingEvaluator(float bias) {
+    host::DenseNetwork::Layer layer{
+        198, 1, host::DenseNetwork::Activation::sigmoid, std::vector<float>(198, 0.0f), {bias}};
+    return std::make_shared<const TDGammon>(host::DenseNetwork({layer}));
+}
+
+// The cube decisions against their surfaces. Every position rates alike, so the volatility is 0
+// and the thresholds are the bases: offer at 0.75, take at 0.5 (zero-ply) or 0.25 (one-ply).
+TEST(BackgammonMLBot, CubeDecisionsFollowTheirSurfaces) {
+    struct Case {
+        float lightChance;
+        BackgammonColor perspective;
+        bool offers, takesZeroPly, takesOnePly;
+    };
+    const auto logit = [](float p) {
+        return std::log(p / (1.0f - p));
+    };
+    const std::vector<Case> cases{
+        {0.90f, L, true, true, true},   {0.90f, D, false, false, false}, {0.70f, L, false, true, true},
+        {0.70f, D, false, false, true}, {0.50f, L, false, true, true},   {0.20f, L, false, false, false},
+        {0.20f, D, true, true, true},
+    };
+    // The start of a later turn: the opening moves played and the turn ended.
+    auto s = BackgammonGameState({}, cubeConfig(), BackgammonMatchScore::five, {}, 9).startRound(true);
+    const auto opening = s.possibleMoves.allFinalBoardStates().front().sequences.front();
+    for (const auto& action : opening)
+        s = s.applying(action);
+    s = s.finishTurn();
+    ASSERT_TRUE(s.canRequestDouble(s.currentTurn));
+    for (const auto& c : cases) {
+        BackgammonMLBot bot(evenRatingEvaluator(logit(c.lightChance)), 1);
+        host::ScopedLogCapture logs;
+        const auto state = s;
+        const auto [eval, volatility] = bot.evaluateWithVolatility(state, c.perspective);
+        EXPECT_NEAR(eval, c.perspective == L ? c.lightChance : 1.0f - c.lightChance, 1e-5f);
+        EXPECT_NEAR(volatility, 0.0f, 1e-5f);
+        EXPECT_EQ(bot.shouldDoubleOnePly(state, c.perspective), c.offers) << c.lightChance;
+        EXPECT_EQ(bot.shouldDoubleRespondZeroPly(state, c.perspective), c.takesZeroPly) << c.lightChance;
+        EXPECT_EQ(bot.shouldDoubleRespondOnePly(state, c.perspective), c.takesOnePly) << c.lightChance;
+        const std::string player(caseName(c.perspective));
+        EXPECT_TRUE(
+            logs.contains((c.offers ? "ASKING FOR DOUBLE Player: " : "NOT ASKING FOR DOUBLE Player: ") +
+                          player + " Volatility: "));
+        EXPECT_TRUE(logs.contains(c.offers ? " >= DoubleSurface: 0.75" : " < DoubleSurface: 0.75"));
+        EXPECT_TRUE(logs.contains(c.takesZeroPly ? " >= TakePassSurface: 0.5" : " < TakePassSurface: 0.5"));
+        EXPECT_TRUE(logs.contains(c.takesOnePly ? " >= TakePassSurface: 0.25" : " < TakePassSurface: 0.25"));
+    }
+}
+
 TEST(BackgammonBotCalculator, DecisionsFollowTheLog) {
     BackgammonBotCalculator calculator(cubeConfig(), std::make_shared<BackgammonMLBot>(pointOneNetwork(), 3));
     auto s = BackgammonGameState({}, cubeConfig(), BackgammonMatchScore::three, {}, 17).startRound(true);
