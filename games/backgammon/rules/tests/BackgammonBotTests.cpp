@@ -187,6 +187,36 @@ TEST(BackgammonMLBot, CubeDecisionsFollowTheirSurfaces) {
     }
 }
 
+// At the start of its turn a seat that stands well offers the cube at medium and hard, never at
+// easy; a seat that stands badly rolls; a cube the other side owns cannot be offered.
+TEST(BackgammonBotCalculator, OnlyMediumAndHardSeatsOfferTheCube) {
+    auto s = BackgammonGameState({}, cubeConfig(), BackgammonMatchScore::five, {}, 9).startRound(true);
+    const auto opening = s.possibleMoves.allFinalBoardStates().front().sequences.front();
+    for (const auto& action : opening)
+        s = s.applying(action);
+    s = s.finishTurn();
+    const auto seat = seatIndex(s.currentTurn);
+    const float lightChance = s.currentTurn == L ? 0.9f : 0.1f;
+    using Kind = BackgammonBotDecision::Kind;
+    for (const bool standsWell : {true, false}) {
+        const float chance = standsWell ? lightChance : 1.0f - lightChance;
+        BackgammonBotCalculator calculator(
+            cubeConfig(),
+            std::make_shared<BackgammonMLBot>(evenRatingEvaluator(std::log(chance / (1.0f - chance))), 2));
+        const auto expected = standsWell ? Kind::requestDouble : Kind::rollDice;
+        EXPECT_EQ(calculator.computeMove(seat, s, BackgammonBotDifficulty::easy).kind, Kind::rollDice);
+        EXPECT_EQ(calculator.computeMove(seat, s, BackgammonBotDifficulty::medium).kind, expected);
+        const auto hard = calculator.computeMove(seat, s, BackgammonBotDifficulty::hard);
+        EXPECT_EQ(hard.kind, expected);
+        if (standsWell) {
+            EXPECT_EQ(hard.color, s.currentTurn);
+        }
+        auto owned = s;
+        owned.doublingCube.owner = ownerFor(opponent(s.currentTurn));
+        EXPECT_EQ(calculator.computeMove(seat, owned, BackgammonBotDifficulty::hard).kind, Kind::rollDice);
+    }
+}
+
 TEST(BackgammonBotCalculator, DecisionsFollowTheLog) {
     BackgammonBotCalculator calculator(cubeConfig(), std::make_shared<BackgammonMLBot>(pointOneNetwork(), 3));
     auto s = BackgammonGameState({}, cubeConfig(), BackgammonMatchScore::three, {}, 17).startRound(true);
