@@ -8,6 +8,7 @@
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
 #include "localizations/QFStringKeys.hpp"
+#include "platform/foundation/AppReview.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/ingame/NewsRegistry.hpp"
 #include "uicomponents/menus/GameServiceViews.hpp"
@@ -138,10 +139,12 @@ View MainMenuView(MainMenuContext context) {
                 if (navigation->current())
                     navigation->reset();
             })
-            // Articles the player has not seen yet open over the list once it is shown.
+            // Articles the player has not seen yet open over the list once it is shown; then a
+            // rating is asked for when a game marked the moment.
             .onAppear([navigation] {
                 if (!navigation->current() && platform::NewsRegistry().hasUnseenNews())
                     navigation->navigate(AppPath::news);
+                platform::AppReview::requestIfDue();
             });
     });
 }
