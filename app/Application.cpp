@@ -262,8 +262,9 @@ int runWindow(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHos
     if (!renderer)
         return refuse(options, "cannot draw into the window: " + error);
     markStartup("renderer made");
-    // Text fields paste what the system's clipboard holds.
+    // Text fields paste what the system's clipboard holds; an invitation is copied onto it.
     host::ui::setClipboardReader(&host::Window::clipboardText);
+    host::ui::setClipboardWriter(&host::Window::setClipboardText);
     WindowSurface surface(*window, *renderer);
     return runFrames(surface, loop, ui, options, services, reachedGameList);
 }
