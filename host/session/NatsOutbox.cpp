@@ -133,6 +133,12 @@ bool NatsOutbox::streamIsBroken() {
         events_.failed(SessionLoss::recordLost, std::string(streamLostReason));
         return true;
     }
+    // Full is told as full on every device, not only on the one whose record was refused; and
+    // what a server numbered while refusing records is no damage.
+    if (state->full(largestSealedRecord)) {
+        events_.failed(SessionLoss::recordFull, std::string(streamFullReason));
+        return true;
+    }
     if (!state->complete()) {
         events_.failed(SessionLoss::recordDamaged, std::string(streamAlteredReason));
         return true;
@@ -232,6 +238,7 @@ void NatsOutbox::run() {
             if (!entries_.empty())
                 continue;
             lock.unlock();
+            std::this_thread::sleep_for(std::chrono::duration<double>(deleteGrace_.load()));
             link_.deleteStream();
             return;
         }

@@ -35,6 +35,8 @@ public:
     static constexpr const char* streamFullReason =
         "the game server cannot keep more of this session's messages";
     static constexpr std::size_t capacity = 20000;
+    // The most a record of this device takes in the stream: a full batch, signed and sealed.
+    static constexpr std::uint64_t largestSealedRecord = maxNatsBatchBytes + 4096;
     // How long a store may fail before `stalled(true)` (the player is told the connection is
     // poor until the next store gets through, `stalled(false)`).
     static constexpr double stallSeconds = 1.5;
@@ -73,8 +75,12 @@ public:
     bool push(NatsSessionRecord::Message message);
     // An arrival or end record; it travels alone, after what was queued before it.
     void pushRecord(NatsSessionRecord::Kind kind);
-    // Once everything queued is stored, deletes the session stream (where the server allows).
-    void deleteStreamWhenDone() { deleteWhenDone_ = true; }
+    // Once everything queued is stored, deletes the session stream (where the server allows),
+    // after `graceSeconds`: the others' devices take the end record before the stream goes.
+    void deleteStreamWhenDone(double graceSeconds = 0) {
+        deleteGrace_ = graceSeconds;
+        deleteWhenDone_ = true;
+    }
 
 private:
     struct Entry {
@@ -104,6 +110,7 @@ private:
     std::uint64_t firstSequence_ = 0; // 0: not started
     std::atomic<bool> stopping_{false};
     std::atomic<bool> deleteWhenDone_{false};
+    std::atomic<double> deleteGrace_{0};
     std::atomic<std::int64_t> stopDeadline_{0}; // steady clock, nanoseconds
     // The sending thread only: since when the stream stood past what this device had taken.
     std::optional<std::chrono::steady_clock::time_point> behindSince_;

@@ -53,6 +53,20 @@ bool hasRoll(const BackgammonGameState& state) {
                        [](const BackgammonAction& a) { return a.kind == BackgammonAction::Kind::diceroll; });
 }
 
+// Whether the colour on turn has rolled: a roll logged since the last turn ended. Before it (a
+// double on offer or just taken) the dice still show the last turn's faces, spent or not.
+bool hasRolledThisTurn(const BackgammonGameState& state) {
+    for (auto it = state.moves.rbegin(); it != state.moves.rend(); ++it) {
+        if (it->kind == BackgammonAction::Kind::diceroll) {
+            return true;
+        }
+        if (it->kind == BackgammonAction::Kind::pass) {
+            return false;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonAssetManifest assets,
@@ -402,7 +416,7 @@ void BackgammonBoardPresentation::showDice(const BackgammonGameState& state) {
         die->root()->setEnabled(false);
     }
     const BackgammonColor color = state.currentTurn;
-    const bool waiting = state.canRollDice() || !hasRoll(state);
+    const bool waiting = state.canRollDice() || !hasRolledThisTurn(state);
     const BackgammonDiceRoll roll = hasRoll(state) ? state.currentRoll() : BackgammonDiceRoll{1, 1};
     const bool isDouble = !waiting && roll.isDouble();
     const auto used = waiting ? std::set<BackgammonDiceId>{} : state.diceUsedThisTurn();

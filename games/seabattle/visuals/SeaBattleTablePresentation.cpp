@@ -496,9 +496,9 @@ void SeaBattleTablePresentation::setOccupants(const platform::PlayerSlotOccupant
         services_.widgets->setOccupants(near, far);
 }
 
-void SeaBattleTablePresentation::setHintMessage(const platform::QFString& message) {
+void SeaBattleTablePresentation::setHintMessage(const platform::QFString& message, bool withHeader) {
     if (services_.widgets)
-        services_.widgets->setHintMessage(message);
+        services_.widgets->setHintMessage(message, withHeader);
 }
 
 void SeaBattleTablePresentation::showHint() {

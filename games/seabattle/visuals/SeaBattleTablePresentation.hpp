@@ -99,7 +99,7 @@ public:
     virtual void setPlacementControls(bool visible, bool canConfirm, bool canShuffle) = 0;
     virtual void setOccupants(const platform::PlayerSlotOccupant& near,
                               const platform::PlayerSlotOccupant& far) = 0;
-    virtual void setHintMessage(const platform::QFString& message) = 0;
+    virtual void setHintMessage(const platform::QFString& message, bool withHeader) = 0;
     virtual void showHint() = 0;
     virtual void hideHint() = 0;
 };
@@ -154,7 +154,7 @@ public:
                        platform::MetaAnimator& animator) override;
     void setOccupants(const platform::PlayerSlotOccupant& near,
                       const platform::PlayerSlotOccupant& far) override;
-    void setHintMessage(const platform::QFString& message) override;
+    void setHintMessage(const platform::QFString& message, bool withHeader) override;
     void showHint() override;
     void hideHint() override;
     void tick(double deltaTime) override;

@@ -1,6 +1,7 @@
 #include "games/yacht/screens/YachtWinScreen.hpp"
 
 #include "games/yacht/rules/YachtEngine.hpp"
+#include "games/yacht/screens/YachtAssets.hpp"
 #include "games/yacht/session/Yacht.hpp"
 
 #include "host/ui/Component.hpp"
@@ -26,9 +27,10 @@ platform::QFString rowTitle(YachtCategory category) {
     return platform::QFString::localized(std::string(titleKey(category)));
 }
 
+// A draw shows yacht's own icon.
 ui::MatchOutcome draw() {
     return {ui::MatchOutcome::draw{platform::QFString::localized("Result.DrawTitleText").description(),
-                                   Image::named("Icons/Playden")}};
+                                   YachtAssets::menu.icon().image()}};
 }
 
 } // namespace

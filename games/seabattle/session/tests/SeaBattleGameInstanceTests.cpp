@@ -56,6 +56,7 @@ TEST(SeaBattleGameInstance, ThePlacingHintGoesOnceTheFleetIsLocked) {
         ASSERT_TRUE(playUntil(f, 10.0, [&] { return f.instance->state() == State::placingShips; }));
         EXPECT_EQ(f.table->hint, place);
         EXPECT_TRUE(f.table->hintShown);
+        EXPECT_FALSE(f.table->hintHasHeader) << "placing is no turn: no \"your turn\" over it";
         if (botFirst) {
             ASSERT_TRUE(playUntil(f, 10.0, [&] {
                 return f.instance->serializedState().gameDataNetworked.board(botSeat_).shipsLocked;
@@ -82,6 +83,7 @@ TEST(SeaBattleGameInstance, TheFireHintGoesAsSoonAsThePlayerFires) {
         SCOPED_TRACE(turn);
         ASSERT_TRUE(f.table->hintShown);
         ASSERT_EQ(f.table->hint, fire);
+        EXPECT_TRUE(f.table->hintHasHeader) << "the call to fire stands under \"your turn\"";
         ASSERT_TRUE(fireAtFirstFreeCell(f));
         EXPECT_FALSE(f.table->hintShown && f.table->hint == fire) << "still asks for a square after the shot";
         EXPECT_FALSE(fireAtFirstFreeCell(f)) << "a second shot in the same turn";

@@ -1,3 +1,4 @@
+#include "games/seabattle/rules/tests/SeaBattleTestBoards.hpp"
 #include "games/seabattle/session/tests/SeaBattleMatchFixture.hpp"
 
 #include "host/log/Log.hpp"
@@ -102,6 +103,56 @@ TEST(SeaBattleStateRunners, ASwitchLogsTheNewStatesSnapshotOnce) {
     f.frame();
     EXPECT_EQ(f.instance->state(), State::intro);
     EXPECT_TRUE(snapshots().empty()) << "the intro goes on: no switch";
+}
+
+// The match it starts from is logged once it is built; the developer's switch logs the match as
+// it stands on the next frame, once, and is cleared.
+TEST(SeaBattleStateRunners, TheStartAndTheDumpSwitchLogTheSnapshot) {
+    host::ScopedLogCapture capture;
+    const auto messages = [&] {
+        std::vector<std::string> found;
+        for (const auto& record : capture.sink().records()) {
+            if (record.message == "Dumping state" || record.message.rfind("Serialized state: ", 0) == 0)
+                found.push_back(record.message.substr(0, 18));
+        }
+        capture.sink().clear();
+        return found;
+    };
+    SeaBattleMatchFixture f;
+    f.start(SeaBattle::newGameCreationData({}));
+    EXPECT_EQ(messages(), std::vector<std::string>{"Serialized state: "});
+    f.frame();
+    ASSERT_EQ(f.instance->state(), State::intro);
+    messages();
+    SeaBattleGameInstance::dumpStateRequested = true;
+    f.frame();
+    EXPECT_EQ(messages(), (std::vector<std::string>{"Dumping state", "Serialized state: "}));
+    EXPECT_FALSE(SeaBattleGameInstance::dumpStateRequested);
+    f.frame();
+    EXPECT_TRUE(messages().empty()) << "cleared after one dump";
+}
+
+// Seat 1's fleet is gone: the device of seat 0's player reports a win, seat 1's a loss, and a
+// device that only watches reports nothing.
+TEST(SeaBattleStateRunners, TheEndIsReportedAsWinOrLossOnlyWhereASeatOfTheMatchIsPlayed) {
+    auto match = testing::fightingMatch();
+    for (SeaBattleShipType type : allShipTypes)
+        testing::sinkShip(match.gameDataNetworked.board(1), type);
+    using Result = platform::Analytics::Result;
+    const struct {
+        const char* device;
+        std::vector<platform::PlayerSlotState<SeaBattle>> seats;
+        std::optional<Result> expected;
+    } cases[] = {
+        {"seat 0's player", {localSeat(), botSeat()}, Result::win},
+        {"seat 1's player", {botSeat(), localSeat()}, Result::lose},
+        {"a spectator", {botSeat(), botSeat()}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SeaBattleMatchFixture f(c.seats);
+        f.start(SeaBattle::newGameCreationData({}));
+        EXPECT_EQ(matchResultForLocalPlayer(match.gameDataNetworked, f.gameSlots()), c.expected) << c.device;
+    }
 }
 
 TEST(SeaBattleStateRunners, ActingAutomaticallyPlacesTheSeatsFleetAndFiresItsShot) {
