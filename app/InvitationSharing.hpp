@@ -24,7 +24,10 @@ void shareInvitation(const std::string& invitation, host::ui::State<bool> showin
         return;
     showing.set(true);
     platform::GroupActivityShareSheet<Activity> sheet;
-    sheet.showingShareSheet = {[showing] { return *showing; }, [showing](bool value) { showing.set(value); }};
+    sheet.showingShareSheet = {[showing] { return *showing; },
+                               [showing](bool value) {
+                                   showing.set(value);
+                               }};
     sheet.preparationHandler = []() -> host::Task<Activity> {
         Activity activity;
         activity.version = platform::NetworkVersion::current();

@@ -11,7 +11,8 @@ namespace runner {
 // background, and nothing else ever changes. No table uses it yet.
 class ConstantColorVirtualEnvironmentManager final {
 public:
-    explicit ConstantColorVirtualEnvironmentManager(host::Color constantColor) : constantColor_(constantColor) {}
+    explicit ConstantColorVirtualEnvironmentManager(host::Color constantColor)
+        : constantColor_(constantColor) {}
 
     host::Color constantColor() const { return constantColor_; }
     const std::shared_ptr<VirtualEnvironmentDelegate>& delegate() const { return delegate_; }

@@ -8,8 +8,8 @@ namespace {
 
 class ClipboardSharingController final : public GroupActivitySharingController {
 public:
-    ClipboardSharingController(GroupActivitySharingService::PreparationHandler handler, std::string invitation,
-                               ClipboardActivitySharing::Copy copy)
+    ClipboardSharingController(GroupActivitySharingService::PreparationHandler handler,
+                               std::string invitation, ClipboardActivitySharing::Copy copy)
         : handler_(std::move(handler)), invitation_(std::move(invitation)), copy_(std::move(copy)) {}
 
     void setModalPresentationStyle(ModalPresentationStyle) override {}

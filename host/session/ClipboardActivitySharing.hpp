@@ -19,7 +19,8 @@ public:
     ClipboardActivitySharing(std::string invitation, Copy copy)
         : invitation_(std::move(invitation)), copy_(std::move(copy)) {}
 
-    std::shared_ptr<GroupActivitySharingController> makeController(PreparationHandler preparationHandler) override;
+    std::shared_ptr<GroupActivitySharingController>
+    makeController(PreparationHandler preparationHandler) override;
 
 private:
     std::string invitation_;

@@ -64,9 +64,11 @@ host::Task<std::shared_ptr<AudioEngineAudio>> QFAsyncAssetLoader::loadAudio(QFAu
 host::Task<std::vector<std::shared_ptr<AudioEngineAudio>>>
 QFAsyncAssetLoader::loadAudios(std::vector<QFAudioAsset> audios, QFAudioGroupCategory channel) {
     // All requests go out at once; the loader's cache shares a file's one decode.
-    co_return co_await allLoaded<std::shared_ptr<AudioEngineAudio>>(
-        audios.size(),
-        [this, audios, channel](std::size_t index) { return loadAudio(audios[index], channel); });
+    // Named before the co_await: GCC 12 mishandles a closure temporary in one.
+    const auto loadAt = [this, audios, channel](std::size_t index) {
+        return loadAudio(audios[index], channel);
+    };
+    co_return co_await allLoaded<std::shared_ptr<AudioEngineAudio>>(audios.size(), loadAt);
 }
 
 host::Task<std::shared_ptr<QFAudioGroup>> QFAsyncAssetLoader::loadAudioGroup(QFAudioGroupAsset audioGroup) {
@@ -90,8 +92,10 @@ host::Task<QFModel> QFAsyncAssetLoader::loadModelFlattened(QFModelAsset model) {
 
 host::Task<std::vector<QFModel>> QFAsyncAssetLoader::loadModelsFlattened(std::vector<QFModelAsset> models) {
     // Each place gets a tree of its own, also where an asset is listed twice.
-    co_return co_await allLoaded<QFModel>(
-        models.size(), [this, models](std::size_t index) { return loadModelFlattened(models[index]); });
+    const auto loadAt = [this, models](std::size_t index) {
+        return loadModelFlattened(models[index]);
+    };
+    co_return co_await allLoaded<QFModel>(models.size(), loadAt);
 }
 
 host::Task<std::shared_ptr<const host::AnimationResource>>
