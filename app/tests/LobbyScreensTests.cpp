@@ -265,6 +265,7 @@ std::vector<TextOnScreen> textsOnScreen(const ViewHost& host) {
 // The invitation's button offers the session through the sharing sheet, which on the desktop
 // puts the code on the clipboard and says so; a clipboard that refuses it is said too.
 TEST_F(LobbyScreenFixture, TheInvitationIsCopiedToTheClipboard) {
+    loc::installLocalizations();
     for (const bool clipboardTakesIt : {true, false}) {
         std::vector<std::string> copied;
         host::ui::setClipboardWriter([&](const std::string& text) {
@@ -285,8 +286,11 @@ TEST_F(LobbyScreenFixture, TheInvitationIsCopiedToTheClipboard) {
         tap(host, "lobby.invite");
         EXPECT_EQ(copied, std::vector<std::string>{"ABCD-EFGH"});
         EXPECT_TRUE(host::ui::testing::shownText(host, note.description()));
+        host::ui::testing::keepPicture(host, clipboardTakesIt ? "lobby-invitation-copied.png"
+                                                              : "lobby-invitation-not-copied.png");
         host::ui::setClipboardWriter(nullptr);
     }
+    platform::installQFStringLocalizer(nullptr);
 }
 
 TEST_F(LobbyScreenFixture, EveryTextOfTheLobbyCanBeRead) {
