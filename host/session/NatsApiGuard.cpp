@@ -16,7 +16,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace host {
@@ -431,10 +433,39 @@ std::optional<std::vector<NatsAbandonedStreams::Seen>> listStreams(NatsApiGuard:
     }
 }
 
-// Beside the workers: the refusal counts told once a second, and streams nobody follows deleted.
+// Deletes the stream's consumers that have delivered to nobody for the bound (`unboundSince`:
+// when each consumer was first seen so, by stream and name; what is not seen so any more is
+// forgotten).
+void deleteStaleConsumers(NatsApiGuard::Native& native, const std::string& stream,
+                          std::map<std::string, double>& unboundSince, std::set<std::string>& seen,
+                          double now) {
+    const auto text = askServer(*native.nats, native.connection, "CONSUMER.LIST." + stream, "{\"offset\":0}");
+    const Json page = Json::parse(text.value_or(""), nullptr, false);
+    if (!page.is_object() || !page.contains("consumers") || !page["consumers"].is_array())
+        return;
+    for (const auto& consumer : page["consumers"]) {
+        const std::string name = consumer.value("name", std::string());
+        const bool pushed = !consumer.value("/config/deliver_subject"_json_pointer, std::string()).empty();
+        if (name.empty() || !pushed || consumer.value("push_bound", false))
+            continue;
+        const std::string key = stream + "." + name;
+        seen.insert(key);
+        const double since = unboundSince.try_emplace(key, now).first->second;
+        if (now - since < native.options.staleConsumerSeconds)
+            continue;
+        guardLog.info("deleting consumer " + name + " of " + stream + ": it delivered to nobody for " +
+                      std::to_string(static_cast<int>(native.options.staleConsumerSeconds)) + " s");
+        askServer(*native.nats, native.connection, "CONSUMER.DELETE." + stream + "." + name, "");
+    }
+}
+
+// Beside the workers: the refusal counts told once a second, streams nobody follows deleted, and
+// consumers that deliver to nobody.
 void keepHouse(NatsApiGuard::Native& native) {
     NatsAbandonedStreams abandoned(native.options.abandonedStreamSeconds);
-    const double lookEvery = std::clamp(native.options.abandonedStreamSeconds / 6, 0.2, 10.0);
+    std::map<std::string, double> unboundSince;
+    const double lookEvery = std::clamp(
+        std::min(native.options.abandonedStreamSeconds, native.options.staleConsumerSeconds) / 6, 0.2, 10.0);
     double nextLook = 0;
     std::unique_lock lock(native.stopMutex);
     while (!native.stopped.wait_for(lock, std::chrono::milliseconds(200), [&] { return native.stopping; })) {
@@ -442,13 +473,19 @@ void keepHouse(NatsApiGuard::Native& native) {
         native.refusals.flush();
         if (const double now = steadySeconds(); now >= nextLook) {
             nextLook = now + lookEvery;
-            if (const auto streams = listStreams(native))
+            if (const auto streams = listStreams(native)) {
                 for (const auto& name : abandoned.look(*streams, now)) {
                     guardLog.info("deleting " + name + ": no device has followed it for " +
                                   std::to_string(static_cast<int>(native.options.abandonedStreamSeconds)) +
                                   " s");
                     askServer(*native.nats, native.connection, "STREAM.DELETE." + name, "");
                 }
+                std::set<std::string> seen;
+                for (const auto& stream : *streams)
+                    if (stream.consumers > 0)
+                        deleteStaleConsumers(native, stream.name, unboundSince, seen, now);
+                std::erase_if(unboundSince, [&](const auto& entry) { return !seen.contains(entry.first); });
+            }
         }
         lock.lock();
     }

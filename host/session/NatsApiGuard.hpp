@@ -66,6 +66,11 @@ struct NatsGuardOptions {
     // A session stream that no device has followed for this long, with no new record, is
     // deleted (see NatsAbandonedStreams): longer than a device tries to reconnect.
     double abandonedStreamSeconds = 180;
+    // A consumer that delivers to nobody for this long is deleted: one left behind by a device
+    // that moved to another node, or made to take up a stream's room, so that its session keeps
+    // room to follow it (a device's own consumer is delivered to for as long as it is connected,
+    // and the server drops it by itself a few seconds after it is gone).
+    double staleConsumerSeconds = 30;
 };
 
 // The guard at work: connected to the given servers (moving to another node when one fails,

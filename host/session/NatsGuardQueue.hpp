@@ -23,7 +23,10 @@ public:
         std::size_t workingPerSender = 2;
         double perSecond = 20; // a sender's requests a second, on average
         double burst = 40;     // and at once, after a quiet while
-        std::size_t waitingTotal = 8192;
+        // More than the players' account's connections (see NatsPlayerLimits) times what each
+        // may have waiting: a flood under every key it may connect with still leaves a turn to
+        // every device.
+        std::size_t waitingTotal = 32768;
     };
     struct Request {
         std::string user;

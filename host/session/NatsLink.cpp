@@ -434,7 +434,8 @@ std::string NatsLink::subscribeParticipantPresence(const std::string& subject) {
 }
 
 bool NatsLink::publishStored(const std::string& subject, std::span<const std::uint8_t> data,
-                             const std::string& id, std::string& error, int waitMilliseconds) {
+                             const std::string& id, std::string& error, int waitMilliseconds,
+                             std::uint64_t* storedAs) {
     const NatsFunctions& nats = *native_->nats;
     jsPubOptions options;
     nats.jsPubOptions_Init(&options);
@@ -445,6 +446,8 @@ bool NatsLink::publishStored(const std::string& subject, std::span<const std::ui
     jsErrCode code = static_cast<jsErrCode>(0);
     const natsStatus status = nats.js_Publish(&ack, native_->js, subject.c_str(), data.data(),
                                               static_cast<int>(data.size()), &options, &code);
+    if (ack && storedAs)
+        *storedAs = ack->Sequence;
     nats.jsPubAck_Destroy(ack);
     if (status != NATS_OK)
         error = statusText(nats, status, code);

@@ -84,8 +84,9 @@ public:
     // default). The id lets the stream drop a repeat of a publish whose acknowledgement was lost.
     // A stream that no longer takes this device's subject (two members added at once on a
     // cluster can drop one) is asked to take it again, for the caller's next try.
+    // `storedAs`, when given, gets the record's stream sequence.
     bool publishStored(const std::string& subject, std::span<const std::uint8_t> data, const std::string& id,
-                       std::string& error, int waitMilliseconds = 5000);
+                       std::string& error, int waitMilliseconds = 5000, std::uint64_t* storedAs = nullptr);
     // The last message the stream holds on that subject, if any (where the server allows it).
     std::optional<std::vector<std::uint8_t>> lastStored(const std::string& subject);
     // The session stream's state; nothing when the server did not say within

@@ -47,6 +47,8 @@ public:
     void kill();
     // Starts it again on the same ports and files, and waits until it accepts connections.
     void restart();
+    // Stops the guard beside it: a server whose guard does not run.
+    void stopGuard() { guard_.reset(); }
     // What the server wrote, for a failing test's message.
     std::string logText() const;
 

@@ -295,15 +295,21 @@ void ChessBoardPresentation::queueReturn(int tag) {
         awaitingMove_.reset();
     auto entity = it->second.entity;
     auto start = std::make_shared<host::Vec3>();
+    auto from = std::make_shared<host::Quat>();
     const host::Vec3 end = geometry::squareCentre(*it->second.square);
-    animations_.push({[entity, start, end, this] {
+    const host::Quat resting = restingOrientation(it->second.color);
+    // It glides from where it was let go back onto its square, turning to stand as at rest.
+    animations_.push({[entity, start, from, end, this] {
                           offsets_->cancelReturn(*entity);
                           *start = startOf(*entity, root_.get(), end);
+                          *from = entity->orientation();
                           entity->setScale({1.0f, 1.0f, 1.0f});
                           return motion::returnSeconds;
                       },
-                      [entity, start, end, this](float t) {
-                          entity->setPosition(glm::mix(*start, end, easeInOutSine(t)), root_.get());
+                      [entity, start, from, end, resting, this](float t) {
+                          const float e = ChessPieceOffsetHandler::glideEase(t);
+                          entity->setPosition(glm::mix(*start, end, e), root_.get());
+                          entity->setOrientation(ChessPieceOffsetHandler::slerpShorter(*from, resting, e));
                       },
                       nullptr});
 }

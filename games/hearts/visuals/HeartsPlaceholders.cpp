@@ -23,6 +23,10 @@ glm::vec3 seatPoint(std::int64_t seat, glm::vec3 point) {
     return seatRotation(seat) * point;
 }
 
+float passCardOffset(std::size_t index) {
+    return (static_cast<float>(index) - 1.0f) * 1.2f * cardWidth;
+}
+
 cards::CardTransform restingTransform(const HeartsPile& pile, const CardPlacement& placement) {
     const auto i = static_cast<float>(placement.index);
     const cards::Face face = placement.showsFace ? cards::Face::up : cards::Face::down;
@@ -42,7 +46,7 @@ cards::CardTransform restingTransform(const HeartsPile& pile, const CardPlacemen
         break;
     }
     case HeartsPile::Kind::trade:
-        local = {(i - 1.0f) * 1.2f * cardWidth, pileLift, tradeDistance};
+        local = {passCardOffset(placement.index), pileLift, tradeDistance};
         break;
     case HeartsPile::Kind::trick:
         local = {0.0f, pileLift + i * cardThickness, trickDistance};

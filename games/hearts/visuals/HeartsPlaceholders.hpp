@@ -47,6 +47,10 @@ struct CardPlacement {
     bool onTop = false;
 };
 
+// How far along its seat's right the card with this index of a pass lies from the pass pile's
+// place: three cards side by side, 1.2 card widths apart, the second in the middle.
+float passCardOffset(std::size_t index);
+
 cards::CardTransform restingTransform(const HeartsPile& pile, const CardPlacement& placement);
 
 // Every card's placement on a table as this device shows it: faces of other seats' hands and of

@@ -23,13 +23,31 @@ void log(const std::string& message) {
     platform::logGameMessage("[WORDGAME] - " + message, platform::SessionType::wordGame);
 }
 
-// Today's start event, or why today's puzzle cannot be read.
-std::variant<Event, std::string> startOrFailure(const WordGameMenuContext& context) {
+// The start event, and for a puzzle started anew the streaks it makes (told to analytics).
+struct DailyStart {
+    Event event;
+    std::optional<WordgameIngameAnalyticsEvent> streak;
+    Configuration configuration;
+};
+
+// The streaks of the language with today counted as played; nothing when either cannot be read.
+std::optional<WordgameIngameAnalyticsEvent> streakWithToday(const platform::AppDatabase& database,
+                                                            Language language) {
+    const auto longest = WordGameDatabaseStatistics::longestStreakCountingToday(database, language);
+    const auto current = WordGameDatabaseStatistics::currentStreakCountingToday(database, language);
+    if (!longest || !current)
+        return std::nullopt;
+    return WordgameIngameAnalyticsEvent{WordgameIngameAnalyticsEvent::updateStreak{*current, *longest}};
+}
+
+// Today's start, or why today's puzzle cannot be read.
+std::variant<DailyStart, std::string> startOrFailure(const WordGameMenuContext& context) {
     const Language language = context.dependencies.configService->loadConfiguration().language;
     const auto today = platform::DailyPeriods::dayNumber(context.now());
     if (auto saved = context.dependencies.saveService->load(SaveSlot::daily(language));
         saved && saved->configuration.dayNumber() == today && saved->data.language() == language)
-        return Event{Event::startGame{saved->configuration, saved->data, saved->playerSlots}};
+        return DailyStart{Event{Event::startGame{saved->configuration, saved->data, saved->playerSlots}},
+                          std::nullopt, saved->configuration};
     Configuration configuration = dailyConfiguration(language, context.now());
     std::optional<CreateMessage> start;
     try {
@@ -37,11 +55,19 @@ std::variant<Event, std::string> startOrFailure(const WordGameMenuContext& conte
     } catch (const std::exception& error) {
         return std::string(error.what());
     }
+    auto streak = streakWithToday(context.appDatabase, language);
     if (context.achievements &&
         WordGameMenu::playedEveryOtherDayThisWeek(context.appDatabase, language, configuration.dayNumber()))
         context.achievements->report(platform::AchievementIdentifier::wordGamePlayEveryDayWeek, 1);
-    return Event{Event::startGame{
+    Event event{Event::startGame{
         configuration, std::move(*start), {platform::PlayerSlotState<WordGame>::localSingleplayer()}}};
+    return DailyStart{std::move(event), std::move(streak), configuration};
+}
+
+Event reported(DailyStart start, const WordGameMenuContext& context) {
+    if (start.streak && context.trackIngameEvent)
+        context.trackIngameEvent(*start.streak, start.configuration);
+    return std::move(start.event);
 }
 
 } // namespace
@@ -65,8 +91,8 @@ bool WordGameMenu::playedEveryOtherDayThisWeek(const platform::AppDatabase& data
 
 std::optional<Event> WordGameMenu::dailyStart(const WordGameMenuContext& context) {
     auto start = startOrFailure(context);
-    if (auto* event = std::get_if<Event>(&start))
-        return std::move(*event);
+    if (auto* daily = std::get_if<DailyStart>(&start))
+        return reported(std::move(*daily), context);
     // The caller says that the game cannot open, and logs it.
     log("today's puzzle cannot be read: " + std::get<std::string>(start));
     return std::nullopt;
@@ -78,8 +104,9 @@ host::Task<void> WordGameMenu::playDaily(WordGameMenuContext context) {
         return startOrFailure(context);
     };
     auto start = co_await host::runOnWorker(job);
-    if (auto* event = std::get_if<Event>(&start)) {
-        send(std::move(*event));
+    if (auto* daily = std::get_if<DailyStart>(&start)) {
+        // The streaks are told before the game starts.
+        send(reported(std::move(*daily), context));
         co_return;
     }
     logCannotOpen("today's puzzle", std::get<std::string>(start));

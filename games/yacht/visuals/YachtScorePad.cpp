@@ -46,7 +46,7 @@ void dressPage(host::Entity& pad, const std::shared_ptr<host::TextureResource>& 
     paper.roughness = {1.0f, host::MaterialTexture{channels[2]}};
     paper.emissiveColor = {host::Color::black(), host::MaterialTexture{channels[3]}};
     // Paper: hardly any reflection that would wash the ink out.
-    paper.specular.scale = 0.1f;
+    paper.specular.scale = 0.01f;
     model->materials[0] = paper;
 }
 

@@ -1,4 +1,5 @@
 #include "host/log/tests/LogLines.hpp"
+#include "host/session/NatsAdmission.hpp"
 #include "host/session/NatsApiGuard.hpp"
 #include "host/session/NatsLink.hpp"
 #include "host/session/NatsOutbox.hpp"
@@ -33,6 +34,15 @@ struct AccountWatch {
         if (!info.is_object() || !info.contains("streams"))
             return std::nullopt;
         return info["streams"].get<int>();
+    }
+    std::optional<int> consumers(const SessionCode& code) {
+        const auto info = nlohmann::json::parse(
+            natstest::requestOn(connection.nc, "$JS.API.STREAM.INFO." + natsStreamName(code.sessionName()),
+                                ""),
+            nullptr, false);
+        if (!info.is_object() || !info.contains("state"))
+            return std::nullopt;
+        return info["state"].value("consumer_count", 0);
     }
     bool holds(const SessionCode& code) {
         return natstest::requestOn(connection.nc, "$JS.API.STREAM.INFO." + natsStreamName(code.sessionName()),
@@ -127,6 +137,86 @@ TEST_F(NatsStreamLifetime, AStreamNobodyFollowsGoesAfterTheBoundWhileARunningSes
     EXPECT_TRUE(running.plays(loop, "move"));
     EXPECT_TRUE(running.host.session->failure().empty()) << running.host.session->failure();
     EXPECT_TRUE(running.guest.session->failure().empty()) << running.guest.session->failure();
+}
+
+// Consumers that deliver to nobody (left behind on a node, or made by a holder of the code to
+// take up the stream's room) are deleted once that lasted the bound: a device that comes to the
+// session later still finds room to follow it, and the devices' own consumers stay.
+TEST_F(NatsStreamLifetime, ConsumersThatDeliverToNobodyAreCleanedSoTheSessionKeepsRoomToFollow) {
+    const auto trust = NatsTrust::generate();
+    NatsGuardOptions guard;
+    guard.staleConsumerSeconds = 2;
+    const auto server = NatsServerProcess::startSingle(trust, 0, guard);
+    const auto settings = natstest::quickSettings({server->url()}, trust);
+    Pair pair(settings);
+    ASSERT_TRUE(pair.listed(loop));
+
+    // A holder of the code, made a member, takes up the rest of the stream's consumers with
+    // ones that deliver into an inbox of its own nobody reads, kept by the server for an hour.
+    auto holder = natstest::playerCredentials(trust);
+    natstest::Connection connection;
+    ASSERT_EQ(natstest::connectAs(connection, server->url(), holder), NATS_OK);
+    const std::string key = holder.user.publicKey();
+    const std::string stream = natsStreamName(pair.code.sessionName());
+    const auto admission = NatsAdmission::forSessionKey(pair.code.key);
+    const auto admitted =
+        natstest::requestOn(connection.nc, natsGuardPrefix(key) + "." + natsAdmitRequest + stream,
+                            admission.requestBody(stream, key), 5000);
+    ASSERT_EQ(admitted.find("\"error\""), std::string::npos) << admitted;
+    int made = 0;
+    for (int i = 0; i < natsStreamMaxConsumers; ++i) {
+        const std::string body = "{\"stream_name\":\"" + stream + "\",\"config\":{\"deliver_subject\":\"" +
+                                 natsInboxPrefix(key) + ".stale" + std::to_string(i) +
+                                 "\",\"deliver_policy\":\"all\",\"ack_policy\":\"none\","
+                                 "\"inactive_threshold\":3600000000000}}";
+        made += natstest::requestOn(connection.nc, natsGuardPrefix(key) + ".CONSUMER.CREATE." + stream, body,
+                                    5000)
+                            .find("\"error\"") == std::string::npos
+                    ? 1
+                    : 0;
+    }
+    EXPECT_EQ(made, natsStreamMaxConsumers - 2); // the devices hold the other two
+
+    // Until the guard cleans them (after the bound), a newcomer finds no room to follow.
+    EXPECT_THROW(Device(settings, pair.code), std::runtime_error);
+    AccountWatch account(*server, trust);
+    ASSERT_TRUE(loop.runUntil([&] { return account.consumers(pair.code) == 2; }, 30))
+        << account.consumers(pair.code).value_or(-1);
+    auto late = std::make_unique<Device>(settings, pair.code);
+    ASSERT_TRUE(loop.runUntil([&] { return late->members() == 3 && pair.host.members() == 3; }, 20));
+    EXPECT_TRUE(pair.plays(loop, "move"));
+    EXPECT_TRUE(loop.runUntil([&] { return late->got->size() == 1; }, 20));
+    EXPECT_TRUE(pair.host.session->failure().empty()) << pair.host.session->failure();
+}
+
+// A device whose own stored move does not come back to it through the stream (its consumer
+// lost, as with a stream leader killed on a cluster, and not made again: here no guard makes it)
+// says within a few seconds that the connection is being restored, though every store is
+// acknowledged.
+TEST_F(NatsStreamLifetime, ADeviceWhoseOwnMoveDoesNotComeBackSaysTheConnectionIsBeingRestored) {
+    const auto trust = NatsTrust::generate();
+    auto server = NatsServerProcess::startSingle(trust);
+    const auto settings = natstest::quickSettings({server->url()}, trust);
+    Pair pair(settings);
+    ASSERT_TRUE(pair.listed(loop));
+    ASSERT_TRUE(pair.plays(loop, "move 1"));
+    auto connected = std::make_shared<bool>(true);
+    const auto watch =
+        pair.host.session->connectedPublisher().sink([connected](const bool& up) { *connected = up; });
+
+    server->stopGuard();
+    AccountWatch account(*server, trust);
+    const std::string stream = natsStreamName(pair.code.sessionName());
+    const auto names = nlohmann::json::parse(
+        natstest::requestOn(account.connection.nc, "$JS.API.CONSUMER.NAMES." + stream, ""), nullptr, false);
+    ASSERT_TRUE(names.is_object() && names.contains("consumers")) << names.dump();
+    for (const auto& name : names["consumers"])
+        natstest::requestOn(account.connection.nc,
+                            "$JS.API.CONSUMER.DELETE." + stream + "." + name.get<std::string>(), "");
+    const double moved = loop.now();
+    pair.host.send(bytes("move 2"), {});
+    ASSERT_TRUE(loop.runUntil([&] { return !*connected; }, 20)) << "the host never said so";
+    EXPECT_LE(loop.now() - moved, NatsOutbox::echoSeconds + 2.0);
 }
 
 // Whoever holds the code fills the session's stream: every device ends with "full", on an open

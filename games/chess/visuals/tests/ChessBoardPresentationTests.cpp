@@ -189,12 +189,16 @@ TEST(ChessBoardPresentation, ADropOffTheBoardOrOnAnUnlitSquareReturnsThePiece) {
         TableFixture f;
         f.startSettled(Chess::newGameCreationData({}));
         const int tag = f.tagOn(GridPosition::e2);
+        // Let go turned a little, it turns back to stand as at rest on its way home.
+        f.board->pieceEntity(tag)->setOrientation(glm::angleAxis(0.5f, host::Vec3(0.0f, 1.0f, 0.0f)));
         f.dragAndDrop(GridPosition::e2, drop);
         f.play(0.3);
         EXPECT_EQ(f.instance->controller().colorToMove(), ChessPieceColor::white) << "nothing was played";
         const host::Vec3 rest = f.board->pieceEntity(tag)->position(f.board->root().get());
         EXPECT_NEAR(glm::distance(rest, geometry::squareCentre(BoardLocation(GridPosition::e2))), 0.0f,
                     1e-4f);
+        EXPECT_NEAR(std::abs(glm::dot(f.board->pieceEntity(tag)->orientation(), host::Quat(1, 0, 0, 0))),
+                    1.0f, 1e-4f);
     }
 }
 

@@ -81,6 +81,27 @@ struct PointerTable : testing::HeartsMatchFixture {
 // While the seats pass a click chooses a card, which stands out and glows, and a second click
 // lets it go again; a press on the pass's tray or on its drop spot passes the chosen cards
 // together, a double click passes one card at once, and a click on nothing lets them all go.
+// Every seat's pass lies on three trays, one under each card of the pass: 1.2 card widths
+// apart along the seat's right, the middle one on the pass pile's place.
+TEST(HeartsTableGesture, APassHasATrayUnderEachOfItsThreeCards) {
+    auto root = host::Entity::make("Game Root");
+    auto board = HeartsTablePresentation::make(testing::plainCards(), root, {true, false, false, false}, {});
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE("seat " + std::to_string(seat) + " tray " + std::to_string(i));
+            const auto tray =
+                root->findEntity("Hearts Pass Tray " + std::to_string(seat) + "." + std::to_string(i));
+            ASSERT_TRUE(tray);
+            const glm::vec3 local = glm::inverse(placeholders::seatRotation(seat)) *
+                                    tray->convertPositionTo(glm::vec3(0.0f), nullptr);
+            EXPECT_NEAR(local.x, (static_cast<float>(i) - 1.0f) * 0.06852f, 1e-5f);
+            EXPECT_NEAR(local.z, placeholders::tradeDistance, 1e-5f);
+        }
+        EXPECT_FALSE(root->findEntity("Hearts Pass Tray " + std::to_string(seat) + ".3"));
+        EXPECT_TRUE(root->findEntity("Hearts Trick Tray " + std::to_string(seat)));
+    }
+}
+
 TEST(HeartsTableGesture, ChosenCardsArePassedTogetherByAPressOnThePass) {
     enum class Press { tray, dropSpot, doubleClick, nothing };
     const struct {
@@ -323,7 +344,7 @@ TEST(HeartsTableGesture, AWholePassChosenIsToldToClickTheDropSpot) {
     EXPECT_EQ(says(), passLeft) << "two of three chosen";
     t.click(t.entityOf(movable[2]));
     EXPECT_EQ(says(), clickSpot);
-    const float passHintDistance = placeholders::handDistance - 2.7f * cards::FrenchCardSize::dimensions.z;
+    const float passHintDistance = placeholders::tradeDistance - 1.05f * cards::FrenchCardSize::dimensions.z;
     EXPECT_LT(glm::distance(t.board->messageBox(0)->entity()->position(),
                             placeholders::seatPoint(0, {0.0f, 0.001f, passHintDistance})),
               1e-4f)
@@ -368,7 +389,8 @@ TEST(HeartsTableGesture, EachSeatOfTheDeviceHasItsOwnHintBox) {
     EXPECT_EQ(says(2), passLeft);
     EXPECT_EQ(says(1), empty);
     EXPECT_EQ(says(3), empty);
-    EXPECT_TRUE(at(0, 0.01497f) && at(2, 0.01497f)) << "short of the centre, on each seat's side";
+    const float passHint = placeholders::tradeDistance - 1.05f * cards::FrenchCardSize::dimensions.z;
+    EXPECT_TRUE(at(0, passHint) && at(2, passHint)) << "between the centre and the pass, on each seat's side";
     EXPECT_GT(
         std::abs(glm::dot(t.board->messageBox(2)->entity()->orientation(), placeholders::seatRotation(2))),
         0.9999f)

@@ -24,8 +24,9 @@ template <typename Condition> bool playUntil(SeaBattleMatchFixture& f, double se
 void placeAndConfirm(SeaBattleMatchFixture& f) {
     ASSERT_TRUE(playUntil(f, 10.0, [&] { return f.instance->state() == State::placingShips; }));
     f.instance->randomPlacementPressed();
-    f.loop.runUntilIdle();
-    ASSERT_TRUE(f.instance->serializedState().gameDataNetworked.board(0).hasAllShips());
+    // The ships land one after another.
+    ASSERT_TRUE(playUntil(
+        f, 2.0, [&] { return f.instance->serializedState().gameDataNetworked.board(0).hasAllShips(); }));
     EXPECT_TRUE(f.table->confirmEnabled);
     f.instance->confirmPlacementPressed();
     f.loop.runUntilIdle();
@@ -152,7 +153,9 @@ TEST(SeaBattleGameInstance, SteppedOnlyWhenDueAWholeMatchAgainstTheBotRunsToItsW
     ASSERT_EQ(f.stallPlayingOnlyWhenDue([&] { return f.instance->state() == State::placingShips; }),
               std::nullopt);
     f.instance->randomPlacementPressed();
-    f.loop.runUntilIdle();
+    ASSERT_EQ(f.stallPlayingOnlyWhenDue(
+                  [&] { return f.instance->serializedState().gameDataNetworked.board(0).hasAllShips(); }),
+              std::nullopt);
     f.instance->confirmPlacementPressed();
     f.loop.runUntilIdle();
     ASSERT_EQ(f.stallPlayingOnlyWhenDue([&] { return f.table->attackEnabled; }), std::nullopt);

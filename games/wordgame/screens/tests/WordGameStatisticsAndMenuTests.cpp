@@ -87,8 +87,9 @@ TEST_F(WordGameScreensStatistics, YesterdaysAnswersSortShorterWordsFirstAndMarkT
     EXPECT_EQ(result->levelLine(40), "Adept \U0001F539 2 of 40 words found");
 }
 
-// Today's saved puzzle resumes with its own seats; one of another day stays stored and today's
-// starts anew, with one seat.
+// Today's saved puzzle resumes with its own seats and tells no streaks; one of another day stays
+// stored and today's starts anew, with one seat, after telling the streaks with today counted
+// (1 and 1 for a language never played: today counts as played in both).
 TEST_F(WordGameScreensStatistics, PlayingTheDailyResumesOnlyTodaysSavedPuzzle) {
     open();
     struct Saves {
@@ -119,8 +120,21 @@ TEST_F(WordGameScreensStatistics, PlayingTheDailyResumesOnlyTodaysSavedPuzzle) {
         context.now = [now] {
             return now;
         };
+        std::vector<WordgameIngameAnalyticsEvent> told;
+        context.trackIngameEvent = [&told](const WordgameIngameAnalyticsEvent& event, const Configuration&) {
+            told.push_back(event);
+        };
         const auto event = WordGameMenu::dailyStart(context);
         ASSERT_TRUE(event);
+        if (savedDay == 20250) {
+            EXPECT_TRUE(told.empty());
+        } else {
+            ASSERT_EQ(told.size(), 1u);
+            const auto* streak = std::get_if<WordgameIngameAnalyticsEvent::updateStreak>(&told[0].value);
+            ASSERT_TRUE(streak);
+            EXPECT_EQ(streak->currentStreak, 1);
+            EXPECT_EQ(streak->totalStreak, 1);
+        }
         const auto& start = std::get<platform::GameMenuUiEvent<WordGame>::startGame>(event->value);
         EXPECT_EQ(start.config.dayNumber(), 20250);
         EXPECT_EQ(start.config.language, Language::german);
