@@ -3,6 +3,7 @@
 #include "games/wordgame/game/WordGameSessionFactory.hpp"
 #include "games/wordgame/screens/WordGameMainMenu.hpp"
 
+#include "host/async/Spawn.hpp"
 #include "host/ui/Component.hpp"
 #include "platform/analytics/AchievementManager.hpp"
 #include "platform/analytics/AnalyticsMatchContext.hpp"
@@ -117,6 +118,13 @@ TableGame wordGameTableGame() {
             start->config, start->state, start->initialPlayerSlots, appDatabase, services));
     };
     table.resumeFromLink = resumedDaily;
+    // The daily challenges start today's puzzle as the game's own menu does: the streaks told and
+    // the week's achievement checked before a new start, today's save resumed.
+    table.startDaily = [](const MainMenuContext& context) {
+        GameMenuStores<WordGame> stores;
+        host::spawn(
+            [menu = menuContext(stores, context)] { return wordgame::WordGameMenu::playDaily(menu); });
+    };
     table.mainMenu = [](const MainMenuContext& context) {
         using namespace host::ui;
         return Component("WordGameMenuHost", [context](Context& ui) {

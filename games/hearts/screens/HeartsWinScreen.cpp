@@ -64,7 +64,7 @@ View HeartsWinScreen(HeartsWinScreenContent content) {
                               table.body(), std::move(home)});
         return ui::ClearPanel(column)
             .background(ui::WinScreenAnimation())
-            .onAppear([audio] { ui::playWinJingle(audio, platform::SessionType::hearts); })
+            .task([audio] { return ui::winJingle(audio, platform::SessionType::hearts); })
             .accessibilityIdentifier("hearts.win");
     });
 }

@@ -23,6 +23,10 @@ glm::vec3 seatPoint(std::int64_t seat, glm::vec3 point) {
     return seatRotation(seat) * point;
 }
 
+float passCardOffset(std::size_t index) {
+    return (static_cast<float>(index) - 1.0f) * 1.2f * cardWidth;
+}
+
 cards::CardTransform restingTransform(const HeartsPile& pile, const CardPlacement& placement,
                                       TradeDirection direction) {
     const auto i = static_cast<float>(placement.index);
@@ -44,7 +48,7 @@ cards::CardTransform restingTransform(const HeartsPile& pile, const CardPlacemen
     }
     case HeartsPile::Kind::trade: {
         const float side = direction == TradeDirection::right ? -1.0f : 1.0f;
-        local = {side * (i - 1.0f) * 1.2f * cardWidth, pileLift, tradeDistance};
+        local = {side * passCardOffset(placement.index), pileLift, tradeDistance};
         break;
     }
     case HeartsPile::Kind::trick:

@@ -48,6 +48,10 @@ struct CardPlacement {
     bool onTop = false;
 };
 
+// How far along its seat's right the card with this index of a pass lies from the pass pile's
+// place: three cards side by side, 1.2 card widths apart, the second in the middle.
+float passCardOffset(std::size_t index);
+
 // A pass fills from the side it goes to: from the left end when passing left (or across), from
 // the right end when passing right, so that its first drop spot points the way.
 cards::CardTransform restingTransform(const HeartsPile& pile, const CardPlacement& placement,

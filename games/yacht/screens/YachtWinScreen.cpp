@@ -101,7 +101,7 @@ View YachtWinScreen(std::shared_ptr<platform::InGameUIDependencies<Yacht>> depen
         return ui::ClearPanel(column)
             .padding(Edges(Edge::top) | Edge::bottom, 24)
             .background(ui::WinScreenAnimation())
-            .onAppear([audio] { ui::playWinJingle(audio, platform::SessionType::yacht); })
+            .task([audio] { return ui::winJingle(audio, platform::SessionType::yacht); })
             .accessibilityIdentifier("yacht.win");
     });
 }

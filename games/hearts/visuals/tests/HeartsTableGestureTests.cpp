@@ -82,6 +82,27 @@ struct PointerTable : testing::HeartsMatchFixture {
 // While the seats pass a click chooses a card, which stands out and glows, and a second click
 // lets it go again; a press on the pass's tray or on its drop spot passes the chosen cards
 // together, a double click passes one card at once, and a click on nothing lets them all go.
+// Every seat's pass lies on three trays, one under each card of the pass: 1.2 card widths
+// apart along the seat's right, the middle one on the pass pile's place.
+TEST(HeartsTableGesture, APassHasATrayUnderEachOfItsThreeCards) {
+    auto root = host::Entity::make("Game Root");
+    auto board = HeartsTablePresentation::make(testing::plainCards(), root, {true, false, false, false}, {});
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE("seat " + std::to_string(seat) + " tray " + std::to_string(i));
+            const auto tray =
+                root->findEntity("Hearts Pass Tray " + std::to_string(seat) + "." + std::to_string(i));
+            ASSERT_TRUE(tray);
+            const glm::vec3 local = glm::inverse(placeholders::seatRotation(seat)) *
+                                    tray->convertPositionTo(glm::vec3(0.0f), nullptr);
+            EXPECT_NEAR(local.x, (static_cast<float>(i) - 1.0f) * 0.06852f, 1e-5f);
+            EXPECT_NEAR(local.z, placeholders::tradeDistance, 1e-5f);
+        }
+        EXPECT_FALSE(root->findEntity("Hearts Pass Tray " + std::to_string(seat) + ".3"));
+        EXPECT_TRUE(root->findEntity("Hearts Trick Tray " + std::to_string(seat)));
+    }
+}
+
 TEST(HeartsTableGesture, ChosenCardsArePassedTogetherByAPressOnThePass) {
     enum class Press { tray, dropSpot, doubleClick, nothing };
     const struct {
