@@ -21,6 +21,8 @@ void log(const std::string& message) {
 
 // A lost request is given this long before the local player may press again.
 constexpr double requestPatience = 3.0;
+// How long the table rests after the last round before the results open.
+constexpr double resultsPause = 1.0;
 
 // The deck as it lies before its first shuffle: every card face down in the stock, in the
 // order of the list.
@@ -422,7 +424,13 @@ void HeartsGame::finishMatch(bool resumed) {
         }
     }
     std::weak_ptr<HeartsGame> weak = weak_from_this();
-    animator_.enqueue(platform::MetaRigList{platform::metaCall([weak] {
+    // The results open a moment after the last round's animations have played; a finished match
+    // that is resumed shows them at once.
+    platform::MetaRigList showResults;
+    if (!resumed) {
+        showResults.push_back(platform::metaDelay(resultsPause));
+    }
+    showResults.push_back(platform::metaCall([weak] {
         auto self = weak.lock();
         if (!self) {
             return;
@@ -433,7 +441,8 @@ void HeartsGame::finishMatch(bool resumed) {
             seats.push_back(self->deps_.playerSlots.occupant(seat));
         }
         self->deps_.pages->showWin(seats, self->referee_.ledger().roundup());
-    })});
+    }));
+    animator_.enqueue(std::move(showResults));
 }
 
 void HeartsGame::reportShootTheMoon(const HeartsScoreLedger::Round& round) {
