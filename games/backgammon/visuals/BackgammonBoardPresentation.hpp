@@ -72,6 +72,7 @@ public:
     int dieFace(BackgammonColor color, int index) const;
     void showTurnIndicator(std::optional<BackgammonColor> color) override { indicators_->showTurn(color); }
     void showBarIndicator(bool shown) override { indicators_->showBar(shown); }
+    platform::MetaRigPtr barIndicatorStep(bool shown) override { return indicators_->barStep(shown); }
     void showScores(const BackgammonGameState& state) override { indicators_->showScores(state, viewer_); }
     void setViewer(std::optional<BackgammonColor> viewer) override;
     std::optional<BackgammonColor> viewer() const { return viewer_; }

@@ -1,3 +1,4 @@
+#include "games/hearts/visuals/HeartsPlaceholders.hpp"
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
 #include "games/hearts/visuals/tests/CatalogueManifest.hpp"
 
@@ -29,6 +30,7 @@
 #include <functional>
 #include <map>
 #include <tuple>
+#include <utility>
 #include <optional>
 #include <string>
 
@@ -340,6 +342,31 @@ TEST(HeartsSeatCamera, EveryHintsMessageReadsFromTheSeat) {
             EXPECT_GE(drawnContrast(device, *image, *plane), ui::minimumTextContrast);
         }
     }
+}
+
+// The score card stands 0.1511 m beside the player's pass pile, on the player's right, and on
+// the left where the language reads right to left, from every seat.
+TEST(HeartsSeatCamera, TheScoreCardStandsOnTheReadingSideOfThePassPile) {
+    host::TestMainLoop loop;
+    const char* kept = std::getenv("LC_ALL");
+    const std::string before = kept ? kept : "";
+    for (const auto& [locale, sign] : {std::pair{"en_GB.UTF-8", 1.0f}, std::pair{"ar_EG.UTF-8", -1.0f}}) {
+        ::setenv("LC_ALL", locale, 1);
+        for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+            SCOPED_TRACE(std::string(locale) + " seat " + std::to_string(seat));
+            SeatedDevice device(seat, true);
+            const auto plate = device.gameRoot->findEntity("HeartsScorePlate");
+            ASSERT_TRUE(plate);
+            // In the seat's own frame: x to its right, z towards it.
+            const glm::vec3 local = glm::inverse(placeholders::seatRotation(seat)) * plate->position();
+            EXPECT_NEAR(local.x, sign * 0.1511f, 1e-5f);
+            EXPECT_NEAR(local.z, placeholders::tradeDistance, 1e-5f);
+        }
+    }
+    if (kept)
+        ::setenv("LC_ALL", before.c_str(), 1);
+    else
+        ::unsetenv("LC_ALL");
 }
 
 // The digits of every seat's score on the round score card beside the player's pass pile stand
