@@ -193,7 +193,15 @@ void BackgammonWaitForSubmitVisualSubstate::enter() {
             parts.table->showTurn(state);
         }
     });
-    enqueueTurnLook(parts_->local(state_.currentTurn));
+    const bool local = parts_->local(state_.currentTurn);
+    enqueueTurnLook(local, false, true);
+    // For this device's player the bar indicator grows or shrinks as on a move; another seat's
+    // confirmation leaves it as it stands.
+    if (local && parts_->table) {
+        const bool onBar = !state_.board.bar(state_.currentTurn).empty();
+        if (auto step = parts_->table->barIndicatorStep(onBar))
+            parts_->animator.enqueue(platform::MetaRigList{std::move(step)});
+    }
 }
 
 } // namespace backgammon
