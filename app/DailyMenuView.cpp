@@ -108,7 +108,7 @@ View DailyMenuView(const MainMenuContext& context) {
              VStack(HorizontalAlignment::center, 20,
                     {challengeButton(
                          loc::QFString::Games::WordGameTitle().description(), wordgame::WordGameIcon(30),
-                         *wordGameDone, [context] { context.startSingleplayer(GameId::wordGame); },
+                         *wordGameDone, [context] { startDailyChallenge(GameId::wordGame, context); },
                          "daily.wordGame"),
                      challengeButton(
                          loc::QFString::Klondike::Daily::Title().description(), klondike::KlondikeIcon(),

@@ -5,6 +5,7 @@
 #include "app/GameMenuHost.hpp"
 #include "app/MenuStyle.hpp"
 #include "app/SessionStarts.hpp"
+#include "host/async/MainLoop.hpp"
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
 #include "localizations/QFStringKeys.hpp"
@@ -19,8 +20,7 @@ namespace {
 
 using namespace host::ui;
 
-// A card the shell does not fill itself yet (options, news, the consent question): its title
-// and the way back.
+// A card the shell does not fill itself: its title and the way back.
 View placeholderCard(const std::string& title, const MainMenuContext& context) {
     auto navigation = context.navigation;
     return menuCard(VStack(HorizontalAlignment::center, 20,
@@ -96,10 +96,39 @@ View mainMenuDestination(AppPath node, const MainMenuContext& context) {
         return ui::NewsView(std::make_shared<const platform::NewsRegistry>(),
                             [navigation] { navigation->reset(); });
     }
+    case AppPath::analyticsConsent: {
+        auto navigation = context.navigation;
+        return ui::AnalyticsConsentView(context.services.options.settings,
+                                        [navigation] { navigation->reset(); });
+    }
     default:
         return placeholderCard(loc::QFString::Menu::Main::MainMenu().description(), context);
     }
 }
+
+namespace {
+
+// Each time the main menu comes on screen without a card: the articles the player has not seen
+// yet, else the analytics question once it is due. The question waits for the loop's next turn:
+// the analytics session is made once the first screen is up, which the game list is.
+void presentPendingPrompt(const MainMenuContext& context) {
+    auto navigation = context.navigation;
+    if (navigation->current())
+        return;
+    if (platform::NewsRegistry().hasUnseenNews()) {
+        navigation->navigate(AppPath::news);
+        return;
+    }
+    if (!context.services.analytics)
+        return;
+    host::MainLoop::current().post([navigation, analytics = context.services.analytics] {
+        const auto session = analytics();
+        if (session && !navigation->current() && session->shouldAskForConsent())
+            navigation->navigate(AppPath::analyticsConsent);
+    });
+}
+
+} // namespace
 
 View MainMenuView(MainMenuContext context) {
     return Component("MainMenuView", [context](Context& ui) {
@@ -115,7 +144,18 @@ View MainMenuView(MainMenuContext context) {
         actions.openDaily = [navigation] {
             navigation->navigate(AppPath::dailyMenu);
         };
-        actions.onAppear = context.services.playMenuMusic;
+        // Each showing of the list counts towards the analytics question (on the loop's next
+        // turn, like the question itself), and starts the menu music.
+        actions.onAppear = [analytics = context.services.analytics, music = context.services.playMenuMusic] {
+            if (analytics) {
+                host::MainLoop::current().post([analytics] {
+                    if (const auto session = analytics())
+                        session->countMenuState();
+                });
+            }
+            if (music)
+                music();
+        };
         // The card floats over the dimmed list; a click beside it or Escape closes it.
         View layer = EmptyView();
         if (const auto node = navigation->current()) {
@@ -139,11 +179,7 @@ View MainMenuView(MainMenuContext context) {
                 if (navigation->current())
                     navigation->reset();
             })
-            // Articles the player has not seen yet open over the list once it is shown.
-            .onAppear([navigation] {
-                if (!navigation->current() && platform::NewsRegistry().hasUnseenNews())
-                    navigation->navigate(AppPath::news);
-            });
+            .onAppear([context] { presentPendingPrompt(context); });
     });
 }
 

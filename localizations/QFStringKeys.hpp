@@ -849,6 +849,7 @@ namespace Menu {
         inline ::platform::QFString BackToHomeSubtitle() { return ::platform::QFString::localized("Menu.Pause.BackToHomeSubtitle"); }
         inline ::platform::QFString ForfeitButtonLabel() { return ::platform::QFString::localized("Menu.Pause.ForfeitButtonLabel"); }
         inline ::platform::QFString OptionsButtonLabel() { return ::platform::QFString::localized("Menu.Pause.OptionsButtonLabel"); }
+        inline ::platform::QFString RejoinWithCode() { return ::platform::QFString::localized("Menu.Pause.RejoinWithCode"); }
         inline ::platform::QFString RestartAndSwapSidesButtonLabel() { return ::platform::QFString::localized("Menu.Pause.RestartAndSwapSidesButtonLabel"); }
         inline ::platform::QFString RestartButtonLabel() { return ::platform::QFString::localized("Menu.Pause.RestartButtonLabel"); }
         namespace NotSaved {
@@ -1331,6 +1332,10 @@ namespace WordGame {
         inline ::platform::QFString Delete() { return ::platform::QFString::localized("WordGame.Button.Delete"); }
         inline ::platform::QFString Enter() { return ::platform::QFString::localized("WordGame.Button.Enter"); }
     } // namespace Button
+    namespace Cover {
+        inline ::platform::QFString Answers() { return ::platform::QFString::localized("WordGame.Cover.Answers"); }
+        inline ::platform::QFString Puzzles() { return ::platform::QFString::localized("WordGame.Cover.Puzzles"); }
+    } // namespace Cover
     namespace Dictionary {
         inline ::platform::QFString englishUs() { return ::platform::QFString::localized("WordGame.Dictionary.englishUs"); }
         inline ::platform::QFString french() { return ::platform::QFString::localized("WordGame.Dictionary.french"); }

@@ -25,7 +25,8 @@ template <typename Game> struct SceneLoadResult {
     // as it goes until it is over; a networked one can be rejoined while a device that can hand
     // it back stays.
     std::function<bool()> isKept;
-    // The string key of why the match's saves failed (empty: they did not).
+    // The string key of the line Home's question says in place of "saved" (empty: none): why
+    // the match's saves failed, or, for a networked match, how it is taken up again.
     std::function<std::string()> notSavedKey;
 };
 
@@ -199,7 +200,15 @@ SimpleRunnerScene<Game>::load(SessionServices services, std::shared_ptr<host::En
             auto alive = handover.lock();
             return alive && alive->canHandBack();
         },
-        [saves = std::weak_ptr(runner->saveService)] {
+        [network = configuration.network, handover = std::weak_ptr(runner->handover),
+         saves = std::weak_ptr(runner->saveService)] {
+            // A networked match is not on this device's saves: it waits on the devices that
+            // stay, for this one to join the session again with its code.
+            if (network->isNetworked()) {
+                auto alive = handover.lock();
+                return alive && alive->canHandBack() ? std::string("Menu.Pause.RejoinWithCode")
+                                                     : std::string();
+            }
             auto alive = saves.lock();
             const auto status = alive ? alive->saveStatus() : platform::SaveStatus::saved;
             return status == platform::SaveStatus::saved ? std::string()

@@ -38,11 +38,16 @@ View PlayerBadge(const platform::QFString& name, Rgba color, Image img) {
                                   .padding(6))
                      .padding(Edges::vertical(), 4)
                      .shadow(Rgba::black(), 6, 1, 4);
-    return HStack(VerticalAlignment::center, 0,
-                  {PlayerIconFrame::initDefault(color, std::move(img)).body(), title})
+    // The avatar is the square of the plate's height. Held at that size it yields the rest of
+    // the width to the name whatever the name's length: left to share the width with a short
+    // name, it took half the plate and the name's half shrank to the name.
+    constexpr double height = 70;
+    View avatar = PlayerIconFrame::initDefault(color, std::move(img)).body().frame(height, height);
+    return HStack(VerticalAlignment::center, 0, {avatar, title})
         .background(plate)
-        .frame(std::nullopt, 70)
-        .shadow(Rgba::black(0.33f), 4);
+        .frame(std::nullopt, height)
+        .shadow(Rgba::black(0.33f), 4)
+        .accessibilityIdentifier("playerBadge");
 }
 
 View PlayerBadgeSeat(const platform::QFString& name, Rgba color, Image img,

@@ -3,8 +3,10 @@
 #include "games/wordgame/game/WordGameSessionFactory.hpp"
 #include "games/wordgame/screens/WordGameMainMenu.hpp"
 
+#include "host/async/Spawn.hpp"
 #include "host/ui/Component.hpp"
 #include "platform/analytics/AchievementManager.hpp"
+#include "platform/analytics/AnalyticsMatchContext.hpp"
 #include "platform/foundation/DailyPeriods.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "uicomponents/CardNavigation.hpp"
@@ -39,6 +41,14 @@ wordgame::WordGameMenuContext menuContext(const GameMenuStores<WordGame>& stores
         navigation->showUnreadableSave();
     };
     menu.appDatabase = context.appDatabase;
+    if (context.services.analytics)
+        menu.trackIngameEvent =
+            [analytics = context.services.analytics](const wordgame::WordgameIngameAnalyticsEvent& event,
+                                                     const wordgame::Configuration& configuration) {
+                if (auto session = analytics())
+                    platform::GameMenuAnalytics<WordGame>(std::move(session))
+                        .trackIngameEvent(event, configuration);
+            };
     if (context.services.gameService)
         menu.achievements = std::make_shared<platform::AchievementManager>(
             std::make_shared<platform::GameKitAchievementHandler>(context.services.gameService));
@@ -119,6 +129,13 @@ TableGame wordGameTableGame() {
             start->config, start->state, start->initialPlayerSlots, appDatabase, services));
     };
     table.resumeFromLink = resumedDaily;
+    // The daily challenges start today's puzzle as the game's own menu does: the streaks told and
+    // the week's achievement checked before a new start, today's save resumed.
+    table.startDaily = [](const MainMenuContext& context) {
+        GameMenuStores<WordGame> stores;
+        host::spawn(
+            [menu = menuContext(stores, context)] { return wordgame::WordGameMenu::playDaily(menu); });
+    };
     table.mainMenu = [](const MainMenuContext& context) {
         using namespace host::ui;
         return Component("WordGameMenuHost", [context](Context& ui) {

@@ -160,6 +160,28 @@ TEST_F(GameMenuHostFixture, SolitairesDailyButtonStartsTheDailyChallenge) {
     EXPECT_TRUE(playing());
 }
 
+// The daily challenges' word puzzle starts as the word game's own play button does: today's
+// puzzle, after telling analytics the language's streaks.
+TEST_F(GameMenuHostFixture, TheDailyWordPuzzleStartsTodaysPuzzleAndTellsTheStreaks) {
+    auto recording = std::make_shared<analyticstest::RecordingService>();
+    auto analytics = platform::AnalyticsSessionContext::create(
+        recording, analyticstest::fixedEnvironment(home.path(), &host::MainLoop::current()));
+    context.services.analytics = [analytics] {
+        return analytics;
+    };
+    context.appDatabase = platform::AppDatabase::inMemory(statisticsRegistrations());
+    context.navigation->navigate(AppPath::dailyMenu);
+    host::ui::ViewHost host(mainMenuDestination(AppPath::dailyMenu, context), {1280, 800});
+    settle(host);
+    ASSERT_TRUE(tap(host, "daily.wordGame"));
+    loop.runUntilSettled();
+    EXPECT_TRUE(playing());
+    bool streak = false;
+    for (std::size_t i = 0; i < recording->records.size(); ++i)
+        streak = streak || recording->json(i).dump().find("wordgame_update_streak") != std::string::npos;
+    EXPECT_TRUE(streak) << "the streaks are told before today's puzzle starts";
+}
+
 TEST_F(GameMenuHostFixture, ClosingTheMenuChangesNoRoute) {
     host::ui::ViewHost host(GameMenuView(GameId::chess, context), {1280, 800});
     settle(host);

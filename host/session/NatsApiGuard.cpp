@@ -1,6 +1,7 @@
 #include "host/session/NatsApiGuard.hpp"
 
 #include "host/log/Log.hpp"
+#include "host/session/NatsAbandonedStreams.hpp"
 #include "host/session/NatsAdmission.hpp"
 #include "host/session/NatsLibrary.hpp"
 #include "host/session/NatsNonceSigning.hpp"
@@ -9,8 +10,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
 
 namespace host {
 namespace {
@@ -133,7 +142,7 @@ NatsGuardVerdict judgeNatsApiRequest(const std::string& user, const std::string&
     const auto parts = tokens(request);
     if (request == "INFO")
         return {true, {}};
-    if (parts.size() == 3 && parts[0] == "STREAM" && parts[1] == "INFO")
+    if (parts.size() == 3 && parts[0] == "STREAM" && (parts[1] == "INFO" || parts[1] == "DELETE"))
         return sessionOfStream(parts[2]) ? NatsGuardVerdict{true, {}} : refused("only session streams");
     const Json json = Json::parse(body.empty() ? "{}" : body, nullptr, false);
     if (json.is_discarded() || !json.is_object())
@@ -147,9 +156,16 @@ NatsGuardVerdict judgeNatsApiRequest(const std::string& user, const std::string&
 
 NatsGuardVerdict judgeNatsConsumerMember(const std::string& user, const std::string& stream,
                                          const std::string& streamInfo) {
+    if (!sessionOfStream(stream))
+        return refused("consumers follow session streams only");
+    return judgeNatsStreamMember(user, stream, streamInfo, "only a session's members follow its stream");
+}
+
+NatsGuardVerdict judgeNatsStreamMember(const std::string& user, const std::string& stream,
+                                       const std::string& streamInfo, const std::string& refusal) {
     const auto session = sessionOfStream(stream);
     if (!session)
-        return refused("consumers follow session streams only");
+        return refused("only session streams");
     const Json info = Json::parse(streamInfo, nullptr, false);
     if (info.is_discarded() || !info.is_object() || !info.contains("config") || !info["config"].is_object() ||
         !info["config"].contains("subjects") || !info["config"]["subjects"].is_array())
@@ -158,7 +174,7 @@ NatsGuardVerdict judgeNatsConsumerMember(const std::string& user, const std::str
     for (const auto& subject : info["config"]["subjects"])
         if (subject == own)
             return {true, {}};
-    return refused("only a session's members follow its stream");
+    return refused(refusal);
 }
 
 NatsAdmissionVerdict judgeNatsAdmission(const std::string& user, const std::string& stream,
@@ -219,10 +235,22 @@ struct NatsApiGuard::Native {
     natsSubscription* requests = nullptr;
     NatsGuardCredentials credentials;
     NatsKey key;
+    NatsGuardOptions options;
     NatsRefusalLog refusals{guardLog};
+    NatsGuardQueue queue{options.bounds};
+    std::vector<std::thread> workers;
+    std::thread housekeeper;
+    std::mutex stopMutex;
+    std::condition_variable stopped;
+    bool stopping = false;
+    std::atomic<std::uint64_t> shed{0}; // requests dropped over a bound, ever
 };
 
 namespace {
+
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 natsStatus giveToken(char** jwt, char** customError, void* closure) {
     (void)customError;
@@ -266,13 +294,12 @@ std::optional<std::string> refuse(NatsApiGuard::Native& native, const std::strin
 // Adds the asker's subject to the stream's when the asker signed with the session's admission
 // key. Two guards adding members at once may each write the subjects they read, so one member
 // can drop out again; its device then asks again (see NatsLink::publishStored).
-std::optional<std::string> admit(NatsApiGuard::Native& native, natsConnection* connection,
-                                 const std::string& user, const std::string& request,
-                                 const std::string& body) {
+std::optional<std::string> admit(NatsApiGuard::Native& native, const std::string& user,
+                                 const std::string& request, const std::string& body) {
     const std::string stream = request.substr(std::strlen(natsAdmitRequest));
     if (!sessionOfStream(stream) || stream.find_first_of(".*> ") != std::string::npos)
         return refuse(native, user, request, "only a session's stream takes members");
-    const auto info = askServer(*native.nats, connection, "STREAM.INFO." + stream, "");
+    const auto info = askServer(*native.nats, native.connection, "STREAM.INFO." + stream, "");
     if (!info)
         return std::nullopt;
     const auto verdict = judgeNatsAdmission(user, stream, *info, body);
@@ -280,68 +307,195 @@ std::optional<std::string> admit(NatsApiGuard::Native& native, natsConnection* c
         return refuse(native, user, request, verdict.reason);
     if (verdict.update.empty())
         return info;
-    return askServer(*native.nats, connection, "STREAM.UPDATE." + stream, verdict.update);
+    return askServer(*native.nats, native.connection, "STREAM.UPDATE." + stream, verdict.update);
 }
 
-// Makes a consumer the request's body allows only for a member of its stream: someone outside
-// the session cannot take up the stream's consumers, which its devices need when they follow it
-// again (after a reconnect, or a consumer lost with a node).
-std::optional<std::string> createConsumer(NatsApiGuard::Native& native, natsConnection* connection,
-                                          const std::string& user, const std::string& request,
-                                          const std::string& body) {
+// Passes on a request the request's body allows only for a member of its stream: making a
+// consumer (someone outside the session cannot take up the stream's consumers, which its
+// devices need when they follow it again after a reconnect, or a consumer lost with a node),
+// or deleting the stream when its session ends.
+std::optional<std::string> forMembers(NatsApiGuard::Native& native, const std::string& user,
+                                      const std::string& request, const std::string& body) {
     const std::string stream = tokens(request)[2];
-    const auto info = askServer(*native.nats, connection, "STREAM.INFO." + stream, "");
+    const auto info = askServer(*native.nats, native.connection, "STREAM.INFO." + stream, "");
     if (!info)
         return std::nullopt;
     // No such stream: the server's own answer says so.
     if (const Json read = Json::parse(*info, nullptr, false); read.is_object() && read.contains("error"))
         return info;
-    if (const auto verdict = judgeNatsConsumerMember(user, stream, *info); !verdict.allowed)
+    const bool deleting = startsWith(request, "STREAM.DELETE.");
+    const auto verdict = deleting ? judgeNatsStreamMember(user, stream, *info,
+                                                          "only a session's members may delete its stream")
+                                  : judgeNatsConsumerMember(user, stream, *info);
+    if (!verdict.allowed)
         return refuse(native, user, request, verdict.reason);
-    return askServer(*native.nats, connection, request, body);
+    if (deleting)
+        guardLog.info("deleting " + stream + ", whose session " + user.substr(0, 8) + " ended");
+    return askServer(*native.nats, native.connection, request, body);
 }
 
-// "pdj.USER.<request>", answered on the asker's own inbox.
-void onRequest(natsConnection* connection, natsSubscription*, natsMsg* message, void* closure) {
+// One request, on a worker: judged, passed on or refused, and answered on the asker's inbox.
+void answer(NatsApiGuard::Native& native, const NatsGuardQueue::Request& asked) {
+    const auto& [user, request, reply, body] = asked;
+    std::optional<std::string> text;
+    if (startsWith(request, natsAdmitRequest)) {
+        text = admit(native, user, request, body);
+    } else if (const auto verdict = judgeNatsApiRequest(user, request, body); !verdict.allowed) {
+        text = refuse(native, user, request, verdict.reason);
+    } else if (startsWith(request, "CONSUMER.CREATE.") || startsWith(request, "STREAM.DELETE.")) {
+        text = forMembers(native, user, request, body);
+    } else {
+        text = askServer(*native.nats, native.connection, request, body);
+    }
+    if (text)
+        native.nats->natsConnection_Publish(native.connection, reply.c_str(), text->data(),
+                                            static_cast<int>(text->size()));
+}
+
+const char* shedReason(NatsGuardQueue::Offer offer) {
+    switch (offer) {
+    case NatsGuardQueue::Offer::senderWaiting:
+        return "too many of its requests wait";
+    case NatsGuardQueue::Offer::senderRate:
+        return "it asks more often than a device does";
+    case NatsGuardQueue::Offer::full:
+        return "the guard has as many requests waiting as it holds";
+    default:
+        return "the guard is stopping";
+    }
+}
+
+// "pdj.USER.<request>": sorted into the queue at once, on the subscription's thread. Nothing
+// here waits, so a flood costs no one else more than its turn.
+void onRequest(natsConnection*, natsSubscription*, natsMsg* message, void* closure) {
     auto& native = *static_cast<NatsApiGuard::Native*>(closure);
     const NatsFunctions& nats = *native.nats;
     const std::string subject = nats.natsMsg_GetSubject(message);
     const char* replyText = nats.natsMsg_GetReply(message);
-    const std::string reply = replyText ? replyText : "";
-    const std::string body(nats.natsMsg_GetData(message),
-                           static_cast<std::size_t>(nats.natsMsg_GetDataLength(message)));
+    NatsGuardQueue::Request request;
+    request.reply = replyText ? replyText : "";
+    request.body.assign(nats.natsMsg_GetData(message),
+                        static_cast<std::size_t>(nats.natsMsg_GetDataLength(message)));
     nats.natsMsg_Destroy(message);
     const std::string root = std::string(natsGuardRoot) + ".";
     const auto dot = subject.find('.', root.size());
     if (dot == std::string::npos)
         return;
-    const std::string user = subject.substr(root.size(), dot - root.size());
-    const std::string request = subject.substr(dot + 1);
+    request.user = subject.substr(root.size(), dot - root.size());
+    request.request = subject.substr(dot + 1);
     // Answers go to the asker alone: the guard is nobody's way into another device's inbox.
-    if (!startsWith(reply, natsInboxPrefix(user) + "."))
-        return native.refusals.refuse(user, "reply",
-                                      "refused a request of " + user.substr(0, 8) + " for " + request +
-                                          ": its answer would go elsewhere");
-    std::optional<std::string> answer;
-    if (startsWith(request, natsAdmitRequest)) {
-        answer = admit(native, connection, user, request, body);
-    } else if (const auto verdict = judgeNatsApiRequest(user, request, body); !verdict.allowed) {
-        answer = refuse(native, user, request, verdict.reason);
-    } else if (startsWith(request, "CONSUMER.CREATE.")) {
-        answer = createConsumer(native, connection, user, request, body);
-    } else {
-        answer = askServer(nats, connection, request, body);
+    if (!startsWith(request.reply, natsInboxPrefix(request.user) + "."))
+        return native.refusals.refuse(request.user, "reply",
+                                      "refused a request of " + request.user.substr(0, 8) + " for " +
+                                          request.request + ": its answer would go elsewhere");
+    const std::string user = request.user;
+    const std::string what = request.request;
+    const auto offer = native.queue.offer(std::move(request), steadySeconds());
+    if (offer == NatsGuardQueue::Offer::queued)
+        return;
+    ++native.shed;
+    native.refusals.refuse(user, "shed",
+                           "shedding load: dropped " + what + " of " + user.substr(0, 8) + ": " +
+                               shedReason(offer));
+}
+
+void work(NatsApiGuard::Native& native) {
+    while (auto request = native.queue.take()) {
+        answer(native, *request);
+        native.queue.done(request->user);
     }
-    if (answer)
-        nats.natsConnection_Publish(connection, reply.c_str(), answer->data(),
-                                    static_cast<int>(answer->size()));
+}
+
+// Every session stream on the server, as the guard's look at abandoned ones needs it; nothing
+// when the server did not answer.
+std::optional<std::vector<NatsAbandonedStreams::Seen>> listStreams(NatsApiGuard::Native& native) {
+    std::vector<NatsAbandonedStreams::Seen> seen;
+    for (std::size_t offset = 0;;) {
+        const auto text =
+            askServer(*native.nats, native.connection, "STREAM.LIST", Json{{"offset", offset}}.dump());
+        if (!text)
+            return std::nullopt;
+        const Json page = Json::parse(*text, nullptr, false);
+        if (!page.is_object() || !page.contains("streams") || !page["streams"].is_array())
+            return std::nullopt;
+        for (const auto& stream : page["streams"]) {
+            const std::string name = stream.value("/config/name"_json_pointer, std::string());
+            if (!sessionOfStream(name))
+                continue;
+            const std::string created = stream.value("created", std::string());
+            seen.push_back({name, static_cast<std::int64_t>(std::hash<std::string>{}(created)),
+                            stream.value("/state/consumer_count"_json_pointer, std::uint64_t{0}),
+                            stream.value("/state/last_seq"_json_pointer, std::uint64_t{0})});
+        }
+        offset += page["streams"].size();
+        if (page["streams"].empty() || offset >= page.value("total", std::size_t{0}))
+            return seen;
+    }
+}
+
+// Deletes the stream's consumers that have delivered to nobody for the bound (`unboundSince`:
+// when each consumer was first seen so, by stream and name; what is not seen so any more is
+// forgotten).
+void deleteStaleConsumers(NatsApiGuard::Native& native, const std::string& stream,
+                          std::map<std::string, double>& unboundSince, std::set<std::string>& seen,
+                          double now) {
+    const auto text = askServer(*native.nats, native.connection, "CONSUMER.LIST." + stream, "{\"offset\":0}");
+    const Json page = Json::parse(text.value_or(""), nullptr, false);
+    if (!page.is_object() || !page.contains("consumers") || !page["consumers"].is_array())
+        return;
+    for (const auto& consumer : page["consumers"]) {
+        const std::string name = consumer.value("name", std::string());
+        const bool pushed = !consumer.value("/config/deliver_subject"_json_pointer, std::string()).empty();
+        if (name.empty() || !pushed || consumer.value("push_bound", false))
+            continue;
+        const std::string key = stream + "." + name;
+        seen.insert(key);
+        const double since = unboundSince.try_emplace(key, now).first->second;
+        if (now - since < native.options.staleConsumerSeconds)
+            continue;
+        guardLog.info("deleting consumer " + name + " of " + stream + ": it delivered to nobody for " +
+                      std::to_string(static_cast<int>(native.options.staleConsumerSeconds)) + " s");
+        askServer(*native.nats, native.connection, "CONSUMER.DELETE." + stream + "." + name, "");
+    }
+}
+
+// Beside the workers: the refusal counts told once a second, streams nobody follows deleted, and
+// consumers that deliver to nobody.
+void keepHouse(NatsApiGuard::Native& native) {
+    NatsAbandonedStreams abandoned(native.options.abandonedStreamSeconds);
+    std::map<std::string, double> unboundSince;
+    const double lookEvery = std::clamp(
+        std::min(native.options.abandonedStreamSeconds, native.options.staleConsumerSeconds) / 6, 0.2, 10.0);
+    double nextLook = 0;
+    std::unique_lock lock(native.stopMutex);
+    while (!native.stopped.wait_for(lock, std::chrono::milliseconds(200), [&] { return native.stopping; })) {
+        lock.unlock();
+        native.refusals.flush();
+        if (const double now = steadySeconds(); now >= nextLook) {
+            nextLook = now + lookEvery;
+            if (const auto streams = listStreams(native)) {
+                for (const auto& name : abandoned.look(*streams, now)) {
+                    guardLog.info("deleting " + name + ": no device has followed it for " +
+                                  std::to_string(static_cast<int>(native.options.abandonedStreamSeconds)) +
+                                  " s");
+                    askServer(*native.nats, native.connection, "STREAM.DELETE." + name, "");
+                }
+                std::set<std::string> seen;
+                for (const auto& stream : *streams)
+                    if (stream.consumers > 0)
+                        deleteStaleConsumers(native, stream.name, unboundSince, seen, now);
+                std::erase_if(unboundSince, [&](const auto& entry) { return !seen.contains(entry.first); });
+            }
+        }
+        lock.lock();
+    }
 }
 
 } // namespace
 
 std::unique_ptr<NatsApiGuard> NatsApiGuard::start(const std::vector<std::string>& servers,
-                                                  const NatsGuardCredentials& credentials,
-                                                  std::string& error) {
+                                                  const NatsGuardCredentials& credentials, std::string& error,
+                                                  const NatsGuardOptions& options) {
     const auto key = NatsKey::fromSeed(credentials.seed);
     if (!key) {
         error = "the guard's key does not read";
@@ -355,23 +509,23 @@ std::unique_ptr<NatsApiGuard> NatsApiGuard::start(const std::vector<std::string>
     }
     const NatsFunctions& nats = *loaded;
     std::unique_ptr<NatsApiGuard> guard(new NatsApiGuard());
-    guard->native_ = std::unique_ptr<Native>(new Native{loaded, nullptr, nullptr, credentials, *key});
+    guard->native_ = std::make_unique<Native>(loaded, nullptr, nullptr, credentials, *key, options);
     Native& native = *guard->native_;
     const natsStatus status = connectWithSendableSignature(nats, [&] {
-        natsOptions* options = nullptr;
-        if (nats.natsOptions_Create(&options) != NATS_OK)
+        natsOptions* natsOptions = nullptr;
+        if (nats.natsOptions_Create(&natsOptions) != NATS_OK)
             return NATS_NO_MEMORY;
         std::vector<const char*> urls;
         for (const auto& url : servers)
             urls.push_back(url.c_str());
-        nats.natsOptions_SetServers(options, urls.data(), static_cast<int>(urls.size()));
-        nats.natsOptions_SetName(options, "playden-guard");
+        nats.natsOptions_SetServers(natsOptions, urls.data(), static_cast<int>(urls.size()));
+        nats.natsOptions_SetName(natsOptions, "playden-guard");
         // A guard outlives any node's restart: it keeps trying.
-        nats.natsOptions_SetMaxReconnect(options, -1);
-        nats.natsOptions_SetReconnectWait(options, 250);
-        nats.natsOptions_SetUserCredentialsCallbacks(options, giveToken, &native, signNonce, &native);
-        const natsStatus attempt = nats.natsConnection_Connect(&native.connection, options);
-        nats.natsOptions_Destroy(options);
+        nats.natsOptions_SetMaxReconnect(natsOptions, -1);
+        nats.natsOptions_SetReconnectWait(natsOptions, 250);
+        nats.natsOptions_SetUserCredentialsCallbacks(natsOptions, giveToken, &native, signNonce, &native);
+        const natsStatus attempt = nats.natsConnection_Connect(&native.connection, natsOptions);
+        nats.natsOptions_Destroy(natsOptions);
         return attempt;
     });
     if (status != NATS_OK) {
@@ -379,12 +533,18 @@ std::unique_ptr<NatsApiGuard> NatsApiGuard::start(const std::vector<std::string>
         error = std::string("cannot connect: ") + nats.natsStatus_GetText(status);
         return nullptr;
     }
+    for (int i = 0; i < std::max(1, options.workers); ++i)
+        native.workers.emplace_back([&native] { work(native); });
+    native.housekeeper = std::thread([&native] { keepHouse(native); });
     const std::string subject = std::string(natsGuardRoot) + ".*.>";
     if (nats.natsConnection_QueueSubscribe(&native.requests, native.connection, subject.c_str(),
                                            "playden-guard", onRequest, &native) != NATS_OK) {
         error = "cannot take the players' requests";
         return nullptr;
     }
+    // Sorting a request takes microseconds, so the client's backlog stays short; what would
+    // still overflow it is dropped and counted by the queue's bounds, not by the client.
+    nats.natsSubscription_SetPendingLimits(native.requests, 1'000'000, 256 << 20);
     nats.natsConnection_FlushTimeout(native.connection, 5000);
     return guard;
 }
@@ -395,6 +555,16 @@ NatsApiGuard::~NatsApiGuard() {
     const NatsFunctions& nats = *native_->nats;
     if (native_->requests)
         nats.natsSubscription_Unsubscribe(native_->requests);
+    {
+        std::lock_guard lock(native_->stopMutex);
+        native_->stopping = true;
+    }
+    native_->stopped.notify_all();
+    native_->queue.stop();
+    for (auto& worker : native_->workers)
+        worker.join();
+    if (native_->housekeeper.joinable())
+        native_->housekeeper.join();
     if (native_->connection)
         nats.natsConnection_Close(native_->connection);
     if (native_->requests)

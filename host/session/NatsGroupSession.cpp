@@ -400,6 +400,8 @@ NatsGroupSession::Opened NatsGroupSession::connect(const NatsSessionSettings& se
     const auto before = impl.link->streamState(5000);
     if (!before || !before->exists)
         return refuse("the session stream does not answer");
+    if (before->full(NatsOutbox::largestSealedRecord))
+        return refuse(std::string(NatsOutbox::streamFullReason));
     if (!before->complete())
         return refuse(std::string(NatsOutbox::streamAlteredReason));
     NatsOutbox::Sender sender{impl.user,
@@ -545,10 +547,11 @@ void NatsGroupSession::end() {
     if (impl_->state.value() == GroupSessionState::invalidated)
         return;
     impl_->outbox->pushRecord(NatsSessionRecord::Kind::end);
-    // The last one out takes the session's records with it where the server allows it (an open
-    // server): what anyone stored in them, junk included, does not outlive the session.
-    if (impl_->members.value().size() <= 1)
-        impl_->outbox->deleteStreamWhenDone();
+    // An ended session takes its records with it (on a configured server the guard lets its
+    // members delete its stream): what anyone stored in them, junk included, does not outlive
+    // it, and the server's room for streams is given back. With others still here, the stream
+    // stays a moment longer, so that they read the end before it goes.
+    impl_->outbox->deleteStreamWhenDone(impl_->members.value().size() <= 1 ? 0 : 1);
     impl_->stopBeating();
     if (impl_->joined())
         impl_->announce(NatsPresence::goodbye);

@@ -27,6 +27,15 @@ std::string statusText(const NatsFunctions& nats, natsStatus status,
     return text;
 }
 
+// Through a guard, a JetStream request nobody answers means no guard runs beside the server
+// (the client library tells it as JetStream not enabled, error 10076).
+std::string requestError(const NatsFunctions& nats, natsStatus status, jsErrCode code, bool guarded) {
+    if (guarded && (status == NATS_NO_RESPONDERS || code == 10076))
+        return "no guard answers beside the game server (the guard of a configured server runs with "
+               "playden-nats-setup --serve or --guard)";
+    return statusText(nats, status, code);
+}
+
 } // namespace
 
 // What libnats threads call back into. It outlives the link: libnats may still run a
@@ -359,7 +368,7 @@ std::string NatsLink::ensureStream(const std::string& session, int replicas, con
                         settled = true;
                         break;
                     }
-                    lastError = statusText(nats, status, code);
+                    lastError = requestError(nats, status, code, guarded);
                     if (code != jsStorageResourcesExceeded)
                         break;
                 }
@@ -368,7 +377,7 @@ std::string NatsLink::ensureStream(const std::string& session, int replicas, con
             }
             continue; // read back what was made (by us or by someone else)
         }
-        lastError = statusText(nats, status, code);
+        lastError = requestError(nats, status, code, guarded);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     return "the session stream is not available: " + lastError;
@@ -397,7 +406,8 @@ std::string NatsLink::subscribeStream(const std::string& filter) {
     }
     if (status != NATS_OK) {
         delete ref;
-        return "cannot follow the session stream: " + statusText(nats, status, code);
+        return "cannot follow the session stream: " +
+               requestError(nats, status, code, !native_->apiPrefix.empty());
     }
     keepSubscription(*native_, subscription, ref);
     return "";
@@ -424,7 +434,8 @@ std::string NatsLink::subscribeParticipantPresence(const std::string& subject) {
 }
 
 bool NatsLink::publishStored(const std::string& subject, std::span<const std::uint8_t> data,
-                             const std::string& id, std::string& error, int waitMilliseconds) {
+                             const std::string& id, std::string& error, int waitMilliseconds,
+                             std::uint64_t* storedAs) {
     const NatsFunctions& nats = *native_->nats;
     jsPubOptions options;
     nats.jsPubOptions_Init(&options);
@@ -435,6 +446,8 @@ bool NatsLink::publishStored(const std::string& subject, std::span<const std::ui
     jsErrCode code = static_cast<jsErrCode>(0);
     const natsStatus status = nats.js_Publish(&ack, native_->js, subject.c_str(), data.data(),
                                               static_cast<int>(data.size()), &options, &code);
+    if (ack && storedAs)
+        *storedAs = ack->Sequence;
     nats.jsPubAck_Destroy(ack);
     if (status != NATS_OK)
         error = statusText(nats, status, code);
@@ -488,6 +501,12 @@ std::optional<NatsLink::StreamState> NatsLink::streamState(int waitMilliseconds)
             true, info->State.FirstSeq, info->State.LastSeq, info->State.NumDeleted, info->Created, {}};
         if (info->Cluster && info->Cluster->Leader)
             state.leader = info->Cluster->Leader;
+        state.records = info->State.Msgs;
+        state.bytes = info->State.Bytes;
+        if (info->Config) {
+            state.maxRecords = info->Config->MaxMsgs;
+            state.maxBytes = info->Config->MaxBytes;
+        }
         nats.jsStreamInfo_Destroy(info);
         return state;
     }

@@ -46,8 +46,18 @@ public:
         std::uint64_t deleted = 0; // records taken out between the first and the last
         std::int64_t created = 0;  // when the stream was made, nanoseconds since 1970
         std::string leader;        // the node that leads it on a cluster (empty on a single server)
+        std::uint64_t records = 0;
+        std::uint64_t bytes = 0;
+        std::int64_t maxRecords = 0; // its bounds (0: none)
+        std::int64_t maxBytes = 0;
         // Whether it still holds every record ever stored in it.
         bool complete() const { return exists && deleted == 0 && (lastSequence == 0 || firstSequence <= 1); }
+        // Whether it is at its bounds: no record of `largestRecord` bytes is sure to fit. (A
+        // server may number the records it refused then, which show as deleted ones.)
+        bool full(std::uint64_t largestRecord) const {
+            return exists && ((maxRecords > 0 && records >= static_cast<std::uint64_t>(maxRecords)) ||
+                              (maxBytes > 0 && bytes + largestRecord > static_cast<std::uint64_t>(maxBytes)));
+        }
     };
 
     // Connects as the given user key (with a token from the player key, if the settings hold
@@ -74,8 +84,9 @@ public:
     // default). The id lets the stream drop a repeat of a publish whose acknowledgement was lost.
     // A stream that no longer takes this device's subject (two members added at once on a
     // cluster can drop one) is asked to take it again, for the caller's next try.
+    // `storedAs`, when given, gets the record's stream sequence.
     bool publishStored(const std::string& subject, std::span<const std::uint8_t> data, const std::string& id,
-                       std::string& error, int waitMilliseconds = 5000);
+                       std::string& error, int waitMilliseconds = 5000, std::uint64_t* storedAs = nullptr);
     // The last message the stream holds on that subject, if any (where the server allows it).
     std::optional<std::vector<std::uint8_t>> lastStored(const std::string& subject);
     // The session stream's state; nothing when the server did not say within

@@ -20,6 +20,10 @@ std::int64_t steadyNanoseconds() {
     return std::chrono::steady_clock::now().time_since_epoch().count();
 }
 
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 } // namespace
 
 std::uint64_t readNatsNumberFile(const std::string& path) {
@@ -100,7 +104,10 @@ bool NatsOutbox::pastDeadline() const {
 std::optional<NatsSessionRecord> NatsOutbox::nextRecord() {
     NatsSessionRecord record;
     std::unique_lock lock(mutex_);
-    if (!ready_.wait_for(lock, std::chrono::duration<double>(sender_.streamCheckSeconds),
+    // While a record of this device's own has not come back, it is looked for often.
+    const double wait =
+        echo_.awaiting() ? std::min(sender_.streamCheckSeconds, 0.25) : sender_.streamCheckSeconds;
+    if (!ready_.wait_for(lock, std::chrono::duration<double>(wait),
                          [&] { return stopping_ || (firstSequence_ != 0 && !entries_.empty()); }))
         return std::nullopt;
     if (entries_.empty() || firstSequence_ == 0 || pastDeadline())
@@ -131,6 +138,12 @@ bool NatsOutbox::streamIsBroken() {
         return false;
     if (!state->exists || state->created != sender_.streamCreated) {
         events_.failed(SessionLoss::recordLost, std::string(streamLostReason));
+        return true;
+    }
+    // Full is told as full on every device, not only on the one whose record was refused; and
+    // what a server numbered while refusing records is no damage.
+    if (state->full(largestSealedRecord)) {
+        events_.failed(SessionLoss::recordFull, std::string(streamFullReason));
         return true;
     }
     if (!state->complete()) {
@@ -178,7 +191,8 @@ bool NatsOutbox::store(const std::vector<std::uint8_t>& sealed, const std::strin
     // not after the client library's own wait. A repeat carries the same id, so the stream
     // keeps one copy.
     const int attemptMilliseconds = static_cast<int>(stallSeconds * 1000);
-    while (!link_.publishStored(subject_, sealed, id, error, attemptMilliseconds)) {
+    std::uint64_t stored = 0;
+    while (!link_.publishStored(subject_, sealed, id, error, attemptMilliseconds, &stored)) {
         const auto now = std::chrono::steady_clock::now();
         if (error.find(streamFullError) != std::string::npos) {
             events_.failed(SessionLoss::recordFull, std::string(streamFullReason));
@@ -189,23 +203,52 @@ bool NatsOutbox::store(const std::vector<std::uint8_t>& sealed, const std::strin
             return false;
         }
         if (!stalled && now >= firstTry + std::chrono::duration<double>(stallSeconds)) {
-            stalled = true;
-            if (events_.stalled)
-                events_.stalled(true);
+            stalled = storeStalled_ = true;
+            tellStalled();
         }
         if (streamIsBroken())
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    if (stalled && events_.stalled)
-        events_.stalled(false);
+    if (stored > 0)
+        echo_.stored(stored, steadySeconds());
+    storeStalled_ = false;
+    tellStalled();
     return true;
+}
+
+void NatsOutbox::tellStalled() {
+    const bool stalled = storeStalled_ || echoLate_;
+    if (stalled == toldStalled_)
+        return;
+    toldStalled_ = stalled;
+    if (events_.stalled)
+        events_.stalled(stalled);
+}
+
+void NatsOutbox::watchEcho() {
+    if (!sender_.lastTaken)
+        return;
+    echoLate_ = echo_.late(sender_.lastTaken(), steadySeconds());
+    tellStalled();
+}
+
+void NatsEchoWatch::stored(std::uint64_t sequence, double now) {
+    if (stored_.size() < maxAwaited)
+        stored_.emplace_back(sequence, now);
+}
+
+bool NatsEchoWatch::late(std::uint64_t taken, double now) {
+    while (!stored_.empty() && stored_.front().first <= taken)
+        stored_.pop_front();
+    return !stored_.empty() && now - stored_.front().second >= lateSeconds_;
 }
 
 void NatsOutbox::run() {
     std::uint64_t sequence = 0;
     while (true) {
         const auto next = nextRecord();
+        watchEcho();
         if (!next) {
             if (streamIsBroken())
                 return;
@@ -232,6 +275,7 @@ void NatsOutbox::run() {
             if (!entries_.empty())
                 continue;
             lock.unlock();
+            std::this_thread::sleep_for(std::chrono::duration<double>(deleteGrace_.load()));
             link_.deleteStream();
             return;
         }

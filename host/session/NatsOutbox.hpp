@@ -19,6 +19,26 @@ namespace host {
 
 class NatsLink;
 
+// Whether this device's own stored records come back to it through the stream in time: a
+// record the server acknowledged that the device has not taken back for `lateSeconds` means the
+// device is not following the stream (its consumer lost with a node and not yet made again), and
+// its player, waiting for the move just made, is told the connection is being restored.
+class NatsEchoWatch {
+public:
+    explicit NatsEchoWatch(double lateSeconds) : lateSeconds_(lateSeconds) {}
+    // The stream acknowledged a record of this device as `sequence` at `now` (seconds).
+    void stored(std::uint64_t sequence, double now);
+    // Whether a record is late, given the last stream record this device took.
+    bool late(std::uint64_t taken, double now);
+    // Whether a record still waits to come back.
+    bool awaiting() const { return !stored_.empty(); }
+
+private:
+    static constexpr std::size_t maxAwaited = 1024;
+    double lateSeconds_;
+    std::deque<std::pair<std::uint64_t, double>> stored_; // not taken back yet, oldest first
+};
+
 // What a device sends, on its way into the session stream: a bounded queue and a thread that
 // stores one signed and sealed batch at a time, numbered on without a gap from the number
 // `start` gives (nothing leaves before it: a device back in a session first learns where it
@@ -35,9 +55,14 @@ public:
     static constexpr const char* streamFullReason =
         "the game server cannot keep more of this session's messages";
     static constexpr std::size_t capacity = 20000;
+    // The most a record of this device takes in the stream: a full batch, signed and sealed.
+    static constexpr std::uint64_t largestSealedRecord = maxNatsBatchBytes + 4096;
     // How long a store may fail before `stalled(true)` (the player is told the connection is
-    // poor until the next store gets through, `stalled(false)`).
+    // being restored until the next store gets through and this device's stored records come
+    // back to it, `stalled(false)`).
     static constexpr double stallSeconds = 1.5;
+    // How long a record of this device's own may take to come back before the same is told.
+    static constexpr double echoSeconds = 3.0;
 
     struct Sender {
         NatsKey key;
@@ -73,8 +98,12 @@ public:
     bool push(NatsSessionRecord::Message message);
     // An arrival or end record; it travels alone, after what was queued before it.
     void pushRecord(NatsSessionRecord::Kind kind);
-    // Once everything queued is stored, deletes the session stream (where the server allows).
-    void deleteStreamWhenDone() { deleteWhenDone_ = true; }
+    // Once everything queued is stored, deletes the session stream (where the server allows),
+    // after `graceSeconds`: the others' devices take the end record before the stream goes.
+    void deleteStreamWhenDone(double graceSeconds = 0) {
+        deleteGrace_ = graceSeconds;
+        deleteWhenDone_ = true;
+    }
 
 private:
     struct Entry {
@@ -90,6 +119,10 @@ private:
     // what this device took for longer than `arrivalSeconds`, none arriving.
     void watchArrivals(std::uint64_t lastInStream);
     bool store(const std::vector<std::uint8_t>& sealed, const std::string& id);
+    // Tells `stalled` when a store stalls or a stored record does not come back, and when both
+    // are over.
+    void tellStalled();
+    void watchEcho();
     bool pastDeadline() const;
 
     NatsLink& link_;
@@ -104,11 +137,16 @@ private:
     std::uint64_t firstSequence_ = 0; // 0: not started
     std::atomic<bool> stopping_{false};
     std::atomic<bool> deleteWhenDone_{false};
+    std::atomic<double> deleteGrace_{0};
     std::atomic<std::int64_t> stopDeadline_{0}; // steady clock, nanoseconds
     // The sending thread only: since when the stream stood past what this device had taken.
     std::optional<std::chrono::steady_clock::time_point> behindSince_;
     std::uint64_t behindAt_ = 0;
     bool arrivalsStopped_ = false;
+    NatsEchoWatch echo_{echoSeconds};
+    bool storeStalled_ = false;
+    bool echoLate_ = false;
+    bool toldStalled_ = false;
     std::thread thread_;
 };
 

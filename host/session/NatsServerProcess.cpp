@@ -67,9 +67,10 @@ NatsServerProcess::NatsServerProcess(std::optional<NatsTrust> trust, NatsNodeCon
 
 namespace {
 
-std::unique_ptr<NatsApiGuard> startGuard(const std::vector<std::string>& urls, const NatsTrust& trust) {
+std::unique_ptr<NatsApiGuard> startGuard(const std::vector<std::string>& urls, const NatsTrust& trust,
+                                         const NatsGuardOptions& options = {}) {
     std::string error;
-    auto guard = NatsApiGuard::start(urls, trust.guardCredentials(), error);
+    auto guard = NatsApiGuard::start(urls, trust.guardCredentials(), error, options);
     if (!guard)
         throw std::runtime_error("the guard did not start: " + error);
     return guard;
@@ -91,7 +92,8 @@ template <typename Start> auto withFreshPorts(Start start) {
 }
 
 std::unique_ptr<NatsServerProcess> NatsServerProcess::startSingle(const NatsTrust& trust,
-                                                                  std::int64_t maxFileStore) {
+                                                                  std::int64_t maxFileStore,
+                                                                  const NatsGuardOptions& guard) {
     return withFreshPorts([&] {
         auto port = LoopbackPortReservation::take();
         NatsNodeConfig node;
@@ -103,7 +105,7 @@ std::unique_ptr<NatsServerProcess> NatsServerProcess::startSingle(const NatsTrus
         std::unique_ptr<NatsServerProcess> server(
             new NatsServerProcess(trust, node, makeTemporaryFolder(), std::move(ports)));
         server->restart();
-        server->guard_ = startGuard({server->url()}, trust);
+        server->guard_ = startGuard({server->url()}, trust, guard);
         return server;
     });
 }

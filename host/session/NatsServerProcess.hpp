@@ -26,8 +26,9 @@ public:
     // Starts a single node and waits (at most ten seconds) until it accepts connections;
     // throws std::runtime_error when it cannot.
     // maxFileStore (bytes, 0: the server's default) stands for a node short of disk.
-    static std::unique_ptr<NatsServerProcess> startSingle(const NatsTrust& trust,
-                                                          std::int64_t maxFileStore = 0);
+    // `guard`: how its guard works (a short bound on abandoned streams, for a test).
+    static std::unique_ptr<NatsServerProcess>
+    startSingle(const NatsTrust& trust, std::int64_t maxFileStore = 0, const NatsGuardOptions& guard = {});
     // A single node without any trust, as `nats-server -js` runs: anyone may connect.
     // maxFileStore (bytes, 0: the server's default) stands for a node short of disk.
     static std::unique_ptr<NatsServerProcess> startOpen(std::int64_t maxFileStore = 0);
@@ -46,6 +47,8 @@ public:
     void kill();
     // Starts it again on the same ports and files, and waits until it accepts connections.
     void restart();
+    // Stops the guard beside it: a server whose guard does not run.
+    void stopGuard() { guard_.reset(); }
     // What the server wrote, for a failing test's message.
     std::string logText() const;
 

@@ -94,9 +94,11 @@ NatsLink::Handlers NatsSessionInbox::handlers() {
 
 void NatsSessionInbox::onStream(const std::string& subject, std::span<const std::uint8_t> data,
                                 std::uint64_t sequence) {
-    // Refused before its number counts: what the session stream never held moves nothing.
-    const auto sender = natsSubjectSender(subject, natsMessagePrefix, session_);
-    if (!sender)
+    // Refused before its number counts: a subject the session stream never captures cannot be
+    // one of its records (someone's forgery delivered into this device's inbox).
+    const std::string sessionSubjects = std::string(natsMessagePrefix) + "." + session_ + ".";
+    if (subject.compare(0, sessionSubjects.size(), sessionSubjects) != 0 ||
+        subject.find('.', sessionSubjects.size()) != std::string::npos)
         return refusals_.refuse(subject, "subject",
                                 "dropped a stream message on unexpected subject " + subject);
     if (sequence <= lastSequence_)
@@ -108,7 +110,13 @@ void NatsSessionInbox::onStream(const std::string& subject, std::span<const std:
                          std::to_string(lastSequence_));
     lastSequence_ = sequence;
     lastTaken_ = sequence;
-    judgeStream(*sender, subject, data, sequence);
+    // The stream held it, so it counts as seen even when it is refused: a record on a session
+    // subject that names no sender (which an open server lets anyone store) must not make the
+    // next record look like one passed over.
+    if (const auto sender = natsSubjectSender(subject, natsMessagePrefix, session_))
+        judgeStream(*sender, subject, data, sequence);
+    else
+        refusals_.refuse(subject, "subject", "dropped a stream message on unexpected subject " + subject);
     if (caughtUp_ && sequence >= expectedUpTo_)
         std::exchange(caughtUp_, nullptr)(senderSequences_[selfKey_]);
 }

@@ -58,6 +58,10 @@ Json playersLimits(const NatsPlayerLimits& limits) {
     Json json = unlimitedAccountLimits(false);
     json["mem_storage"] = 0;
     json["disk_storage"] = -1;
+    // Keys are minted freely with the player key: connections are bounded, so that whoever
+    // mints them cannot flood the guard from without end of keys (each key's requests are bounded
+    // by the guard itself).
+    json["conn"] = limits.sessions * natsDevicesPerSession + natsGuardConnections;
     json["streams"] = limits.sessions;
     json["consumer"] = limits.sessions * natsStreamMaxConsumers;
     json["disk_max_stream_bytes"] = natsStreamMaxBytes;

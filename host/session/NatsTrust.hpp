@@ -65,12 +65,15 @@ std::string natsNodeConfigText(const NatsNodeConfig& node);
 
 // What the players' account may keep on the server, whoever holds the player key: enough for
 // this many sessions at once (a stream each, of a session's size at most, with at most
-// natsStreamMaxConsumers consumers each). The account holds as many consumers as all its streams
-// together may, so no stream's devices ever find the account's consumers used up by others. Past
-// it new sessions are refused; running ones keep what they have.
+// natsStreamMaxConsumers consumers each, and natsDevicesPerSession connections each). The account holds as
+// many consumers as all its streams together may, so no stream's devices ever find the account's consumers
+// used up by others. Past it new sessions are refused; running ones keep what they have.
 struct NatsPlayerLimits {
     std::int64_t sessions = 256;
 };
+// Connections the players' account holds: this many devices for each session, and the guards'.
+inline constexpr std::int64_t natsDevicesPerSession = 8;
+inline constexpr std::int64_t natsGuardConnections = 16;
 
 // The guard's own user in the players' account (see NatsApiGuard): its token (signed by the
 // account itself, with no permission limits) and its key. It runs beside the server and holds

@@ -55,9 +55,11 @@ TEST(KeyCatalogueTest, HoldsEveryKeyOnceEvenIgnoringLetterCase) {
     // and "Menu.Multiplayer.MatchRecordLost", "...Damaged" and "...Full", a match that cannot go on
     // because the game server's shared record of it is gone, damaged or full; and
     // "Hearts.Hint.PassChosen", telling a player whose pass is chosen to click its drop spot; and
-    // "Backgammon.Result.RoundScoreYou", a round's score told to one of its players.
-    EXPECT_EQ(allKeys().size(), 918u);
-    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 179}, {3, 540}, {4, 181}, {5, 18}}));
+    // "Backgammon.Result.RoundScoreYou", a round's score told to one of its players; and
+    // "Menu.Pause.RejoinWithCode", how a networked match left for Home is taken up again, and the
+    // word game's two cover words "WordGame.Cover.Answers" and "WordGame.Cover.Puzzles".
+    EXPECT_EQ(allKeys().size(), 921u);
+    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 179}, {3, 543}, {4, 181}, {5, 18}}));
     EXPECT_EQ(lowerCaseLast, 31);
 }
 
@@ -77,17 +79,17 @@ TEST(KeyCatalogueTest, NamespacesAndKeysPerTopLevelNamespaceMatchTheCatalogue) {
     }
     // Backgammon's table hints and results add one namespace below "Backgammon", the
     // leaderboard screen's periods one below "Menu", the lines of failed saves one below "Menu.Pause",
-    // and a game that cannot open one below "Menu".
-    EXPECT_EQ(namespaces.size(), 236u);
-    EXPECT_EQ(namespacesByDepth, (std::map<std::size_t, int>{{0, 33}, {1, 143}, {2, 53}, {3, 7}}));
+    // a game that cannot open one below "Menu", and the word game's cover words one below "WordGame".
+    EXPECT_EQ(namespaces.size(), 237u);
+    EXPECT_EQ(namespacesByDepth, (std::map<std::size_t, int>{{0, 33}, {1, 144}, {2, 53}, {3, 7}}));
     const std::map<std::string, int> expected = {
         {"Achievement", 96}, {"App", 48},         {"AppClip", 6}, {"Backgammon", 80}, {"Card", 5},
         {"Checkers", 46},    {"Chess", 49},       {"Demo", 1},    {"Game", 14},       {"Games", 18},
         {"Hearts", 18},      {"InAppEvent", 6},   {"Intro", 10},  {"Klondike", 44},   {"Lobby", 2},
-        {"Menu", 206},       {"Multiplayer", 66}, {"Nametag", 3}, {"News", 17},       {"Notifications", 2},
+        {"Menu", 207},       {"Multiplayer", 66}, {"Nametag", 3}, {"News", 17},       {"Notifications", 2},
         {"Result", 9},       {"Reversi", 18},     {"Rules", 5},   {"Scores", 14},     {"Scoresheet", 1},
         {"SeaBattle", 27},   {"Startup", 1},      {"Survey", 19}, {"Turn", 4},        {"UI", 3},
-        {"WinScreen", 1},    {"WordGame", 62},    {"Yacht", 17}};
+        {"WinScreen", 1},    {"WordGame", 64},    {"Yacht", 17}};
     EXPECT_EQ(keysBelow, expected);
 }
 

@@ -26,7 +26,7 @@ namespace runner {
 // What a game adds to the 2D interface over its table. Each member is optional; a game without
 // it gets the default named here.
 //   static std::vector<host::ui::View> Game::GameButtonLayout::buttons(controller, dependencies)
-//       its own buttons in the bar, before the options button (default: none);
+//       its own buttons in the bar, after the options button (default: none);
 //   host::ui::View Game::InGameUIType::body(dependencies) const
 //       a page the game shows over the table through InGameUI::showInGameUi (default: nothing);
 //   static host::ui::View Game::InGameOptionsUIType::buttons(dependencies)
@@ -221,7 +221,7 @@ host::ui::View GameOverlay(std::shared_ptr<platform::InGameUI<Game>> inGameUI,
     });
 }
 
-// The in-game controls: home and the bar (the game's buttons and the options button), or the
+// The in-game controls: home and the bar (the options button, then the game's buttons), or the
 // question whether to go home in their place.
 // The question says the game is saved only while `isKept` says so (none: always), and why not
 // when `notSavedKey` names a failure.
@@ -240,8 +240,10 @@ ScreenspaceIngameButtons(std::shared_ptr<platform::GameButtonController<Game>> b
             host::MainLoop::current().post([revision] { revision.set(*revision + 1); });
         });
         auto send = dependencies->sendEvent;
-        auto buttons = GameOverlayParts<Game>::barButtons(buttonController, dependencies);
-        buttons.push_back(ui::InGameOptionsButtonFor<Game>(*dependencies));
+        // The options button leads the bar; the game's own buttons follow it in their order.
+        std::vector<View> buttons{ui::InGameOptionsButtonFor<Game>(*dependencies)};
+        for (auto& button : GameOverlayParts<Game>::barButtons(buttonController, dependencies))
+            buttons.push_back(std::move(button));
         return HomeAndBar(
             std::move(buttons), [send] { send(Event{typename Event::didPressQuit{}}); }, isKept, notSavedKey);
     });

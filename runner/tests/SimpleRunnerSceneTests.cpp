@@ -362,5 +362,34 @@ TEST(RunnerLocalMatch, IsKeptOnlyWhileItIsPlayed) {
     loop.runUntilSettled(5.0);
 }
 
+// A networked match is not said to be saved on Home's question: while a device stays that can
+// hand it back, the question says how to take it up again (its code); with none, nothing.
+TEST(RunnerNetworkedMatch, HomesQuestionTellsHowToTakeItUpAgainNeverThatItIsSaved) {
+    platform::testgame::TempHome home;
+    host::TestMainLoop loop;
+    AnalyticsFixture analytics{loop};
+    NetworkParticipant host{1, platform::PlayerName::defaultName(), "🐶"};
+    NetworkParticipant guest{2, platform::PlayerName::defaultName(), "🐱"};
+    auto network = std::make_shared<platform::nettest::RecordingNetwork<TestGame>>(host);
+    network->participants()->addParticipant(guest);
+    std::optional<Session> session;
+    session.emplace(network, host,
+                    std::vector{platform::PlayerSlotState<TestGame>::player(networkPlayer(host)),
+                                platform::PlayerSlotState<TestGame>::player(networkPlayer(guest))},
+                    analytics.context);
+    session->startLoading();
+    loop.runUntil([&] { return session->loading->isFinished(); });
+    const auto& loaded = session->loading->get();
+    ASSERT_TRUE(loaded.has_value());
+    ASSERT_TRUE(loaded->isKept && loaded->notSavedKey);
+    EXPECT_TRUE(loaded->isKept()) << "the guest holds the match";
+    EXPECT_EQ(loaded->notSavedKey(), "Menu.Pause.RejoinWithCode");
+    network->participants()->removeParticipant(guest);
+    EXPECT_FALSE(loaded->isKept()) << "alone: leaving ends the match";
+    EXPECT_EQ(loaded->notSavedKey(), "") << "nothing is said of taking it up again";
+    session.reset();
+    loop.runUntilSettled(5.0);
+}
+
 } // namespace
 } // namespace runnertest

@@ -12,8 +12,14 @@
 #include <memory>
 #include <sstream>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 
 namespace natssetup {
 namespace {
@@ -87,9 +93,17 @@ int runGuard(const std::filesystem::path& folder, std::vector<std::string> serve
 }
 
 int serveNode(const std::filesystem::path& config) {
-    const auto url = nodeUrlOf(readFile(config));
+    const std::string text = readFile(config);
+    const auto url = nodeUrlOf(text);
     if (!url) {
         std::fprintf(stderr, "playden-nats-setup: %s is not a node's configuration\n", config.c_str());
+        return 1;
+    }
+    // The guard would join whatever server answers there, and guard it in this node's name.
+    if (const auto held = heldListenAddress(text)) {
+        std::fprintf(stderr,
+                     "playden-nats-setup: %s is held by another program; nats-server cannot listen there\n",
+                     held->c_str());
         return 1;
     }
     sigset_t before;
@@ -123,7 +137,30 @@ int serveNode(const std::filesystem::path& config) {
     return guarded || signal != 0 ? 0 : 1;
 }
 
-std::optional<std::string> nodeUrlOf(const std::string& configText) {
+std::optional<std::string> heldListenAddress(const std::string& configText) {
+    const auto address = listenAddressOf(configText);
+    if (!address)
+        return std::nullopt;
+    const auto colon = address->rfind(':');
+    const auto port = std::strtol(address->c_str() + colon + 1, nullptr, 10);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(static_cast<std::uint16_t>(port));
+    if (port <= 0 || port > 65535 || inet_pton(AF_INET, address->substr(0, colon).c_str(), &at.sin_addr) != 1)
+        return std::nullopt; // a name or another family: nats-server itself tells
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    if (probe < 0)
+        return std::nullopt;
+    // As a server binds: a port left in TIME_WAIT by a server just stopped is free.
+    const int reuse = 1;
+    setsockopt(probe, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+    const bool held =
+        bind(probe, reinterpret_cast<const sockaddr*>(&at), sizeof at) != 0 && errno == EADDRINUSE;
+    close(probe);
+    return held ? address : std::nullopt;
+}
+
+std::optional<std::string> listenAddressOf(const std::string& configText) {
     std::istringstream lines(configText);
     const std::string head = "listen: ";
     for (std::string line; std::getline(lines, line);) {
@@ -132,15 +169,23 @@ std::optional<std::string> nodeUrlOf(const std::string& configText) {
         const auto address = nlohmann::json::parse(line.substr(head.size()), nullptr, false);
         if (!address.is_string())
             return std::nullopt;
-        std::string text = address.get<std::string>();
+        const std::string text = address.get<std::string>();
         const auto colon = text.rfind(':');
         if (colon == std::string::npos || colon == 0)
             return std::nullopt;
-        if (text.substr(0, colon) == "0.0.0.0")
-            text = "127.0.0.1" + text.substr(colon);
-        return "nats://" + text;
+        return text;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> nodeUrlOf(const std::string& configText) {
+    auto text = listenAddressOf(configText);
+    if (!text)
+        return std::nullopt;
+    const auto colon = text->rfind(':');
+    if (text->substr(0, colon) == "0.0.0.0")
+        *text = "127.0.0.1" + text->substr(colon);
+    return "nats://" + *text;
 }
 
 } // namespace natssetup

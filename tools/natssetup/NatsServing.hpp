@@ -16,8 +16,12 @@ int runGuard(const std::filesystem::path& folder, std::vector<std::string> serve
 // by itself. The exit code: 0 when stopped, else the server's failure.
 int serveNode(const std::filesystem::path& config);
 
+// The top-level "listen" address ("HOST:PORT") of a node's configuration file.
+std::optional<std::string> listenAddressOf(const std::string& configText);
 // Where a client on this machine reaches the node a configuration file describes: its
-// top-level "listen" address, with 0.0.0.0 read as 127.0.0.1.
+// "listen" address, with 0.0.0.0 read as 127.0.0.1.
 std::optional<std::string> nodeUrlOf(const std::string& configText);
+// The listen address when another program already listens there (a numeric IPv4 address only).
+std::optional<std::string> heldListenAddress(const std::string& configText);
 
 } // namespace natssetup

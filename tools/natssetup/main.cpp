@@ -72,7 +72,9 @@ void writePrivate(const std::filesystem::path& file, const std::string& text) {
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
-int usage() {
+// A wrong call: what is wrong with it, then how to call the tool.
+int usage(const std::string& wrong) {
+    std::fprintf(stderr, "playden-nats-setup: %s\n\n", wrong.c_str());
     std::fputs(usageText, stderr);
     return 2;
 }
@@ -92,8 +94,12 @@ int main(int argc, char** argv) {
             std::fputs(usageText, stdout);
             return 0;
         }
+        const bool known = flag == "--out" || flag == "--guard" || flag == "--serve" || flag == "--server" ||
+                           flag == "--node" || flag == "--listen";
+        if (!known)
+            return usage("unknown argument " + flag);
         if (i + 1 >= argc)
-            return usage();
+            return usage(flag + " needs a value");
         const std::string value = argv[++i];
         if (flag == "--out") {
             out = value;
@@ -106,22 +112,35 @@ int main(int argc, char** argv) {
         } else if (flag == "--node" || flag == "--listen") {
             const auto address = parseAddress(value, flag == "--node");
             if (!address)
-                return usage();
+                return usage(flag + " " + value + ": not " +
+                             (flag == "--node" ? "HOST:PORT:ROUTEPORT" : "HOST:PORT") +
+                             " with ports from 1 to 65535");
             if (flag == "--node")
                 nodes.push_back(*address);
             else
                 listen = address;
-        } else {
-            return usage();
         }
     }
     const bool writing = !out.empty() || !nodes.empty() || listen;
-    if (!served.empty())
-        return writing || !guardFolder.empty() || !servers.empty() ? usage() : natssetup::serveNode(served);
+    const char* writingFlag = !out.empty() ? "--out" : listen ? "--listen" : "--node";
+    if (!served.empty()) {
+        if (writing || !guardFolder.empty() || !servers.empty())
+            return usage(std::string("--serve takes no other argument (not ") +
+                         (writing                ? writingFlag
+                          : !guardFolder.empty() ? "--guard"
+                                                 : "--server") +
+                         ")");
+        return natssetup::serveNode(served);
+    }
     if (!guardFolder.empty())
-        return writing ? usage() : natssetup::runGuard(guardFolder, servers);
-    if (out.empty() || (listen && !nodes.empty()) || !servers.empty())
-        return usage();
+        return writing ? usage(std::string("--guard does not go with ") + writingFlag)
+                       : natssetup::runGuard(guardFolder, servers);
+    if (!servers.empty())
+        return usage("--server goes with --guard");
+    if (out.empty())
+        return usage("--out DIR is missing");
+    if (listen && !nodes.empty())
+        return usage("--listen and --node do not go together");
     try {
         std::filesystem::create_directories(out);
         const auto trust = host::NatsTrust::generate();

@@ -299,19 +299,20 @@ View AnalyticsConsentView(std::shared_ptr<platform::AppSettings> settings, std::
         if (onDone)
             onDone();
     };
-    return MenuCard(
-        tr("Menu.Settings.AnalyticsButtonLabel"),
-        VStack(
-            HorizontalAlignment::center, 16,
-            {
-                BodyText(tr("Menu.Settings.Analytics.SubTitle")),
-                BodyText(tr("Menu.Settings.Analytics.Text")),
-                MenuButton(
-                    tr("Menu.Settings.Analytics.Enabled"), [answer] { answer(true); }, true, "consent.yes"),
-                MenuButton(
-                    tr("Menu.Settings.Analytics.Disabled"), [answer] { answer(false); }, false, "consent.no"),
-            }),
-        nullptr);
+    // The question, then "no" in the secondary look before "yes" in the primary one.
+    return MenuCard(tr("Menu.Settings.AnalyticsButtonLabel"),
+                    VStack(HorizontalAlignment::center, 20,
+                           {
+                               BodyText(tr("Intro.AnalyticsConsent.Text")),
+                               MenuButton(
+                                   tr("Intro.AnalyticsConsent.DisableButton"), [answer] { answer(false); },
+                                   false, "consent.no"),
+                               MenuButton(
+                                   tr("Intro.AnalyticsConsent.EnableButton"), [answer] { answer(true); },
+                                   true, "consent.yes"),
+                           })
+                        .padding(),
+                    nullptr);
 }
 
 } // namespace ui

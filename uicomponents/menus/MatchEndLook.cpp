@@ -81,24 +81,20 @@ AsyncImageView readyImage(host::ui::Image image) {
     }};
 }
 
-void playWinJingle(const std::shared_ptr<platform::AudioEnginePlayer>& audio, platform::SessionType game,
-                   std::optional<platform::QFAudioAsset> jingle) {
-    if (!audio)
-        return;
-    std::weak_ptr<platform::AudioEnginePlayer> weak = audio;
+host::Task<void> winJingle(std::weak_ptr<platform::AudioEnginePlayer> audio, platform::SessionType game,
+                           std::optional<platform::QFAudioAsset> jingle) {
+    auto player = audio.lock();
+    if (!player)
+        co_return;
     const platform::QFAudioAsset sound = jingle ? *jingle : assets3d::Audio3DAssetsSmall::winScreenSfx();
-    host::spawn([weak, game, sound]() -> host::Task<void> {
-        auto player = weak.lock();
-        if (!player)
-            co_return;
-        try {
-            auto loaded = co_await player->loadAudio(sound, platform::QFAudioGroupCategory::sfx);
-            player.reset();
-            co_await loaded->play(0.0);
-        } catch (const std::exception& error) {
-            platform::logGameMessage(std::string("the win jingle cannot be played: ") + error.what(), game);
-        }
-    });
+    try {
+        auto loaded = co_await player->loadAudio(sound, platform::QFAudioGroupCategory::sfx);
+        player.reset();
+        // Cancelled with its page, the sound stops without a fade.
+        co_await loaded->play(0.0);
+    } catch (const std::exception& error) {
+        platform::logGameMessage(std::string("the win jingle cannot be played: ") + error.what(), game);
+    }
 }
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/async/Task.hpp"
 #include "host/graphics/Rgba.hpp"
 #include "host/ui/Image.hpp"
 #include "platform/assets/QFFileAssets.hpp"
@@ -35,10 +36,11 @@ platform::QFString winTitle(const platform::PlayerSlotOccupant& winner);
 // That headline with the winner's colour and picture, as a win page's header shows it.
 MatchOutcome winOutcome(const platform::PlayerSlotOccupant& winner);
 
-// Plays the shared win jingle once, when there is a sound player. A sound that cannot be loaded
-// or played is logged under the game's session type: a desktop without sound still shows the
-// page. A game with a jingle of its own names it; the others play the shared one.
-void playWinJingle(const std::shared_ptr<platform::AudioEnginePlayer>& audio, platform::SessionType game,
-                   std::optional<platform::QFAudioAsset> jingle = std::nullopt);
+// Plays the shared win jingle once, when there is a sound player: the task of a win page
+// (`View::task`), so a page that goes before the jingle has ended stops it at once. A sound that
+// cannot be loaded or played is logged under the game's session type: a desktop without sound
+// still shows the page. A game with a jingle of its own names it; the others play the shared one.
+host::Task<void> winJingle(std::weak_ptr<platform::AudioEnginePlayer> audio, platform::SessionType game,
+                           std::optional<platform::QFAudioAsset> jingle = std::nullopt);
 
 } // namespace ui

@@ -23,7 +23,7 @@ template <std::size_t N> struct ButtonIdentifier {
 };
 
 // The in-game bar of a game whose only button of its own is the statistics button, which stands
-// before the options button: a press sends `statisticsEvent`, the game's own event, and the
+// after the options button: a press sends `statisticsEvent`, the game's own event, and the
 // button is drawn disabled only while the controller's table holds false for
 // `CustomButtonType::stats`. A game's layout derives from it:
 //

@@ -4,6 +4,7 @@
 #include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/NavigationModels.hpp"
 #include "uicomponents/Panels.hpp"
+#include "uicomponents/PlayerBadge.hpp"
 #include "uicomponents/RoundButton.hpp"
 #include "uicomponents/UIAssets.hpp"
 
@@ -105,6 +106,35 @@ TEST(Controls, TreeNavigationResetCompletesWhenTheSpringSettles) {
     EXPECT_TRUE(done);
     nav.resetAlias(); // at the root already: still notifies
     EXPECT_EQ(changes, 4);
+}
+
+// Every seat row of the lobby has the same plate, whatever the length of the name: a name of up
+// to three letters once got a plate of half the row, moved off the row's edge.
+TEST(Controls, SeatRowsHaveOnePlateWidthWhateverTheName) {
+    host::TestMainLoop loop;
+    auto plateOf = [&](const char* name) {
+        auto seat = [] {
+            return host::Task<void>([]() -> host::Task<void> {
+                co_return;
+            }());
+        };
+        ViewHost host(ui::PlayerBadgeSeat(platform::QFString::verbatim(name), host::Rgba::hex(0x638BC7),
+                                          Image::symbol("person.fill").renderingTemplate(), seat)
+                          .frame(400, std::nullopt),
+                      {400, 100});
+        host::ui::testing::settle(host, loop);
+        return host.frameOf("playerBadge");
+    };
+    const auto reference = plateOf("Maximiliane Ale");
+    ASSERT_TRUE(reference);
+    EXPECT_GT(reference->width, 300);
+    for (const char* name : {"A", "Bo", "Bob", "Alice", "Empty"}) {
+        SCOPED_TRACE(name);
+        const auto plate = plateOf(name);
+        ASSERT_TRUE(plate);
+        EXPECT_DOUBLE_EQ(plate->x, reference->x);
+        EXPECT_DOUBLE_EQ(plate->width, reference->width);
+    }
 }
 
 } // namespace

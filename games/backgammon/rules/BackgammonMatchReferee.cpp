@@ -12,6 +12,27 @@ std::string colorText(BackgammonColor color) {
     return std::string(caseName(color));
 }
 
+// What is refused while a double waits for its answer, named by the kind of update.
+std::string pendingDoubleRefusal(const BackgammonStateUpdateMessageData& update,
+                                 const std::string& requester) {
+    const char* what = nullptr;
+    if (std::holds_alternative<Update::move>(update.value))
+        what = "networked move";
+    else if (std::holds_alternative<Update::undo>(update.value))
+        what = "undo";
+    else if (std::holds_alternative<Update::confirm>(update.value))
+        what = "confirm";
+    else if (std::holds_alternative<Update::pass>(update.value))
+        what = "pass";
+    else if (std::holds_alternative<Update::rollDice>(update.value))
+        return "not allowed to roll dice now";
+    else if (std::holds_alternative<Update::requestDouble>(update.value))
+        return "not allowed to double";
+    if (!what)
+        return "a double offered by " + requester + " waits for its answer";
+    return std::string(what) + " was not allowed because pending doubling request from " + requester;
+}
+
 } // namespace
 
 bool BackgammonMatchReferee::isDoublePending(const BackgammonGameState& state) {
@@ -63,11 +84,11 @@ std::optional<std::string> BackgammonMatchReferee::refusalOf(const BackgammonGam
     const bool answer = std::holds_alternative<Update::doubleAccept>(update.value) ||
                         std::holds_alternative<Update::doubleReject>(update.value);
     if (isDoublePending(state) && !answer) {
-        return "a double offered by " + colorText(state.moves.back().requester) + " waits for its answer";
+        return pendingDoubleRefusal(update, colorText(state.moves.back().requester));
     }
     if (const auto* move = std::get_if<Update::move>(&update.value)) {
         if (!state.isPossibleMoveSequence(move->_0) && !applyingMoves(state, move->_0)) {
-            return "the moves are not legal now";
+            return "networked move was not allowed";
         }
         return std::nullopt;
     }
@@ -75,10 +96,11 @@ std::optional<std::string> BackgammonMatchReferee::refusalOf(const BackgammonGam
         return std::nullopt;
     }
     if (std::holds_alternative<Update::rollDice>(update.value)) {
-        return state.canRollDice() ? std::nullopt : std::optional<std::string>("no roll is due");
+        return state.canRollDice() ? std::nullopt
+                                   : std::optional<std::string>("not allowed to roll dice now");
     }
     if (std::holds_alternative<Update::undo>(update.value)) {
-        return state.canUndo() ? std::nullopt : std::optional<std::string>("nothing to undo");
+        return state.canUndo() ? std::nullopt : std::optional<std::string>("not allowed to undo now");
     }
     if (std::holds_alternative<Update::pass>(update.value)) {
         if (*color != state.currentTurn) {
@@ -86,22 +108,19 @@ std::optional<std::string> BackgammonMatchReferee::refusalOf(const BackgammonGam
                    " is on turn";
         }
         if (state.canRollDice()) {
-            return "a pass before the roll";
+            return "cant pass in this state";
         }
         return state.canPass(*color) ? std::nullopt
                                      : std::optional<std::string>("a pass while moves are left");
     }
     if (std::holds_alternative<Update::confirm>(update.value)) {
-        if (state.canRollDice()) {
-            return "a confirm before the roll";
-        }
-        return state.canConfirm(*color) ? std::nullopt
-                                        : std::optional<std::string>("the turn cannot end now");
+        return !state.canRollDice() && state.canConfirm(*color)
+                   ? std::nullopt
+                   : std::optional<std::string>("not allowed to confirm now");
     }
     if (const auto* offer = std::get_if<Update::requestDouble>(&update.value)) {
-        return state.canRequestDouble(offer->requester)
-                   ? std::nullopt
-                   : std::optional<std::string>("no double may be offered now");
+        return state.canRequestDouble(offer->requester) ? std::nullopt
+                                                        : std::optional<std::string>("not allowed to double");
     }
     const BackgammonColor requester = answer ? opponent(*color) : BackgammonColor::light;
     return state.canRespondToDouble(requester)

@@ -16,7 +16,7 @@ namespace backgammon {
 
 struct Backgammon;
 
-// Backgammon's buttons in the in-game bar, before the options button: automatic bear-off,
+// Backgammon's buttons in the in-game bar, after the options button: automatic bear-off,
 // statistics and undo, sharing the bar equally. Bear-off and undo are drawn disabled while the
 // match has switched them off; statistics is always pressable. Each press sends its one event.
 struct BackgammonButtonLayout {

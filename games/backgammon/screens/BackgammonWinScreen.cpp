@@ -101,7 +101,7 @@ View BackgammonWinScreen(BackgammonWinScreenContent content) {
              ui::winScreenHomeButton(leaving(content.didPressQuit), "backgammon.win")});
         return ui::ClearPanel(column)
             .background(ui::WinScreenAnimation())
-            .onAppear([audio] { ui::playWinJingle(audio, platform::SessionType::backgammon); })
+            .task([audio] { return ui::winJingle(audio, platform::SessionType::backgammon); })
             .accessibilityIdentifier("backgammon.win");
     });
 }

@@ -454,8 +454,7 @@ void BackgammonGameInstance::handleInGameUIEvent(BackgammonInGameEvent event) {
         if (lastIs(state_, BackgammonAction::Kind::move) || lastIs(state_, BackgammonAction::Kind::undo)) {
             setButton(BackgammonCustomButton::undo, false);
             setButton(BackgammonCustomButton::autoBearOff, false);
-            log("try undo");
-            sendRequest({Update::undo{}});
+            sendRequest({Update::undo{}}); // the sender logs "try undo"
         }
         break;
     case BackgammonInGameEvent::autoBearOff:

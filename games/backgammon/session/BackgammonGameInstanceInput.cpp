@@ -1,5 +1,6 @@
 #include "games/backgammon/session/BackgammonGameInstance.hpp"
 
+#include "games/backgammon/rules/BackgammonLog.hpp"
 #include "games/backgammon/rules/BackgammonMatchReferee.hpp"
 
 #include "platform/foundation/Overloaded.hpp"
@@ -171,9 +172,12 @@ bool BackgammonGameInstance::acceptsDice() const {
 }
 
 void BackgammonGameInstance::dicePressed() {
-    if (acceptsDice()) {
-        sendRequest({Update::rollDice{}});
+    if (!acceptsDice()) {
+        logGameMessage("Failed Can Press Dice");
+        return;
     }
+    logGameMessage("Success Can Press Dice");
+    sendRequest({Update::rollDice{}});
 }
 
 bool BackgammonGameInstance::waitsForConfirmation() const {
@@ -242,6 +246,8 @@ void BackgammonGameInstance::cubePressed() {
         if (!deps_.pages || !deps_.pages->confirmDouble(offer)) {
             offer();
         }
+    } else {
+        logGameMessage("Cant press on cube as it is not my turn yet");
     }
 }
 

@@ -98,6 +98,9 @@ public:
     virtual void showTurnIndicator(std::optional<BackgammonColor>) {}
     // The bar indicator: pieces of this device's player wait on the bar and come in first.
     virtual void showBarIndicator(bool) {}
+    // The bar indicator's step into or out of sight (it grows or shrinks along the board in
+    // 0.1 s), decided from where it stands now; none when there is nothing to change.
+    virtual platform::MetaRigPtr barIndicatorStep(bool) { return nullptr; }
     // The match score of both colours and their pip counts.
     virtual void showScores(const BackgammonGameState&) {}
     // The colour this device's player plays, if any: the labels and the cube's stake read from

@@ -155,6 +155,8 @@ void BackgammonDatabaseStatistics::writeRunningMatch(const BackgammonCreateSessi
         }
     }
     updateDatabase(database, match, rounds);
+    // Said whether or not a database took the rows: a failed write logs its own line.
+    log("updating matchID: " + record.matchID.uuidString());
 }
 
 bool BackgammonDatabaseStatistics::updateDatabase(const platform::AppDatabase& database,
@@ -185,9 +187,6 @@ bool BackgammonDatabaseStatistics::updateDatabase(const platform::AppDatabase& d
             db.execute(upsertRound, values);
         }
     });
-    if (written) {
-        log("updated match with id: " + id);
-    }
     return written;
 }
 

@@ -23,18 +23,9 @@ using namespace measures;
 
 namespace {
 
-// How high a hovered or picked piece lifts, and how far a pickable one.
-constexpr float liftHeight = 0.01f;
-constexpr float pickableLift = 0.003f;
 // The done button and the check mark beside a double, by each colour's edge of the board
 // (dark's turned to face dark), left of the bar.
 constexpr glm::vec3 lightButtonPlace{-0.11f, 0.0f, 0.235f};
-constexpr float litDieScale = 1.2f;
-constexpr float hoveredDieScale = 1.12f;
-constexpr float hoveredCubeGrowth = 1.08f;
-// The red that a blot the other side may hit glows in.
-constexpr host::Color threatTint{0.6f, 0.0f, 0.0f, 1.0f};
-constexpr host::Color threatBaseTint{1.0f, 0.3f, 0.3f, 1.0f};
 constexpr float pipRadius = 0.006f;
 // A die's soft shadow: a rounded square a little wider than the die.
 constexpr float dieShadowEdge = 0.034f;
@@ -51,6 +42,20 @@ std::shared_ptr<host::Entity> cloneNamed(const host::Entity& model, const std::s
 bool hasRoll(const BackgammonGameState& state) {
     return std::any_of(state.moves.begin(), state.moves.end(),
                        [](const BackgammonAction& a) { return a.kind == BackgammonAction::Kind::diceroll; });
+}
+
+// Whether the colour on turn has rolled: a roll logged since the last turn ended. Before it (a
+// double on offer or just taken) the dice still show the last turn's faces, spent or not.
+bool hasRolledThisTurn(const BackgammonGameState& state) {
+    for (auto it = state.moves.rbegin(); it != state.moves.rend(); ++it) {
+        if (it->kind == BackgammonAction::Kind::diceroll) {
+            return true;
+        }
+        if (it->kind == BackgammonAction::Kind::pass) {
+            return false;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -170,7 +175,9 @@ void BackgammonBoardPresentation::buildPieces() {
         const auto id = static_cast<BackgammonPieceId>(i);
         auto root = host::Entity::make(
             std::string(light ? "Backgammon Light Piece " : "Backgammon Dark Piece ") + caseName(id));
-        root->addChild((light ? assets_.lightPiece.entity : assets_.darkPiece.entity)->clone(true));
+        auto model = (light ? assets_.lightPiece.entity : assets_.darkPiece.entity)->clone(true);
+        root->addChild(model);
+        pieceTints_.emplace_back(std::move(model));
         root->set(host::CollisionComponent{{pieceShape}, {}, false});
         gameRoot_->addChild(root);
         runner::castRoundShadow(services_, root, 0.012f, shadowPlane_, 0.6, 0.42);
@@ -193,12 +200,13 @@ void BackgammonBoardPresentation::buildDice() {
         auto root = host::Entity::make("Backgammon Die " + std::string(caseName(color)) +
                                        std::to_string(dieIndex(id)));
         auto blocked = dieCross(assets_.doneButtonCross.entity, dieEdge, "Backgammon Blocked Die");
+        auto normal = (color == BackgammonColor::light ? assets_.diceLight.entity : assets_.diceDark.entity)
+                          ->clone(true);
+        dieTints_.emplace_back(normal);
         auto die = std::make_unique<BackgammonVisualDie>(
             id, root,
-            BackgammonVisualDie::Models{
-                (color == BackgammonColor::light ? assets_.diceLight.entity : assets_.diceDark.entity)
-                    ->clone(true),
-                assets_.diceConsumed.entity->clone(true), std::move(blocked)});
+            BackgammonVisualDie::Models{std::move(normal), assets_.diceConsumed.entity->clone(true),
+                                        std::move(blocked)});
         root->set(host::CollisionComponent{{dieShape}, {}, false});
         root->setEnabled(false);
         gameRoot_->addChild(root);
@@ -250,6 +258,7 @@ void BackgammonBoardPresentation::buildCube() {
     cube_->set(host::CollisionComponent{{host::ShapeResource::generateBox(glm::vec3(cubeEdge))}, {}, false});
     cube_->setScale(glm::vec3(cubeScale));
     cube_->setEnabled(false);
+    cubeTint_.emplace(cube_);
     gameRoot_->addChild(cube_);
     if (services_.listen) {
         services_.listen(cube_);
@@ -402,7 +411,7 @@ void BackgammonBoardPresentation::showDice(const BackgammonGameState& state) {
         die->root()->setEnabled(false);
     }
     const BackgammonColor color = state.currentTurn;
-    const bool waiting = state.canRollDice() || !hasRoll(state);
+    const bool waiting = state.canRollDice() || !hasRolledThisTurn(state);
     const BackgammonDiceRoll roll = hasRoll(state) ? state.currentRoll() : BackgammonDiceRoll{1, 1};
     const bool isDouble = !waiting && roll.isDouble();
     const auto used = waiting ? std::set<BackgammonDiceId>{} : state.diceUsedThisTurn();
@@ -538,24 +547,16 @@ void BackgammonBoardPresentation::refreshGlows() {
     }
     for (int i = 0; i < pieceIdCount; ++i) {
         const auto id = static_cast<BackgammonPieceId>(i);
-        if (heldPiece_ == id) {
-            continue;
-        }
         const auto& entity = piece(id);
-        const bool pickable = std::find(highlights_.pickable.begin(), highlights_.pickable.end(), id) !=
-                              highlights_.pickable.end();
-        const bool lifted = highlights_.selected == id || (pickable && hoveredPiece_ == id);
-        glm::vec3 position = entity->position();
-        if (returning_.contains(*entity)) {
+        if (heldPiece_ == id || returning_.contains(*entity)) {
             continue;
         }
-        position.y =
-            restingPosition(restingPlaces_[static_cast<std::size_t>(i)]).y + (lifted     ? liftHeight
-                                                                              : pickable ? pickableLift
-                                                                                         : 0.0f);
+        glm::vec3 position = entity->position();
+        position.y = restingPosition(restingPlaces_[static_cast<std::size_t>(i)]).y;
         entity->setPosition(position);
     }
     refreshThreats();
+    refreshTints();
 }
 
 void BackgammonBoardPresentation::refreshThreats() {
@@ -590,56 +591,61 @@ void BackgammonBoardPresentation::refreshThreats() {
             threatened = hittable[static_cast<std::size_t>(seat)]
                                  [static_cast<std::size_t>(seat == 0 ? raw : 23 - raw)];
         }
-        auto& shown = threatened_[static_cast<std::size_t>(i)];
-        if (shown == threatened) {
-            continue;
-        }
-        shown = threatened;
-        // The piece models' materials are lit ones without a custom shader: the threat shows as
-        // a red glow of the piece's own material over a base colour drawn towards red, which
-        // the glow alone would not show on a light piece.
-        auto& entity = *pieces_[static_cast<std::size_t>(i)];
-        platform::setEmissiveColor(entity, threatened ? threatTint : host::Color::black());
-        platform::setTint(entity, threatened ? threatBaseTint : host::Color::white());
+        threatened_[static_cast<std::size_t>(i)] = threatened;
     }
 }
 
-float BackgammonBoardPresentation::wantedDieScale(std::size_t index) const {
-    if (litDice_[index]) {
-        return litDieScale;
+// What each piece, die and the cube is tinted: a threatened blot red, whatever else; a held or
+// chosen piece, a die the held piece's move would use and a cube that may be offered yellow.
+BackgammonTint BackgammonBoardPresentation::wantedPieceTint(std::size_t index) const {
+    const auto id = static_cast<BackgammonPieceId>(index);
+    if (threatened_[index]) {
+        return BackgammonTint::threat;
     }
-    return diceHovered_ && highlights_.diceActive ? hoveredDieScale : 1.0f;
+    return heldPiece_ == id || highlights_.selected == id ? BackgammonTint::yellow : BackgammonTint::none;
 }
 
-float BackgammonBoardPresentation::wantedCubeScale() const {
-    return cubeScale * (cubeHovered_ && highlights_.cubeActive ? hoveredCubeGrowth : 1.0f);
+BackgammonTint BackgammonBoardPresentation::wantedDieTint(std::size_t index) const {
+    return litDice_[index] ? BackgammonTint::yellow : BackgammonTint::none;
 }
 
-bool BackgammonBoardPresentation::diceOrCubeResize() const {
-    for (std::size_t i = 0; i < dice_.size(); ++i) {
-        const auto& root = dice_[i]->root();
-        const float wanted = wantedDieScale(i);
-        if (root->isEnabled() && (wanted != 1.0f || diceScaled_[i]) && root->scale().x != wanted) {
+BackgammonTint BackgammonBoardPresentation::wantedCubeTint() const {
+    return highlights_.cubeActive ? BackgammonTint::yellow : BackgammonTint::none;
+}
+
+void BackgammonBoardPresentation::refreshTints() {
+    for (std::size_t i = 0; i < pieceTints_.size(); ++i) {
+        pieceTints_[i].want(wantedPieceTint(i));
+    }
+    for (std::size_t i = 0; i < dieTints_.size(); ++i) {
+        dieTints_[i].want(wantedDieTint(i));
+    }
+    cubeTint_->want(wantedCubeTint());
+}
+
+bool BackgammonBoardPresentation::tintsFade() const {
+    for (std::size_t i = 0; i < pieceTints_.size(); ++i) {
+        if (!pieceTints_[i].isSettled() || pieceTints_[i].wanted() != wantedPieceTint(i)) {
             return true;
         }
     }
-    return cube_->scale().x != wantedCubeScale();
+    for (std::size_t i = 0; i < dieTints_.size(); ++i) {
+        if (!dieTints_[i].isSettled() || dieTints_[i].wanted() != wantedDieTint(i)) {
+            return true;
+        }
+    }
+    return !cubeTint_->isSettled() || cubeTint_->wanted() != wantedCubeTint();
 }
 
 void BackgammonBoardPresentation::tick(double deltaTime) {
-    // A hovered die waiting for its press, and a die the held piece's move would use, stand
-    // larger; nothing moves while the table waits. Only dice so changed are written: the others
-    // may be in the middle of an animation of their own.
-    for (std::size_t i = 0; i < dice_.size(); ++i) {
-        const float scale = wantedDieScale(i);
-        if (dice_[i]->root()->isEnabled() && (scale != 1.0f || diceScaled_[i])) {
-            dice_[i]->root()->setScale(glm::vec3(scale));
-            diceScaled_[i] = scale != 1.0f;
-        }
+    refreshTints();
+    for (auto& tint : pieceTints_) {
+        tint.step(deltaTime);
     }
-    if (cube_->scale().x != wantedCubeScale()) {
-        cube_->setScale(glm::vec3(wantedCubeScale()));
+    for (auto& tint : dieTints_) {
+        tint.step(deltaTime);
     }
+    cubeTint_->step(deltaTime);
     returning_.step(deltaTime);
     for (auto& target : targets_) {
         target.step(deltaTime);
@@ -652,7 +658,7 @@ void BackgammonBoardPresentation::tick(double deltaTime) {
 host::FrameDue BackgammonBoardPresentation::secondsUntilDue() const {
     const bool glowsFade =
         std::any_of(targets_.begin(), targets_.end(), [](const auto& t) { return !t.isSettled(); });
-    const bool moving = !returning_.empty() || glowsFade || diceOrCubeResize();
+    const bool moving = !returning_.empty() || glowsFade || tintsFade();
     host::FrameDue due = host::dueWhile(moving);
     if (services_.shadows) {
         due = host::earliestDue(due, services_.shadows->secondsUntilDue());

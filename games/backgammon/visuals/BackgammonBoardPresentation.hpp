@@ -3,6 +3,7 @@
 #include "games/backgammon/assets/BackgammonAssetManifest.hpp"
 #include "games/backgammon/session/BackgammonTable.hpp"
 #include "games/backgammon/visuals/BackgammonBoardIndicators.hpp"
+#include "games/backgammon/visuals/BackgammonHighlightTint.hpp"
 #include "games/backgammon/visuals/BackgammonPlaceGlow.hpp"
 #include "games/backgammon/visuals/BackgammonRelayedPiece.hpp"
 #include "games/backgammon/visuals/BackgammonTableButtons.hpp"
@@ -70,6 +71,7 @@ public:
     int dieFace(BackgammonColor color, int index) const;
     void showTurnIndicator(std::optional<BackgammonColor> color) override { indicators_->showTurn(color); }
     void showBarIndicator(bool shown) override { indicators_->showBar(shown); }
+    platform::MetaRigPtr barIndicatorStep(bool shown) override { return indicators_->barStep(shown); }
     void showScores(const BackgammonGameState& state) override { indicators_->showScores(state, viewer_); }
     void setViewer(std::optional<BackgammonColor> viewer) override;
     std::optional<BackgammonColor> viewer() const { return viewer_; }
@@ -169,12 +171,14 @@ private:
     // Whether the piece rests on the point (or bar) of the selected piece.
     bool isOnSelectedPoint(BackgammonPieceId id) const;
     void refreshGlows();
-    // The scale a die or the cube should stand at: larger under the pointer or when lit.
-    float wantedDieScale(std::size_t index) const;
-    float wantedCubeScale() const;
-    bool diceOrCubeResize() const;
-    // Tints the blots the other colour may hit, as the pieces rest now.
+    // Finds the blots the other colour may hit, as the pieces rest now.
     void refreshThreats();
+    // The tint each piece, die and the cube should show, and the fades towards them.
+    BackgammonTint wantedPieceTint(std::size_t index) const;
+    BackgammonTint wantedDieTint(std::size_t index) const;
+    BackgammonTint wantedCubeTint() const;
+    void refreshTints();
+    bool tintsFade() const;
     // One step of a move: the travelling pieces fly from where they stand to their places.
     platform::MetaRigList
     travelSteps(const std::vector<std::pair<BackgammonPieceId, BackgammonPosition>>& travels);
@@ -213,8 +217,10 @@ private:
     std::array<std::unique_ptr<BackgammonBackToDoublingButton>, 2> backButtons_;
     std::array<bool, 8> litDice_{};
     std::array<bool, 30> threatened_{};
-    // The dice whose scale the frame's breathing or lighting changed, to be set back once.
-    std::array<bool, 8> diceScaled_{};
+    // By piece and die identity, and the cube's.
+    std::vector<BackgammonHighlightTint> pieceTints_;
+    std::vector<BackgammonHighlightTint> dieTints_;
+    std::optional<BackgammonHighlightTint> cubeTint_;
     // The colour of this device's player, if any: see setViewer.
     std::optional<BackgammonColor> viewer_;
 };

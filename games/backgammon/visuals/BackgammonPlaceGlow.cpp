@@ -1,5 +1,7 @@
 #include "games/backgammon/visuals/BackgammonPlaceGlow.hpp"
 
+#include "platform/entities/MaterialAnimation.hpp"
+
 #include <algorithm>
 
 namespace backgammon {
@@ -82,8 +84,16 @@ void BackgammonPlaceGlow::show() {
     hover_->setEnabled(dropShown && !far_ && hovered_);
     doubleGlow_->setEnabled(dropShown && far_ && !hovered_);
     doubleHover_->setEnabled(dropShown && far_ && hovered_);
-    for (const auto& entity : {glow_, hover_, doubleGlow_, doubleHover_}) {
-        entity->setScale(glm::vec3(drop));
+    if (place_.kind() == BackgammonPosition::Kind::nest) {
+        // A tray's glow fades by its opacity, eased in and out, and keeps its size.
+        const float eased = drop_ * drop_ / ((drop_ * drop_ - drop_) * 2.0f + 1.0f);
+        for (const auto& entity : {glow_, hover_, doubleGlow_, doubleHover_}) {
+            platform::setOpacity(*entity, std::nullopt, eased);
+        }
+    } else {
+        for (const auto& entity : {glow_, hover_, doubleGlow_, doubleHover_}) {
+            entity->setScale(glm::vec3(drop));
+        }
     }
     if (!pips_.pip || !pips_.doublePip) {
         return;

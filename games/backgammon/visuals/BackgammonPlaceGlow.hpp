@@ -15,7 +15,7 @@ namespace backgammon {
 // selected piece may go, brighter under the pointer. Each glow has a strength from 0 to 1 that
 // moves six a second towards what is wanted (a tenth in a frame of 60 Hz), so glows fade in and
 // out in a sixth of a second however far apart the frames come; a strength is shown as the
-// glow's scale from the place's base, 0 hides it.
+// glow's scale from the place's base (a tray's glow: its opacity, eased), 0 hides it.
 class BackgammonPlaceGlow {
 public:
     // The models of a place's drop glow: plain and under the pointer, and the double look of a

@@ -6,6 +6,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
+
 namespace backgammon {
 
 namespace Keys = loc::QFString::Backgammon;
@@ -181,10 +183,12 @@ platform::QFString BackgammonTablePages::roundScore(const BackgammonGameState& f
 }
 
 platform::QFString BackgammonTablePages::roundHeader(const BackgammonGameState& finishedRound) const {
-    // A round won with a gammon or a backgammon says so; any other, the scores.
+    // A round won with a gammon or a backgammon says so; any other, which round it was: the
+    // match goes on, so its scores are not final.
     const BackgammonEndingReason reason = finishedRound.endingReason;
     if (scoreMultiplier(reason) < 2) {
-        return loc::QFString::Result::FinalScores();
+        return Keys::Rounds(
+            std::max<std::int64_t>(1, static_cast<std::int64_t>(finishedRound.rounds.rounds.size())));
     }
     return BackgammonWinSummary::title(occupant(winner(reason)), reason);
 }

@@ -105,12 +105,15 @@ View CheckersConfigUI::body(const CheckersGameConfiguration& config,
                             const CheckersSeats& seats, std::function<void(CheckersSeats)> setSeats) {
     std::vector<View> items{ui::textStyle(ui::QFText(QFString::localized("Menu.Settings.GameSettingsLabel")),
                                           ui::TextStyle::subtitle)};
-    if (const auto difficulty = platform::firstBotDifficulty(seats)) {
+    // Seats that may not be changed here have no difficulty to choose.
+    const auto difficulty = setSeats ? platform::firstBotDifficulty(seats) : std::nullopt;
+    if (difficulty) {
         items.push_back(ui::DifficultySelector<EmberwickAIConfiguration>(
-            *difficulty, [seats, setSeats](const EmberwickAIConfiguration& chosen) {
-                if (setSeats)
-                    setSeats(platform::withBotDifficulty(seats, chosen));
-            }));
+                            *difficulty,
+                            [seats, setSeats](const EmberwickAIConfiguration& chosen) {
+                                setSeats(platform::withBotDifficulty(seats, chosen));
+                            })
+                            .accessibilityIdentifier("checkers.config.difficulty"));
     }
     items.push_back(forcedCaptureRow(config, update));
     items.push_back(

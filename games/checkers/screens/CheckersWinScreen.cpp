@@ -105,7 +105,7 @@ View CheckersWinScreen(CheckersWinScreenContent content, std::shared_ptr<Checker
         View column = VStack(HorizontalAlignment::center, 30, rows);
         return ui::ClearPanel(column)
             .background(ui::WinScreenAnimation())
-            .onAppear([audio] { ui::playWinJingle(audio, platform::SessionType::checkers); })
+            .task([audio] { return ui::winJingle(audio, platform::SessionType::checkers); })
             .accessibilityIdentifier("checkers.win");
     });
 }

@@ -205,11 +205,14 @@ CheckersMatchEnd CheckersGame::matchEnd() const {
     CheckersMatchEnd end;
     end.reason = gameState_.endingReason();
     end.players = {deps_.playerSlots.occupant(0), deps_.playerSlots.occupant(1)};
+    // A draw names both seats as winners, black's first, so that the end page lights both.
     const auto winner = winnerText(end.reason);
     if (winner == "White")
         end.winners = {end.players[0]};
     else if (winner == "Black")
         end.winners = {end.players[1]};
+    else if (winner == "Draw")
+        end.winners = {end.players[1], end.players[0]};
     end.statistics = gameState_.statistics();
     return end;
 }

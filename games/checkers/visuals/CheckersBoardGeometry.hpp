@@ -28,6 +28,10 @@ inline constexpr double moveSeconds = 0.3;
 inline constexpr float crownHopHeight = 0.06f;
 inline constexpr double crownSeconds = 0.5;
 inline constexpr double glowFadeSeconds = 0.1;
+// The turn's glows: a tenth of full each frame while a player here moves, and a fade-out over
+// 0.5 s once the turn passes to a player elsewhere or a bot.
+inline constexpr float glowStep = 0.1f;
+inline constexpr double turnGlowFadeSeconds = 0.5;
 // The opening: the pieces wait above their squares, then one by one grow and fall with a bounce.
 inline constexpr float startWaitHeight = 0.08f;
 inline constexpr float startDropHeight = 0.1f;

@@ -136,17 +136,24 @@ void CheckersBoardPresentation::showState(const CheckersGameState& state) {
 // MARK: - Glows and hints
 
 void CheckersBoardPresentation::showHighlights(const CheckersTurnHighlights& highlights) {
+    const bool wasLit = !(highlights_ == CheckersTurnHighlights{});
     highlights_ = highlights;
+    if (wasLit && highlights_ == CheckersTurnHighlights{})
+        fadeElapsed_ = 0.0;
     refreshGlows();
 }
 
-// Lights the squares of the turn, and lifts the picked piece (and the hovered one) a little.
+// Lights the squares of the turn (the glows follow in `stepGlows`), and lifts the picked piece
+// (and the hovered one) a little.
 void CheckersBoardPresentation::refreshGlows() {
-    for (auto& tile : tiles_) {
+    glowTargets_.resize(tiles_.size());
+    for (std::size_t i = 0; i < tiles_.size(); ++i) {
+        auto& tile = tiles_[i];
         const CheckersPosition& square = tile.square();
         const bool picked = highlights_.selected == square;
-        tile.setPickupGlow(contains(highlights_.pickable, square) && !picked ? 1.0f : 0.0f);
-        tile.setDropGlow(picked || contains(highlights_.destinations, square) ? 1.0f : 0.0f);
+        // While a piece is picked only its targets glow; the other movable pieces dim.
+        glowTargets_[i] = {contains(highlights_.pickable, square) && !highlights_.selected ? 1.0f : 0.0f,
+                           picked || contains(highlights_.destinations, square) ? 1.0f : 0.0f};
         tile.setHovered(picked || (hoveredSquare_ == square && contains(highlights_.destinations, square)));
     }
     for (std::size_t i = 0; i < pieceOnSquare_.size(); ++i) {
@@ -212,7 +219,39 @@ void CheckersBoardPresentation::setHint(int seat, const CheckersHint& hint) {
         services_.hints->setHint(seat, hint);
 }
 
+void CheckersBoardPresentation::stepGlows(double deltaTime) {
+    if (glowsSettled())
+        return;
+    if (highlights_ == CheckersTurnHighlights{}) {
+        fadeElapsed_ += deltaTime;
+        const float level =
+            static_cast<float>(std::clamp(1.0 - fadeElapsed_ / geometry::turnGlowFadeSeconds, 0.0, 1.0));
+        for (auto& tile : tiles_) {
+            tile.setPickupGlow(std::min(tile.pickupGlow(), level));
+            tile.setDropGlow(std::min(tile.dropGlow(), level));
+        }
+        return;
+    }
+    const auto towards = [](float value, float target) {
+        return value < target ? std::min(value + geometry::glowStep, target)
+                              : std::max(value - geometry::glowStep, target);
+    };
+    for (std::size_t i = 0; i < tiles_.size(); ++i) {
+        tiles_[i].setPickupGlow(towards(tiles_[i].pickupGlow(), glowTargets_[i].x));
+        tiles_[i].setDropGlow(towards(tiles_[i].dropGlow(), glowTargets_[i].y));
+    }
+}
+
+bool CheckersBoardPresentation::glowsSettled() const {
+    for (std::size_t i = 0; i < tiles_.size() && i < glowTargets_.size(); ++i) {
+        if (tiles_[i].pickupGlow() != glowTargets_[i].x || tiles_[i].dropGlow() != glowTargets_[i].y)
+            return false;
+    }
+    return true;
+}
+
 void CheckersBoardPresentation::tick(double deltaTime) {
+    stepGlows(deltaTime);
     if (warningLeft_ > 0.0) {
         warningLeft_ -= deltaTime;
         warningGlow_->setEnabled(warningLeft_ > 0.0);
@@ -227,8 +266,9 @@ void CheckersBoardPresentation::tick(double deltaTime) {
 }
 
 host::FrameDue CheckersBoardPresentation::secondsUntilDue() const {
-    return platform::earliestDueOf(host::dueWhile(warningLeft_ > 0.0 || !returning_.empty()),
-                                   services_.shadows, services_.hints);
+    return platform::earliestDueOf(
+        host::dueWhile(warningLeft_ > 0.0 || !returning_.empty() || !glowsSettled()), services_.shadows,
+        services_.hints);
 }
 
 void CheckersBoardPresentation::tearDown() {

@@ -88,6 +88,10 @@ public:
 private:
     std::optional<CheckersPosition> squareOf(const host::Entity& entity) const;
     void refreshGlows();
+    // Brings the shown glows towards what the turn lights: the local player's glows come and go
+    // by a tenth each frame; once nothing is lit for a player here, they fade out over 0.5 s.
+    void stepGlows(double deltaTime);
+    bool glowsSettled() const;
     void placeAtRest(CheckersPieceId id, const CheckersPiecePosition& position);
     // Another device's player let go of what they carried: the pieces that followed go home.
     void remoteDragEnded();
@@ -114,6 +118,9 @@ private:
     std::shared_ptr<host::Entity> warningGlow_;
     double warningLeft_ = 0.0;
     CheckersTurnHighlights highlights_;
+    // What each tile's pick-up and drop glows go to, by tile; and how far the fade-out has come.
+    std::vector<glm::vec2> glowTargets_;
+    double fadeElapsed_ = 0.0;
     std::optional<CheckersPosition> hoveredSquare_;
     std::optional<CheckersPosition> heldSquare_;
     // Pieces gliding back to rest after a refused drop.

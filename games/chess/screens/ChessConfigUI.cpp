@@ -36,12 +36,13 @@ View ChessConfigUI::body(const ChessGameConfiguration& config,
                          const ChessSeats& seats, std::function<void(ChessSeats)> setSeats) {
     std::vector<View> items{ui::textStyle(ui::QFText(QFString::localized("Menu.Settings.GameSettingsLabel")),
                                           ui::TextStyle::subtitle)};
-    if (const auto difficulty = platform::firstBotDifficulty(seats)) {
+    // Seats that may not be changed here have no difficulty to choose.
+    const auto difficulty = setSeats ? platform::firstBotDifficulty(seats) : std::nullopt;
+    if (difficulty) {
         items.push_back(ui::DifficultySelector<EmberwickAIConfiguration>(
                             *difficulty,
                             [seats, setSeats](const EmberwickAIConfiguration& chosen) {
-                                if (setSeats)
-                                    setSeats(platform::withBotDifficulty(seats, chosen));
+                                setSeats(platform::withBotDifficulty(seats, chosen));
                             })
                             .accessibilityIdentifier("chess.config.difficulty"));
     }

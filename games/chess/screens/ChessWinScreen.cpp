@@ -143,7 +143,7 @@ View ChessWinScreen(const ChessWinScreenResult& result,
                                                   ui::winScreenHomeButton(didPressQuit, "chess.win")})});
         return ui::ClearPanel(column)
             .background(ui::WinScreenAnimation())
-            .onAppear([audio, sound] { ui::playWinJingle(audio, platform::SessionType::chess, sound); })
+            .task([audio, sound] { return ui::winJingle(audio, platform::SessionType::chess, sound); })
             .accessibilityIdentifier("chess.win");
     });
 }

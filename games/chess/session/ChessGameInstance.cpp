@@ -203,7 +203,12 @@ void ChessGameInstance::refreshTurnPresentation() {
     const bool inCheck = !checking.empty();
     deps_.table->showCheck(checking);
     // "Your king is in check" is said only to the side in check; the other side reads "Check!".
-    if (toMove && isLocalColor(*toMove)) {
+    // While the player here chooses a promotion, the hint names the choice.
+    const auto& promotion = controller_->pendingPromotion();
+    if (promotion && isLocalColor(promotion->color) && !controller_->isDoingChessReplay()) {
+        deps_.table->setHintMessage(platform::QFString::localized("Turn.YourTurn"),
+                                    platform::QFString::localized("Chess.PromotePawnTitleText"));
+    } else if (toMove && isLocalColor(*toMove)) {
         deps_.table->setHintMessage(
             platform::QFString::localized(inCheck ? "Chess.CheckText" : "Turn.YourTurn"),
             platform::QFString::localized(inCheck ? "Chess.Check" : "Chess.Hint.PickValidPiece"));

@@ -76,7 +76,17 @@ double jumpSeconds(float distance) {
 }
 
 double captureHopSeconds(float distance) {
-    return 0.2 + static_cast<double>(distance) / 0.35;
+    return captureHopWait + static_cast<double>(distance) / 0.35;
+}
+
+float arcLift(float e) {
+    // The cubic curve's control points lie evenly on the line, so along it the curve moves as
+    // `e`; above it, by the weights of the two lifted inner points.
+    return 3.0f * arcControlHeight * e * (1.0f - e);
+}
+
+float easeInOutCubic(float t) {
+    return t < 0.5f ? 4.0f * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 3.0f) / 2.0f;
 }
 
 float easeInOutSine(float t) {

@@ -54,17 +54,22 @@ namespace motion {
 double slideSeconds(float distance, bool humanMove);
 // A jump over the pieces (the rook of a castling, the knight): 0.2 m/s, however far.
 double jumpSeconds(float distance);
-// A captured piece's hop to its graveyard: 0.2 s and 0.35 m/s.
+// A captured piece's hop to its graveyard: it waits `captureHopWait`, then hops at 0.35 m/s.
 double captureHopSeconds(float distance);
+inline constexpr double captureHopWait = 0.2;
 // A refused or returned piece gliding back to its square.
 inline constexpr double returnSeconds = 0.25;
 // The captured piece leaves once the capturing piece comes this close to the square's centre.
 inline constexpr float captureStartDistance = 0.1f;
-// The height of a jump's arc above its straight line, and of a capture's hop.
-inline constexpr float jumpHeight = 0.13f;
+// A jump and a capture's hop follow a cubic curve whose two inner control points lie this far
+// above the straight line at one and two thirds of the way (the arc peaks at three quarters of
+// it); a knight's hop is a low half sine.
+inline constexpr float arcControlHeight = 0.13f;
 inline constexpr float knightHopHeight = 0.04f;
-inline constexpr float captureHopHeight = 0.06f;
+// The lift of such an arc at the eased fraction `e` of the way.
+float arcLift(float e);
 float easeInOutSine(float t);
+float easeInOutCubic(float t);
 } // namespace motion
 
 } // namespace chess

@@ -172,6 +172,8 @@ private:
                    Path path);
     void queueReturn(int tag);
     void queueTransform(int tag, ChessPieceType type);
+    // The check mark over the square of a move made on another device, holding the table while shown.
+    void queueMoveCheckMark(chesswright::BoardLocation to);
     // Sends the captured piece off the board to its graveyard beside the running animations.
     void startCapture(int tag);
     // Queues the fight of a capture and the capturing piece's last steps onto its square; all

@@ -9,6 +9,7 @@
 #include "platform/foundation/Logging.hpp"
 #include "platform/foundation/Overloaded.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <variant>
 
@@ -19,8 +20,9 @@
 // carry the parts of a fight (the jade and brass set), the capturing piece stops short of the
 // square, the two fight (ChessCaptureFight), the capturing piece then takes the square and the
 // broken piece is filed into its graveyard. A refused or returned piece glides back in 0.25 s, a
-// promoted pawn changes its model. A move of a player on another device ends with a check mark
-// over its square (ChessMoveCheckMark). A new board holds the table for 2 s before anything else
+// promoted pawn changes its model and the table holds it 1.5 s. A move of a player on another
+// device ends with a check mark over its square (ChessMoveCheckMark), which holds the table for
+// its 2 s. A new board holds the table for 2 s before anything else
 // is shown, a castling pauses 0.7 s between its king and its rook and says so in the hint, an
 // en-passant capture is named there while it is shown, and the end of a match stands on the
 // table for 3 s with its text before the table is idle.
@@ -48,6 +50,8 @@ using motion::easeInOutSine;
 constexpr double introSeconds = 2.0;
 constexpr double castlingSeconds = 0.7;
 constexpr double endSeconds = 3.0;
+// How long the table holds a promoted pawn's new piece before the next event.
+constexpr double transformSeconds = 1.5;
 
 platform::QFString endText(const ChessEndType& end) {
     using platform::QFString;
@@ -110,10 +114,8 @@ void ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>&
         // A person's move made elsewhere is marked once it has been shown (a castling's rook follows
         // its king unmarked).
         const bool local = mover == ChessPieceColor::white ? localWhite_ : localBlack_;
-        if (move->isMakingHumanMove && !local && path != Path::jump) {
-            const BoardLocation to = move->to;
-            animations_.pushAction([this, to] { moveMark_->show(geometry::squareCentre(to)); });
-        }
+        if (move->isMakingHumanMove && !local && path != Path::jump)
+            queueMoveCheckMark(move->to);
     } else if (auto invalid = eventAs<GameInvalidMovePiece>(event)) {
         queueReturn(invalid->pieceID);
     } else if (auto snap = eventAs<SnapPiece>(event)) {
@@ -175,9 +177,10 @@ void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<
                       [=, this](float t) {
                           const float e = easeInOutSine(t);
                           host::Vec3 p = glm::mix(*start, *target, e);
-                          if (path != Path::slide)
-                              p.y += (path == Path::jump ? motion::jumpHeight : motion::knightHopHeight) *
-                                     std::sin(3.14159265f * e);
+                          if (path == Path::jump)
+                              p.y += motion::arcLift(e);
+                          else if (path == Path::knightHop)
+                              p.y += motion::knightHopHeight * std::sin(3.14159265f * e);
                           entity->setPosition(p, root_.get());
                           if (!*captureStarted && glm::length(glm::vec2(end.x - p.x, end.z - p.z)) <=
                                                       motion::captureStartDistance) {
@@ -260,18 +263,24 @@ void ChessBoardPresentation::startCapture(int tag) {
     play(assets_.captureSound(view.type), *entity);
     // The piece falls into its graveyard with a knock as it lands.
     auto landed = std::make_shared<bool>(false);
-    animations_.runAlongside(motion::captureHopSeconds(glm::length(end - start)),
-                             [taken, start, end, landed, this](float t) {
-                                 const float e = easeInOutSine(t);
-                                 host::Vec3 p = glm::mix(start, end, e);
-                                 p.y += motion::captureHopHeight * std::sin(3.14159265f * e);
-                                 taken.entity->setPosition(p, root_.get());
-                                 if (t >= 1.0f && !*landed) {
-                                     *landed = true;
-                                     play(assets_.knockSound, *taken.entity);
-                                     fileIntoGraveyard(taken, end);
-                                 }
-                             });
+    const double duration = motion::captureHopSeconds(glm::length(end - start));
+    animations_.runAlongside(duration, [taken, start, end, landed, duration, this](float t) {
+        // It waits a moment where it stands, then hops.
+        const double hop = duration - motion::captureHopWait;
+        const double time = t * duration - motion::captureHopWait;
+        const float s = t >= 1.0f   ? 1.0f
+                        : hop > 0.0 ? static_cast<float>(std::clamp(time / hop, 0.0, 1.0))
+                                    : 0.0f;
+        const float e = motion::easeInOutCubic(s);
+        host::Vec3 p = glm::mix(start, end, e);
+        p.y += motion::arcLift(e);
+        taken.entity->setPosition(p, root_.get());
+        if (t >= 1.0f && !*landed) {
+            *landed = true;
+            play(assets_.knockSound, *taken.entity);
+            fileIntoGraveyard(taken, end);
+        }
+    });
 }
 
 void ChessBoardPresentation::queueReturn(int tag) {
@@ -286,15 +295,21 @@ void ChessBoardPresentation::queueReturn(int tag) {
         awaitingMove_.reset();
     auto entity = it->second.entity;
     auto start = std::make_shared<host::Vec3>();
+    auto from = std::make_shared<host::Quat>();
     const host::Vec3 end = geometry::squareCentre(*it->second.square);
-    animations_.push({[entity, start, end, this] {
+    const host::Quat resting = restingOrientation(it->second.color);
+    // It glides from where it was let go back onto its square, turning to stand as at rest.
+    animations_.push({[entity, start, from, end, this] {
                           offsets_->cancelReturn(*entity);
                           *start = startOf(*entity, root_.get(), end);
+                          *from = entity->orientation();
                           entity->setScale({1.0f, 1.0f, 1.0f});
                           return motion::returnSeconds;
                       },
-                      [entity, start, end, this](float t) {
-                          entity->setPosition(glm::mix(*start, end, easeInOutSine(t)), root_.get());
+                      [entity, start, from, end, resting, this](float t) {
+                          const float e = ChessPieceOffsetHandler::glideEase(t);
+                          entity->setPosition(glm::mix(*start, end, e), root_.get());
+                          entity->setOrientation(ChessPieceOffsetHandler::slerpShorter(*from, resting, e));
                       },
                       nullptr});
 }
@@ -304,28 +319,44 @@ void ChessBoardPresentation::queueTransform(int tag, ChessPieceType type) {
     if (it == pieces_.end())
         return;
     it->second.type = type;
-    animations_.pushAction([this, tag, type] {
-        auto found = pieces_.find(tag);
-        if (found == pieces_.end())
-            return;
-        PieceView& view = found->second;
-        auto replacement = spawn(view.color, type, tag);
-        replacement->setPosition(view.entity->position(root_.get()));
-        if (auto collision = view.entity->get<host::CollisionComponent>();
-            collision && !replacement->has<host::CollisionComponent>())
-            replacement->set(*collision);
-        despawn(view.entity);
-        view.entity = replacement;
-        castShadow(replacement, type);
-        remoteDrags_.replaceEntity(tag, replacement);
-        if (view.square) {
-            listenTo(replacement, platform::InputHandlerType::piece(pieceInput_));
-            if (auto radius =
-                    ChessPieceOffsetHandler::footprintRadius(assets_.configuration.cosmeticID, type))
-                offsets_->registerPiece(replacement, *radius);
-        }
-        play(assets_.placePieceSound, *replacement);
-    });
+    // The new piece stands at once; the table then holds it for a moment before anything else.
+    animations_.push({[this, tag, type] {
+                          auto found = pieces_.find(tag);
+                          if (found == pieces_.end())
+                              return 0.0;
+                          PieceView& view = found->second;
+                          auto replacement = spawn(view.color, type, tag);
+                          replacement->setPosition(view.entity->position(root_.get()));
+                          if (auto collision = view.entity->get<host::CollisionComponent>();
+                              collision && !replacement->has<host::CollisionComponent>())
+                              replacement->set(*collision);
+                          despawn(view.entity);
+                          view.entity = replacement;
+                          castShadow(replacement, type);
+                          remoteDrags_.replaceEntity(tag, replacement);
+                          if (view.square) {
+                              listenTo(replacement, platform::InputHandlerType::piece(pieceInput_));
+                              if (auto radius = ChessPieceOffsetHandler::footprintRadius(
+                                      assets_.configuration.cosmeticID, type))
+                                  offsets_->registerPiece(replacement, *radius);
+                          }
+                          play(assets_.placePieceSound, *replacement);
+                          return transformSeconds;
+                      },
+                      [](float) {}, nullptr});
+}
+
+void ChessBoardPresentation::queueMoveCheckMark(BoardLocation to) {
+    // Nothing else is shown while the mark stands over the square; it goes as the step ends.
+    animations_.push({[this, to] {
+                          moveMark_->show(geometry::squareCentre(to));
+                          return ChessMoveCheckMark::shownSeconds;
+                      },
+                      [this](float t) {
+                          if (t >= 1.0f)
+                              moveMark_->hide();
+                      },
+                      nullptr});
 }
 
 void ChessBoardPresentation::markLastMove(BoardLocation from, BoardLocation to) {

@@ -17,21 +17,21 @@ bool isFinite(const host::Vec3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
+} // namespace
+
 // x² / (x² + (1 − x)²): slow at both ends, within 0...1.
-float easeInOut(double progress) {
+float ChessPieceOffsetHandler::glideEase(double progress) {
     const float x = static_cast<float>(std::clamp(progress, 0.0, 1.0));
     return std::clamp(x * x / (x * x + (1.0f - x) * (1.0f - x)), 0.0f, 1.0f);
 }
 
-host::Quat slerpShorter(host::Quat from, host::Quat to, float t) {
+host::Quat ChessPieceOffsetHandler::slerpShorter(host::Quat from, host::Quat to, float t) {
     if (glm::dot(from, to) < 0.0f)
         to = -to;
     const host::Quat q = glm::slerp(from, to, t);
     const float length = glm::length(q);
     return length > 0.0f && std::isfinite(length) ? q / length : host::Quat(1.0f, 0.0f, 0.0f, 0.0f);
 }
-
-} // namespace
 
 ChessPieceOffsetHandler::ChessPieceOffsetHandler(std::shared_ptr<host::Entity> root, Field field,
                                                  RestingTransform restingTransform)
@@ -144,7 +144,7 @@ void ChessPieceOffsetHandler::cancelReturn(const host::Entity& piece) {
 void ChessPieceOffsetHandler::updateAnimations(double deltaTime) {
     for (auto& glide : glides_) {
         glide.elapsed += std::max(deltaTime, 0.0);
-        const float e = easeInOut(glide.elapsed / returnSeconds);
+        const float e = glideEase(glide.elapsed / returnSeconds);
         host::Transform t;
         t.translation = glm::mix(glide.begin.translation, glide.end.translation, e);
         t.scale = glm::mix(glide.begin.scale, glide.end.scale, e);

@@ -60,6 +60,11 @@ public:
 
     void updateAnimations(double deltaTime);
 
+    // How a piece glides back to rest: eased x² / (x² + (1 − x)²) over the way, and turned along
+    // the shorter arc (a returned or refused piece glides the same way).
+    static float glideEase(double progress);
+    static host::Quat slerpShorter(host::Quat from, host::Quat to, float t);
+
 private:
     struct OffsetablePiece {
         std::shared_ptr<host::Entity> piece;

@@ -8,7 +8,7 @@ namespace hearts {
 
 struct Hearts;
 
-// Hearts' own button in the in-game bar, before the options button: the statistics page.
+// Hearts' own button in the in-game bar, after the options button: the statistics page.
 struct HeartsButtonLayout : ui::StatisticsButtonLayout<Hearts, HeartsInGameEvent::stats, "hearts.stats"> {};
 
 } // namespace hearts

@@ -1,5 +1,6 @@
 #include "games/hearts/screens/HeartsInGameUI.hpp"
 
+#include "games/hearts/screens/HeartsAssets.hpp"
 #include "games/hearts/screens/HeartsStatisticsUI.hpp"
 #include "games/hearts/screens/HeartsWinScreen.hpp"
 #include "games/hearts/session/Hearts.hpp"
@@ -8,6 +9,7 @@
 #include "platform/ingame/PageStackDismissal.hpp"
 #include "host/ui/Shape.hpp"
 #include "host/ui/Text.hpp"
+#include "uicomponents/MenuPictureViews.hpp"
 #include "host/ui/Views.hpp"
 
 namespace hearts {
@@ -15,6 +17,9 @@ namespace hearts {
 using namespace host::ui;
 
 View HeartsIcon() {
+    // Hearts' own icon from its bundle; a drawn heart card when the bundle lacks it.
+    if (HeartsAssets::menu.icon().bitmap())
+        return ui::gameIcon(HeartsAssets::menu, 50);
     return ZStack({RoundedRectangle(6).fill(host::Rgba::white()).frame(34, 46),
                    View(Text("\u2665")
                             .font(host::Font::system(30, host::FontWeight::bold))

@@ -37,7 +37,7 @@ struct HeartsInGameUI : ui::InGamePageHost<Hearts, HeartsInGamePage> {
     host::ui::View body(std::shared_ptr<Dependencies> dependencies) const;
 };
 
-// Hearts' picture where the game's icon belongs: a red heart on a card.
+// Hearts' icon where the game's icon belongs (its bundle's "Icon"; a red heart on a card without it).
 host::ui::View HeartsIcon();
 
 } // namespace hearts

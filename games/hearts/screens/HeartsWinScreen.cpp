@@ -1,5 +1,6 @@
 #include "games/hearts/screens/HeartsWinScreen.hpp"
 
+#include "games/hearts/screens/HeartsAssets.hpp"
 #include "games/hearts/screens/HeartsInGameUI.hpp"
 
 #include "host/ui/Component.hpp"
@@ -23,8 +24,9 @@ ui::MatchOutcome heartsMatchOutcome(const std::vector<platform::PlayerSlotOccupa
         static_cast<std::size_t>(winnerSlots.front()) < players.size()) {
         return ui::winOutcome(players[static_cast<std::size_t>(winnerSlots.front())]);
     }
+    // A shared win shows hearts' own icon.
     return {ui::MatchOutcome::draw{platform::QFString::localized("Result.DrawTitleText").description(),
-                                   Image::named("Icons/Playden")}};
+                                   HeartsAssets::menu.icon().image()}};
 }
 
 std::vector<platform::QFString> heartsRoundRows(const ScoreLedgerRoundup& roundup) {
@@ -62,7 +64,7 @@ View HeartsWinScreen(HeartsWinScreenContent content) {
                               table.body(), std::move(home)});
         return ui::ClearPanel(column)
             .background(ui::WinScreenAnimation())
-            .onAppear([audio] { ui::playWinJingle(audio, platform::SessionType::hearts); })
+            .task([audio] { return ui::winJingle(audio, platform::SessionType::hearts); })
             .accessibilityIdentifier("hearts.win");
     });
 }

@@ -21,6 +21,7 @@ public:
 
     std::int64_t seat() const { return seat_; }
     const std::shared_ptr<host::Entity>& entity() const { return entity_; }
+    const std::shared_ptr<platform::AnyHintBox>& hintBox() const { return hintBox_; }
     // What the box says; empty while it is hidden or on its way out.
     const platform::QFString& message() const { return message_; }
 

@@ -23,7 +23,12 @@ glm::vec3 seatPoint(std::int64_t seat, glm::vec3 point) {
     return seatRotation(seat) * point;
 }
 
-cards::CardTransform restingTransform(const HeartsPile& pile, const CardPlacement& placement) {
+float passCardOffset(std::size_t index) {
+    return (static_cast<float>(index) - 1.0f) * 1.2f * cardWidth;
+}
+
+cards::CardTransform restingTransform(const HeartsPile& pile, const CardPlacement& placement,
+                                      TradeDirection direction) {
     const auto i = static_cast<float>(placement.index);
     const cards::Face face = placement.showsFace ? cards::Face::up : cards::Face::down;
     if (pile.isStock()) {
@@ -41,9 +46,11 @@ cards::CardTransform restingTransform(const HeartsPile& pile, const CardPlacemen
                  handDistance - placement.raise};
         break;
     }
-    case HeartsPile::Kind::trade:
-        local = {(i - 1.0f) * 1.2f * cardWidth, pileLift, tradeDistance};
+    case HeartsPile::Kind::trade: {
+        const float side = direction == TradeDirection::right ? -1.0f : 1.0f;
+        local = {side * passCardOffset(placement.index), pileLift, tradeDistance};
         break;
+    }
     case HeartsPile::Kind::trick:
         local = {0.0f, pileLift + i * cardThickness, trickDistance};
         break;

@@ -2,6 +2,7 @@
 
 #include "games/cards/visuals/CardEntity.hpp"
 #include "games/hearts/rules/HeartsCodableCard.hpp"
+#include "games/hearts/rules/HeartsRulesMarshall.hpp"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -47,7 +48,14 @@ struct CardPlacement {
     bool onTop = false;
 };
 
-cards::CardTransform restingTransform(const HeartsPile& pile, const CardPlacement& placement);
+// How far along its seat's right the card with this index of a pass lies from the pass pile's
+// place: three cards side by side, 1.2 card widths apart, the second in the middle.
+float passCardOffset(std::size_t index);
+
+// A pass fills from the side it goes to: from the left end when passing left (or across), from
+// the right end when passing right, so that its first drop spot points the way.
+cards::CardTransform restingTransform(const HeartsPile& pile, const CardPlacement& placement,
+                                      TradeDirection direction = TradeDirection::left);
 
 // Every card's placement on a table as this device shows it: faces of other seats' hands and of
 // every pass stay hidden.

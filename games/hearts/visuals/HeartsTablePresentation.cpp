@@ -18,6 +18,7 @@
 #include "platform/animation/LinearValue.hpp"
 #include "platform/animation/MetaRigs.hpp"
 #include "platform/foundation/FatalError.hpp"
+#include "platform/foundation/QFLocale.hpp"
 #include "platform/input/InputHandlerType.hpp"
 #include "platform/foundation/EarliestDue.hpp"
 #include "runner/tableservices/HoveredPlace.hpp"
@@ -60,18 +61,26 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
     buildWidgets();
     for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
         for (const HeartsPile pile : {HeartsPile::trick(seat), HeartsPile::trade(seat)}) {
-            auto model = assets.cardTray.entity->clone(true);
-            model->setName(pile.isTrick() ? "Hearts Trick Tray " + std::to_string(seat)
-                                          : "Hearts Pass Tray " + std::to_string(seat));
-            auto tray = std::make_shared<cards::PilePlaceholderEntity>(
-                description(pile), std::vector<std::shared_ptr<host::Entity>>{model});
+            // A trick has one tray; a pass has one under each of its three cards, where the
+            // cards of the pass lie side by side.
+            std::vector<std::shared_ptr<host::Entity>> models;
+            const int count = pile.isTrick() ? 1 : static_cast<int>(HeartsRulesMarshall::cardsPerTrade);
+            for (int i = 0; i < count; ++i) {
+                auto model = assets.cardTray.entity->clone(true);
+                model->setName(pile.isTrick()
+                                   ? "Hearts Trick Tray " + std::to_string(seat)
+                                   : "Hearts Pass Tray " + std::to_string(seat) + "." + std::to_string(i));
+                if (pile.isTrade()) {
+                    model->setPosition(
+                        model->position() +
+                        glm::vec3{place::passCardOffset(static_cast<std::size_t>(i)), 0.0f, 0.0f});
+                }
+                models.push_back(std::move(model));
+            }
+            auto tray = std::make_shared<cards::PilePlaceholderEntity>(description(pile), std::move(models));
             const float distance = pile.isTrick() ? place::trickDistance : place::tradeDistance;
             tray->entity()->setPosition(place::seatPoint(seat, {0.0f, 0.0f, distance}));
             tray->entity()->setOrientation(place::seatRotation(seat));
-            // A pass tray lies under all three cards of the pass.
-            if (pile.isTrade()) {
-                tray->entity()->setScale({3.3f, 1.0f, 1.0f});
-            }
             tray->setVisible(false);
             gameRoot_->addChild(tray->entity());
             if (services_.inputCoordinator) {
@@ -200,12 +209,14 @@ void HeartsTablePresentation::buildWidgets() {
     }
 
     // The score card stands beside the viewer's pass pile, turned towards the table's centre,
-    // with the viewer's own wedge in front.
+    // with the viewer's own wedge in front: on the viewer's right, or on the left where the
+    // language reads right to left.
     scoreCard_ = services_.widgets->makeRoundScoreCard(platform::ScoreCardData{});
     const glm::vec3 passPile = place::seatPoint(viewingSeat_, {0.0f, 0.0f, place::tradeDistance});
     const glm::quat towardsCentre = place::seatRotation(viewingSeat_);
+    const float beside = 0.1511f * platform::QFLocale::directionSign();
     scoreCard_->entity()->setName("HeartsScorePlate");
-    scoreCard_->entity()->setPosition(passPile + towardsCentre * glm::vec3{0.1511f, 0.0f, 0.0f});
+    scoreCard_->entity()->setPosition(passPile + towardsCentre * glm::vec3{beside, 0.0f, 0.0f});
     scoreCard_->entity()->setOrientation(towardsCentre);
     scoreCard_->setSlotOffset(viewingSeat_);
     gameRoot_->addChild(scoreCard_->entity());
@@ -227,7 +238,7 @@ HeartsTablePresentation::restingTransforms(const std::vector<HeartsCodableCard>&
                 placements[n].onTop = hovered_ == card;
             }
         }
-        transforms[indexOf(card)] = place::restingTransform(table[n].pile, placements[n]);
+        transforms[indexOf(card)] = place::restingTransform(table[n].pile, placements[n], passDirection_);
     }
     return transforms;
 }

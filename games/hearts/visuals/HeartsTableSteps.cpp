@@ -387,25 +387,29 @@ void HeartsTablePresentation::queueRoundEnd(const std::vector<HeartsCodableCard>
         const std::string name = seat < occupants_.size() ? occupants_[seat].displayName().description() : "";
         const auto message = platform::QFString::localized("Hearts.ShootMoonText", {name});
         std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
+        // The trophy springs up and plays its clip; then the hint names the shooter, the points
+        // pass from the shooter to the others on the scores, and the trophy shrinks away. The
+        // shooter stays named while the taken cards are spread out.
         rigs.push_back(trophy_->appear());
-        // The trophy plays its clip while the hint names the shooter and the points pass from
-        // the shooter to the others on the scores.
-        rigs.push_back(
-            platform::metaInParallel({trophy_->playClip(),
-                                      platform::metaInSequence({platform::metaCall([weak, message] {
-                                                                    if (auto self = weak.lock()) {
-                                                                        self->announceShooter(message);
-                                                                    }
-                                                                }),
-                                                                platform::metaDelay(2.0)}),
-                                      countMoon(*shooter)}));
+        rigs.push_back(trophy_->playClip());
+        rigs.push_back(platform::metaCall([weak, message] {
+            if (auto self = weak.lock()) {
+                self->announceShooter(message);
+            }
+        }));
+        rigs.push_back(countMoon(*shooter));
         rigs.push_back(trophy_->disappear());
+    }
+    const auto stopAnnouncing = [this, shooter = moonShooter(before)](platform::MetaRigList& rigs) {
+        if (!shooter)
+            return;
+        std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
         rigs.push_back(platform::metaCall([weak] {
             if (auto self = weak.lock()) {
                 self->announceShooter(platform::QFString::empty());
             }
         }));
-    }
+    };
     // Every seat's taken cards are spread out face up and, unless a seat shot the moon, their
     // points are counted, the camera taking in the whole table meanwhile.
     if (auto spread = spreadScorePiles(before)) {
@@ -419,11 +423,14 @@ void HeartsTablePresentation::queueRoundEnd(const std::vector<HeartsCodableCard>
         if (!moonShooter(before)) {
             rigs.push_back(countPoints(before));
         }
+        stopAnnouncing(rigs);
         rigs.push_back(platform::metaCall([weak] {
             if (auto self = weak.lock()) {
                 self->frameTable();
             }
         }));
+    } else {
+        stopAnnouncing(rigs);
     }
     if (!rigs.empty()) {
         animator.enqueue(platform::MetaRigList{platform::metaInSequence(std::move(rigs))});

@@ -123,7 +123,7 @@ View KlondikeWinScreen(KlondikeWinScreenData data, std::shared_ptr<KlondikePageS
             daily ? dailyForm(data, navigation, dependencies) : customForm(data, navigation, dependencies);
         return ui::ClearPanel(std::move(form))
             .background(ui::WinScreenAnimation())
-            .onAppear([audio] { ui::playWinJingle(audio, platform::SessionType::klondike); })
+            .task([audio] { return ui::winJingle(audio, platform::SessionType::klondike); })
             .accessibilityIdentifier(daily ? "klondike.win.daily" : "klondike.win.custom");
     });
 }

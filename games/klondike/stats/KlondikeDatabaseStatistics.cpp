@@ -514,10 +514,10 @@ std::optional<std::int64_t> KlondikeDatabaseStatistics::dailyFewestMoves(const p
 std::optional<std::int64_t> KlondikeDatabaseStatistics::dailyMostMoves(const platform::AppDatabase& d) {
     return extreme<std::int64_t>(d, __func__, dailyWon, {}, "moves", false);
 }
-// Every move of every daily match counts, won or not: a total of the won matches alone read 0
-// after a day's first moves.
+// The moves of the won daily matches, like the fewest, the most and the average beside it: the
+// average is this total over the games won. 0, not absent, before the first win.
 std::optional<std::int64_t> KlondikeDatabaseStatistics::dailyTotalMoves(const platform::AppDatabase& d) {
-    return total(d, __func__, dailyPlayed, {}, "moves", true);
+    return total(d, __func__, dailyWon, {}, "moves", true);
 }
 std::optional<float> KlondikeDatabaseStatistics::dailyAverageMoves(const platform::AppDatabase& d) {
     return mean(d, __func__, dailyWon, {}, "moves");

@@ -113,7 +113,8 @@ struct KlondikeDatabaseStatistics {
     static std::optional<std::int64_t> dailyTotalScore(const platform::AppDatabase& database);
     static std::optional<std::int64_t> dailyFewestMoves(const platform::AppDatabase& database);
     static std::optional<std::int64_t> dailyMostMoves(const platform::AppDatabase& database);
-    // The moves of every daily match, won, lost or still running; 0 before the first.
+    // The moves of the won daily matches (the average is this over the games won); 0 before
+    // the first win.
     static std::optional<std::int64_t> dailyTotalMoves(const platform::AppDatabase& database);
     static std::optional<float> dailyAverageMoves(const platform::AppDatabase& database);
     static std::optional<double> dailyShortestTime(const platform::AppDatabase& database);

@@ -8,7 +8,7 @@ namespace reversi {
 
 struct Reversi;
 
-// Reversi's buttons in the in-game bar: the statistics button before the options button.
+// Reversi's buttons in the in-game bar: the statistics button after the options button.
 struct ReversiButtonLayout
     : ui::StatisticsButtonLayout<Reversi, ReversiInGameEvent::showStatistics, "reversi.statisticsButton"> {};
 

@@ -69,7 +69,7 @@ View ReversiWinScreen(ReversiWinScreenContent content) {
                               ui::winScreenHomeButton(content.didPressQuit, "reversi.win")});
         return ui::ClearPanel(column)
             .background(ui::WinScreenAnimation())
-            .onAppear([audio] { ui::playWinJingle(audio, platform::SessionType::reversi); })
+            .task([audio] { return ui::winJingle(audio, platform::SessionType::reversi); })
             .accessibilityIdentifier("reversi.win");
     });
 }

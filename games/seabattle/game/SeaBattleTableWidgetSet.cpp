@@ -15,8 +15,8 @@ SeaBattleTableWidgetSet::SeaBattleTableWidgetSet(const platform::InGameWidgets& 
                                                  const std::shared_ptr<host::Entity>& gameRoot,
                                                  std::function<void()> confirm,
                                                  std::function<void()> shuffle) {
-    hint_ = widgets.makeHintBox(platform::QFString(), platform::QFString());
-    // Sea battle's hints are messages alone: no empty header plate over them.
+    hint_ = widgets.makeHintBox(platform::QFString::localized("Turn.YourTurn"), platform::QFString());
+    // Only the call to fire stands under "your turn"; the other hints are messages alone.
     hint_->hideHeader();
     // The box stands on a stand beside the pool, leaned back towards the player and larger than
     // a flat one: read at a glance from where the player sits, not at a grazing angle.
@@ -127,8 +127,12 @@ void SeaBattleTableWidgetSet::setPlacementControls(bool visible, bool canConfirm
     shuffle_->setEnabled(visible && canShuffle);
 }
 
-void SeaBattleTableWidgetSet::setHintMessage(const platform::QFString& message) {
+void SeaBattleTableWidgetSet::setHintMessage(const platform::QFString& message, bool withHeader) {
     hint_->setMessage(message);
+    if (withHeader)
+        hint_->showHeader();
+    else
+        hint_->hideHeader();
 }
 
 void SeaBattleTableWidgetSet::showHint() {

@@ -36,7 +36,7 @@ public:
     void setPlacementControls(bool visible, bool canConfirm, bool canShuffle) override;
     void setOccupants(const platform::PlayerSlotOccupant& near,
                       const platform::PlayerSlotOccupant& far) override;
-    void setHintMessage(const platform::QFString& message) override;
+    void setHintMessage(const platform::QFString& message, bool withHeader) override;
     void showHint() override;
     void hideHint() override;
     void tick(double deltaTime) override;

@@ -70,7 +70,7 @@ View SeaBattleWinScreen(SeaBattleWinScreenContent content) {
                    {VStack(HorizontalAlignment::center, 30, {header(summary).padding(-15), table}), buttons});
         return ui::ClearPanel(column)
             .background(ui::WinScreenAnimation())
-            .onAppear([audio] { ui::playWinJingle(audio, platform::SessionType::seaBattle); })
+            .task([audio] { return ui::winJingle(audio, platform::SessionType::seaBattle); })
             .accessibilityIdentifier("seabattle.win");
     });
 }

@@ -14,8 +14,11 @@ SeaBattle::GameCreationDataType SeaBattle::newGameCreationData(const Configurati
     return {match};
 }
 
+// A restart skips the loading and plays the opening again from its start.
 SeaBattle::GameCreationDataType SeaBattle::restartCreationData(const ConfigurationType& configuration) {
-    return newGameCreationData(configuration);
+    auto creation = newGameCreationData(configuration);
+    creation.currentState.stateSerialized.value = SeaBattleGameStateSerialized::intro{};
+    return creation;
 }
 
 } // namespace seabattle

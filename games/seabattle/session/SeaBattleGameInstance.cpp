@@ -67,6 +67,7 @@ SeaBattleGameInstance::create(Dependencies dependencies,
         return instance;
     }
     instance->applySerializedState(creationData.currentState);
+    debugPrintSerialisedState(creationData.currentState);
     return instance;
 }
 
@@ -107,10 +108,15 @@ void SeaBattleGameInstance::switchTo(SeaBattleGameState next) {
     current_ = &runner(next);
     current_->resetNetworkedData();
     enterCurrent(SeaBattleStateEntry::switched);
-    logGameMessageLazily([this] {
+    debugPrintSerialisedState(data_->match);
+}
+
+void SeaBattleGameInstance::debugPrintSerialisedState(const SeaBattleGameSerialized& state) {
+    logGameMessageLazily([&state] {
         try {
-            return "Serialized state: " + host::encodeJson(data_->match);
+            return "Serialized state: " + host::encodeJson(state);
         } catch (const std::exception& error) {
+            // A debug line never ends a match: say why it is missing instead.
             return std::string("Serialized state: not written: ") + error.what();
         }
     });
@@ -133,6 +139,10 @@ void SeaBattleGameInstance::enterCurrent(SeaBattleStateEntry entry) {
 void SeaBattleGameInstance::tick(double deltaTime) {
     if (!std::isfinite(deltaTime) || deltaTime < 0.0)
         deltaTime = 0.0;
+    if (dumpStateRequested.exchange(false)) {
+        logGameMessage("Dumping state");
+        debugPrintSerialisedState(serializedState());
+    }
     animationTime_ += deltaTime;
     if (pendingMusic_ && deps_.playMusic)
         deps_.playMusic(*pendingMusic_);

@@ -20,6 +20,7 @@
 #include "platform/foundation/UpdateTicker.hpp"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -55,6 +56,11 @@ public:
     // data. A snapshot that is no match of ours is refused (logged) and a new match begins.
     static std::shared_ptr<SeaBattleGameInstance>
     create(Dependencies dependencies, const SeaBattleCreateSessionMessageData& creationData);
+
+    // A developer's switch, for the whole process: set it (from a debugger, say) and the next
+    // frame of every running match writes its whole snapshot to the debug log, then clears it.
+    // Nothing in the program sets it.
+    static inline std::atomic<bool> dumpStateRequested{false};
 
     // The contract.
     void tick(double deltaTime) override;
@@ -116,6 +122,9 @@ private:
     void switchTo(SeaBattleGameState next);
     // Enters the current runner: `restored` when it comes from a snapshot.
     void enterCurrent(SeaBattleStateEntry entry);
+
+    // Writes the snapshot to the debug log as "Serialized state: " and its JSON.
+    static void debugPrintSerialisedState(const SeaBattleGameSerialized& state);
 
     void makeAvatars();
     void tickAvatars(double deltaTime);

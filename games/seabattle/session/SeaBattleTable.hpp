@@ -88,7 +88,8 @@ public:
 
     virtual void setOccupants(const platform::PlayerSlotOccupant& near,
                               const platform::PlayerSlotOccupant& far) = 0;
-    virtual void setHintMessage(const platform::QFString& message) = 0;
+    // The hint's message; `withHeader` puts "your turn" over it.
+    virtual void setHintMessage(const platform::QFString& message, bool withHeader) = 0;
     virtual void showHint() = 0;
     virtual void hideHint() = 0;
 

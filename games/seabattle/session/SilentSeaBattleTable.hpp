@@ -40,7 +40,10 @@ public:
         outcomes.push_back(outcome);
     }
     void setOccupants(const platform::PlayerSlotOccupant&, const platform::PlayerSlotOccupant&) override {}
-    void setHintMessage(const platform::QFString& message) override { hint = message.description(); }
+    void setHintMessage(const platform::QFString& message, bool withHeader) override {
+        hint = message.description();
+        hintHasHeader = withHeader;
+    }
     void showHint() override { hintShown = true; }
     void hideHint() override { hintShown = false; }
     void tick(double) override {}
@@ -55,6 +58,7 @@ public:
     std::vector<SeaBattleShotOutcome> outcomes;
     std::vector<SeaBattleGameState> framings;
     std::string hint;
+    bool hintHasHeader = false;
     bool hintShown = false, tornDown = false, spectating = false;
 };
 

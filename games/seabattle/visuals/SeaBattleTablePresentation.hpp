@@ -99,7 +99,7 @@ public:
     virtual void setPlacementControls(bool visible, bool canConfirm, bool canShuffle) = 0;
     virtual void setOccupants(const platform::PlayerSlotOccupant& near,
                               const platform::PlayerSlotOccupant& far) = 0;
-    virtual void setHintMessage(const platform::QFString& message) = 0;
+    virtual void setHintMessage(const platform::QFString& message, bool withHeader) = 0;
     virtual void showHint() = 0;
     virtual void hideHint() = 0;
 };
@@ -154,7 +154,7 @@ public:
                        platform::MetaAnimator& animator) override;
     void setOccupants(const platform::PlayerSlotOccupant& near,
                       const platform::PlayerSlotOccupant& far) override;
-    void setHintMessage(const platform::QFString& message) override;
+    void setHintMessage(const platform::QFString& message, bool withHeader) override;
     void showHint() override;
     void hideHint() override;
     void tick(double deltaTime) override;
@@ -328,6 +328,9 @@ private:
     // The fleet lies low in the water (the fight), and how far its settling has come.
     bool afloat_ = false;
     double lowerElapsed_ = 0.0, lowerSeconds_ = 0.0;
+    // A grid sinks 0.0345 where a hull sinks 0.0413, at the same pace: the share of the
+    // descent after which the grids are under.
+    static constexpr double gridShareOfDescent = 0.0345 / 0.0413;
     bool attackEnabled_ = false;
     bool followsRemoteDrags_ = false;
     std::optional<bool> seaBattleTableShown_;

@@ -25,13 +25,15 @@ host::Transform worldTransform(const host::Entity& entity) {
 
 host::Transform locatorTransform(const host::Entity& entity) {
     if (entity.children().empty())
-        throw WordGameAssetError("Did not find locator transform in child of " + entity.name() + ".");
+        throw WordGameAssetError(
+            "Did not find locator transform in child. Does this entity follow that structure?");
     return worldTransform(*entity.children().front());
 }
 
+// A model the loaded group should hold; `what` names it for the log beside the error.
 std::shared_ptr<host::Entity> required(const std::shared_ptr<host::Entity>& model, const char* what) {
     if (!model)
-        throw WordGameAssetError(std::string("Missing model: ") + what);
+        throw WordGameAssetError(std::string("Inconsistency when loading asset klump (") + what + ")");
     return model;
 }
 

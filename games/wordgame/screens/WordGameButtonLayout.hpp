@@ -11,7 +11,7 @@ namespace wordgame {
 
 struct WordGame;
 
-// The in-game bar: statistics, the daily leaderboard and the hint, before the options button.
+// The in-game bar: statistics, the daily leaderboard and the hint, after the options button.
 struct WordGameButtonLayout {
     using Game = WordGame;
     enum class CustomButtonType {};

@@ -28,6 +28,23 @@ void log(const std::string& message) {
     platform::logGameMessage("[WORDGAME] - " + message, platform::SessionType::wordGame);
 }
 
+// The start event, and for a puzzle started anew the streaks it makes (told to analytics).
+struct DailyStart {
+    Event event;
+    std::optional<WordgameIngameAnalyticsEvent> streak;
+    Configuration configuration;
+};
+
+// The streaks of the language with today counted as played; nothing when either cannot be read.
+std::optional<WordgameIngameAnalyticsEvent> streakWithToday(const platform::AppDatabase& database,
+                                                            Language language) {
+    const auto longest = WordGameDatabaseStatistics::longestStreakCountingToday(database, language);
+    const auto current = WordGameDatabaseStatistics::currentStreakCountingToday(database, language);
+    if (!longest || !current)
+        return std::nullopt;
+    return WordgameIngameAnalyticsEvent{WordgameIngameAnalyticsEvent::updateStreak{*current, *longest}};
+}
+
 std::string upper(const std::string& text) {
     return host::uppercased(text, host::Locale::current());
 }
@@ -58,12 +75,11 @@ CreateMessage rebuilt(CreateMessage start, const MatchWonStatistics& stored) {
 
 // A saved puzzle is there but cannot be read: nothing starts, and the player is told.
 struct UnreadableSave {};
-using DailyStart = std::variant<Event, std::string, UnreadableSave>;
+using Outcome = std::variant<DailyStart, std::string, UnreadableSave>;
 
 // Today's puzzle when its save cannot be read: rebuilt from today's stored match, or afresh when
 // the save was written on an earlier day; otherwise it may hold today's progress and is kept.
-DailyStart startOverUnreadableSave(const WordGameMenuContext& context, Language language,
-                                   std::int64_t today) {
+Outcome startOverUnreadableSave(const WordGameMenuContext& context, Language language, std::int64_t today) {
     const auto stored = context.appDatabase.readOr(
         [&](host::Database& db) {
             return WordGameDatabaseStatistics::matchWonStatistics(db, today, language);
@@ -90,19 +106,22 @@ DailyStart startOverUnreadableSave(const WordGameMenuContext& context, Language 
     } else {
         log("the saved puzzle cannot be read and is of an earlier day: today's starts");
     }
-    return Event{Event::startGame{dailyConfiguration(language, context.now()),
-                                  std::move(start),
-                                  {platform::PlayerSlotState<WordGame>::localSingleplayer()}}};
+    const Configuration configuration = dailyConfiguration(language, context.now());
+    return DailyStart{Event{Event::startGame{configuration,
+                                             std::move(start),
+                                             {platform::PlayerSlotState<WordGame>::localSingleplayer()}}},
+                      std::nullopt, configuration};
 }
 
-// Today's start event, or why today's puzzle cannot be read.
-DailyStart startOrFailure(const WordGameMenuContext& context) {
+// Today's start, or why today's puzzle cannot be read.
+Outcome startOrFailure(const WordGameMenuContext& context) {
     const Language language = context.dependencies.configService->loadConfiguration().language;
     const auto today = platform::DailyPeriods::dayNumber(context.now());
     const SaveSlot slot = SaveSlot::daily(language);
     const auto saved = context.dependencies.saveService->load(slot);
     if (saved && saved->configuration.dayNumber() == today && saved->data.language() == language)
-        return Event{Event::startGame{saved->configuration, saved->data, saved->playerSlots}};
+        return DailyStart{Event{Event::startGame{saved->configuration, saved->data, saved->playerSlots}},
+                          std::nullopt, saved->configuration};
     if (platform::isUnreadableSave<WordGame>(*context.dependencies.saveService, slot, saved.has_value()))
         return startOverUnreadableSave(context, language, today);
     Configuration configuration = dailyConfiguration(language, context.now());
@@ -112,11 +131,19 @@ DailyStart startOrFailure(const WordGameMenuContext& context) {
     } catch (const std::exception& error) {
         return std::string(error.what());
     }
+    auto streak = streakWithToday(context.appDatabase, language);
     if (context.achievements &&
         WordGameMenu::playedEveryOtherDayThisWeek(context.appDatabase, language, configuration.dayNumber()))
         context.achievements->report(platform::AchievementIdentifier::wordGamePlayEveryDayWeek, 1);
-    return Event{Event::startGame{
+    Event event{Event::startGame{
         configuration, std::move(*start), {platform::PlayerSlotState<WordGame>::localSingleplayer()}}};
+    return DailyStart{std::move(event), std::move(streak), configuration};
+}
+
+Event reported(DailyStart start, const WordGameMenuContext& context) {
+    if (start.streak && context.trackIngameEvent)
+        context.trackIngameEvent(*start.streak, start.configuration);
+    return std::move(start.event);
 }
 
 } // namespace
@@ -140,8 +167,8 @@ bool WordGameMenu::playedEveryOtherDayThisWeek(const platform::AppDatabase& data
 
 std::optional<Event> WordGameMenu::dailyStart(const WordGameMenuContext& context) {
     auto start = startOrFailure(context);
-    if (auto* event = std::get_if<Event>(&start))
-        return std::move(*event);
+    if (auto* daily = std::get_if<DailyStart>(&start))
+        return reported(std::move(*daily), context);
     if (std::holds_alternative<UnreadableSave>(start)) {
         context.dependencies.tellUnreadableSave();
         return std::nullopt;
@@ -157,8 +184,9 @@ host::Task<void> WordGameMenu::playDaily(WordGameMenuContext context) {
         return startOrFailure(context);
     };
     auto start = co_await host::runOnWorker(job);
-    if (auto* event = std::get_if<Event>(&start)) {
-        send(std::move(*event));
+    if (auto* daily = std::get_if<DailyStart>(&start)) {
+        // The streaks are told before the game starts.
+        send(reported(std::move(*daily), context));
         co_return;
     }
     if (std::holds_alternative<UnreadableSave>(start)) {

@@ -5,6 +5,8 @@
 
 #include "host/async/RunOnWorker.hpp"
 #include "host/async/Spawn.hpp"
+#include "host/text/Locale.hpp"
+#include "host/text/TextTransforms.hpp"
 #include "host/ui/Component.hpp"
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
@@ -24,14 +26,17 @@ using Event = platform::GameMenuUiEvent<WordGame>;
 
 namespace {
 
-// The cover of a page: a row of typewriter keys over the menu's colour.
-View cover(const char* word) {
+// The cover of a page: a row of typewriter keys over the menu's colour, spelling the page's word
+// in the player's language (the key names it).
+View cover(const char* key) {
+    const auto letters = host::graphemeClusters(
+        host::uppercased(platform::QFString::localized(key).description(), host::Locale::current()));
     std::vector<View> keys;
-    for (const char* c = word; *c; ++c) {
-        const bool centre = c - word == 3;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const bool centre = i == 3;
         keys.push_back(ZStack({Circle().fill(centre ? mustUseColor() : host::Rgba{0.16f, 0.15f, 0.14f, 1.0f}),
                                Circle().stroke(host::Rgba::white(0.7f), 2),
-                               Text(std::string(1, *c))
+                               Text(letters[i])
                                    .font(host::Font::named("Courier New Bold", 30))
                                    .foregroundColor(host::Rgba::white())})
                            .frame(54, 54));
@@ -143,7 +148,7 @@ View WordGameMainMenuView(WordGameMenuContext context) {
                            HorizontalAlignment::center, 15,
                            {ui::textStyle(ui::QFText(platform::QFString::localized("Menu.YesterdaysAnswer")),
                                           ui::TextStyle::subtitle),
-                            cover("ANSWERS"),
+                            cover("WordGame.Cover.Answers"),
                             DaySummaryView(yesterday, shown.language, context.appDatabase)
                                 .padding(Edges(Edge::leading) | Edge::trailing, 16),
                             Spacer()})
@@ -178,7 +183,7 @@ View WordGameMainMenuView(WordGameMenuContext context) {
             if (context.playTogether)
                 column.push_back(context.playTogether());
             return VStack(HorizontalAlignment::center,
-                          {cover("PUZZLES"),
+                          {cover("WordGame.Cover.Puzzles"),
                            VStack(HorizontalAlignment::center, std::move(column))
                                .padding(Edges(Edge::leading) | Edge::trailing, 16),
                            Spacer()})

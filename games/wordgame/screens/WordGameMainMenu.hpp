@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/wordgame/rules/Configuration.hpp"
+#include "games/wordgame/rules/WordgameIngameAnalyticsEvent.hpp"
 #include "games/wordgame/session/WordGame.hpp"
 
 #include "host/async/Task.hpp"
@@ -22,6 +23,9 @@ struct WordGameMenuContext {
     platform::AppDatabase appDatabase;
     // Reports the week's achievement; optional.
     std::shared_ptr<platform::AchievementManager> achievements;
+    // Tells analytics the streaks when today's puzzle starts anew; optional. Called on the
+    // thread that starts the puzzle (the main loop for the menu's play button).
+    std::function<void(const WordgameIngameAnalyticsEvent&, const Configuration&)> trackIngameEvent;
     // Hosting or joining a session with friends, under the daily page's buttons; optional.
     std::function<host::ui::View()> playTogether;
     std::function<host::Date()> now = [] {
@@ -46,9 +50,9 @@ struct WordGameMenu {
 
     // Whether today's puzzle of the stored language has a row in the statistics.
     static bool hasFinishedDaily(const WordGameMenuContext& context);
-    // Resumes today's saved puzzle of the stored language, else starts today's (after the week's
-    // achievement check): sends the start event. A saved game of another day stays stored.
-    // Blocks on the databases: run it on a worker.
+    // Resumes today's saved puzzle of the stored language, else starts today's (after telling the
+    // streaks with today counted and the week's achievement check): sends the start event. A saved game of
+    // another day stays stored. Blocks on the databases: run it on a worker.
     static std::optional<platform::GameMenuUiEvent<WordGame>> dailyStart(const WordGameMenuContext& context);
     static host::Task<void> playDaily(WordGameMenuContext context);
     // True when every other day of today's week has a played puzzle of the language.

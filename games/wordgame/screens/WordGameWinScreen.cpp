@@ -83,7 +83,7 @@ View WordGameWinScreen(const wordgamecore::AllLanguageState& state, std::int64_t
         return ui::raiseOverlayLayerOrder(ui::ignoreCustomBottomSafeArea(
                                               ui::ClearPanel(column).background(ui::WinScreenAnimation())))
             .transition(Transition::move(Edge::bottom).combined(Transition::opacity()))
-            .onAppear([audio] { ui::playWinJingle(audio, platform::SessionType::wordGame); })
+            .task([audio] { return ui::winJingle(audio, platform::SessionType::wordGame); })
             .accessibilityIdentifier("wordgame.win");
     });
 }

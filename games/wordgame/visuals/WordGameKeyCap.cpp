@@ -55,15 +55,19 @@ void WordGameKeyCap::setLabel(std::shared_ptr<platform::QFLabel> label) {
     cap_->addChild(entity);
 }
 
+float WordGameKeyCap::ease(float u) {
+    return u * u / (2.0f * (u * u - u) + 1.0f);
+}
+
 void WordGameKeyCap::pressDown() {
-    targetDepth_ = travel;
+    targetProgress_ = 1;
     releaseIn_.reset();
     if (downSound_)
         platform::playAudio(*root_, downSound_);
 }
 
 void WordGameKeyCap::pressUp() {
-    targetDepth_ = 0;
+    targetProgress_ = 0;
     if (upSound_)
         platform::playAudio(*root_, upSound_);
 }
@@ -85,11 +89,11 @@ void WordGameKeyCap::update(double deltaTime) {
             pressUp();
         }
     }
-    const float step = static_cast<float>(deltaTime / pressSeconds) * travel;
-    depth_ =
-        depth_ < targetDepth_ ? std::min(targetDepth_, depth_ + step) : std::max(targetDepth_, depth_ - step);
-    const float lift = hovered_ && targetDepth_ == 0 ? hoverLift : 0.0f;
-    cap_->setPosition({0, lift - depth_, 0});
+    const float step = static_cast<float>(deltaTime / pressSeconds);
+    progress_ = progress_ < targetProgress_ ? std::min(targetProgress_, progress_ + step)
+                                            : std::max(targetProgress_, progress_ - step);
+    const float lift = hovered_ && targetProgress_ == 0 ? hoverLift : 0.0f;
+    cap_->setPosition({0, lift - ease(progress_) * travel, 0});
 }
 
 } // namespace wordgame

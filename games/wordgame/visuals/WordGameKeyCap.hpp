@@ -15,9 +15,12 @@ namespace wordgame {
 // back up when released, lifts a little while hovered, and clicks both ways. Main loop only.
 class WordGameKeyCap {
 public:
-    // Travel of a press, and its duration.
-    static constexpr float travel = 0.005f;
+    // Travel of a press, and its duration; the cap eases in and out of it.
+    static constexpr float travel = 0.01f;
     static constexpr double pressSeconds = 0.08;
+    // The ease of a travel at progress u (0 ... 1): u² / (2(u² − u) + 1). Symmetric, so a travel
+    // reversed midway comes back through the points it passed.
+    static float ease(float u);
 
     // `model` is cloned; the label (optional) lies flat on the cap's top at `labelHeight`.
     WordGameKeyCap(const std::shared_ptr<host::Entity>& model, std::shared_ptr<platform::QFLabel> label,
@@ -36,7 +39,7 @@ public:
     void update(double deltaTime);
     // Due while it travels, and when a tap's release is.
     host::FrameDue secondsUntilDue() const {
-        return host::earliestDue(host::dueWhile(depth_ != targetDepth_),
+        return host::earliestDue(host::dueWhile(progress_ != targetProgress_),
                                  releaseIn_ ? std::max(*releaseIn_, 0.0) : host::notDue);
     }
 
@@ -46,8 +49,8 @@ private:
     std::shared_ptr<platform::QFLabel> label_;
     float labelHeight_;
     std::shared_ptr<platform::QFAudioGroup> downSound_, upSound_;
-    float depth_ = 0;       // current travel below rest
-    float targetDepth_ = 0; // where the cap is going
+    float progress_ = 0;       // 0 at rest, 1 pressed; the cap sits ease(progress_) of `travel` down
+    float targetProgress_ = 0; // where the cap is going
     bool hovered_ = false;
     std::optional<double> releaseIn_; // a tap's release
 };

@@ -67,14 +67,34 @@ void WordGamePaper::show(const std::string& typed, const std::vector<std::string
         caret_->setEnabled(true);
         sinceCaretChange_ = 0;
     }
+    const bool newWord = found.size() > page_.foundWords.size();
     page_.activeLine = typed;
     page_.foundWords = found;
     page_.requiredLetters = required;
     page_.revealedLetters = revealed;
     page_.levelLine = WordGameTexts::levelAndPoints(level, points).description();
     page_.header = headerText();
+    sheetStarts_ = paperSheetStarts(page_);
+    if (newWord)
+        showSheetOfNewestWord();
     redraw();
     placeCaret();
+}
+
+// A word just found is shown where it stands in the list, for a whole period.
+void WordGamePaper::showSheetOfNewestWord() {
+    const auto newest = std::find(page_.words.begin(), page_.words.end(), page_.foundWords.back());
+    const auto index = static_cast<std::size_t>(newest - page_.words.begin());
+    const auto after = std::upper_bound(sheetStarts_.begin(), sheetStarts_.end(), index);
+    page_.sheet = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, after - sheetStarts_.begin() - 1));
+    sinceSheetChange_ = 0;
+}
+
+host::FrameDue WordGamePaper::secondsUntilDue() const {
+    const double caret = std::max(caretPeriod - sinceCaretChange_, 0.0);
+    if (sheetStarts_.size() < 2)
+        return caret;
+    return std::min(caret, std::max(sheetPeriod - sinceSheetChange_, 0.0));
 }
 
 void WordGamePaper::placeCaret() {
@@ -108,6 +128,7 @@ void WordGamePaper::setCountdown(std::optional<int> secondsLeft) {
     countdown_ =
         secondsLeft ? "0:" + std::string(*secondsLeft < 10 ? "0" : "") + std::to_string(*secondsLeft) : "";
     page_.header = headerText();
+    sheetStarts_ = paperSheetStarts(page_);
     redraw();
 }
 
@@ -116,6 +137,14 @@ void WordGamePaper::tick(double deltaTime) {
     if (sinceCaretChange_ > caretPeriod) {
         sinceCaretChange_ = 0;
         caret_->setEnabled(!caret_->isEnabled());
+    }
+    if (sheetStarts_.size() < 2)
+        return;
+    sinceSheetChange_ += deltaTime;
+    if (sinceSheetChange_ > sheetPeriod) {
+        sinceSheetChange_ = 0;
+        page_.sheet = (page_.sheet + 1) % sheetStarts_.size();
+        redraw();
     }
 }
 

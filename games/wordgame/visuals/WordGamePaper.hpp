@@ -24,6 +24,8 @@ class WordGamePaper {
 public:
     // The caret changes phase on the first frame after this many seconds.
     static constexpr double caretPeriod = 0.8;
+    // A list that runs over several sheets shows each for this long, then the next.
+    static constexpr double sheetPeriod = 8.0;
 
     // `words` are every word of the puzzle, in the page's order (shorter first, then by text).
     WordGamePaper(const WordGameAssetManifest& assets, const std::shared_ptr<host::Entity>& sceneRoot,
@@ -35,8 +37,10 @@ public:
               std::int64_t revealed, wordgamecore::LevelType level, std::int64_t points);
     void setCountdown(std::optional<int> secondsLeft);
     void tick(double deltaTime);
-    // Due when the caret next blinks.
-    host::FrameDue secondsUntilDue() const { return std::max(caretPeriod - sinceCaretChange_, 0.0); }
+    // Due when the caret next blinks (or the next sheet of a long list is due, if sooner).
+    host::FrameDue secondsUntilDue() const;
+    // How many sheets the list runs over (1 when it fits the page).
+    std::size_t sheetCount() const { return sheetStarts_.size(); }
 
     const std::string& typed() const { return page_.activeLine; }
     const WordGamePaperPage& page() const { return page_; }
@@ -48,6 +52,7 @@ public:
 private:
     void redraw();
     void placeCaret();
+    void showSheetOfNewestWord();
     std::string headerText() const;
 
     std::shared_ptr<host::Entity> face_; // the sheet's plane: the page lies on it
@@ -57,6 +62,8 @@ private:
     std::optional<WordGamePaperPage> drawn_;
     std::string countdown_;
     double sinceCaretChange_ = 0;
+    std::vector<std::size_t> sheetStarts_{0}; // of the page as it is now
+    double sinceSheetChange_ = 0;
 };
 
 } // namespace wordgame

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace wordgame {
 
@@ -25,9 +26,14 @@ constexpr double levelLineSize = 14;
 const std::string hiddenLetter = "\u2011";
 
 constexpr double padding = 8;
-// The word list's sizes in points before it is fitted to the page.
+// The word list's sizes in points: found words and the letters hints reveal at `foundWordSize`,
+// never below `smallestWordSize` (11 window pixels a capital where the sheet shows in a
+// 1280 x 800 window); the hidden letters' hyphens and the commas are marks, at
+// `hintPatternSize` down to three quarters of it.
 constexpr double foundWordSize = 16;
+constexpr double smallestWordSize = 14;
 constexpr double hintPatternSize = 8;
+constexpr double smallestMarkScale = 0.75;
 constexpr double typedRowHeight = 30;
 
 host::Font courier(double size) {
@@ -67,44 +73,99 @@ host::TextLayout fitted(const host::AttributedText& text, double width, double m
     return cutToHeight(text.scaled(0.5), options, maxHeight);
 }
 
-// The word list with found words and hint patterns (and the commas between them) at their own
-// scales.
-host::AttributedText wordList(const std::vector<WordGamePaperEntry>& entries,
-                              const std::string& requiredLetters, double foundScale, double hintScale) {
+// One entry as the list writes it: a found word whole; a hint pattern's revealed letters as
+// large as a found word's and its hyphens at the marks' size.
+host::AttributedText entryText(const WordGamePaperEntry& entry, const std::string& requiredLetters,
+                               double wordSize, double markSize) {
+    if (entry.found)
+        return highlightedRequiredLetters(entry.text, requiredLetters, attributes(wordSize, entry.newest));
+    std::string revealed, hidden;
+    for (const auto& character : host::graphemeClusters(entry.text))
+        (character == hiddenLetter || !hidden.empty() ? hidden : revealed) += character;
+    host::AttributedText out = highlightedRequiredLetters(revealed, requiredLetters, attributes(wordSize));
+    if (!hidden.empty())
+        out.runs.push_back({hidden, attributes(markSize)});
+    return out;
+}
+
+// The entries [first, last) with the commas between them, at their scales.
+host::AttributedText wordList(const std::vector<WordGamePaperEntry>& entries, std::size_t first,
+                              std::size_t last, const std::string& requiredLetters, double foundScale,
+                              double hintScale) {
     std::vector<host::AttributedText> parts;
-    for (const auto& entry : entries)
-        parts.push_back(highlightedRequiredLetters(
-            entry.text, requiredLetters,
-            attributes(entry.found ? foundWordSize * foundScale : hintPatternSize * hintScale,
-                       entry.newest)));
+    for (std::size_t i = first; i < last && i < entries.size(); ++i)
+        parts.push_back(
+            entryText(entries[i], requiredLetters, foundWordSize * foundScale, hintPatternSize * hintScale));
     return host::AttributedText::joined(
         parts, host::AttributedText::plain(", ", attributes(hintPatternSize * hintScale)));
 }
 
-// The word list as large as fits the room: the hint patterns give way first, down to three
-// quarters of their size, so that the found words keep theirs while the list grows; then both
-// shrink together, the found words to half and the patterns no further than half. What does not
-// fit even then is cut by the text layout.
-host::TextLayout fittedList(const std::vector<WordGamePaperEntry>& entries,
-                            const std::string& requiredLetters, double room) {
+host::TextLayoutOptions listOptions() {
     host::TextLayoutOptions options;
     options.wrapWidth = WordGamePaperPage::width - 2 * padding;
     options.alignment = host::TextAlignment::center;
+    return options;
+}
+
+bool fits(const host::TextLayout& layout, double room) {
+    return layout.size().height <= room && !layout.isTruncated() && !layout.splitsWords();
+}
+
+// The whole list as large as fits the room: the marks give way first, down to three quarters of
+// their size, so that the found words keep theirs while the list grows; then both shrink
+// together, the words to `smallestWordSize`. Nothing when it does not fit even then: the list
+// runs over sheets.
+std::optional<host::TextLayout> fittedList(const std::vector<WordGamePaperEntry>& entries,
+                                           const std::string& requiredLetters, double room) {
     std::vector<std::pair<double, double>> scales;
     for (int step = 0; step <= 5; ++step)
         scales.emplace_back(1.0, 1.0 - 0.05 * step);
-    for (int step = 1; step <= 10; ++step)
-        scales.emplace_back(1.0 - 0.05 * step, std::max(0.5, 0.75 - 0.05 * step));
+    const double smallestWordScale = smallestWordSize / foundWordSize;
+    for (double found = 0.95; found >= smallestWordScale - 1e-9; found -= 0.05)
+        scales.emplace_back(found, smallestMarkScale);
     for (const auto& [found, hint] : scales) {
-        host::TextLayout layout(wordList(entries, requiredLetters, found, hint), options);
-        if (layout.size().height <= room && !layout.isTruncated() && !layout.splitsWords())
+        host::TextLayout layout(wordList(entries, 0, entries.size(), requiredLetters, found, hint),
+                                listOptions());
+        if (fits(layout, room))
             return layout;
     }
-    return cutToHeight(wordList(entries, requiredLetters, 0.5, 0.5), options, room);
+    return std::nullopt;
 }
 
-void drawHeader(host::Canvas& canvas, const WordGamePaperPage& page, double& y) {
-    const double top = y + 4;
+// A sheet of a list too long for one: the entries [first, last) at the smallest sizes.
+host::TextLayout sheetList(const std::vector<WordGamePaperEntry>& entries, std::size_t first,
+                           std::size_t last, const std::string& requiredLetters) {
+    return host::TextLayout(
+        wordList(entries, first, last, requiredLetters, smallestWordSize / foundWordSize, smallestMarkScale),
+        listOptions());
+}
+
+// The sheets' first entries of a list too long for one sheet: each sheet holds as many entries
+// as fit (always at least one, which the text layout cuts should it not fit alone).
+std::vector<std::size_t> sheetStarts(const std::vector<WordGamePaperEntry>& entries,
+                                     const std::string& requiredLetters, double room) {
+    std::vector<std::size_t> starts;
+    std::size_t first = 0;
+    while (first < entries.size()) {
+        starts.push_back(first);
+        std::size_t last = first + 1;
+        while (last < entries.size() && fits(sheetList(entries, first, last + 1, requiredLetters), room))
+            ++last;
+        first = last;
+    }
+    return starts;
+}
+
+// The header's texts laid out: the language badge, the count and the level line.
+struct Header {
+    std::optional<host::TextLayout> badge;
+    double badgeSide = 0;
+    host::TextLayout count;
+    std::optional<host::TextLayout> level;
+    double bottom = 0; // where the header ends, in points from the page's top
+};
+
+Header headerOf(const WordGamePaperPage& page) {
     // The puzzle's language code, as tall as the count beside it, in a thin ring.
     std::optional<host::TextLayout> badge;
     double badgeSide = 0;
@@ -117,42 +178,52 @@ void drawHeader(host::Canvas& canvas, const WordGamePaperPage& page, double& y) 
     }
     // As large as a capital needs to read on the sheet, smaller only where a long count would run
     // off it.
-    const std::string header = host::uppercased(page.header, host::Locale::current());
-    host::TextLayout count(host::AttributedText::plain(header, attributes(headerSize, true)));
+    const std::string text = host::uppercased(page.header, host::Locale::current());
+    host::TextLayout count(host::AttributedText::plain(text, attributes(headerSize, true)));
     const double room = WordGamePaperPage::width - 2 * padding - (badge ? badgeSide + 4 : 0);
     if (count.size().width > room)
         count = host::TextLayout(
-            host::AttributedText::plain(header, attributes(headerSize * room / count.size().width, true)));
-    const double total = (badge ? badgeSide + 4 : 0) + count.size().width;
-    double x = (WordGamePaperPage::width - total) / 2;
-    if (badge) {
-        // Its baseline on the count's.
-        const double badgeTop = top + count.firstBaseline() - badge->firstBaseline() - 2;
-        host::Path ring;
-        ring.addEllipse({x, badgeTop, badgeSide, badgeSide});
-        host::StrokeStyle stroke;
-        stroke.lineWidth = 1;
-        canvas.stroke(ring, badgeInk, stroke);
-        canvas.drawText(
-            *badge,
-            {x + (badgeSide - badge->size().width) / 2, badgeTop + (badgeSide - badge->size().height) / 2},
-            badgeInk);
-        x += badgeSide + 4;
-    }
-    canvas.drawText(count, {x, top}, ink);
-    y = top + count.size().height;
+            host::AttributedText::plain(text, attributes(headerSize * room / count.size().width, true)));
+    Header header{std::move(badge), badgeSide, std::move(count), std::nullopt, 0};
+    header.bottom = padding + 4 + header.count.size().height;
     if (!page.levelLine.empty()) {
         host::TextLayoutOptions centred;
         centred.wrapWidth = WordGamePaperPage::width - 2 * padding;
         centred.alignment = host::TextAlignment::center;
-        host::TextLayout level(host::AttributedText::plain(page.levelLine, attributes(levelLineSize)),
-                               centred);
-        canvas.drawText(level, {padding, y + 2}, ink);
-        y += 2 + level.size().height;
+        header.level.emplace(host::AttributedText::plain(page.levelLine, attributes(levelLineSize)), centred);
+        header.bottom += 2 + header.level->size().height;
     }
+    return header;
 }
 
-constexpr double typedTop = WordGamePaperPage::height - 2 * padding - typedRowHeight;
+void drawHeader(host::Canvas& canvas, const Header& header) {
+    const double top = padding + 4;
+    const double total = (header.badge ? header.badgeSide + 4 : 0) + header.count.size().width;
+    double x = (WordGamePaperPage::width - total) / 2;
+    if (header.badge) {
+        // Its baseline on the count's.
+        const double badgeTop = top + header.count.firstBaseline() - header.badge->firstBaseline() - 2;
+        host::Path ring;
+        ring.addEllipse({x, badgeTop, header.badgeSide, header.badgeSide});
+        host::StrokeStyle stroke;
+        stroke.lineWidth = 1;
+        canvas.stroke(ring, badgeInk, stroke);
+        canvas.drawText(*header.badge,
+                        {x + (header.badgeSide - header.badge->size().width) / 2,
+                         badgeTop + (header.badgeSide - header.badge->size().height) / 2},
+                        badgeInk);
+        x += header.badgeSide + 4;
+    }
+    canvas.drawText(header.count, {x, top}, ink);
+    if (header.level)
+        canvas.drawText(*header.level,
+                        {(WordGamePaperPage::width - header.level->size().width) / 2,
+                         top + header.count.size().height + 2},
+                        ink);
+}
+
+// The typed word's row, over the page's bottom margin.
+constexpr double typedTop = WordGamePaperPage::height - padding - typedRowHeight;
 constexpr double typedCentreY = typedTop + typedRowHeight / 2;
 
 // The typed word as the row shows it: as large as fits the row.
@@ -167,6 +238,31 @@ void drawTypedRow(host::Canvas& canvas, const WordGamePaperPage& page) {
     const host::TextLayout layout = typedLayout(page);
     const double x = (WordGamePaperPage::width - layout.size().width) / 2;
     canvas.drawText(layout, {x, typedCentreY - layout.size().height / 2}, ink);
+}
+
+// The room the list has: between the header and the typed word.
+double listRoom(const Header& header) {
+    return typedTop - header.bottom - 2;
+}
+
+// Which sheet is shown, of how many: a column of dots in the right margin beside the list, the
+// shown one filled.
+void drawSheetDots(host::Canvas& canvas, std::size_t shown, std::size_t count, double top, double room) {
+    constexpr double side = 3, spacing = 6;
+    const double height = spacing * static_cast<double>(count - 1) + side;
+    const double x = WordGamePaperPage::width - padding / 2 - side / 2;
+    double y = top + std::max(0.0, (room - height) / 2);
+    for (std::size_t i = 0; i < count; ++i, y += spacing) {
+        host::Path dot;
+        dot.addEllipse({x, y, side, side});
+        if (i == shown) {
+            canvas.fill(dot, ink);
+        } else {
+            host::StrokeStyle stroke;
+            stroke.lineWidth = 0.75;
+            canvas.stroke(dot, ink, stroke);
+        }
+    }
 }
 
 } // namespace
@@ -189,6 +285,14 @@ std::vector<WordGamePaperEntry> paperEntries(const WordGamePaperPage& page) {
         entries.push_back(std::move(entry));
     }
     return entries;
+}
+
+std::vector<std::size_t> paperSheetStarts(const WordGamePaperPage& page) {
+    const auto entries = paperEntries(page);
+    const double room = listRoom(headerOf(page));
+    if (entries.empty() || fittedList(entries, page.requiredLetters, room))
+        return {0};
+    return sheetStarts(entries, page.requiredLetters, room);
 }
 
 host::AttributedText highlightedRequiredLetters(const std::string& text, const std::string& requiredLetters,
@@ -239,17 +343,27 @@ host::RgbaBitmap drawPaperPage(const WordGamePaperPage& page) {
     canvas.scale(scale, scale);
     canvas.fillRect({0, 0, WordGamePaperPage::width, WordGamePaperPage::height}, paperColour);
 
-    double y = padding;
-    drawHeader(canvas, page, y);
+    const Header header = headerOf(page);
+    drawHeader(canvas, header);
 
-    // The word list fills what lies between the header and the typed word, shrinking before the
-    // text layout cuts it. Found words are written larger than the hints of the others, so that
-    // they read from the player's seat while the list is long.
+    // The word list fills what lies between the header and the typed word, shrinking to a size
+    // that still reads from the seat, and running over sheets beyond that. Found words are
+    // written larger than the hints of the others, so that they read while the list is long.
     const auto entries = paperEntries(page);
     if (!entries.empty()) {
-        const double room = typedTop - y - 4;
-        const host::TextLayout layout = fittedList(entries, page.requiredLetters, room);
-        canvas.drawText(layout, {padding, y + 2 + std::max(0.0, (room - layout.size().height) / 2)}, ink);
+        const double room = listRoom(header);
+        const double y = header.bottom;
+        std::optional<host::TextLayout> layout = fittedList(entries, page.requiredLetters, room);
+        if (!layout) {
+            const auto starts = sheetStarts(entries, page.requiredLetters, room);
+            const std::size_t shown = page.sheet % starts.size();
+            const std::size_t last = shown + 1 < starts.size() ? starts[shown + 1] : entries.size();
+            layout = cutToHeight(wordList(entries, starts[shown], last, page.requiredLetters,
+                                          smallestWordSize / foundWordSize, smallestMarkScale),
+                                 listOptions(), room);
+            drawSheetDots(canvas, shown, starts.size(), y + 1, room);
+        }
+        canvas.drawText(*layout, {padding, y + 1 + std::max(0.0, (room - layout->size().height) / 2)}, ink);
     }
     drawTypedRow(canvas, page);
     return surface.toRgbaBitmap();

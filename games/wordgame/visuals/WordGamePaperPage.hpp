@@ -6,6 +6,7 @@
 #include "host/graphics/TextLayout.hpp"
 #include "host/scene/TextureResource.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ struct WordGamePaperPage {
     bool showLanguage = false;
     std::string header; // the word count, or the day's last seconds
     std::string levelLine;
+    // The sheet of the list shown, when the list runs over more than one (counted from 0;
+    // past the last, the count wraps round).
+    std::size_t sheet = 0;
 
     bool operator==(const WordGamePaperPage&) const = default;
 };
@@ -48,6 +52,11 @@ struct WordGamePaperEntry {
     bool operator==(const WordGamePaperEntry&) const = default;
 };
 std::vector<WordGamePaperEntry> paperEntries(const WordGamePaperPage& page);
+
+// The list's sheets: the index of each sheet's first entry (of `paperEntries`), in order. A list
+// that fits the page with its words at a size that reads from the seat is one sheet; a longer
+// one runs over as many sheets as it needs, never smaller (the page shows one, numbered).
+std::vector<std::size_t> paperSheetStarts(const WordGamePaperPage& page);
 
 // The text with every character that is one of the required letters in the accent colour,
 // upper-cased for the page.

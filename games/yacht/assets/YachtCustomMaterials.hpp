@@ -10,6 +10,17 @@ namespace YachtCustomMaterials {
 // The score pad's lit column and row: "Custom.YachtScoreHighlight", the catalogue's highlight
 // textures (colour, roughness, metal, glow and the soft-edged opacity).
 const platform::QFMaterialAsset& yachtScoreHighlight();
+
+// The dice's looks, free and locked, per theme (gold has no locked look of its own). A locked
+// look glows a little and wears a sheen, so held dice read at a glance. The faces' pictures are
+// essential: dice with plain faces cannot be read, so an unreadable one fails the load, named.
+const platform::QFMaterialAsset& yachtDiceClassicUnlocked();
+const platform::QFMaterialAsset& yachtDiceClassicLocked();
+const platform::QFMaterialAsset& yachtDiceWoodGoldUnlocked();
+const platform::QFMaterialAsset& yachtDiceWoodGoldLocked();
+const platform::QFMaterialAsset& yachtDiceGoldUnlocked();
+const platform::QFMaterialAsset& yachtDiceRedUnlocked();
+const platform::QFMaterialAsset& yachtDiceRedLocked();
 } // namespace YachtCustomMaterials
 
 } // namespace yacht

@@ -1,9 +1,9 @@
 #include "games/yacht/game/YachtSessionFactory.hpp"
 
+#include "games/yacht/assets/DiceAssetDatabase.hpp"
 #include "games/yacht/assets/catalogue/Yacht3DAssetsSmall.hpp"
 #include "games/yacht/assets/YachtAudioGroups.hpp"
 #include "games/yacht/assets/YachtCustomMaterials.hpp"
-#include "games/yacht/game/YachtDiceLooks.hpp"
 #include "games/yacht/game/YachtOverlayPages.hpp"
 #include "games/yacht/visuals/YachtTablePresentation.hpp"
 
@@ -11,6 +11,7 @@
 
 #include "host/ui/ViewHost.hpp"
 #include "platform/analytics/MatchEndTracker.hpp"
+#include "platform/assets/EssentialFaces.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/foundation/QFLocale.hpp"
 #include "platform/widgets3d/InGameWidgets.hpp"
@@ -83,11 +84,13 @@ std::shared_ptr<const host::ImageSurface> seatPicture(const platform::PlayerSlot
 template <>
 host::Task<yacht::YachtAssetManifest> GameDefinedSessionFactory<yacht::Yacht>::loadAssetManifest(
     std::shared_ptr<SessionAssetLoader> loader, const yacht::YachtGameConfiguration& configuration) {
-    const yacht::YachtDiceLooks looks = yacht::YachtDiceLooks::of(configuration.theme);
+    namespace Dice = yacht::DiceAssetDatabase;
+    const platform::DiceTheme theme = configuration.theme;
     yacht::YachtAssetManifest manifest;
     SessionAssetRequest request;
-    request.modelWithHierarchy(manifest.dice, looks.model);
     request.modelWithHierarchy(manifest.diceLock, Catalogue::yachtDiceLockYachtDicePadlockModel());
+    // Dice with plain faces could not be read: an unreadable face keeps the game from opening.
+    request.modelWithHierarchy(manifest.dice, platform::withEssentialFaces(Dice::diceModel(theme)));
     // Read right to left, the page is drawn mirrored onto a pad that maps it mirrored.
     request.modelWithHierarchy(manifest.scoresheetPadModel,
                                platform::QFLocale::writingDirection() ==
@@ -109,18 +112,19 @@ host::Task<yacht::YachtAssetManifest> GameDefinedSessionFactory<yacht::Yacht>::l
                            Catalogue::yachtScoreHighlightHighlightFrameModel());
     request.modelFlattened(manifest.scoresheetHighlightFrameBGModel,
                            Catalogue::yachtScoreHighlightHighlightFrameBGModel());
+    request.material(manifest.unlockedMaterial, Dice::diceMaterial(theme, Dice::LockState::unlocked));
+    request.material(manifest.lockedMaterial, Dice::diceMaterial(theme, Dice::LockState::locked));
     using Groups = platform::QFAudioGroupAsset;
     namespace Own = yacht::YachtAudioGroups;
+    request.audioGroup(manifest.shakeAudio, Dice::diceSound(theme, Dice::Sound::shake));
+    request.audioGroup(manifest.alignAudio, Dice::diceSound(theme, Dice::Sound::align));
+    const Dice::Sound throws[] = {Dice::Sound::throw1, Dice::Sound::throw2, Dice::Sound::throw3,
+                                  Dice::Sound::throw4, Dice::Sound::throw5};
+    for (std::size_t count = 0; count < 5; ++count)
+        request.audioGroup(manifest.throwAudio[count], Dice::diceSound(theme, throws[count]));
     request.audioGroup(manifest.lockAudio, Groups::dieLock());
     request.audioGroup(manifest.unlockAudio, Groups::dieUnlock());
     request.audioGroup(manifest.respawnAudio, Groups::respawnDie());
-    request.audioGroup(manifest.throwAudio[0], Groups::oneDieThrow());
-    request.audioGroup(manifest.throwAudio[1], Groups::twoDiceThrow());
-    request.audioGroup(manifest.throwAudio[2], Groups::threeDiceThrow());
-    request.audioGroup(manifest.throwAudio[3], Groups::fourDiceThrow());
-    request.audioGroup(manifest.throwAudio[4], Groups::fiveDiceThrow());
-    request.audioGroup(manifest.alignAudio, Groups::arrangeDice());
-    request.audioGroup(manifest.shakeAudio, Groups::diceMovePhysics());
     request.audioGroup(manifest.pickUpAudio, Groups::grab());
     request.audioGroup(manifest.scoresheetMarkScoreAudio, Own::scoresheetMarkScore());
     request.audioGroup(manifest.notableRollAudio[yacht::YachtCategory::yacht], Own::resultYacht());
@@ -158,8 +162,6 @@ host::Task<yacht::YachtAssetManifest> GameDefinedSessionFactory<yacht::Yacht>::l
         framePictures[channel] = frame[channel].get();
     }
     manifest.scoresheetTemplates = yacht::YachtScoreSheetTemplates::make(pagePictures, framePictures);
-    manifest.unlockedMaterial = looks.unlockedMaterial();
-    manifest.lockedMaterial = looks.lockedMaterial();
     co_return manifest;
 }
 

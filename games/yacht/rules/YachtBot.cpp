@@ -281,7 +281,7 @@ YachtBotMove YachtBot::handleCanNotThrowMoreState(const YachtGameStateData& stat
     }
     // Medium takes the good-enough marks as well: without them it fills the number categories in
     // order whatever the dice show and ends below the easy bot, whose random marks favour
-    // scoring categories.
+    // scoring categories (bench_yacht_bot_strength measures all three levels and the first medium).
     if (difficulty != Difficulty::easy()) {
         const std::string goodEnough = " as a \"good enough\" option";
         if (open(C::choice) && possible.at(C::choice) > 19) {

@@ -8,7 +8,7 @@ namespace yacht {
 
 struct Yacht;
 
-// Yacht's own button in the in-game bar, before the options button: the statistics page.
+// Yacht's own button in the in-game bar, after the options button: the statistics page.
 struct YachtButtonLayout
     : ui::StatisticsButtonLayout<Yacht, YachtInGameEvent::showStatistics, "yacht.stats"> {};
 

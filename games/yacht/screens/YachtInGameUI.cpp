@@ -1,27 +1,22 @@
 #include "games/yacht/screens/YachtInGameUI.hpp"
 
+#include "games/yacht/screens/YachtAssets.hpp"
 #include "games/yacht/screens/YachtStatisticsUI.hpp"
 #include "games/yacht/screens/YachtWinScreen.hpp"
 #include "games/yacht/session/Yacht.hpp"
 
 #include "host/ui/Component.hpp"
 #include "platform/ingame/PageStackDismissal.hpp"
-#include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
+#include "uicomponents/MenuPictureViews.hpp"
 
 namespace yacht {
 
 using namespace host::ui;
 
+// The statistics panel's title picture: yacht's own icon from its bundle.
 View YachtIcon() {
-    const auto pip = [] {
-        return Circle().fill(host::Rgba::hex(0x1D1D1D)).frame(8, 8);
-    };
-    return ZStack({RoundedRectangle(8).fill(host::Rgba::white()).frame(40, 40),
-                   VStack(HorizontalAlignment::center, 4,
-                          {HStack(VerticalAlignment::center, 14, {pip(), pip()}), pip(),
-                           HStack(VerticalAlignment::center, 14, {pip(), pip()})})})
-        .frame(50, 50);
+    return ui::gameIcon(YachtAssets::menu, 50);
 }
 
 View YachtInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {

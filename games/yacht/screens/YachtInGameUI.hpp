@@ -35,7 +35,7 @@ struct YachtInGameUI : ui::InGamePageHost<Yacht, YachtInGamePage> {
     host::ui::View body(std::shared_ptr<Dependencies> dependencies) const;
 };
 
-// Yacht's picture where the game's icon belongs: a die.
+// Yacht's picture where the game's icon belongs: the icon of yacht's bundle (a die).
 host::ui::View YachtIcon();
 
 } // namespace yacht

@@ -1,6 +1,7 @@
 #include "games/yacht/screens/YachtWinScreen.hpp"
 
 #include "games/yacht/rules/YachtEngine.hpp"
+#include "games/yacht/screens/YachtAssets.hpp"
 #include "games/yacht/session/Yacht.hpp"
 
 #include "host/ui/Component.hpp"
@@ -26,9 +27,10 @@ platform::QFString rowTitle(YachtCategory category) {
     return platform::QFString::localized(std::string(titleKey(category)));
 }
 
+// A draw shows yacht's own icon.
 ui::MatchOutcome draw() {
     return {ui::MatchOutcome::draw{platform::QFString::localized("Result.DrawTitleText").description(),
-                                   Image::named("Icons/Playden")}};
+                                   YachtAssets::menu.icon().image()}};
 }
 
 } // namespace
@@ -99,7 +101,7 @@ View YachtWinScreen(std::shared_ptr<platform::InGameUIDependencies<Yacht>> depen
         return ui::ClearPanel(column)
             .padding(Edges(Edge::top) | Edge::bottom, 24)
             .background(ui::WinScreenAnimation())
-            .onAppear([audio] { ui::playWinJingle(audio, platform::SessionType::yacht); })
+            .task([audio] { return ui::winJingle(audio, platform::SessionType::yacht); })
             .accessibilityIdentifier("yacht.win");
     });
 }

@@ -46,7 +46,7 @@ void dressPage(host::Entity& pad, const std::shared_ptr<host::TextureResource>& 
     paper.roughness = {1.0f, host::MaterialTexture{channels[2]}};
     paper.emissiveColor = {host::Color::black(), host::MaterialTexture{channels[3]}};
     // Paper: hardly any reflection that would wash the ink out.
-    paper.specular.scale = 0.1f;
+    paper.specular.scale = 0.01f;
     model->materials[0] = paper;
 }
 
@@ -67,7 +67,7 @@ std::shared_ptr<YachtScorePad> YachtScorePad::make(const std::shared_ptr<host::E
                                                    std::shared_ptr<platform::AnyInputCoordinator> input,
                                                    Options options) {
     auto entity = padModel->clone(true);
-    entity->setName("Yacht Score Pad");
+    entity->setName("Yacht Main Scoresheet Model");
     const ConfirmButtonMaker maker = options.confirmButton;
     std::shared_ptr<YachtScorePad> pad(
         new YachtScorePad(std::move(entity), std::move(input), std::move(options)));
@@ -410,13 +410,13 @@ void YachtScorePad::regenerateSheet() {
                     co_return;
                 }
                 pause = firstRetryDelay * std::pow(2.0, pad->failures_ - 1);
-                platform::logMessage("Could not draw the score pad; trying again",
-                                     platform::LogCategory::deinit);
             } else {
                 co_return;
             }
             if (!co_await host::trySleepFor(pause))
                 co_return;
+            platform::logMessage("Attempting to retry building scoresheet after hitting an error...",
+                                 platform::LogCategory::deinit);
             if (auto pad = weak.lock()) {
                 data = pad->data_;
             } else {

@@ -30,16 +30,16 @@ platform::QFString pencilled(std::int64_t points) {
 
 } // namespace
 
-// Pencilled numbers, bold and large enough to read on the pad lying on the table (their line
-// half as tall again as a row: the handwriting's digits are small for their line, and smaller
-// ones close up, a 0 into a 6 and a 4 into a 9): a light steel blue before they show a score, a
-// dark one while they do, which stands out from the paper (and from the plates over it) as
-// text must.
+// Pencilled numbers, heavy and large enough to read on the pad lying on the table (their line
+// half as tall again as a row), in the rounded face rather than the handwriting: read at a
+// glance from the seat, the handwriting's 1 passes for a 7 and its 0 for a C. A light steel blue
+// before they show a score, a dark one while they do, which stands out from the paper (and from
+// the plates over it) as text must.
 platform::QFLabelStyle YachtScorePad::possibleScorePlaceholderStyle() {
     return platform::QFLabelStyle::make(
         {host::Rgba::hex(0x8CA6BF)}, platform::QFLabelCasing::notAltered,
-        platform::QFFontType(platform::QFFontType::Role::caveat_Bold_NormalSize), 30, 0.3636f, std::nullopt,
-        std::nullopt, std::nullopt, platform::QFLabelStyle::paperMaterial());
+        platform::QFFontType(platform::QFFontType::Role::sfProRounded_Heavy_NormalSize), 30, 0.3636f,
+        std::nullopt, std::nullopt, std::nullopt, platform::QFLabelStyle::paperMaterial());
 }
 
 platform::QFLabelStyle YachtScorePad::possibleScoreStyle() {

@@ -165,6 +165,27 @@ TEST_F(NatsHostileClient, ReplayedAndForgedMessagesAreRefusedOnEveryDevice) {
     EXPECT_EQ(countLogLines(log, "number 5 follows 0"), 2u);
 }
 
+// One record on a session subject that names nobody (an open server stores whatever its
+// stream captures) is refused, and still counts as read: the next real move is not taken for a
+// record that came after one passed over, and the match goes on.
+TEST_F(NatsHostileClient, JunkOnASubjectThatNamesNoSenderIsRefusedAndPlayGoesOn) {
+    Device a(settings, code), b(settings, code);
+    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2 && b.members() == 2; }, 20));
+    ScopedLogCapture log;
+    Intruder mallory(settings, code);
+    mallory.store(natsMessagePrefix + std::string(".") + code.sessionName() + ".x", bytes("junk"));
+    a.send(bytes("move 1"), {});
+    b.send(bytes("move 2"), {});
+    ASSERT_TRUE(loop.runUntil([&] { return b.got->size() == 1 && a.got->size() == 1; }, 20));
+    loop.runUntil([] { return false; }, 0.5);
+    EXPECT_EQ(payloadsFrom(b, a), std::vector<std::vector<std::uint8_t>>{bytes("move 1")});
+    EXPECT_EQ(payloadsFrom(a, b), std::vector<std::vector<std::uint8_t>>{bytes("move 2")});
+    EXPECT_TRUE(a.session->failure().empty()) << a.session->failure();
+    EXPECT_TRUE(b.session->failure().empty()) << b.session->failure();
+    EXPECT_EQ(countLogLines(log, "unexpected subject"), 2u);
+    EXPECT_EQ(countLogLines(log, "lost track"), 0u);
+}
+
 // A participant that is gone stays gone, however often its last heartbeat is played again;
 // a heartbeat under its name signed by someone else proves nothing either.
 TEST_F(NatsHostileClient, ReplayedHeartbeatsDoNotKeepAGoneParticipantPresent) {

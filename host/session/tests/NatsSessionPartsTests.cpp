@@ -1,6 +1,7 @@
 #include "host/async/MainLoop.hpp"
 #include "host/log/tests/LogLines.hpp"
 #include "host/session/NatsKey.hpp"
+#include "host/session/NatsOutbox.hpp"
 #include "host/session/NatsSessionInbox.hpp"
 #include "host/session/NatsSessionSettings.hpp"
 #include "host/session/NatsSessionWire.hpp"
@@ -166,6 +167,27 @@ TEST(NatsSessionInbox, OnlyTheSessionStreamsRecordsCountAndNoneIsPassedOverInSil
         EXPECT_EQ(records, c.records) << c.name;
         EXPECT_EQ(lost, c.lostTrack) << c.name;
         inbox->close();
+    }
+}
+
+// A device's own stored record that does not come back in time is late until it (and every
+// record stored before it) came back; records still coming back, however many, are never late.
+TEST(NatsEchoWatch, AStoredRecordNotTakenBackInTimeIsLateUntilItComes) {
+    NatsEchoWatch watch(3.0);
+    EXPECT_FALSE(watch.late(0, 0));
+    watch.stored(5, 10.0);
+    EXPECT_FALSE(watch.late(4, 12.9));
+    EXPECT_TRUE(watch.late(4, 13.0));
+    watch.stored(6, 13.5);
+    EXPECT_TRUE(watch.late(4, 14.0));
+    EXPECT_FALSE(watch.late(5, 14.0)); // the late one came; the next is young
+    EXPECT_TRUE(watch.late(5, 16.5));
+    EXPECT_FALSE(watch.late(6, 16.5));
+    EXPECT_FALSE(watch.awaiting());
+    // A steady stream of stores, each taken back a moment later, never counts as late.
+    for (int i = 0; i < 100; ++i) {
+        watch.stored(7 + i, 20.0 + 0.1 * i);
+        EXPECT_FALSE(watch.late(6 + i, 20.05 + 0.1 * i)) << i;
     }
 }
 

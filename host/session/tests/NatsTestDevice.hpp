@@ -28,12 +28,17 @@ struct Device {
     std::shared_ptr<NatsGroupSession> session;
     std::shared_ptr<std::vector<SessionMessage>> got = std::make_shared<std::vector<SessionMessage>>();
     TaskHandle<void> reader;
+    std::shared_ptr<GroupSessionState> state =
+        std::make_shared<GroupSessionState>(GroupSessionState::waiting);
+    AnyCancellable stateWatch;
 
     Device(const NatsSessionSettings& settings, const SessionCode& code, bool joining = true) {
         auto opened = NatsGroupSession::connect(settings, code, MainLoop::current());
         if (!opened.session)
             throw std::runtime_error(opened.error);
         session = opened.session;
+        stateWatch =
+            session->statePublisher().sink([state = state](const GroupSessionState& now) { *state = now; });
         auto inbox = std::make_shared<AsyncStream<SessionMessage>>(session->messages());
         reader = spawn([inbox, got = got]() -> Task<void> {
             while (auto m = co_await inbox->next())
@@ -46,6 +51,7 @@ struct Device {
 
     SessionParticipant id() const { return session->localParticipant(); }
     std::size_t members() const { return session->activeParticipants().size(); }
+    bool ended() const { return *state == GroupSessionState::invalidated; }
     void send(std::vector<std::uint8_t> payload, std::vector<SessionParticipant> to) {
         spawn([s = session, payload = std::move(payload), to = std::move(to)]() -> Task<void> {
             co_await s->send(payload, to);

@@ -5,6 +5,7 @@
 #include "host/session/NatsSessionWire.hpp"
 #include "host/session/NatsTrust.hpp"
 #include "host/session/NatsApiGuard.hpp"
+#include "host/session/tests/NatsRawConnection.hpp"
 #include "host/session/tests/NatsTestDevice.hpp"
 
 #include <gtest/gtest.h>
@@ -53,46 +54,9 @@ TEST(NatsKey, EncodingsMatchTheirStandards) {
     EXPECT_EQ(base64UrlDecode("-_8"), std::vector<std::uint8_t>(high.begin(), high.end()));
 }
 
-struct Connection {
-    natsConnection* nc = nullptr;
-    ~Connection() { natsConnection_Destroy(nc); }
-};
-
-struct Credentials {
-    std::string token;
-    NatsKey user;
-};
-
-natsStatus giveToken(char** userJwt, char** customError, void* closure) {
-    (void)customError;
-    *userJwt = strdup(static_cast<Credentials*>(closure)->token.c_str());
-    return NATS_OK;
-}
-
-natsStatus signNonce(char** customError, unsigned char** signature, int* length, const char* nonce,
-                     void* closure) {
-    return signNatsNonce(static_cast<Credentials*>(closure)->user, nonce, signature, length, customError);
-}
-
-natsStatus connectAs(Connection& connection, const std::string& url, Credentials& credentials) {
-    natsOptions* options = nullptr;
-    natsOptions_Create(&options);
-    natsOptions_SetURL(options, url.c_str());
-    natsOptions_SetUserCredentialsCallbacks(options, giveToken, &credentials, signNonce, &credentials);
-    natsOptions_SetMaxReconnect(options, 0);
-    // Replies come to the user's own inboxes, the only ones it may read.
-    natsOptions_SetCustomInboxPrefix(options, natsInboxPrefix(credentials.user.publicKey()).c_str());
-    std::string missing;
-    const NatsFunctions* nats = loadNats("", &missing);
-    if (nats == nullptr) {
-        ADD_FAILURE() << missing;
-        return NATS_ERR;
-    }
-    const auto status =
-        connectWithSendableSignature(*nats, [&] { return natsConnection_Connect(&connection.nc, options); });
-    natsOptions_Destroy(options);
-    return status;
-}
+using natstest::Connection;
+using natstest::connectAs;
+using natstest::Credentials;
 
 // The server only lets a user publish under its own key, and refuses a user that cannot
 // sign with the key its token names.
@@ -443,7 +407,8 @@ TEST_F(NatsPlayerBounds, PlayersMakeOnlyWhatTheirOwnDeviceNeeds) {
          consumer(stream, others), false},
         {"a consumer into its own inbox", guarded("CONSUMER.CREATE." + stream), consumer(stream, own), true},
         {"a pull consumer", guarded("CONSUMER.CREATE." + stream), consumer(stream, ""), true},
-        {"deleting the stream", guarded("STREAM.DELETE." + stream), "", false},
+        // Its maker is one of its members (see NatsStreamLifetime for anyone else).
+        {"deleting the stream", guarded("STREAM.DELETE." + stream), "", true},
         {"asking as someone else",
          natsGuardPrefix(NatsKey::generate(NatsKey::Kind::user).publicKey()) + ".STREAM.INFO." + stream, "",
          false},

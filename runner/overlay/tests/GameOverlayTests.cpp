@@ -42,6 +42,48 @@ TEST(GameOptionsMenu, AGameWithItsOwnSheetGetsTheMenuAroundItsButtons) {
     platform::installQFStringLocalizer(nullptr);
 }
 
+// A game with two buttons of its own in the bar.
+struct TwoButtonLayout {
+    enum class CustomButtonType { none };
+    template <typename Controller, typename Dependencies>
+    static std::vector<View> buttons(Controller, Dependencies) {
+        return {Text("first").accessibilityIdentifier("own.first"),
+                Text("second").accessibilityIdentifier("own.second")};
+    }
+};
+struct TwoButtonGame : TestGame {
+    using GameButtonLayout = TwoButtonLayout;
+};
+
+// The options button leads the bar, along the side and along the bottom alike, and the game's
+// own buttons follow it in the game's order.
+TEST(ScreenspaceIngameButtons, TheOptionsButtonLeadsTheGamesOwnButtons) {
+    host::TestMainLoop loop;
+    loc::installLocalizations();
+    auto dependencies = std::make_shared<platform::InGameUIDependencies<TwoButtonGame>>(
+        nullptr, [](platform::InGameUiEvent<TwoButtonGame>) {}, TestGame::defaultConfiguration(),
+        platform::AppDatabase::inMemory({}),
+        [] { return TestGame::newGameCreationData(TestGame::defaultConfiguration()); });
+    for (const host::Size window : {host::Size{1280, 800}, host::Size{580, 400}}) {
+        SCOPED_TRACE(window.width);
+        ViewHost host(ScreenspaceIngameButtons<TwoButtonGame>(
+                          std::make_shared<platform::GameButtonController<TwoButtonGame>>(), dependencies),
+                      window);
+        host::ui::testing::settle(host, loop);
+        const auto options = host.frameOf("ingame.more");
+        const auto first = host.frameOf("own.first");
+        const auto second = host.frameOf("own.second");
+        ASSERT_TRUE(options && first && second);
+        const bool side = window.width > 1000;
+        const auto along = [side](const host::Rect& r) {
+            return side ? r.center().y : r.center().x;
+        };
+        EXPECT_LT(along(*options), along(*first));
+        EXPECT_LT(along(*first), along(*second));
+    }
+    platform::installQFStringLocalizer(nullptr);
+}
+
 // The inline overlay over an in-game interface without 3D assets, recording what it sends
 // and whether it says anything is on screen.
 struct InlineOverlayFixture : ::testing::Test {

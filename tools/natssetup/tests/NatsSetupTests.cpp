@@ -125,19 +125,25 @@ TEST_F(NatsSetup, HelpGoesToStandardOutputAndAWrongCallToStandardErrorWithExitCo
         std::vector<std::string> args;
         int exit;
         bool onStandardOutput;
+        std::string wrong; // what a wrong call is told first
     } cases[] = {
-        {{"--help"}, 0, true},
-        {{"-h"}, 0, true},
-        {{}, 2, false},
-        {{"--out"}, 2, false},
-        {{"--out", "x", "--listen", "nohost"}, 2, false},
-        {{"--out", "x", "--listen", "127.0.0.1:0"}, 2, false},
-        {{"--out", "x", "--listen", "127.0.0.1:4222", "--node", "a:1:2"}, 2, false},
-        {{"--unknown", "x"}, 2, false},
-        {{"--serve"}, 2, false},
-        {{"--serve", "x.conf", "--out", "x"}, 2, false},
-        {{"--serve", "x.conf", "--guard", "x"}, 2, false},
-        {{"--guard", "x", "--listen", "127.0.0.1:4222"}, 2, false},
+        {{"--help"}, 0, true, ""},
+        {{"-h"}, 0, true, ""},
+        {{}, 2, false, "--out DIR is missing"},
+        {{"--out"}, 2, false, "--out needs a value"},
+        {{"--out", "x", "--listen", "nohost"}, 2, false, "--listen nohost: not HOST:PORT"},
+        {{"--out", "x", "--listen", "127.0.0.1:0"}, 2, false, "--listen 127.0.0.1:0: not HOST:PORT"},
+        {{"--out", "x", "--node", "a:1"}, 2, false, "--node a:1: not HOST:PORT:ROUTEPORT"},
+        {{"--out", "x", "--listen", "127.0.0.1:4222", "--node", "a:1:2"},
+         2,
+         false,
+         "--listen and --node do not go together"},
+        {{"--unknown", "x"}, 2, false, "unknown argument --unknown"},
+        {{"--serve"}, 2, false, "--serve needs a value"},
+        {{"--serve", "x.conf", "--out", "x"}, 2, false, "--serve takes no other argument (not --out)"},
+        {{"--serve", "x.conf", "--guard", "x"}, 2, false, "--serve takes no other argument (not --guard)"},
+        {{"--guard", "x", "--listen", "127.0.0.1:4222"}, 2, false, "--guard does not go with --listen"},
+        {{"--out", "x", "--server", "nats://a:1"}, 2, false, "--server goes with --guard"},
     };
     for (const auto& c : cases) {
         const std::string called = ::testing::PrintToString(c.args);
@@ -145,6 +151,10 @@ TEST_F(NatsSetup, HelpGoesToStandardOutputAndAWrongCallToStandardErrorWithExitCo
         const auto usageIn = c.onStandardOutput ? out() : err();
         EXPECT_NE(readFile(usageIn).find("usage: playden-nats-setup --out DIR"), std::string::npos) << called;
         EXPECT_EQ(readFile(c.onStandardOutput ? err() : out()), "") << called;
+        if (!c.wrong.empty()) {
+            EXPECT_EQ(readFile(err()).rfind("playden-nats-setup: " + c.wrong, 0), 0u)
+                << called << readFile(err());
+        }
     }
 }
 
@@ -203,6 +213,25 @@ TEST_F(NatsSetup, ServeRunsTheNodeWithItsGuardAndStopsBoth) {
                                        folder.path() / "serve.out", folder.path() / "serve.err");
     EXPECT_EQ(served->wait(), 1) << readFile(folder.path() / "serve.err");
     close(other);
+}
+
+// A node whose port another NATS server already holds is not served: the guard would join that
+// other server and say it guards this node. The command says so and ends with a failure.
+TEST_F(NatsSetup, ServeRefusesAnAddressAnotherServerHolds) {
+    if (!host::NatsServerProcess::isInstalled())
+        GTEST_SKIP() << "nats-server is not installed";
+    const auto other = host::NatsServerProcess::startOpen();
+    const std::string address = "127.0.0.1:" + std::to_string(other->port());
+    const auto dir = folder.path() / "server";
+    ASSERT_EQ(setup({"--out", dir.string(), "--listen", address}), 0) << readFile(err());
+    Program served({PLAYDEN_NATS_SETUP, "--serve", (dir / "playden.conf").string()},
+                   folder.path() / "serve.out", folder.path() / "serve.err");
+    EXPECT_EQ(served.wait(), 1);
+    EXPECT_EQ(readFile(folder.path() / "serve.out").find("guarding"), std::string::npos)
+        << readFile(folder.path() / "serve.out");
+    EXPECT_NE(readFile(folder.path() / "serve.err").find(address + " is held by another program"),
+              std::string::npos)
+        << readFile(folder.path() / "serve.err");
 }
 
 } // namespace

@@ -281,3 +281,38 @@ TEST(BackgammonCoding, ConfigurationUpdatesHaveTheirWireForms) {
 
 } // namespace
 } // namespace backgammon
+
+namespace backgammon {
+namespace {
+
+// A stored or sent configuration always reads as two seats; the cube may be absent or null, an
+// old "aiDifficulty" is ignored, and the seat count is never written.
+TEST(BackgammonCoding, ConfigurationsReadAsTwoSeatsAndIgnoreWhatTheyNoLongerHold) {
+    const struct {
+        const char* json;
+        BackgammonDoublingCubeUse cube;
+        BackgammonMatchScore score;
+    } cases[] = {
+        {R"({"theme":0,"matchScore":{"one":{}}})", BackgammonDoublingCubeUse::disabled,
+         BackgammonMatchScore::one},
+        {R"({"theme":0,"matchScore":{"one":{}},"doublingCube":null})", BackgammonDoublingCubeUse::disabled,
+         BackgammonMatchScore::one},
+        {R"({"doublingCube":1,"theme":0,"matchScore":{"eleven":{}},"aiDifficulty":2})",
+         BackgammonDoublingCubeUse::enabled, BackgammonMatchScore::eleven},
+    };
+    for (const auto& c : cases) {
+        const auto config = host::decodeJson<BackgammonGameConfiguration>(c.json);
+        EXPECT_EQ(config.numberOfPlayerSlots(), 2) << c.json;
+        EXPECT_EQ(config.doublingCube, c.cube) << c.json;
+        EXPECT_EQ(config.theme, BackgammonTheme::classic) << c.json;
+        EXPECT_EQ(config.matchScore, c.score) << c.json;
+    }
+    BackgammonGameConfiguration four;
+    four.playerSlotCount = 4;
+    const std::string written = host::encodeJson(four);
+    EXPECT_EQ(written.find("Slots"), std::string::npos) << written;
+    EXPECT_EQ(host::decodeJson<BackgammonGameConfiguration>(written).numberOfPlayerSlots(), 2);
+}
+
+} // namespace
+} // namespace backgammon

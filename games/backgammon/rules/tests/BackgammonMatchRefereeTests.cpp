@@ -126,6 +126,36 @@ TEST(BackgammonMatchRefereeTests, EveryActionIsCheckedAgainstTheLogAndTheSeatTha
     }
 }
 
+// A refusal says what was refused in the words of the game's log: a move, undo, confirm or pass
+// while a double waits names the colour that offered it.
+TEST(BackgammonMatchRefereeTests, RefusalsAreWrittenInTheGamesLogWords) {
+    const BackgammonGameState offered = doubleOffered();
+    const std::string requester(caseName(offered.moves.back().requester));
+    const std::string pending = " was not allowed because pending doubling request from " + requester;
+    const BackgammonGameState roll = waitingForRoll();
+    const BackgammonGameState open = opening();
+    const struct {
+        const BackgammonGameState& state;
+        Update update;
+        std::string text;
+    } cases[] = {
+        {offered, Update{Update::move{firstSequence(open), false}}, "networked move" + pending},
+        {offered, Update{Update::undo{}}, "undo" + pending},
+        {offered, Update{Update::confirm{offered.currentTurn}}, "confirm" + pending},
+        {offered, Update{Update::pass{offered.currentTurn}}, "pass" + pending},
+        {offered, Update{Update::rollDice{}}, "not allowed to roll dice now"},
+        {open, Update{Update::move{{}, false}}, "networked move was not allowed"},
+        {open, Update{Update::rollDice{}}, "not allowed to roll dice now"},
+        {roll, Update{Update::undo{}}, "not allowed to undo now"},
+        {roll, Update{Update::confirm{roll.currentTurn}}, "not allowed to confirm now"},
+        {open, Update{Update::confirm{open.currentTurn}}, "not allowed to confirm now"},
+        {roll, Update{Update::pass{roll.currentTurn}}, "cant pass in this state"},
+        {open, Update{Update::requestDouble{open.currentTurn}}, "not allowed to double"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BackgammonMatchReferee::refusalOf(c.state, c.update), c.text) << c.text;
+}
+
 TEST(BackgammonMatchRefereeTests, AMoveListAppliesWholeOrNotAtAll) {
     const BackgammonGameState s = opening();
     auto list = firstSequence(s);

@@ -42,8 +42,8 @@ void BackgammonSubstateBase::handOver(BackgammonVisualSubstateType next, Backgam
     }
 }
 
-void BackgammonSubstateBase::enqueueTurnLook(bool local, bool localMove) const {
-    parts_->enqueueCall([state = state_, local, localMove](BackgammonVisualParts& parts) {
+void BackgammonSubstateBase::enqueueTurnLook(bool local, bool localMove, bool animatedBar) const {
+    parts_->enqueueCall([state = state_, local, localMove, animatedBar](BackgammonVisualParts& parts) {
         if (parts.table) {
             const bool onBar = !state.board.bar(state.currentTurn).empty();
             if (!localMove) {
@@ -51,7 +51,8 @@ void BackgammonSubstateBase::enqueueTurnLook(bool local, bool localMove) const {
             } else if (!onBar) {
                 parts.table->showTurnIndicator(state.currentTurn);
             }
-            parts.table->showBarIndicator(local && onBar);
+            if (!animatedBar)
+                parts.table->showBarIndicator(local && onBar);
         }
     });
 }

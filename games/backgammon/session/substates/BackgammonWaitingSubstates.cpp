@@ -128,6 +128,17 @@ void BackgammonPickupSynchronizationListener::cancelledSynchronization(
     parts->table->returnPieces(pieces);
 }
 
+void BackgammonWaitForMoveVisualSubstate::enter() {
+    enqueueTurnLook(true, true, true);
+    // The bar indicator grows into sight while this player's pieces wait on the bar, and
+    // shrinks away otherwise; decided from where it stands as the turn begins.
+    if (parts_->table) {
+        const bool onBar = !state_.board.bar(state_.currentTurn).empty();
+        if (auto step = parts_->table->barIndicatorStep(onBar))
+            parts_->animator.enqueue(platform::MetaRigList{std::move(step)});
+    }
+}
+
 BackgammonWaitForRemoteMoveVisualSubstate::BackgammonWaitForRemoteMoveVisualSubstate(
     BackgammonGameState state, BackgammonSharedParts parts)
     : BackgammonSubstateBase(BackgammonVisualSubstateType::waitForMove(), std::move(state), std::move(parts),

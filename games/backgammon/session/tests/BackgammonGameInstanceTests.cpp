@@ -1,5 +1,6 @@
 #include "games/backgammon/rules/BackgammonMatchReferee.hpp"
 #include "games/backgammon/session/BackgammonNetworkReceiver.hpp"
+#include "games/backgammon/session/BackgammonNetworkSender.hpp"
 #include "games/backgammon/session/SilentBackgammonTable.hpp"
 
 #include "host/async/TestMainLoop.hpp"
@@ -67,6 +68,19 @@ std::optional<Update> botRequest(const BackgammonGameState& state) {
     const auto answer = BackgammonBotCalculator::answerFor(
         bot.computeMove(seatIndex(acting), state, BackgammonBotDifficulty::easy));
     return answer.data() ? std::optional<Update>(*answer.data()) : std::nullopt;
+}
+
+// A move request is logged with each move's places, joined by ", ".
+TEST(BackgammonGameInstance, AMoveRequestIsLoggedWithItsPlaces) {
+    using Position = BackgammonPosition;
+    using Point = BackgammonBoardPosition;
+    const std::vector<BackgammonMoveAction> moves{
+        BackgammonMoveAction::move(Position::board(Point::point8, 2), Position::board(Point::point5, 1),
+                                   BackgammonDiceId::light1),
+        BackgammonMoveAction::moveAndCapture(Position::board(Point::point5, 1),
+                                             Position::board(Point::point3, 0), BackgammonDiceId::light2)};
+    EXPECT_EQ(tryMoveLogLine(moves), "try move piece  from: point8 to: point5, from: point5 to: point3");
+    EXPECT_EQ(tryMoveLogLine({}), "try move piece  ");
 }
 
 TEST(BackgammonGameInstance, ANewMatchStartsWithTheOpeningRollAndAnExecutedMoveIsShownAndSaved) {

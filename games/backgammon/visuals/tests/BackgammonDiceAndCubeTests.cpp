@@ -258,6 +258,33 @@ TEST(BackgammonDiceAndCube, APressWhileTheDiceComeUpRolls) {
     FAIL() << "light's dice never came up for a roll";
 }
 
+// A double offered before the roll leaves the offering side's dice showing the last turn's
+// faces, none crossed out: nothing of the new turn is spent yet.
+TEST(BackgammonDiceAndCube, DiceRestingWhileADoubleIsOnOfferAreNotCrossedOut) {
+    host::TestMainLoop loop;
+    platform::TablePicture picture;
+    auto board =
+        std::make_shared<BackgammonBoardPresentation>(testing::catalogueBoardModels(), picture.gameRoot);
+    BackgammonGameState stuck = openedRound(BackgammonDoublingCubeUse::enabled);
+    stuck.possibleMoves = {}; // the last turn left every die unused
+    const BackgammonGameState passed = stuck.finishTurn();
+    const BackgammonColor offering = passed.currentTurn;
+    ASSERT_TRUE(passed.canRequestDouble(offering));
+    const BackgammonGameState offered = passed.requestDouble(offering);
+    for (const BackgammonGameState* state :
+         {&passed, &offered, static_cast<const BackgammonGameState*>(&stuck)}) {
+        board->showState(*state);
+        const bool rolled = state == &stuck;
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(board->isBlocked(state->currentTurn, i), rolled)
+                << (rolled              ? "the roll with no move"
+                    : state == &offered ? "on offer"
+                                        : "before the roll")
+                << ", die " << i;
+        }
+    }
+}
+
 // The cross over a die no move can use lies flat just above the die, a little towards its
 // owner's edge, whatever face the die shows: it does not turn with the die.
 TEST(BackgammonDiceAndCube, TheCrossOverAnUnusableDieLiesFlatAboveItWhateverItsFace) {

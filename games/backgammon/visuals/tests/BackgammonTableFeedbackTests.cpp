@@ -16,6 +16,18 @@ namespace {
 using testing::smallPicture;
 using testing::TableFixture;
 
+// The glow colour of an entity's first model: how the table shows a highlight tint.
+host::Color emissiveOf(host::Entity& entity) {
+    const auto model = platform::firstModelEntity(entity);
+    const auto& material = std::get<host::PhysicallyBasedMaterial>(model->model()->materials.front());
+    return material.emissiveColor.color;
+}
+
+// The glow of the yellow tint: the tint's colour, (253, 242, 127) / 255, over a base drawn to it.
+const host::Color yellowTint{BackgammonHighlightTint::glowOf(BackgammonTint::yellow).r,
+                             BackgammonHighlightTint::glowOf(BackgammonTint::yellow).g,
+                             BackgammonHighlightTint::glowOf(BackgammonTint::yellow).b, 1.0f};
+
 int countOf(const BackgammonGameState& state, BackgammonAction::Kind kind) {
     return static_cast<int>(std::count_if(state.moves.begin(), state.moves.end(),
                                           [kind](const BackgammonAction& a) { return a.kind == kind; }));
@@ -94,6 +106,70 @@ TEST(BackgammonTableFeedback, APlaceOnlyBothDiceReachGlowsInTheDoubleLook) {
             EXPECT_EQ(pip->isEnabled(), pip->name() == c.pip) << pip->name();
         }
     }
+}
+
+// A piece held or chosen and a cube that may be offered take the yellow tint over 0.2 s, and
+// lose it as slowly; they are tinted, not lifted or grown. A tray's glow fades by its opacity,
+// eased, at its own size.
+TEST(BackgammonTableFeedback, HighlightsTintYellowOverAFifthOfASecond) {
+    host::TestMainLoop loop;
+    platform::TablePicture picture;
+    auto board =
+        std::make_shared<BackgammonBoardPresentation>(testing::catalogueBoardModels(), picture.gameRoot);
+    BackgammonGameConfiguration withCube;
+    withCube.doublingCube = BackgammonDoublingCubeUse::enabled;
+    board->showState(BackgammonGameState(host::UUID::random(), withCube, BackgammonMatchScore::three, {}, 5)
+                         .startRound(true));
+    const auto chosen = BackgammonPieceId::piece00;
+    const auto other = BackgammonPieceId::piece01;
+    const float restingHeight = board->piece(chosen)->position().y;
+    const float cubeSize = board->cube()->scale().x;
+    BackgammonTurnHighlights highlights;
+    highlights.selected = chosen;
+    highlights.pickable = {chosen, other};
+    highlights.cubeActive = true;
+    board->showHighlights(highlights);
+    board->tick(0.1);
+    EXPECT_NEAR(emissiveOf(*board->piece(chosen)).g, yellowTint.g / 2, 1e-4f) << "half way";
+    EXPECT_NEAR(emissiveOf(*board->cube()).g, yellowTint.g / 2, 1e-4f) << "half way";
+    board->tick(0.1);
+    EXPECT_EQ(emissiveOf(*board->piece(chosen)), yellowTint);
+    EXPECT_EQ(emissiveOf(*board->cube()), yellowTint);
+    EXPECT_EQ(emissiveOf(*board->piece(other)), host::Color::black()) << "only may be picked";
+    EXPECT_FLOAT_EQ(board->piece(chosen)->position().y, restingHeight) << "not lifted";
+    EXPECT_FLOAT_EQ(board->piece(other)->position().y, restingHeight) << "not lifted";
+    EXPECT_FLOAT_EQ(board->cube()->scale().x, cubeSize) << "not grown";
+    picture.aim(board->piece(chosen)->position(), {0.0f, 2.0f, 1.0f}, 0.25f);
+    platform::takePicture(*picture.scene, *picture.camera, picture.background, "backgammon-yellow-tint", 640,
+                          400);
+
+    board->showHighlights({});
+    board->tick(0.1);
+    EXPECT_NEAR(emissiveOf(*board->cube()).g, yellowTint.g / 2, 1e-4f) << "fading out";
+    board->tick(0.1);
+    EXPECT_EQ(emissiveOf(*board->piece(chosen)), host::Color::black());
+    EXPECT_EQ(emissiveOf(*board->cube()), host::Color::black()) << "a cube that may not be offered";
+
+    const auto models = testing::catalogueBoardModels();
+    const auto& nest = *models.nestHighlightLight.entity;
+    BackgammonPlaceGlow tray(BackgammonPosition::nest({BackgammonColor::light}, 0),
+                             host::Entity::make("Tray"), nest, nest, glm::vec3(0.0f));
+    tray.want(false, true, false);
+    const auto opacity = [&] {
+        const auto model = platform::firstModelEntity(*tray.shownDropGlow());
+        return std::visit(
+            [](const auto& m) -> float {
+                if constexpr (requires { m.blending; })
+                    return m.blending.opacityScale;
+                return 1.0f;
+            },
+            model->model()->materials.front());
+    };
+    // Strength 0.1 at once, then 0.4 after 0.05 s: eased, 0.1 shows 1/82 and 0.4 shows 4/13.
+    EXPECT_NEAR(opacity(), 0.01f / 0.82f, 1e-4f);
+    tray.step(0.05);
+    EXPECT_NEAR(opacity(), 0.16f / 0.52f, 1e-4f);
+    EXPECT_FLOAT_EQ(tray.shownDropGlow()->scale().x, 1.0f) << "the tray's glow keeps its size";
 }
 
 // Stepped only when it says it is due (a still table sleeps, woken by the loop's timers), the real
@@ -231,14 +307,17 @@ TEST(BackgammonTableFeedback, AHoveredDropLightsTheDiceItWouldUse) {
     f.board->pickedUp(*entity);
     entity->setPosition(f.board->restingPosition(place) + glm::vec3(0.0f, 0.03f, 0.0f));
     f.board->heldMoved(*entity);
-    f.play(0.1);
+    f.play(0.25);
     for (int i = 0; i < 4; ++i) {
         const bool wanted = std::any_of(used.begin(), used.end(), [&](BackgammonDiceId id) {
             return colorOf(id) == BackgammonColor::light && static_cast<int>(id) % 4 == i;
         });
         EXPECT_EQ(f.board->isDieLit(BackgammonColor::light, i), wanted) << "die " << i;
+        EXPECT_EQ(emissiveOf(*f.board->die(BackgammonColor::light, i)),
+                  wanted ? yellowTint : host::Color::black())
+            << "die " << i;
         if (wanted) {
-            EXPECT_GT(f.board->die(BackgammonColor::light, i)->scale().x, 1.1f);
+            EXPECT_FLOAT_EQ(f.board->die(BackgammonColor::light, i)->scale().x, 1.0f) << "tinted, not grown";
         }
     }
     // Over a place it may not go nothing is lit.
@@ -248,8 +327,10 @@ TEST(BackgammonTableFeedback, AHoveredDropLightsTheDiceItWouldUse) {
         EXPECT_FALSE(f.board->isDieLit(BackgammonColor::light, i));
     }
     f.board->pickupCancelled(*entity);
-    f.play(0.1);
-    EXPECT_FLOAT_EQ(f.board->die(BackgammonColor::light, 0)->scale().x, 1.0f);
+    f.play(0.25);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(emissiveOf(*f.board->die(BackgammonColor::light, i)), host::Color::black()) << "die " << i;
+    }
 }
 
 // An accepted double throws the cube from the middle up and over to the place of the side that
@@ -315,9 +396,7 @@ TEST(BackgammonTableFeedback, BlotsTheOtherSideMayHitGlowRed) {
         return ids;
     };
     const auto glow = [&](BackgammonPieceId id) {
-        const auto model = platform::firstModelEntity(*board->piece(id));
-        const auto& material = std::get<host::PhysicallyBasedMaterial>(model->model()->materials.front());
-        return material.emissiveColor.color;
+        return emissiveOf(*board->piece(id));
     };
 
     board->showState(start);
@@ -329,6 +408,10 @@ TEST(BackgammonTableFeedback, BlotsTheOtherSideMayHitGlowRed) {
     const auto slip = moveTop(slipped, 6, 5);
     board->showState(slipped);
     EXPECT_EQ(threatenedPieces(), std::vector<BackgammonPieceId>{slip});
+    // The red comes over 0.2 s, not at once.
+    board->tick(0.1);
+    EXPECT_NEAR(glow(slip).r, 0.3f, 1e-4f) << "half way";
+    board->tick(0.1);
     EXPECT_EQ(glow(slip), (host::Color{0.6f, 0.0f, 0.0f, 1.0f}));
 
     // With dark's back pieces gone past it, the same blot is out of reach and its glow goes.
@@ -337,6 +420,7 @@ TEST(BackgammonTableFeedback, BlotsTheOtherSideMayHitGlowRed) {
     moveTop(escaped, 1, 12);
     board->showState(escaped);
     EXPECT_TRUE(threatenedPieces().empty());
+    board->tick(0.25);
     EXPECT_EQ(glow(slip), host::Color::black());
 
     // A dark blot on its 20-point (dark moves up), four pips in front of light's back pieces.
@@ -347,6 +431,7 @@ TEST(BackgammonTableFeedback, BlotsTheOtherSideMayHitGlowRed) {
 
     picture.aim({0.0f, 0.0f, 0.03f}, {0.0f, 2.2f, 1.0f}, 0.75f);
     board->showState(slipped);
+    board->tick(0.25);
     platform::takePicture(*picture.scene, *picture.camera, picture.background, "backgammon-threatened-blot",
                           640, 400);
 }

@@ -94,7 +94,10 @@ TEST(BackgammonTablePages, ARoundsEndNamesThePlayersAndAGammon) {
               (std::vector<platform::QFStringArgument>{std::int64_t{0}, bot, std::int64_t{2}}));
     EXPECT_EQ(pages->roundHeader(finished).key, "Backgammon.WinOther.Gammon");
     finished.endingReason = BackgammonEndingReason::darkSingleGame;
-    EXPECT_EQ(pages->roundHeader(finished).key, "Result.FinalScores");
+    // In the middle of a match the heading names the round, never "final scores".
+    EXPECT_EQ(pages->roundHeader(finished).key, "Backgammon.Rounds");
+    EXPECT_EQ(pages->roundHeader(finished).arguments,
+              (std::vector<platform::QFStringArgument>{std::int64_t{1}}));
 
     f.slots->setState(0, Seat::ai(platform::EmberwickAIConfiguration::easy(), platform::AIColor::blue));
     const platform::QFString watched = pages->roundScore(finished);

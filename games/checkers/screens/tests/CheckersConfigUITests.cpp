@@ -56,5 +56,28 @@ TEST_F(CheckersConfigViewTest, EachChoiceSendsOneUpdate) {
     EXPECT_TRUE(seatChanges.empty());
 }
 
+// The bots' difficulty is offered only where a seat holds a bot and the seats may be changed.
+TEST_F(CheckersConfigViewTest, TheDifficultyIsOfferedOnlyForChangeableSeatsWithABot) {
+    const std::vector<Seat> withBot{Seat::localSingleplayer(),
+                                    Seat::ai(EmberwickAIConfiguration::easy(), AIColor::red)};
+    const std::vector<Seat> withoutBot{Seat::localSingleplayer(), Seat::empty()};
+    const struct {
+        const char* name;
+        std::vector<Seat> seats;
+        bool changeable, offered;
+    } cases[] = {{"a bot, changeable", withBot, true, true},
+                 {"a bot, fixed seats", withBot, false, false},
+                 {"no bot", withoutBot, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ViewHost view(CheckersConfigUI::body(Checkers::defaultConfiguration(), update, c.seats,
+                                             c.changeable ? setSeats : nullptr),
+                      {600, 900});
+        settle(view);
+        EXPECT_EQ(view.frameOf("checkers.config.difficulty").has_value(), c.offered);
+        EXPECT_TRUE(view.frameOf("checkers.config.theme"));
+    }
+}
+
 } // namespace
 } // namespace checkers

@@ -251,6 +251,17 @@ TEST(CheckersGame, AResumedMatchReplaysItsRecordAndAFinishedOneIsNotReportedAgai
     }
 }
 
+// The end page of a draw names both seats as winners, black's first; a win names the winner only.
+TEST(CheckersGame, TheEndPageOfADrawNamesBothSeats) {
+    CheckersMatchFixture f;
+    f.start(CheckersMatchFixture::running(firstMoves(4), CheckersForcedEndingReason::agreedDraw));
+    ASSERT_EQ(f.pages->page, SilentCheckersPages::Page::win);
+    ASSERT_TRUE(f.pages->lastEnd);
+    const auto& players = f.pages->lastEnd->players;
+    ASSERT_EQ(players.size(), 2u);
+    EXPECT_EQ(f.pages->lastEnd->winners, (std::vector<platform::PlayerSlotOccupant>{players[1], players[0]}));
+}
+
 TEST(CheckersGame, ARecordThatDoesNotReplayIsRefusedAndTheMatchGoesOn) {
     auto broken = firstMoves(4);
     broken[2].from = {0, 0}; // an empty square

@@ -30,6 +30,8 @@ struct CheckersMatchFixture : platform::LocalMatchFixture<CheckersMatchTraits> {
     void startNewMatch() {
         start(Checkers::newGameCreationData(configuration));
         playUntil([this] { return game().isIdle(); }, 10.0);
+        // and the turn's glows come up.
+        play(0.2);
     }
 
     static CheckersCreateSessionMessageData

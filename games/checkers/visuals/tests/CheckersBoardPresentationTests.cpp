@@ -90,6 +90,7 @@ TEST(CheckersBoardPresentation, ANewMatchOpensWithThePiecesDroppingOneAfterAnoth
         expectNear(piece->position(), f.board->restingPosition(p));
         EXPECT_NEAR(piece->scale().x, 1.0f, 1e-4f);
     }
+    f.play(0.2);
     EXPECT_EQ(f.board->tiles()[2 * 8 + 3].pickupGlow(), 1.0f) << "black's front men may move";
 }
 
@@ -237,6 +238,7 @@ TEST(CheckersBoardPresentation, ClicksMoveAPieceAndItComesToRestOnItsSquare) {
     EXPECT_FALSE(f.board->hovers(*f.pieceOn({0, 1})));
     f.board->pressed(*piece);
     EXPECT_GT(piece->position().y, geometry::pieceHeight) << "the picked piece floats";
+    f.play(0.2);
     EXPECT_EQ(tile({0, 3}).dropGlow(), 1.0f);
     EXPECT_EQ(tile({2, 3}).dropGlow(), 1.0f);
     EXPECT_TRUE(f.board->hovers(*tile({2, 3}).entity()));
@@ -244,6 +246,39 @@ TEST(CheckersBoardPresentation, ClicksMoveAPieceAndItComesToRestOnItsSquare) {
     f.play(1.0);
     expectNear(piece->position(), geometry::squarePosition({2, 3}));
     EXPECT_EQ(tile({2, 3}).dropGlow(), 0.0f);
+}
+
+// The local player's glows come and go by a tenth each frame, and while a piece is picked only
+// its targets glow; once the turn passes to the bot, what is still lit fades out over half a
+// second.
+TEST(CheckersBoardPresentation, TheTurnsGlowsComeByTenthsAndFadeOutForTheOtherSide) {
+    TableFixture f;
+    f.startNewMatch();
+    auto tile = [&](CheckersPosition s) -> const CheckersVisualTile& {
+        return f.board->tiles()[static_cast<std::size_t>(s.y * 8 + s.x)];
+    };
+    ASSERT_EQ(tile({1, 2}).pickupGlow(), 1.0f);
+    f.board->pressed(*f.pieceOn({1, 2}));
+    EXPECT_EQ(tile({2, 3}).dropGlow(), 0.0f) << "nothing shows before the next frame";
+    const struct {
+        int frames;
+        float drop, pickup;
+    } steps[] = {{1, 0.1f, 0.9f}, {4, 0.5f, 0.5f}, {5, 1.0f, 0.0f}, {5, 1.0f, 0.0f}};
+    for (const auto& step : steps) {
+        for (int i = 0; i < step.frames; ++i)
+            f.frame();
+        EXPECT_NEAR(tile({2, 3}).dropGlow(), step.drop, 1e-5f);
+        EXPECT_NEAR(tile({1, 2}).pickupGlow(), step.pickup, 1e-5f) << "the picked piece's own glow goes";
+        EXPECT_NEAR(tile({3, 2}).pickupGlow(), step.pickup, 1e-5f) << "and the other movable pieces dim";
+    }
+    f.board->pressed(*tile({2, 3}).entity());
+    f.loop.runUntilSettled();
+    // The glows fade out at once with the move; nothing lights again while the bot moves.
+    f.play(0.25);
+    for (const auto& t : f.board->tiles()) {
+        EXPECT_EQ(t.pickupGlow(), 0.0f);
+        EXPECT_EQ(t.dropGlow(), 0.0f);
+    }
 }
 
 // A drag onto a square the rules refuse warns there and sends the piece home.
@@ -266,6 +301,7 @@ TEST(CheckersBoardPresentation, ARefusedDropWarnsAndGoesHome) {
     auto tile = [&](CheckersPosition s) -> const CheckersVisualTile& {
         return f.board->tiles()[static_cast<std::size_t>(s.y * 8 + s.x)];
     };
+    f.play(0.2);
     EXPECT_EQ(tile({4, 3}).dropGlow(), 1.0f) << "the squares the held piece may go to are lit";
     piece->setPosition(geometry::squarePosition({4, 3}) + glm::vec3(0.0f, 0.03f, 0.0f));
     f.board->heldMoved(*piece);

@@ -92,6 +92,7 @@ TEST(CheckersTablePicture, MidMatchWithAPiecePickedAndAFinishedMatch) {
             continue;
         }
         f.board->pressed(*f.tile(*from).entity());
+        f.play(0.2);
         for (const auto& t : f.board->tiles()) {
             if (t.dropGlow() > 0.0f && t.square() != *from) {
                 f.board->pressed(*t.entity());
@@ -106,6 +107,7 @@ TEST(CheckersTablePicture, MidMatchWithAPiecePickedAndAFinishedMatch) {
             break;
         }
     }
+    f.play(0.2);
     const auto middle = f.picture.take("checkers-middle");
     if (!middle)
         PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");

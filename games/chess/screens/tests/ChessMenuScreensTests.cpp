@@ -91,12 +91,22 @@ TEST_F(ChessConfigViewTest, AThemeTileSendsItsSkin) {
     EXPECT_EQ(ids, (std::vector<std::int64_t>{0, 1, 2, 3}));
 }
 
-// Without a bot there is no difficulty to choose; the theme picker stays.
+// Without a bot, or with seats that may not be changed here, there is no difficulty to choose;
+// the theme picker stays.
 TEST_F(ChessConfigViewTest, NoBotNoDifficulty) {
     ViewHost view = make({Seat::localSingleplayer(), Seat::empty()});
     settle(view);
     EXPECT_FALSE(view.frameOf("chess.config.difficulty"));
     EXPECT_TRUE(view.frameOf("chess.config.theme"));
+
+    ViewHost fixed(ChessConfigUI::body(
+                       Chess::defaultConfiguration(), update,
+                       {Seat::localSingleplayer(), Seat::ai(EmberwickAIConfiguration::easy(), AIColor::red)},
+                       nullptr),
+                   {700, 900});
+    settle(fixed);
+    EXPECT_FALSE(fixed.frameOf("chess.config.difficulty"));
+    EXPECT_TRUE(fixed.frameOf("chess.config.theme"));
 }
 
 // Each button's dates get one match each in the chess table.

@@ -190,7 +190,8 @@ TEST(ChessGame, DraggingTheKingTwoFilesCastles) {
 }
 
 // The promotion page shows where the promoting side's seat is, also with both seats on one
-// device; the choice travels as an update and is answered on every device alike.
+// device, and the hint names the choice meanwhile; the choice travels as an update and is
+// answered on every device alike.
 TEST(ChessGame, APromotionIsChosenOnThePageOfTheSideThatPromotes) {
     for (bool hotSeat : {false, true}) {
         ChessMatchFixture f({localSeat(), hotSeat ? localSeat() : botSeat()});
@@ -198,6 +199,7 @@ TEST(ChessGame, APromotionIsChosenOnThePageOfTheSideThatPromotes) {
         f.drop(GridPosition::a7, GridPosition::a8);
         ASSERT_EQ(f.pages->page, SilentChessPages::Page::promotion) << hotSeat;
         EXPECT_EQ(f.pages->promotionColor, ChessPieceColor::white);
+        EXPECT_EQ(f.table->hintMessage, platform::QFString::localized("Chess.PromotePawnTitleText"));
         EXPECT_FALSE(f.instance->canPickUp(BoardLocation(GridPosition::e1))) << "the move is not over";
         f.pages->promotionChoice(ChessPieceType::knight);
         f.pages->promotionChoice(ChessPieceType::queen);
@@ -205,6 +207,7 @@ TEST(ChessGame, APromotionIsChosenOnThePageOfTheSideThatPromotes) {
         f.loop.runUntilSettled();
         ASSERT_NE(f.at(GridPosition::a8), nullptr);
         EXPECT_EQ(f.at(GridPosition::a8)->type, PieceType::knight) << "only the first press counts";
+        EXPECT_NE(f.table->hintMessage, platform::QFString::localized("Chess.PromotePawnTitleText"));
         EXPECT_EQ(f.instance->controller().colorToMove(), ChessPieceColor::black);
         EXPECT_EQ(f.instance->controller().statistics().promotions.size(), 1u);
     }

@@ -189,12 +189,16 @@ TEST(ChessBoardPresentation, ADropOffTheBoardOrOnAnUnlitSquareReturnsThePiece) {
         TableFixture f;
         f.startSettled(Chess::newGameCreationData({}));
         const int tag = f.tagOn(GridPosition::e2);
+        // Let go turned a little, it turns back to stand as at rest on its way home.
+        f.board->pieceEntity(tag)->setOrientation(glm::angleAxis(0.5f, host::Vec3(0.0f, 1.0f, 0.0f)));
         f.dragAndDrop(GridPosition::e2, drop);
         f.play(0.3);
         EXPECT_EQ(f.instance->controller().colorToMove(), ChessPieceColor::white) << "nothing was played";
         const host::Vec3 rest = f.board->pieceEntity(tag)->position(f.board->root().get());
         EXPECT_NEAR(glm::distance(rest, geometry::squareCentre(BoardLocation(GridPosition::e2))), 0.0f,
                     1e-4f);
+        EXPECT_NEAR(std::abs(glm::dot(f.board->pieceEntity(tag)->orientation(), host::Quat(1, 0, 0, 0))),
+                    1.0f, 1e-4f);
     }
 }
 
@@ -242,14 +246,20 @@ TEST(ChessBoardPresentation, ClickThenClickPlaysAMoveAndCapturesGoToTheGraveyard
     f.loop.runUntilSettled();
     ASSERT_NE(f.at(GridPosition::d5), nullptr);
     EXPECT_EQ(f.at(GridPosition::d5)->color, Color::white);
-    // The taken piece is off its square at once (the pawn is already near) and on its way out
-    // while the pawn still arrives; the table is busy until both are done.
+    // The taken piece's capture starts at once (the pawn is already near): it stands a moment,
+    // 0.2 s, and is then on its way out while the pawn still arrives; the table is busy until
+    // both are done.
     const int pawnTag = f.tagOn(GridPosition::d5);
     const host::Vec3 d5 = geometry::squareCentre(BoardLocation(GridPosition::d5));
+    const auto victimFromD5 = [&] {
+        return glm::distance(f.board->pieceEntity(victim)->position(f.board->root().get()), d5);
+    };
     f.board->tick(1.0 / 60);
     f.board->tick(1.0 / 60);
-    EXPECT_GT(glm::distance(f.board->pieceEntity(victim)->position(f.board->root().get()), d5), 1e-4f);
+    EXPECT_LT(victimFromD5(), 1e-4f) << "it waits";
     EXPECT_GT(glm::distance(f.board->pieceEntity(pawnTag)->position(f.board->root().get()), d5), 1e-3f);
+    f.play(0.25);
+    EXPECT_GT(victimFromD5(), 1e-4f) << "and then hops";
     EXPECT_FALSE(f.board->isIdle());
     f.play(3.0);
     EXPECT_TRUE(f.board->isIdle());
@@ -335,7 +345,9 @@ TEST(ChessBoardPresentation, ACaptureIsFoughtWhenBothPiecesCanFight) {
     }
 }
 
-TEST(ChessBoardPresentation, APromotedPawnTakesItsNewModel) {
+// The promoted pawn's new piece stands at once, under the same tag, and the table holds it for
+// 1.5 s before it shows anything else.
+TEST(ChessBoardPresentation, APromotedPawnTakesItsNewModelAndTheTableHoldsIt) {
     TableFixture f({localSeat(), localSeat()});
     f.startSettled(creationFromFen("4k3/P7/8/8/8/8/8/4K3 w - - 0 1"));
     const int tag = f.tagOn(GridPosition::a7);
@@ -343,10 +355,15 @@ TEST(ChessBoardPresentation, APromotedPawnTakesItsNewModel) {
     f.dragAndDrop(GridPosition::a7, geometry::squareCentre(BoardLocation(GridPosition::a8)));
     f.pages->promotionChoice(ChessPieceType::queen);
     f.loop.runUntilSettled();
-    f.play(0.6);
-    EXPECT_NE(f.board->pieceEntity(tag), before);
+    ASSERT_TRUE(f.playUntil([&] { return f.board->pieceEntity(tag) != before; }, 1.0));
     EXPECT_EQ(f.board->pieceEntity(tag)->parent(), f.board->root().get());
     EXPECT_EQ(before->parent(), nullptr);
+    f.play(1.4);
+    EXPECT_FALSE(f.board->isIdle()) << "the new piece is still held";
+    EXPECT_FALSE(f.board->hovers(f.entityOn(GridPosition::e8))) << "nothing answers the pointer meanwhile";
+    f.play(0.2);
+    EXPECT_TRUE(f.board->isIdle());
+    EXPECT_TRUE(f.board->hovers(f.entityOn(GridPosition::e8)));
 }
 
 // A check marks the square of the checking piece on the board; stepping out of it clears the mark.
@@ -550,7 +567,15 @@ TEST(ChessBoardPresentation, ACastlingPausesWithItsHintBeforeTheRookJumps) {
     f.play(0.6);
     EXPECT_EQ(f.board->hintMessageShown(), castling);
     EXPECT_TRUE(rookAt(GridPosition::h1)) << "the rook waits";
-    f.play(1.0);
+    // It jumps over the king on an arc whose top lies three quarters of 0.13 above the board.
+    float highest = 0.0f;
+    f.playUntil(
+        [&] {
+            highest = std::max(highest, f.board->pieceEntity(rook)->position(f.board->root().get()).y);
+            return false;
+        },
+        1.0);
+    EXPECT_NEAR(highest - geometry::boardTop, 0.0975f, 0.003f);
     EXPECT_TRUE(rookAt(GridPosition::f1));
     EXPECT_TRUE(f.board->isIdle());
     EXPECT_EQ(f.board->hintHeaderShown(), platform::QFString::localized("Turn.YourTurn"));

@@ -13,7 +13,8 @@ using testing::TwoTables;
 
 // A person's move made on another device ends with a check mark over the square it went to:
 // shown once the move has been played on this table, just above the tallest piece and facing the
-// viewer, full size after 0.25 s, gone after 2 s. The table where the move was made shows none.
+// viewer, full size after 0.25 s, gone after 2 s, and the table shows nothing else meanwhile.
+// The table where the move was made shows none.
 TEST(ChessMoveCheckMark, AMoveFromAnotherDeviceIsMarkedOverItsSquareForTwoSeconds) {
     TwoTables t;
     auto& mover = t.devices[0];
@@ -25,7 +26,7 @@ TEST(ChessMoveCheckMark, AMoveFromAnotherDeviceIsMarkedOverItsSquareForTwoSecond
     const auto& mark = watcher.table->moveCheckMark();
     ASSERT_TRUE(t.playUntil([&] { return mark.isShown(); }, 5.0));
     EXPECT_EQ(watcher.table->squareOf(tag), to);
-    EXPECT_TRUE(watcher.table->isIdle()) << "the mark waits for the move to be shown";
+    EXPECT_FALSE(watcher.table->isIdle()) << "the mark holds the table";
     EXPECT_LT(mark.entity()->scale().x, 0.5f) << "it grows in";
     const host::Vec3 over = geometry::squareCentre(to) + host::Vec3(0.0f, ChessMoveCheckMark::height, 0.0f);
     EXPECT_LT(glm::distance(mark.entity()->position(), over), 1e-5f);
@@ -44,6 +45,7 @@ TEST(ChessMoveCheckMark, AMoveFromAnotherDeviceIsMarkedOverItsSquareForTwoSecond
         t.play(moment.after - elapsed);
         elapsed = moment.after;
         EXPECT_EQ(mark.isShown(), moment.shown);
+        EXPECT_EQ(watcher.table->isIdle(), !moment.shown);
         if (moment.shown) {
             EXPECT_FLOAT_EQ(mark.entity()->scale().x, moment.scale);
         }

@@ -1,4 +1,5 @@
 #include "games/hearts/screens/HeartsWinScreen.hpp"
+#include "games/hearts/screens/HeartsAssets.hpp"
 
 #include "localizations/Localizations.hpp"
 
@@ -60,6 +61,10 @@ TEST_F(HeartsWinScreenTest, TheHeaderNamesASingleWinnerOnly) {
             const auto* tie = std::get_if<ui::MatchOutcome::draw>(&outcome.value);
             ASSERT_TRUE(tie);
             EXPECT_EQ(tie->winMsg, c.message);
+            // A shared win shows hearts' own icon.
+            const auto* picture = std::get_if<host::ui::Image::Named>(&tie->drawIcon.source);
+            ASSERT_TRUE(picture);
+            EXPECT_EQ(*picture, std::get<host::ui::Image::Named>(HeartsAssets::menu.icon().image().source));
         }
     }
     EXPECT_NE(solo, other);

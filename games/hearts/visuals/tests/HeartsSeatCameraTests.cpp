@@ -1,3 +1,4 @@
+#include "games/hearts/visuals/HeartsPlaceholders.hpp"
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
 #include "games/hearts/visuals/tests/CatalogueManifest.hpp"
 
@@ -13,6 +14,12 @@
 #include "runner/TableAnchor.hpp"
 #include "runner/TableAnchorController.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
+#include "host/ui/tests/TestSupportRendering.hpp"
+#include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
+#include "platform/pictures/CatalogueModelRequest.hpp"
+#include "localizations/Localizations.hpp"
+#include "platform/widgets3d/QFHintBox.hpp"
+#include "uicomponents/Contrast.hpp"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -21,6 +28,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <tuple>
+#include <utility>
+#include <optional>
 #include <string>
 
 namespace hearts {
@@ -59,7 +70,9 @@ struct SeatedDevice {
     std::shared_ptr<HeartsTablePresentation> table;
 
     // `widgets`: the session's 3D widgets (hint boxes, the round score card) over stand-in models.
-    explicit SeatedDevice(std::int64_t seat, bool widgets = false) {
+    // `uiAssets`: the widgets' models (none: stand-ins).
+    explicit SeatedDevice(std::int64_t seat, bool widgets = false,
+                          std::shared_ptr<platform::BasicUiAssets> uiAssets = nullptr) {
         view.rootAnchor()->addChild(tableRoot);
         tableRoot->addChild(gameRoot);
         view.setViewSize(width, height, 1.0f);
@@ -72,7 +85,7 @@ struct SeatedDevice {
             pointsOfInterest, platform::SessionType::hearts);
         if (widgets) {
             services.widgets = std::make_shared<const platform::InGameWidgets>(platform::InGameWidgets::from(
-                platform::testing::standInUiAssets(), nullptr, nullptr, nullptr));
+                uiAssets ? uiAssets : platform::testing::standInUiAssets(), nullptr, nullptr, nullptr));
         }
         table = HeartsTablePresentation::make(
             testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold), gameRoot,
@@ -196,6 +209,164 @@ TEST(HeartsSeatCamera, TheHintHeadersCapitalsStandElevenPointsTall) {
     for (const auto& child : header->children())
         points = std::max(points, inkPoints(device, *child));
     EXPECT_GE(points, 11.0f);
+}
+
+// The device's window as drawn, on a felt: nothing where no off-screen renderer is at hand.
+std::optional<host::RgbaBitmap> drawnWindow(SeatedDevice& device, const std::string& name) {
+    std::string error;
+    static auto pictures = host::OffscreenPicture::create(&error);
+    if (!pictures)
+        return std::nullopt;
+    if (!device.tableRoot->findEntity("felt")) {
+        host::PhysicallyBasedMaterial felt;
+        felt.baseColor.tint = {0.12f, 0.36f, 0.2f, 1.0f};
+        auto cloth =
+            host::ModelEntity::make("felt", {host::MeshResource::generateBox({1.4f, 0.04f, 1.4f}), {felt}});
+        cloth->setPosition({0.0f, -0.021f, 0.0f});
+        device.tableRoot->addChild(cloth);
+    }
+    host::SceneBackground background;
+    background.kind = host::SceneBackground::SolidColor{{0.16f, 0.18f, 0.22f, 1.0f}};
+    auto image = pictures->render(*device.view.scene(), *device.view.camera(), background, 1280, 800);
+    if (const char* folder = std::getenv("PLAYDEN_PICTURES")) {
+        std::filesystem::create_directories(folder);
+        host::writePng(image, std::string(folder) + "/" + name + ".png");
+    }
+    return image;
+}
+
+host::Rgba colourAt(const host::RgbaBitmap& image, int x, int y) {
+    const auto* p = &image.pixels[static_cast<std::size_t>((y * image.width + x) * 4)];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1.0f};
+}
+
+// A text plane's letters as drawn in the window: the plate is the commonest colour of the plane's
+// rectangle on screen, the ink the pixel that stands out from it most.
+double drawnContrast(const SeatedDevice& device, const host::RgbaBitmap& image, const host::Entity& plane) {
+    const auto& model = static_cast<const host::ModelEntity&>(plane);
+    const auto bounds = model.model()->mesh->bounds();
+    float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+    for (int corner = 0; corner < 4; ++corner) {
+        const glm::vec3 local((corner & 1) ? bounds.max.x : bounds.min.x,
+                              (corner & 2) ? bounds.max.y : bounds.min.y, 0.0f);
+        const glm::vec2 at = device.onScreen(plane, local);
+        left = std::min(left, at.x), right = std::max(right, at.x);
+        top = std::min(top, at.y), bottom = std::max(bottom, at.y);
+    }
+    std::map<std::tuple<int, int, int>, int> counts;
+    for (int y = std::max(0, static_cast<int>(top)); y < std::min(image.height, static_cast<int>(bottom));
+         ++y)
+        for (int x = std::max(0, static_cast<int>(left)); x < std::min(image.width, static_cast<int>(right));
+             ++x) {
+            const auto c = colourAt(image, x, y);
+            ++counts[{static_cast<int>(c.r * 31), static_cast<int>(c.g * 31), static_cast<int>(c.b * 31)}];
+        }
+    if (counts.empty())
+        return 1.0;
+    const auto commonest = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                               return a.second < b.second;
+                           })->first;
+    const host::Rgba plate{(std::get<0>(commonest) + 0.5f) / 31, (std::get<1>(commonest) + 0.5f) / 31,
+                           (std::get<2>(commonest) + 0.5f) / 31, 1.0f};
+    double strongest = 1.0;
+    for (int y = std::max(0, static_cast<int>(top)); y < std::min(image.height, static_cast<int>(bottom));
+         ++y)
+        for (int x = std::max(0, static_cast<int>(left)); x < std::min(image.width, static_cast<int>(right));
+             ++x)
+            strongest = std::max(strongest, ui::contrastRatio(colourAt(image, x, y), plate));
+    return strongest;
+}
+
+// The interface kit's own plates, as the game loads them.
+std::shared_ptr<platform::BasicUiAssets> catalogueUiAssets() {
+    namespace U = assets3d::UI3DAssetsSmall;
+    auto assets = std::make_shared<platform::BasicUiAssets>(*platform::testing::standInUiAssets());
+    const platform::CatalogueModelRequest request;
+    request.modelWithHierarchy(assets->hintBoxModel, U::uiHintBoxHintBoxModel());
+    request.modelFlattened(assets->hintBoxHeaderModel, U::uiHintBoxHeaderHintBoxHeaderModel());
+    return assets;
+}
+
+// The player's language for as long as it lives: the string tables read again in it.
+struct Language {
+    explicit Language(const char* code) {
+        ::setenv("PLAYDEN_LOCALE", code, 1);
+        loc::installLocalizations();
+    }
+    ~Language() {
+        ::unsetenv("PLAYDEN_LOCALE");
+        platform::installQFStringLocalizer(nullptr);
+    }
+};
+
+// Every hint the player's box gives reads from the seat, in English and in German: the message's
+// letters at least 11 points tall in the window and at 4.5 to 1 against the plate as drawn, and
+// the call to click the drop spot about as large as the call to play (it once stood 10 points
+// tall beside a 16 point "Play a card"; the German passes ran under 11).
+TEST(HeartsSeatCamera, EveryHintsMessageReadsFromTheSeat) {
+    for (const char* language : {"en", "de"}) {
+        Language shown(language);
+        float playCard = 0;
+        for (const char* key : {"Hearts.Hint.PlayCard", "Hearts.Hint.PassChosen", "Hearts.Hint.TradeLeft",
+                                "Hearts.Hint.TradeRight", "Hearts.Hint.TradeOver"}) {
+            SCOPED_TRACE(std::string(language) + " " + key);
+            host::TestMainLoop loop; // the labels draw on the loop
+            SeatedDevice device(0, true, catalogueUiAssets());
+            device.table->setHints({platform::QFString::localized(key)});
+            for (int i = 0; i < 40; ++i) {
+                device.table->tick(0.05, 0.05 * i);
+                device.view.frame(0.05);
+                loop.runUntilIdle();
+            }
+            const auto& box = device.table->messageBox(0)->entity();
+            box->setScale(host::Vec3(static_cast<float>(box->get<platform::ScalerComponent>()->bigScale)));
+            const auto& hint =
+                dynamic_cast<const platform::QFHintBox&>(*device.table->messageBox(0)->hintBox());
+            std::shared_ptr<host::Entity> plane;
+            float points = 0;
+            for (const auto& child : hint.messageLabel()->entity()->children()) {
+                const float inked = inkPoints(device, *child);
+                if (inked > points)
+                    points = inked, plane = child;
+            }
+            ASSERT_TRUE(plane) << "the message is drawn";
+            EXPECT_GE(points, 11.0f);
+            if (playCard == 0)
+                playCard = points;
+            if (std::string(key) == "Hearts.Hint.PassChosen") {
+                EXPECT_GE(points, 0.82f * playCard) << "beside the call to play, " << playCard << " points";
+            }
+            const auto image = drawnWindow(device, std::string("hearts-hint-") + key + "-" + language);
+            if (!image)
+                PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
+            EXPECT_GE(drawnContrast(device, *image, *plane), ui::minimumTextContrast);
+        }
+    }
+}
+
+// The score card stands 0.1511 m beside the player's pass pile, on the player's right, and on
+// the left where the language reads right to left, from every seat.
+TEST(HeartsSeatCamera, TheScoreCardStandsOnTheReadingSideOfThePassPile) {
+    host::TestMainLoop loop;
+    const char* kept = std::getenv("LC_ALL");
+    const std::string before = kept ? kept : "";
+    for (const auto& [locale, sign] : {std::pair{"en_GB.UTF-8", 1.0f}, std::pair{"ar_EG.UTF-8", -1.0f}}) {
+        ::setenv("LC_ALL", locale, 1);
+        for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+            SCOPED_TRACE(std::string(locale) + " seat " + std::to_string(seat));
+            SeatedDevice device(seat, true);
+            const auto plate = device.gameRoot->findEntity("HeartsScorePlate");
+            ASSERT_TRUE(plate);
+            // In the seat's own frame: x to its right, z towards it.
+            const glm::vec3 local = glm::inverse(placeholders::seatRotation(seat)) * plate->position();
+            EXPECT_NEAR(local.x, sign * 0.1511f, 1e-5f);
+            EXPECT_NEAR(local.z, placeholders::tradeDistance, 1e-5f);
+        }
+    }
+    if (kept)
+        ::setenv("LC_ALL", before.c_str(), 1);
+    else
+        ::unsetenv("LC_ALL");
 }
 
 // The digits of every seat's score on the round score card beside the player's pass pile stand

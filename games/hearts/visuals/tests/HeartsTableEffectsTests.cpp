@@ -131,9 +131,9 @@ TEST(HeartsTableEffects, TheHeartGrowsWithThePlayAndBreaksAtTheFirstHeart) {
     EXPECT_TRUE(sawGone);
 }
 
-// The round that a seat ends with every point: the trophy springs up, the hint names the
-// shooter and the points pass to the other seats on the scores, then trophy and hint go and
-// the heart too.
+// The round that a seat ends with every point: the trophy springs up and plays its clip, then
+// the hint names the shooter and the points pass to the other seats on the scores, then trophy
+// and hint go and the heart too.
 TEST(HeartsTableEffects, ShootingTheMoonShowsTheTrophyAndNamesTheShooter) {
     loc::installLocalizations();
     auto root = host::Entity::make("game root");
@@ -174,6 +174,11 @@ TEST(HeartsTableEffects, ShootingTheMoonShowsTheTrophyAndNamesTheShooter) {
     advance(1.45);
     EXPECT_TRUE(trophy->isEnabled());
     EXPECT_NEAR(trophy->scale().x, 1.0f, 1e-3f);
+    EXPECT_EQ(view->shownPoints(), (std::vector<std::int64_t>{10, 20, 30, 40})) << "the clip plays first";
+    // Once the clip has played, the points begin to pass and the shooter is named.
+    for (double waited = 0; waited < 3.0 && view->shownPoints()[2] == 30; waited += 1.0 / 60.0)
+        advance(1.0 / 60.0);
+    advance(0.25);
     const auto hint = root->findEntity("Hearts Hint");
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->isEnabled());

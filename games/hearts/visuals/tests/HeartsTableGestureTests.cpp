@@ -31,7 +31,8 @@ struct PointerTable : testing::HeartsMatchFixture {
 
     explicit PointerTable(
         std::vector<platform::PlayerSlotState<Hearts>> seats = testing::playerAndThreeBots(),
-        std::vector<bool> localSeats = {true, false, false, false})
+        std::vector<bool> localSeats = {true, false, false, false},
+        const HeartsCreateSessionMessageData& opening = newGame(42))
         : HeartsMatchFixture(std::move(seats)) {
         HeartsTableServices services;
         services.inputCoordinator = coordinator;
@@ -40,7 +41,7 @@ struct PointerTable : testing::HeartsMatchFixture {
             platform::testing::standInUiAssets(), coordinator, nullptr, nullptr));
         board = HeartsTablePresentation::make(testing::plainCards(), root, std::move(localSeats), services);
         presentation = board;
-        start(newGame(42));
+        start(opening);
         playUntil([&] { return game().isIdle() && !game().referee().movableCards(0).empty(); }, 20.0);
     }
     ~PointerTable() { pointer->handlers().detach(); }
@@ -81,6 +82,27 @@ struct PointerTable : testing::HeartsMatchFixture {
 // While the seats pass a click chooses a card, which stands out and glows, and a second click
 // lets it go again; a press on the pass's tray or on its drop spot passes the chosen cards
 // together, a double click passes one card at once, and a click on nothing lets them all go.
+// Every seat's pass lies on three trays, one under each card of the pass: 1.2 card widths
+// apart along the seat's right, the middle one on the pass pile's place.
+TEST(HeartsTableGesture, APassHasATrayUnderEachOfItsThreeCards) {
+    auto root = host::Entity::make("Game Root");
+    auto board = HeartsTablePresentation::make(testing::plainCards(), root, {true, false, false, false}, {});
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE("seat " + std::to_string(seat) + " tray " + std::to_string(i));
+            const auto tray =
+                root->findEntity("Hearts Pass Tray " + std::to_string(seat) + "." + std::to_string(i));
+            ASSERT_TRUE(tray);
+            const glm::vec3 local = glm::inverse(placeholders::seatRotation(seat)) *
+                                    tray->convertPositionTo(glm::vec3(0.0f), nullptr);
+            EXPECT_NEAR(local.x, (static_cast<float>(i) - 1.0f) * 0.06852f, 1e-5f);
+            EXPECT_NEAR(local.z, placeholders::tradeDistance, 1e-5f);
+        }
+        EXPECT_FALSE(root->findEntity("Hearts Pass Tray " + std::to_string(seat) + ".3"));
+        EXPECT_TRUE(root->findEntity("Hearts Trick Tray " + std::to_string(seat)));
+    }
+}
+
 TEST(HeartsTableGesture, ChosenCardsArePassedTogetherByAPressOnThePass) {
     enum class Press { tray, dropSpot, doubleClick, nothing };
     const struct {
@@ -323,7 +345,7 @@ TEST(HeartsTableGesture, AWholePassChosenIsToldToClickTheDropSpot) {
     EXPECT_EQ(says(), passLeft) << "two of three chosen";
     t.click(t.entityOf(movable[2]));
     EXPECT_EQ(says(), clickSpot);
-    const float passHintDistance = placeholders::handDistance - 2.7f * cards::FrenchCardSize::dimensions.z;
+    const float passHintDistance = placeholders::tradeDistance - 1.05f * cards::FrenchCardSize::dimensions.z;
     EXPECT_LT(glm::distance(t.board->messageBox(0)->entity()->position(),
                             placeholders::seatPoint(0, {0.0f, 0.001f, passHintDistance})),
               1e-4f)
@@ -336,6 +358,43 @@ TEST(HeartsTableGesture, AWholePassChosenIsToldToClickTheDropSpot) {
     ASSERT_TRUE(t.playUntil([&] { return t.game().isIdle() && says() != clickSpot; }, 5.0));
     EXPECT_NE(t.pileOf(movable[0]), HeartsPile::hand(0)) << "passed";
     EXPECT_NE(says(), passLeft) << "the pass is sent: nothing more to choose";
+}
+
+// A pass fills from the end of the seat it goes to: passing left (the first round) the drop
+// spot and the first card lie at the left end, passing right (the second round) at the right.
+TEST(HeartsTableGesture, APassFillsFromTheSideItGoesTo) {
+    HeartsMatchReferee secondRound(42);
+    while (secondRound.ledger().currentRound().round == 0) {
+        const std::int64_t seat = secondRound.seatsToAct().front();
+        secondRound.drop({secondRound.movableCards(seat).front()}, *secondRound.nextPileFor(seat));
+    }
+    const struct {
+        const char* name;
+        HeartsCreateSessionMessageData opening;
+        float side; // -1: the left end of the seat's pass, +1: the right end
+    } cases[] = {
+        {"passing left", testing::HeartsMatchFixture::newGame(42), -1.0f},
+        {"passing right", testing::HeartsMatchFixture::running(secondRound.state()), 1.0f},
+    };
+    const float end = 1.2f * cards::FrenchCardSize::dimensions.x;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PointerTable t(testing::playerAndThreeBots(), {true, false, false, false}, c.opening);
+        const auto movable = t.game().referee().movableCards(0);
+        ASSERT_GE(movable.size(), 13u) << "the pass is open";
+        t.click(t.entityOf(movable[4]));
+        const auto* spot = t.board->dropSpot(HeartsPile::trade(0));
+        ASSERT_TRUE(spot && spot->visible());
+        EXPECT_NEAR(spot->entity()->position().x, c.side * end, 1e-4f) << "the drop spot";
+        t.click(spot->entity());
+        ASSERT_TRUE(t.playUntil(
+            [&] { return t.game().isIdle() && !t.board->cardEntity(movable[4]).isAnimating(); }, 5.0));
+        ASSERT_EQ(t.pileOf(movable[4]), HeartsPile::trade(0));
+        EXPECT_NEAR(t.board->cardEntity(movable[4]).destination().position.x, c.side * end, 1e-4f)
+            << "the first card passed";
+        t.click(t.entityOf(t.game().referee().movableCards(0)[0]));
+        EXPECT_NEAR(spot->entity()->position().x, 0.0f, 1e-4f) << "the second place is the middle";
+    }
 }
 
 // Two seats played on one device, each with its own hint box on its side of the table, read
@@ -368,7 +427,8 @@ TEST(HeartsTableGesture, EachSeatOfTheDeviceHasItsOwnHintBox) {
     EXPECT_EQ(says(2), passLeft);
     EXPECT_EQ(says(1), empty);
     EXPECT_EQ(says(3), empty);
-    EXPECT_TRUE(at(0, 0.01497f) && at(2, 0.01497f)) << "short of the centre, on each seat's side";
+    const float passHint = placeholders::tradeDistance - 1.05f * cards::FrenchCardSize::dimensions.z;
+    EXPECT_TRUE(at(0, passHint) && at(2, passHint)) << "between the centre and the pass, on each seat's side";
     EXPECT_GT(
         std::abs(glm::dot(t.board->messageBox(2)->entity()->orientation(), placeholders::seatRotation(2))),
         0.9999f)

@@ -172,7 +172,7 @@ int titleHeight(const ViewHost& view, const Rect& button) {
 TEST_F(KlondikeInGameUITest, EveryTitleOfTheSideBarReadsAtOneSize) {
     auto buttons = KlondikeButtonLayout::buttons(std::make_shared<platform::GameButtonController<Klondike>>(),
                                                  dependencies(KlondikeDifficulty::makeDaily(20400)));
-    buttons.push_back(ui::InGameOptionsButton([] {}));
+    buttons.insert(buttons.begin(), ui::InGameOptionsButton([] {}));
     ViewHost view(runner::HomeAndBar(std::move(buttons), [] {}), {1280, 800});
     settle(view);
     host::ui::testing::keepPicture(view, "klondike-bar.png");

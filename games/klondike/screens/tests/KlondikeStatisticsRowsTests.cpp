@@ -69,15 +69,16 @@ TEST_F(KlondikeStatisticsRowsTest, CustomRowsWriteTheirFiguresInTheirOwnFormats)
                                                                    {"Menu.Stats.GamesWon", "0"}}));
 }
 
-// Twenty moves into today's deal, nothing won yet: the daily page counts the game played and
-// its moves, and has no fewest, average or most.
-TEST_F(KlondikeStatisticsRowsTest, DailyRowsCountTheMovesOfARunningMatch) {
+// Twenty moves into today's deal, nothing won yet: the daily page counts the game played; its
+// moves figures are those of won matches, so the total reads 0 and there is no fewest, average
+// or most.
+TEST_F(KlondikeStatisticsRowsTest, DailyRowsCountARunningMatchAsPlayedButNotItsMoves) {
     KlondikeDatabaseStatistics::updateDailyMatch(running(host::UUID::random(), state(false, 20)),
                                                  daily(20000), database);
     EXPECT_EQ(shownRows(Rows::dailyBody(database)), (Shown{{"Menu.Stats.GamesPlayed", "1"},
                                                            {"Menu.Stats.GamesWon", "0"},
                                                            {"Menu.Stats.WinPercentage", "0%"},
-                                                           {"Menu.Stats.Moves.Agg", "20"}}));
+                                                           {"Menu.Stats.Moves.Agg", "0"}}));
 }
 
 // Without a database the custom page has no row at all; the daily page still counts from zero

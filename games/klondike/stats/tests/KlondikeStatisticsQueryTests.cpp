@@ -100,22 +100,28 @@ TEST_F(Queries, DailyCountsIncludeTheOldDays) {
 TEST_F(Queries, DailyTotalsWithoutWins) {
     EXPECT_EQ(Statistics::dailyTotalMoves(database), 0);
     dailyMatch(database, 1, false);
-    EXPECT_EQ(Statistics::dailyTotalMoves(database), 10);
+    EXPECT_EQ(Statistics::dailyTotalMoves(database), 0) << "a lost or running match is no result";
     EXPECT_FALSE(Statistics::dailyTotalDeckFlips(database));
     EXPECT_FALSE(Statistics::dailyTotalScore(database));
     EXPECT_FALSE(Statistics::dailyWinsWithoutUndo(database));
 }
 
-// The total counts the moves of the day's running match and of lost ones too; the fewest and
-// the most are a won match's.
-TEST_F(Queries, DailyTotalMovesCountEveryDailyMatch) {
+// Every moves figure is a won match's: fewest <= average <= most, and the average is the total
+// over the games won. The day's running match and lost ones count in none of them.
+TEST_F(Queries, DailyMovesFiguresAreTheWonMatchesAndAgreeWithOneAnother) {
     dailyMatch(database, 1, false, 20);
-    EXPECT_EQ(Statistics::dailyTotalMoves(database), 20);
     dailyMatch(database, 2, true, 80);
     dailyMatch(database, 3, false, 7);
-    EXPECT_EQ(Statistics::dailyTotalMoves(database), 107);
+    dailyMatch(database, 4, true, 91);
+    oldDays(database, {50});
+    EXPECT_EQ(Statistics::dailyTotalMoves(database), 171);
     EXPECT_EQ(Statistics::dailyFewestMoves(database), 80);
-    EXPECT_EQ(Statistics::dailyMostMoves(database), 80);
+    EXPECT_EQ(Statistics::dailyMostMoves(database), 91);
+    EXPECT_FLOAT_EQ(*Statistics::dailyAverageMoves(database), 85.5f);
+    // The old days are won but carry no moves: the average divides by the won matches' rows.
+    const auto wonRows = Statistics::dailyGamesWon(database) - 1;
+    EXPECT_FLOAT_EQ(*Statistics::dailyAverageMoves(database),
+                    static_cast<float>(*Statistics::dailyTotalMoves(database)) / static_cast<float>(wonRows));
 }
 
 TEST_F(Queries, DailyStreaksJoinWonAndOldDays) {

@@ -81,17 +81,21 @@ TEST_F(SeaBattleTableWidgets, TheHintBoxFacesThePlayer) {
     EXPECT_GT(hint->parent()->scale().x, 1.2f);
 }
 
-// Sea battle's hints are messages alone: the box shows no header plate, which would stand
-// empty over them.
-TEST_F(SeaBattleTableWidgets, TheHintShowsNoEmptyHeader) {
-    widgets.setHintMessage(platform::QFString::localized("SeaBattle.Hint.FireMissile"));
-    widgets.showHint();
-    frames(0.5);
+// Only the call to fire stands under the "your turn" header; the other hints are messages
+// alone, with no header plate over them.
+TEST_F(SeaBattleTableWidgets, OnlyTheCallToFireShowsTheYourTurnHeader) {
     const auto box = std::dynamic_pointer_cast<platform::QFHintBox>(widgets.hintBox());
     ASSERT_TRUE(box);
-    EXPECT_TRUE(box->entity()->isEnabled());
-    EXPECT_FALSE(box->headerBox()->isEnabled());
-    EXPECT_FALSE(box->headerLabel()->entity()->isEnabled());
+    for (const auto& [key, withHeader] :
+         {std::pair{"SeaBattle.Hint.FireMissile", true}, std::pair{"SeaBattle.Hint.PlaceShips", false},
+          std::pair{"Turn.TheirTurn", false}}) {
+        widgets.setHintMessage(platform::QFString::localized(key), withHeader);
+        widgets.showHint();
+        frames(0.5);
+        EXPECT_TRUE(box->entity()->isEnabled()) << key;
+        EXPECT_EQ(box->headerBox()->isEnabled(), withHeader) << key;
+        EXPECT_EQ(box->headerLabel()->entity()->isEnabled(), withHeader) << key;
+    }
 }
 
 // The leaned box stands wholly above the table and beside the pool's frame: a corner under the

@@ -5,6 +5,8 @@
 
 #include "platform/animation/MetaRigs.hpp"
 
+#include <string_view>
+
 namespace seabattle {
 
 void SeaBattleGameStateFighting::resetNetworkedData() {
@@ -45,6 +47,12 @@ const char* SeaBattleGameStateFighting::hintKey() const {
         return nullptr;
     const auto local = data().localSeat();
     return local && turn->attackingSeat == *local ? "SeaBattle.Hint.FireMissile" : "Turn.TheirTurn";
+}
+
+bool SeaBattleGameStateFighting::hintHasHeader() const {
+    // The call to fire is the player's turn: it stands under "your turn".
+    const char* key = hintKey();
+    return key && std::string_view(key) == "SeaBattle.Hint.FireMissile";
 }
 
 void SeaBattleGameStateFighting::launchMissile(std::int64_t attacker, std::int64_t target,

@@ -36,6 +36,7 @@ public:
 
 protected:
     const char* hintKey() const override;
+    bool hintHasHeader() const override;
 
 private:
     struct Shot {

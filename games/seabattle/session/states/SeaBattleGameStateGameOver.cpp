@@ -6,11 +6,16 @@
 
 namespace seabattle {
 
-platform::Analytics::Result matchResultForLocalPlayer(const SeaBattleGameDataNetworked& data,
-                                                      const platform::GamePlayerSlots<SeaBattle>& slots) {
+std::optional<platform::Analytics::Result>
+matchResultForLocalPlayer(const SeaBattleGameDataNetworked& data,
+                          const platform::GamePlayerSlots<SeaBattle>& slots) {
     const auto winner = SeaBattleMatchReferee::winningSeat(data);
-    return winner && slots.isLocalPlayerSlot(*winner) ? platform::Analytics::Result::win
-                                                      : platform::Analytics::Result::lose;
+    const auto loser = SeaBattleMatchReferee::defeatedSeat(data);
+    if (winner && slots.isLocalPlayerSlot(*winner))
+        return platform::Analytics::Result::win;
+    if (loser && slots.isLocalPlayerSlot(*loser))
+        return platform::Analytics::Result::lose;
+    return std::nullopt;
 }
 
 void SeaBattleGameStateGameOver::resetNetworkedData() {
@@ -34,9 +39,9 @@ void SeaBattleGameStateGameOver::enter(SeaBattleStateEntry entry) {
         services_->playMusic(SeaBattleMusic::main);
         if (services_->gameSaveService)
             services_->gameSaveService->finish();
-        if (services_->trackMatchEnd)
-            services_->trackMatchEnd(
-                matchResultForLocalPlayer(data().gameDataNetworked(), data().playerSlots()));
+        const auto result = matchResultForLocalPlayer(data().gameDataNetworked(), data().playerSlots());
+        if (services_->trackMatchEnd && result)
+            services_->trackMatchEnd(*result);
     }
     winPageDue_ = true;
     showWinPageWhenDue();

@@ -2,12 +2,16 @@
 
 #include "games/seabattle/session/states/SeaBattleGameStateRunner.hpp"
 
+#include <optional>
+
 namespace seabattle {
 
 // The analytics result of a finished match for the player of this device: win when the seat
-// that destroyed the other fleet is held here, lose otherwise (also between two remote players).
-platform::Analytics::Result matchResultForLocalPlayer(const SeaBattleGameDataNetworked& data,
-                                                      const platform::GamePlayerSlots<SeaBattle>& slots);
+// that destroyed the other fleet is held here, lose when the destroyed fleet is; none for a
+// device that only watches (or a match between other seats).
+std::optional<platform::Analytics::Result>
+matchResultForLocalPlayer(const SeaBattleGameDataNetworked& data,
+                          const platform::GamePlayerSlots<SeaBattle>& slots);
 
 // A fleet is gone: the match is recorded (once, on the live end of the fight) and the win page
 // follows `winPageDelaySeconds` later. The state never leaves.

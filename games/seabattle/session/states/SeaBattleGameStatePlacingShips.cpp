@@ -3,7 +3,16 @@
 #include "games/seabattle/rules/SeaBattleBotLogic.hpp"
 #include "games/seabattle/rules/SeaBattleMatchReferee.hpp"
 
+#include "platform/animation/MetaRigs.hpp"
+
 namespace seabattle {
+
+namespace {
+
+// The pause before each ship of a random placement lands, and before the fleet is confirmed.
+constexpr double placementStepSeconds = 0.2;
+
+} // namespace
 
 void SeaBattleGameStatePlacingShips::resetNetworkedData() {
     data().match.stateSerialized.value = SeaBattleGameStateSerialized::placingShips{};
@@ -84,13 +93,11 @@ void SeaBattleGameStatePlacingShips::shipTurned(SeaBattleShipType type) {
     const auto pose = seat ? data().shipPose(*seat, type) : std::nullopt;
     if (!mayMoveShips() || !pose)
         return;
-    SeaBattlePose turned = *pose;
-    for (std::size_t i = 1; i < allOrientations.size(); ++i) {
-        turned.orientation = nextOrientation(turned.orientation);
-        if (fitsOwnBoard(type, turned)) {
-            services_->networkSender.placeShip(*seat, type, turned);
-            return;
-        }
+    // A quarter turn about the anchor cell; one that leaves the board or hits a ship is refused.
+    const SeaBattlePose turned{pose->position, nextOrientation(pose->orientation)};
+    if (fitsOwnBoard(type, turned)) {
+        services_->networkSender.placeShip(*seat, type, turned);
+        return;
     }
     table().moveShip(*seat, type, pose, true);
 }
@@ -98,29 +105,49 @@ void SeaBattleGameStatePlacingShips::shipTurned(SeaBattleShipType type) {
 void SeaBattleGameStatePlacingShips::randomPlacementPressed() {
     const auto seat = data().localSeat();
     if (mayMoveShips() && seat)
-        placeRemainingShips(*seat);
+        placeRemainingShips(*seat, false);
 }
 
 void SeaBattleGameStatePlacingShips::actAutomatically(std::int64_t seat) {
     const auto* board = data().gameDataNetworked().boardForSeat(seat);
     if (data().state() == state() && board && !board->shipsLocked &&
         !(seat == data().localSeat() && lockRequested_))
-        placeRemainingShips(seat);
+        placeRemainingShips(seat, true);
 }
 
-void SeaBattleGameStatePlacingShips::placeRemainingShips(std::int64_t seat) {
-    SeaBattleGameBoardNetworked empty = *data().gameDataNetworked().boardForSeat(seat);
-    // Every ship comes off first, so no new place is refused for an old one.
-    for (const auto& [type, ship] : empty.ships)
-        services_->networkSender.removeShip(seat, type);
-    empty.ships.clear();
+bool SeaBattleGameStatePlacingShips::mayPlaceFor(std::int64_t seat) const {
+    const auto* board = data().gameDataNetworked().boardForSeat(seat);
+    return data().state() == state() && board && !board->shipsLocked &&
+           !(seat == data().localSeat() && lockRequested_);
+}
+
+void SeaBattleGameStatePlacingShips::placeRemainingShips(std::int64_t seat, bool lock) {
+    std::weak_ptr<SeaBattleGameStatePlacingShips> weak = weak_from_this();
+    auto next = platform::metaCall([weak, seat, lock] {
+        if (auto self = weak.lock())
+            self->placeNextShip(seat, lock);
+    });
+    services_->animator.enqueue(platform::MetaRigList{
+        platform::metaInSequence(platform::MetaRigList{platform::metaDelay(placementStepSeconds), next})});
+}
+
+void SeaBattleGameStatePlacingShips::placeNextShip(std::int64_t seat, bool lock) {
+    if (!mayPlaceFor(seat))
+        return;
+    const auto& board = *data().gameDataNetworked().boardForSeat(seat);
     SeaBattleBotRandom random = SeaBattleBotRandom::system();
-    while (!empty.hasAllShips()) {
-        const auto ship = SeaBattleBotLogic::tryGetNextShipPlacement(seat, empty, random);
-        if (!ship)
-            return;
-        empty.ships[ship->shipType] = *ship;
+    const auto ship = SeaBattleBotLogic::tryGetNextShipPlacement(seat, board, random);
+    if (ship) {
         services_->networkSender.placeShip(seat, ship->shipType, ship->pose);
+        placeRemainingShips(seat, lock);
+        return;
+    }
+    if (lock && board.hasAllShips()) {
+        if (seat == data().localSeat()) {
+            lockRequested_ = true;
+            refreshPlacementControls();
+        }
+        services_->networkSender.setBoardShipsLockState(seat, true);
     }
 }
 

@@ -9,7 +9,9 @@ namespace seabattle {
 // Every seat places its fleet and confirms it; the state ends when every board is locked. The
 // local player's hands (drops, turns, the two buttons) only send requests: the boards change
 // when the executed updates come back.
-class SeaBattleGameStatePlacingShips final : public SeaBattleGameStateRunner {
+class SeaBattleGameStatePlacingShips final
+    : public SeaBattleGameStateRunner,
+      public std::enable_shared_from_this<SeaBattleGameStatePlacingShips> {
 public:
     explicit SeaBattleGameStatePlacingShips(std::shared_ptr<SeaBattleStateServices> services)
         : SeaBattleGameStateRunner(std::move(services)) {}
@@ -22,7 +24,8 @@ public:
     // Due once every fleet is placed: the fight's intro follows.
     host::FrameDue secondsUntilDue() const override;
     void playerSlotsChanged() override { refreshPlacementControls(); }
-    // Places the seat's remaining ships at random (only while its board is open).
+    // Places the seat's remaining ships at random, then confirms the fleet (only while its
+    // board is open).
     void actAutomatically(std::int64_t seat) override;
     bool botHasAMove(std::int64_t seat) const override;
 
@@ -45,7 +48,12 @@ protected:
 
 private:
     bool isPlacingLocally() const;
-    void placeRemainingShips(std::int64_t seat);
+    // Places the seat's missing ships at random, one every `placementStepSeconds`, around
+    // the ships it holds already; each step reads the board as it stands then. With `lock`,
+    // the fleet is confirmed a step after the last ship.
+    void placeRemainingShips(std::int64_t seat, bool lock);
+    void placeNextShip(std::int64_t seat, bool lock);
+    bool mayPlaceFor(std::int64_t seat) const;
 
     // The local player asked to confirm the fleet: the ships stay put until it is answered.
     bool lockRequested_ = false;

@@ -8,7 +8,7 @@ void SeaBattleGameStateRunner::refreshHint() {
         table().hideHint();
         return;
     }
-    table().setHintMessage(platform::QFString::localized(key));
+    table().setHintMessage(platform::QFString::localized(key), hintHasHeader());
     table().showHint();
 }
 

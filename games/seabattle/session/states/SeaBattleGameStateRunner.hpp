@@ -58,6 +58,8 @@ protected:
 
     // The hint's key for the local player now, or nothing.
     virtual const char* hintKey() const { return nullptr; }
+    // Whether the hint stands under the "your turn" header.
+    virtual bool hintHasHeader() const { return false; }
 
     SeaBattleGameDataHolder& data() const { return *services_->data; }
     SeaBattleTable& table() const { return *services_->table; }

@@ -24,8 +24,9 @@ template <typename Condition> bool playUntil(SeaBattleMatchFixture& f, double se
 void placeAndConfirm(SeaBattleMatchFixture& f) {
     ASSERT_TRUE(playUntil(f, 10.0, [&] { return f.instance->state() == State::placingShips; }));
     f.instance->randomPlacementPressed();
-    f.loop.runUntilIdle();
-    ASSERT_TRUE(f.instance->serializedState().gameDataNetworked.board(0).hasAllShips());
+    // The ships land one after another.
+    ASSERT_TRUE(playUntil(
+        f, 2.0, [&] { return f.instance->serializedState().gameDataNetworked.board(0).hasAllShips(); }));
     EXPECT_TRUE(f.table->confirmEnabled);
     f.instance->confirmPlacementPressed();
     f.loop.runUntilIdle();
@@ -56,6 +57,7 @@ TEST(SeaBattleGameInstance, ThePlacingHintGoesOnceTheFleetIsLocked) {
         ASSERT_TRUE(playUntil(f, 10.0, [&] { return f.instance->state() == State::placingShips; }));
         EXPECT_EQ(f.table->hint, place);
         EXPECT_TRUE(f.table->hintShown);
+        EXPECT_FALSE(f.table->hintHasHeader) << "placing is no turn: no \"your turn\" over it";
         if (botFirst) {
             ASSERT_TRUE(playUntil(f, 10.0, [&] {
                 return f.instance->serializedState().gameDataNetworked.board(botSeat_).shipsLocked;
@@ -82,6 +84,7 @@ TEST(SeaBattleGameInstance, TheFireHintGoesAsSoonAsThePlayerFires) {
         SCOPED_TRACE(turn);
         ASSERT_TRUE(f.table->hintShown);
         ASSERT_EQ(f.table->hint, fire);
+        EXPECT_TRUE(f.table->hintHasHeader) << "the call to fire stands under \"your turn\"";
         ASSERT_TRUE(fireAtFirstFreeCell(f));
         EXPECT_FALSE(f.table->hintShown && f.table->hint == fire) << "still asks for a square after the shot";
         EXPECT_FALSE(fireAtFirstFreeCell(f)) << "a second shot in the same turn";
@@ -150,7 +153,9 @@ TEST(SeaBattleGameInstance, SteppedOnlyWhenDueAWholeMatchAgainstTheBotRunsToItsW
     ASSERT_EQ(f.stallPlayingOnlyWhenDue([&] { return f.instance->state() == State::placingShips; }),
               std::nullopt);
     f.instance->randomPlacementPressed();
-    f.loop.runUntilIdle();
+    ASSERT_EQ(f.stallPlayingOnlyWhenDue(
+                  [&] { return f.instance->serializedState().gameDataNetworked.board(0).hasAllShips(); }),
+              std::nullopt);
     f.instance->confirmPlacementPressed();
     f.loop.runUntilIdle();
     ASSERT_EQ(f.stallPlayingOnlyWhenDue([&] { return f.table->attackEnabled; }), std::nullopt);

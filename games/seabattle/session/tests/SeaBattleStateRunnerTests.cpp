@@ -1,3 +1,4 @@
+#include "games/seabattle/rules/tests/SeaBattleTestBoards.hpp"
 #include "games/seabattle/session/tests/SeaBattleMatchFixture.hpp"
 
 #include "host/log/Log.hpp"
@@ -104,6 +105,133 @@ TEST(SeaBattleStateRunners, ASwitchLogsTheNewStatesSnapshotOnce) {
     EXPECT_TRUE(snapshots().empty()) << "the intro goes on: no switch";
 }
 
+// The match it starts from is logged once it is built; the developer's switch logs the match as
+// it stands on the next frame, once, and is cleared.
+TEST(SeaBattleStateRunners, TheStartAndTheDumpSwitchLogTheSnapshot) {
+    host::ScopedLogCapture capture;
+    const auto messages = [&] {
+        std::vector<std::string> found;
+        for (const auto& record : capture.sink().records()) {
+            if (record.message == "Dumping state" || record.message.rfind("Serialized state: ", 0) == 0)
+                found.push_back(record.message.substr(0, 18));
+        }
+        capture.sink().clear();
+        return found;
+    };
+    SeaBattleMatchFixture f;
+    f.start(SeaBattle::newGameCreationData({}));
+    EXPECT_EQ(messages(), std::vector<std::string>{"Serialized state: "});
+    f.frame();
+    ASSERT_EQ(f.instance->state(), State::intro);
+    messages();
+    SeaBattleGameInstance::dumpStateRequested = true;
+    f.frame();
+    EXPECT_EQ(messages(), (std::vector<std::string>{"Dumping state", "Serialized state: "}));
+    EXPECT_FALSE(SeaBattleGameInstance::dumpStateRequested);
+    f.frame();
+    EXPECT_TRUE(messages().empty()) << "cleared after one dump";
+}
+
+// Seat 1's fleet is gone: the device of seat 0's player reports a win, seat 1's a loss, and a
+// device that only watches reports nothing.
+TEST(SeaBattleStateRunners, TheEndIsReportedAsWinOrLossOnlyWhereASeatOfTheMatchIsPlayed) {
+    auto match = testing::fightingMatch();
+    for (SeaBattleShipType type : allShipTypes)
+        testing::sinkShip(match.gameDataNetworked.board(1), type);
+    using Result = platform::Analytics::Result;
+    const struct {
+        const char* device;
+        std::vector<platform::PlayerSlotState<SeaBattle>> seats;
+        std::optional<Result> expected;
+    } cases[] = {
+        {"seat 0's player", {localSeat(), botSeat()}, Result::win},
+        {"seat 1's player", {botSeat(), localSeat()}, Result::lose},
+        {"a spectator", {botSeat(), botSeat()}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SeaBattleMatchFixture f(c.seats);
+        f.start(SeaBattle::newGameCreationData({}));
+        EXPECT_EQ(matchResultForLocalPlayer(match.gameDataNetworked, f.gameSlots()), c.expected) << c.device;
+    }
+}
+
+// The random placement keeps the ships the player placed by hand and lands the others one after
+// another, a fifth of a second apart.
+TEST(SeaBattleStateRunners, RandomPlacementKeepsThePlacedShipsAndLandsTheRestOneByOne) {
+    SeaBattleMatchFixture f;
+    f.start(SeaBattle::newGameCreationData({}));
+    const auto board = [&] {
+        return f.instance->serializedState().gameDataNetworked.board(0);
+    };
+    ASSERT_TRUE(f.playUntil([&] { return f.instance->state() == State::placingShips; }, 10.0));
+    const SeaBattlePose byHand{{9, 2}, SeaBattleOrientation::southNorth};
+    f.instance->shipDropped(SeaBattleShipType::carrier, byHand);
+    f.loop.runUntilIdle();
+    ASSERT_EQ(board().ships.size(), 1u);
+    f.instance->randomPlacementPressed();
+    std::vector<double> landedAt;
+    double time = 0.0;
+    while (time < 3.0 && !board().hasAllShips()) {
+        const std::size_t before = board().ships.size();
+        f.frame();
+        time += f.frameSeconds;
+        ASSERT_LE(board().ships.size(), before + 1) << "two ships landed in one frame";
+        if (board().ships.size() > before)
+            landedAt.push_back(time);
+    }
+    ASSERT_TRUE(board().hasAllShips());
+    EXPECT_EQ(board().ships.at(SeaBattleShipType::carrier).pose, byHand) << "the ship placed by hand stays";
+    ASSERT_EQ(landedAt.size(), 4u);
+    for (std::size_t i = 1; i < landedAt.size(); ++i)
+        EXPECT_NEAR(landedAt[i] - landedAt[i - 1], 0.2, 0.05) << i;
+    EXPECT_FALSE(board().shipsLocked) << "the player confirms the fleet";
+}
+
+// A tap turns a placed ship a quarter turn about its anchor cell; a turn that would leave the
+// board is refused with the game's feedback, and no other turn is tried in its place.
+TEST(SeaBattleStateRunners, ATapTurnsAShipAQuarterTurnOrNotAtAll) {
+    using O = SeaBattleOrientation;
+    SeaBattleMatchFixture f;
+    f.start(SeaBattle::newGameCreationData({}));
+    const auto pose = [&] {
+        return f.instance->serializedState()
+            .gameDataNetworked.board(0)
+            .ships.at(SeaBattleShipType::destroyer)
+            .pose;
+    };
+    ASSERT_TRUE(f.playUntil([&] { return f.instance->state() == State::placingShips; }, 10.0));
+    f.instance->shipDropped(SeaBattleShipType::destroyer, SeaBattlePose{{4, 1}, O::southNorth});
+    f.loop.runUntilIdle();
+    f.instance->shipTurned(SeaBattleShipType::destroyer);
+    f.loop.runUntilIdle();
+    EXPECT_EQ(pose(), (SeaBattlePose{{4, 1}, O::westEast}));
+    // At the right edge the next quarter turn would leave the board.
+    f.instance->shipDropped(SeaBattleShipType::destroyer, SeaBattlePose{{9, 1}, O::southNorth});
+    f.loop.runUntilIdle();
+    const int refusedBefore = f.table->refusedDrops;
+    f.instance->shipTurned(SeaBattleShipType::destroyer);
+    f.loop.runUntilIdle();
+    EXPECT_EQ(pose(), (SeaBattlePose{{9, 1}, O::southNorth})) << "no other turn is tried";
+    EXPECT_EQ(f.table->refusedDrops, refusedBefore + 1);
+}
+
+// A new match begins with the loading; a restart is a new match (another id) that plays the
+// opening again from its start, and goes on to the placing.
+TEST(SeaBattleStateRunners, ARestartIsANewMatchThatBeginsWithTheOpening) {
+    const auto fresh = SeaBattle::newGameCreationData({}).currentState;
+    const auto restart = SeaBattle::restartCreationData({}).currentState;
+    EXPECT_EQ(fresh.stateSerialized.state(), State::loading);
+    ASSERT_EQ(restart.stateSerialized.state(), State::intro);
+    EXPECT_EQ(std::get<SeaBattleGameStateSerialized::intro>(restart.stateSerialized.value)._0,
+              SeaBattleIntroDataNetworked{});
+    EXPECT_NE(restart.gameDataNetworked.matchId, fresh.gameDataNetworked.matchId);
+    EXPECT_EQ(restart.gameDataNetworked.boards.size(), 2u);
+    SeaBattleMatchFixture f;
+    f.start(SeaBattle::restartCreationData({}));
+    EXPECT_EQ(f.instance->state(), State::intro);
+    EXPECT_TRUE(f.playUntil([&] { return f.instance->state() == State::placingShips; }, 10.0));
+}
+
 TEST(SeaBattleStateRunners, ActingAutomaticallyPlacesTheSeatsFleetAndFiresItsShot) {
     SeaBattleMatchFixture f({localSeat(), botSeat()});
     f.start(SeaBattle::newGameCreationData({}));
@@ -116,11 +244,8 @@ TEST(SeaBattleStateRunners, ActingAutomaticallyPlacesTheSeatsFleetAndFiresItsSho
     EXPECT_TRUE(board(0).ships.empty()) << "the intro places nothing";
     ASSERT_TRUE(f.playUntil([&] { return f.instance->state() == State::placingShips; }, 10.0));
     f.instance->actAutomatically(0);
-    f.loop.runUntilIdle();
+    ASSERT_TRUE(f.playUntil([&] { return board(0).shipsLocked; }, 2.0)) << "placed, then confirmed";
     EXPECT_TRUE(board(0).hasAllShips());
-    EXPECT_FALSE(board(0).shipsLocked) << "the player still confirms the fleet";
-    f.instance->confirmPlacementPressed();
-    f.loop.runUntilIdle();
     ASSERT_TRUE(f.playUntil([&] { return f.instance->state() == State::fighting; }, 20.0));
     ASSERT_EQ(f.instance->serializedState().stateSerialized.fightingData()->attackingSeat, 0);
     f.instance->actAutomatically(0);
@@ -138,7 +263,8 @@ void fightAtTheSecondSeatsTurn(SeaBattleGameSerialized& snapshot) {
     f.start(SeaBattle::newGameCreationData({}));
     ASSERT_TRUE(f.playUntil([&] { return f.instance->state() == State::placingShips; }, 10.0));
     f.instance->randomPlacementPressed();
-    f.loop.runUntilIdle();
+    ASSERT_TRUE(f.playUntil(
+        [&] { return f.instance->serializedState().gameDataNetworked.board(0).hasAllShips(); }, 2.0));
     f.instance->confirmPlacementPressed();
     f.loop.runUntilIdle();
     ASSERT_TRUE(f.playUntil([&] { return f.instance->state() == State::fighting; }, 20.0));

@@ -234,7 +234,8 @@ TEST(SeaBattleTableMatch, ALongMatchKeepsTheSceneBounded) {
     f.start(SeaBattle::newGameCreationData({}));
     ASSERT_TRUE(f.playUntil([&] { return f.instance->state() == SeaBattleGameState::placingShips; }, 10.0));
     f.instance->randomPlacementPressed();
-    f.loop.runUntilIdle();
+    ASSERT_TRUE(f.playUntil(
+        [&] { return f.instance->serializedState().gameDataNetworked.board(0).hasAllShips(); }, 2.0));
     f.instance->confirmPlacementPressed();
     f.loop.runUntilIdle();
     const auto myTurn = [&] {

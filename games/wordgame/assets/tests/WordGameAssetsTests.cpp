@@ -45,16 +45,26 @@ TEST(WordGameAssetManifest, ReadsTheConfiguredLayoutsLocatorsInChildOrder) {
     EXPECT_FLOAT_EQ(nine.normalKeyLocators[0].translation.x, 0.02f);
 }
 
+// Each refusal names what the model lacks, in the typewriter's own words.
 TEST(WordGameAssetManifest, AMissingLayoutOrLocatorIsAnErrorNotACrash) {
+    const auto refusal = [](const WordGameAssetManifest::Models& models, const Configuration& configuration) {
+        try {
+            (void)WordGameAssetManifest::fromModels(models, configuration);
+        } catch (const WordGameAssetError& error) {
+            return std::string(error.what());
+        }
+        return std::string("accepted");
+    };
     Configuration nine;
     nine.keySetup = KeySetup::keySetup9;
-    EXPECT_THROW(WordGameAssetManifest::fromModels(testing::standInModels(false), nine), WordGameAssetError);
+    EXPECT_EQ(refusal(testing::standInModels(false), nine).rfind("Did not find required entity ", 0), 0u);
     auto broken = testing::standInModels(true);
     broken.typewriter->findEntity("Enter")->children().front()->removeFromParent();
-    EXPECT_THROW(WordGameAssetManifest::fromModels(broken, Configuration{}), WordGameAssetError);
+    EXPECT_EQ(refusal(broken, Configuration{}),
+              "Did not find locator transform in child. Does this entity follow that structure?");
     broken = testing::standInModels(true);
     broken.hintButton.reset();
-    EXPECT_THROW(WordGameAssetManifest::fromModels(broken, Configuration{}), WordGameAssetError);
+    EXPECT_EQ(refusal(broken, Configuration{}).rfind("Inconsistency when loading asset klump", 0), 0u);
 }
 
 } // namespace

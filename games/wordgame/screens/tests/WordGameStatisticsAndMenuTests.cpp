@@ -16,6 +16,8 @@
 #include "host/async/Spawn.hpp"
 #include "host/async/TestMainLoop.hpp"
 #include "host/log/Log.hpp"
+#include "host/text/Locale.hpp"
+#include "host/text/TextTransforms.hpp"
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
 
@@ -26,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <unistd.h>
@@ -85,8 +88,9 @@ TEST_F(WordGameScreensStatistics, YesterdaysAnswersSortShorterWordsFirstAndMarkT
     EXPECT_EQ(result->levelLine(40), "Adept \U0001F539 2 of 40 words found");
 }
 
-// Today's saved puzzle resumes with its own seats; one of another day stays stored and today's
-// starts anew, with one seat.
+// Today's saved puzzle resumes with its own seats and tells no streaks; one of another day stays
+// stored and today's starts anew, with one seat, after telling the streaks with today counted
+// (1 and 1 for a language never played: today counts as played in both).
 TEST_F(WordGameScreensStatistics, PlayingTheDailyResumesOnlyTodaysSavedPuzzle) {
     open();
     struct Saves {
@@ -117,8 +121,21 @@ TEST_F(WordGameScreensStatistics, PlayingTheDailyResumesOnlyTodaysSavedPuzzle) {
         context.now = [now] {
             return now;
         };
+        std::vector<WordgameIngameAnalyticsEvent> told;
+        context.trackIngameEvent = [&told](const WordgameIngameAnalyticsEvent& event, const Configuration&) {
+            told.push_back(event);
+        };
         const auto event = WordGameMenu::dailyStart(context);
         ASSERT_TRUE(event);
+        if (savedDay == 20250) {
+            EXPECT_TRUE(told.empty());
+        } else {
+            ASSERT_EQ(told.size(), 1u);
+            const auto* streak = std::get_if<WordgameIngameAnalyticsEvent::updateStreak>(&told[0].value);
+            ASSERT_TRUE(streak);
+            EXPECT_EQ(streak->currentStreak, 1);
+            EXPECT_EQ(streak->totalStreak, 1);
+        }
         const auto& start = std::get<platform::GameMenuUiEvent<WordGame>::startGame>(event->value);
         EXPECT_EQ(start.config.dayNumber(), 20250);
         EXPECT_EQ(start.config.language, Language::german);
@@ -362,6 +379,83 @@ TEST_F(WordGameScreensStatistics, YesterdaysAnswersReadOnTheirCard) {
     };
     for (const auto& [what, ink] : inks)
         EXPECT_GE(ui::contrastRatio(ink, under), ui::minimumTextContrast) << what;
+}
+
+// The player's language, for one test: the string tables are read again in it, and both are
+// put back as they were at the end.
+struct InLanguage {
+    explicit InLanguage(const char* language) {
+        if (const char* previous = std::getenv("PLAYDEN_LOCALE"))
+            kept = previous;
+        ::setenv("PLAYDEN_LOCALE", language, 1);
+        loc::installLocalizations();
+    }
+    ~InLanguage() {
+        if (kept)
+            ::setenv("PLAYDEN_LOCALE", kept->c_str(), 1);
+        else
+            ::unsetenv("PLAYDEN_LOCALE");
+        loc::installLocalizations();
+    }
+    std::optional<std::string> kept;
+};
+
+// Every statistics row is named as a title, with a capital, in English and in German.
+TEST_F(WordGameScreensStatistics, EveryStatisticsRowStartsWithACapital) {
+    open();
+    setToday(20250);
+    for (const char* language : {"en", "de"}) {
+        InLanguage shown(language);
+        const auto figures = WordGameStatisticsFigures::load(database, Language::german, 20250);
+        auto rows = figures.header;
+        rows.insert(rows.end(), figures.highlights.begin(), figures.highlights.end());
+        for (const auto& row : rows) {
+            const std::string name = row.name.at(0).description();
+            ASSERT_FALSE(name.empty());
+            const std::string first = host::graphemeClusters(name).front();
+            EXPECT_EQ(host::uppercased(first, host::Locale::current()), first) << language << ": " << name;
+        }
+    }
+}
+
+// The keys on the answer page's cover spell a word of the player's language.
+TEST_F(WordGameScreensStatistics, TheAnswerPagesCoverSpellsAWordOfThePlayersLanguage) {
+    open();
+    setToday(20250);
+    for (const auto& [language, word] :
+         {std::pair<const char*, std::string>{"en", "ANSWERS"}, {"de", "L\u00d6SUNG"}}) {
+        InLanguage shown(language);
+        host::TestMainLoop loop;
+        WordGameMenuContext context;
+        context.dependencies = platform::GameMenuUIDependencies<WordGame>::over(
+            std::make_shared<NoSaves>(), std::make_shared<platform::MockConfigService<WordGame>>());
+        context.appDatabase = database;
+        context.now = [] {
+            return platform::DailyPeriods::dayStart(20250).addingTimeInterval(3600);
+        };
+        host::ui::ViewHost view(WordGameMainMenuView(context), {640, 800});
+        using namespace host::ui::testing;
+        settle(view, loop, Workers::awaited);
+        ASSERT_TRUE(tapAndSettle(view, loop, "wordgame.menu.yesterday", Workers::awaited));
+        keepPicture(view, std::string("wordgame-answers-cover-") + language + ".png");
+        // The keys' letters are the texts of one glyph each, drawn left to right on one row.
+        std::vector<std::pair<host::ui::Rect, std::string>> letters;
+        for (const auto& item : view.displayList())
+            if (const auto* text = std::get_if<host::ui::draw::Text>(&item.op)) {
+                const std::string plain = text->text.plainText();
+                if (host::graphemeClusters(plain).size() == 1 && shownText(view, plain))
+                    letters.emplace_back(item.bounds, plain);
+            }
+        std::string spelled;
+        for (const auto& [bounds, letter] : letters)
+            spelled += letter;
+        EXPECT_NE(spelled.find(word), std::string::npos) << language << ": " << spelled;
+        if (std::string(language) == "de") {
+            EXPECT_EQ(spelled.find("ANSWERS"), std::string::npos) << spelled;
+        }
+        for (const auto& [bounds, letter] : letters)
+            EXPECT_LE(bounds.x + bounds.width, 640) << letter << " stands inside the window";
+    }
 }
 
 // Days still to come are not played, so the week's achievement can come only on its last day.

@@ -7,6 +7,8 @@
 
 #include "host/async/TestMainLoop.hpp"
 #include "host/graphics/ImageSurface.hpp"
+#include "host/text/TextTransforms.hpp"
+#include "games/wordgamecore/database/PuzzleDatabase.hpp"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +164,104 @@ TEST(WordGamePaperPage, FoundWordsInALongListAreWrittenLarge) {
     // tails of the commas after them: about 11 window pixels on the sheet in a 1280 x 800 window.
     // The list fitted in one size wrote them at about 8.5 points.
     EXPECT_GE(tallest, static_cast<int>((0.57 * 12 + 1) * scale)) << "found words' capitals, page pixels";
+}
+
+// The shipped puzzle of the language whose list is longest to write (its letters and the commas
+// between its words).
+std::vector<std::string> longestDaysWords(wordgamecore::LetterLanguage language) {
+    const auto database = wordgamecore::PuzzleDatabase::open(wordgamecore::PuzzleDatabase::databaseFile());
+    std::vector<std::string> longest;
+    std::size_t longestLength = 0;
+    const auto days = wordgamecore::PuzzleDatabase::puzzleCount(language, *database);
+    for (std::int64_t day = 0; day < days; ++day) {
+        auto words = wordgamecore::PuzzleDatabase::loadStoredPuzzle(language, day, *database).words;
+        std::size_t length = 0;
+        for (const auto& word : words)
+            length += host::graphemeClusters(word).size() + 2;
+        if (length > longestLength) {
+            longestLength = length;
+            longest = std::move(words);
+        }
+    }
+    // As the page lists them: shorter first, then by text.
+    std::sort(longest.begin(), longest.end(), [](const std::string& a, const std::string& b) {
+        const auto la = host::graphemeClusters(a).size(), lb = host::graphemeClusters(b).size();
+        return la != lb ? la < lb : a < b;
+    });
+    return longest;
+}
+
+// The lines of the list on a drawn page: runs of rows between the header and the typed word
+// that hold ink (dark pixels), each as many page pixels high as it runs.
+std::vector<int> listLineHeights(const host::RgbaBitmap& bitmap, double fromPoint, double toPoint) {
+    const double scale = WordGamePaperPage::pixelsPerPoint;
+    std::vector<int> lines;
+    int run = 0;
+    for (int y = static_cast<int>(fromPoint * scale); y < static_cast<int>(toPoint * scale); ++y) {
+        bool inked = false;
+        // The right margin holds the sheets' dots, not text.
+        for (int x = 0; x < bitmap.width - static_cast<int>(8 * scale) && !inked; ++x) {
+            const auto* p = &bitmap.pixels[static_cast<std::size_t>((y * bitmap.width + x) * 4)];
+            inked = p[0] < 90 && p[1] < 90 && p[2] < 90;
+        }
+        if (inked) {
+            ++run;
+        } else if (run > 0) {
+            lines.push_back(run);
+            run = 0;
+        }
+    }
+    if (run > 0)
+        lines.push_back(run);
+    return lines;
+}
+
+// The longest day's list of each language, every word found or every word hinted by its first
+// letter, reads from the seat on every sheet it runs over: no line's capitals are smaller than
+// 14 points (11 window pixels on the sheet in a 1280 x 800 window), where the list fitted
+// to one page wrote them at 8 and its hints at 4. Every word is on exactly one sheet.
+TEST(WordGamePaperPage, TheLongestDaysListReadsOnEverySheetInBothLanguages) {
+    for (const auto language :
+         {wordgamecore::LetterLanguage::english, wordgamecore::LetterLanguage::german}) {
+        const auto words = longestDaysWords(language);
+        ASSERT_GE(words.size(), 50u);
+        for (const bool found : {true, false}) {
+            SCOPED_TRACE(
+                std::string(language == wordgamecore::LetterLanguage::german ? "german" : "english") +
+                (found ? ", every word found" : ", one letter of each revealed"));
+            WordGamePaperPage page;
+            page.words = words;
+            if (found)
+                page.foundWords = words;
+            page.revealedLetters = found ? 0 : 1;
+            page.header = found ? "60 of 60 words" : "Find 60 words";
+            page.levelLine = "Rookie  ·  40";
+            const auto starts = paperSheetStarts(page);
+            ASSERT_FALSE(starts.empty());
+            EXPECT_EQ(starts.front(), 0u);
+            EXPECT_TRUE(std::is_sorted(starts.begin(), starts.end()));
+            EXPECT_EQ(std::adjacent_find(starts.begin(), starts.end()), starts.end()) << "no empty sheet";
+            EXPECT_LT(starts.back(), words.size());
+            for (std::size_t sheet = 0; sheet < starts.size(); ++sheet) {
+                page.sheet = sheet;
+                const host::RgbaBitmap bitmap = drawPaperPage(page);
+                ASSERT_TRUE(bitmap.isValid());
+                if (const char* folder = std::getenv("PLAYDEN_PICTURES"))
+                    host::ImageSurface::fromRgba(bitmap).writePng(
+                        std::string(folder) + "/wordgame-paper-longest-" +
+                        (language == wordgamecore::LetterLanguage::german ? "de" : "en") +
+                        (found ? "-found-" : "-hinted-") + std::to_string(sheet) + ".png");
+                const auto lines = listLineHeights(bitmap, 47, WordGamePaperPage::height - 40);
+                ASSERT_FALSE(lines.empty()) << "sheet " << sheet;
+                for (const int height : lines) {
+                    if (height < 4) // a comma's tail below its line, or the newest word's underline
+                        continue;
+                    EXPECT_GE(height, static_cast<int>(0.57 * 14 * WordGamePaperPage::pixelsPerPoint))
+                        << "sheet " << sheet << " of " << starts.size() << ", page pixels";
+                }
+            }
+        }
+    }
 }
 
 TEST(WordGameLevelMarker, ANewLevelShrinksTheCircleWhereItIsAndGrowsItAtTheNewPlace) {

@@ -1,6 +1,7 @@
 #include "games/wordgame/assets/catalogue/WordGame3DAssetsSmall.hpp"
 #include "games/wordgame/visuals/WordGameTypewriter.hpp"
 
+#include "games/wordgamecore/database/PuzzleDatabase.hpp"
 #include "games/wordgamecore/tests/PuzzleFixtures.hpp"
 
 #include "host/async/TestMainLoop.hpp"
@@ -309,6 +310,56 @@ TEST(WordGameTypewriterPictures, EveryPrintedTextReadsAgainstWhatIsBehindIt) {
         }
         if (enabled)
             measure("the level's name", table->levelMeter().levelNameLabel()->entity());
+    }
+    platform::installQFStringLocalizer(nullptr);
+}
+
+// The shipped English puzzle whose list is longest to write (its letters and the commas).
+wordgamecore::WordConfiguration<E> longestEnglishDay() {
+    using wordgamecore::PuzzleDatabase;
+    const auto database = PuzzleDatabase::open(PuzzleDatabase::databaseFile());
+    std::int64_t longestDay = 0;
+    std::size_t longest = 0;
+    const auto days = PuzzleDatabase::puzzleCount(wordgamecore::LetterLanguage::english, *database);
+    for (std::int64_t day = 0; day < days; ++day) {
+        std::size_t length = 0;
+        for (const auto& word :
+             PuzzleDatabase::loadStoredPuzzle(wordgamecore::LetterLanguage::english, day, *database).words)
+            length += word.size() + 2;
+        if (length > longest)
+            longest = length, longestDay = day;
+    }
+    return PuzzleDatabase::loadPuzzle<E>(longestDay, *database);
+}
+
+// The longest day's list with a letter of every word revealed, on the sheet as the game's camera
+// shows it in a 1280 x 800 window: every line of it reads, its letters 11 window pixels high (the
+// lowest, on the paper's bend, 10) and at 4.5 to 1 against the sheet (they once stood 5 pixels
+// high).
+TEST(WordGameTypewriterPictures, TheLongestDaysListReadsOnTheSheet) {
+    host::TestMainLoop loop;
+    loc::installLocalizations();
+    const auto day = longestEnglishDay();
+    auto state = wordgamecore::freshState(day, {});
+    state.usedHints = 1;
+    platform::TablePicture picture;
+    picture.aim({0.0f, 0.12f, 0.12f}, {0.0f, 0.6f, 0.3f}, 0.44f);
+    auto table = WordGameTypewriter<E>::create(catalogueManifest(), picture.gameRoot, state, nullptr);
+    for (int i = 0; i < 40; ++i) {
+        table->tick(0.05);
+        picture.scene->update(0.05);
+    }
+    loop.runUntilIdle();
+    const auto image = picture.take("wordgame-longest-list");
+    if (!image)
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
+    const auto lines = sheetLines(*image, 490, 84, 790, 175);
+    ASSERT_GE(lines.size(), 3u) << "the list's lines under the header";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        // The sheet's lowest line lies where the paper starts to bend round the platen, a pixel
+        // shorter seen from the seat.
+        EXPECT_GE(lines[i].height, i + 1 < lines.size() ? 11 : 10) << "line " << i << ", window pixels";
+        EXPECT_GE(lines[i].contrast, ui::minimumTextContrast) << "line " << i;
     }
     platform::installQFStringLocalizer(nullptr);
 }

@@ -166,6 +166,29 @@ TEST_F(TypewriterFixture, TheKeyboardPressesTheKeyItTypes) {
     EXPECT_FLOAT_EQ(table->keys()[0]->root()->children().front()->position().y, rest.y);
 }
 
+// A press travels the cap 1 cm down in 0.08 s, easing in and out: a quarter of the way through
+// the time it is a tenth of the way down, halfway through halfway down.
+TEST_F(TypewriterFixture, APressTravelsOneCentimetreEasedInAndOut) {
+    auto table = make(wordgamecore::testing::englishPuzzle());
+    const auto cap = table->keys()[0]->root()->children().front();
+    const float rest = cap->position().y;
+    table->keys()[0]->pressDown();
+    const struct {
+        double step;
+        float depth;
+    } steps[] = {{WordGameKeyCap::pressSeconds / 4, 0.001f},
+                 {WordGameKeyCap::pressSeconds / 4, 0.005f},
+                 {WordGameKeyCap::pressSeconds / 2, 0.01f},
+                 {WordGameKeyCap::pressSeconds, 0.01f}};
+    for (const auto& step : steps) {
+        table->keys()[0]->update(step.step);
+        EXPECT_NEAR(rest - cap->position().y, step.depth, 1e-5f) << "after " << step.step;
+    }
+    table->keys()[0]->pressUp();
+    table->keys()[0]->update(WordGameKeyCap::pressSeconds);
+    EXPECT_FLOAT_EQ(cap->position().y, rest);
+}
+
 TEST(WordGameTexts, ThePaperNamesEveryLevelByItsOwnKey) {
     using wordgamecore::LevelType;
     const std::vector<std::pair<LevelType, std::string>> cases{

@@ -1,5 +1,6 @@
 // Yacht's assets loaded as a session loads them: through the catalogue loader from the forge's
 // files, the named highlight material and the pictures the score pad's page is drawn from.
+#include "games/yacht/assets/DiceAssetDatabase.hpp"
 #include "games/yacht/assets/YachtCustomMaterials.hpp"
 #include "games/yacht/assets/catalogue/Yacht3DAssetsSmall.hpp"
 #include "games/yacht/game/YachtSessionFactory.hpp"
@@ -35,6 +36,41 @@ TEST(YachtAssetManifestLoad, TheHighlightMaterialComesFromTheCatalogue) {
     ASSERT_TRUE(loaded.manifest.scoresheetScoreHighlightOpacityTexture);
     EXPECT_EQ(loaded.manifest.scoresheetScoreHighlightOpacityTexture->bitmap(),
               picture(Yacht3DAssetsSmall::highlightOpacityTexture()));
+}
+
+// The dice of each theme wear their own materials as the loader builds them: the free look is
+// opaque, the held look glows, wears a sheen and is blended by its opacity picture. Gold dice
+// are the classic model and, held, wear the classic held look.
+TEST(YachtAssetManifestLoad, TheDiceOfEachThemeWearTheirMaterials) {
+    for (const platform::DiceTheme theme : platform::allDiceThemes) {
+        SCOPED_TRACE(platform::id(theme));
+        YachtGameConfiguration configuration;
+        configuration.theme = theme;
+        LoadedManifest loaded(configuration);
+        const auto& manifest = loaded.manifest;
+        EXPECT_EQ(manifest.dice.modelDefinition.meshName,
+                  DiceAssetDatabase::diceModel(theme).modelDefinition.meshName);
+        const auto* unlocked = std::get_if<host::PhysicallyBasedMaterial>(&manifest.unlockedMaterial);
+        const auto* locked = std::get_if<host::PhysicallyBasedMaterial>(&manifest.lockedMaterial);
+        ASSERT_TRUE(unlocked && locked);
+        EXPECT_TRUE(unlocked->baseColor.texture && unlocked->normal.texture && unlocked->roughness.texture &&
+                    unlocked->metallic.texture);
+        EXPECT_EQ(unlocked->blending.mode, host::Blending::Mode::opaque);
+        EXPECT_FALSE(unlocked->sheen);
+        EXPECT_TRUE(locked->emissiveColor.texture);
+        EXPECT_TRUE(locked->sheen);
+        EXPECT_EQ(locked->blending.mode, host::Blending::Mode::transparent);
+        EXPECT_NE(unlocked->baseColor.texture, locked->baseColor.texture);
+        if (theme == platform::DiceTheme::gold) {
+            EXPECT_EQ(locked->baseColor.texture->resource->bitmap(),
+                      picture(Yacht3DAssetsSmall::diceLockedBaseColorTexture()));
+            EXPECT_EQ(unlocked->baseColor.texture->resource->bitmap(),
+                      picture(Yacht3DAssetsSmall::diceGoldBaseColorTexture()));
+        }
+        for (const auto* sound : {&manifest.shakeAudio, &manifest.alignAudio, &manifest.throwAudio[0],
+                                  &manifest.throwAudio[4], &manifest.lockAudio, &manifest.pickUpAudio})
+            EXPECT_TRUE(*sound);
+    }
 }
 
 // The page's five channels are the catalogue's empty page at half its size (each side halved and

@@ -1,5 +1,3 @@
-#include "games/yacht/game/YachtDiceLooks.hpp"
-
 #include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
 #include "games/yacht/game/tests/YachtMatchFixture.hpp"
 
@@ -10,6 +8,8 @@
 #include "platform/assets/loader/CatalogueTexture.hpp"
 #include "platform/pictures/PixelWalk.hpp"
 #include "platform/pictures/TablePicture.hpp"
+#include "games/yacht/game/YachtSessionFactory.hpp"
+#include "runner/tests/CatalogueLoadedManifest.hpp"
 #include "host/ui/tests/TestSupportRendering.hpp"
 
 #include <gtest/gtest.h>
@@ -26,14 +26,17 @@ host::RgbaBitmap picture(const platform::QFTextureAsset& asset) {
     return platform::loadCatalogueTexture(asset, host::TextureSemantic::color)->bitmap();
 }
 
-// The table dressed as the game loads it: the theme's dice looks over the catalogue's models,
-// the pad's page drawn on the catalogue's empty page and header frame.
+// The table dressed as the game loads it: the classic dice's materials as a session loads them
+// over the catalogue's models, the pad's page drawn on the catalogue's empty page and header frame.
 std::shared_ptr<const YachtAssetManifest> dressedAssets() {
     static const auto assets = [] {
         auto manifest = std::make_shared<YachtAssetManifest>(*catalogueAssets());
-        const auto looks = YachtDiceLooks::of(platform::DiceTheme::classic);
-        manifest->unlockedMaterial = looks.unlockedMaterial();
-        manifest->lockedMaterial = looks.lockedMaterial();
+        {
+            const runner::testing::CatalogueLoadedManifest<Yacht, YachtAssetManifest, YachtGameConfiguration>
+                loaded;
+            manifest->unlockedMaterial = loaded.manifest.unlockedMaterial;
+            manifest->lockedMaterial = loaded.manifest.lockedMaterial;
+        }
         namespace UI = assets3d::UI3DAssetsSmall;
         const host::RgbaBitmap page[] = {picture(Yacht3DAssetsSmall::yachtScorePadBaseColorTexture()),
                                          picture(Yacht3DAssetsSmall::yachtScorePadMetallicTexture()),

@@ -49,6 +49,12 @@ TEST_F(YachtWinScreenTest, TheHeaderNamesTheSingleHighestTotal) {
                           Case{{{0, sheetOf(10)}, {5, sheetOf(40)}}, draw}}) {
         EXPECT_EQ(message(yachtMatchOutcome(players, c.scores)), c.expected);
     }
+    // A draw shows yacht's own icon from its bundle.
+    const auto drawn = yachtMatchOutcome(players, {});
+    const auto* icon =
+        std::get_if<host::ui::Image::Named>(&std::get<ui::MatchOutcome::draw>(drawn.value).drawIcon.source);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->name, "Yacht_Yacht.bundle/Icon");
 }
 
 // Columns follow the seats of `players`: a seat without scores has an empty column and 0, a seat

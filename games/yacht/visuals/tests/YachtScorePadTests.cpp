@@ -2,6 +2,9 @@
 #include "games/yacht/visuals/tests/PadModel.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "host/graphics/Canvas.hpp"
+#include "host/graphics/ImageSurface.hpp"
+#include "platform/widgets3d/QFFont.hpp"
 #include "host/scene/CollisionComponent.hpp"
 #include "localizations/Localizations.hpp"
 #include "uicomponents/Contrast.hpp"
@@ -11,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
 #include <map>
 #include <numbers>
 #include <set>
@@ -482,6 +486,93 @@ TEST(YachtScorePad, PossibleScoresStandOutFromThePage) {
     for (const host::Rgba& behind : {paper, under(0xB8B8B8, 0.15f), under(0x5F809F, 0.22f)})
         EXPECT_GE(ui::contrastRatio(pencil, behind), ui::minimumTextContrast)
             << behind.r << " " << behind.g << " " << behind.b;
+}
+
+// A digit in the pencilled numbers' face, drawn dark on white: which pixels are ink.
+struct DigitInk {
+    int width = 0, height = 0;
+    std::vector<bool> ink;
+    bool at(int x, int y) const { return ink[static_cast<std::size_t>(y * width + x)]; }
+};
+DigitInk digitInk(const std::string& digit) {
+    const auto font =
+        platform::QFFont::forType(YachtScorePad::possibleScorePlaceholderStyle().fontType)->font;
+    host::TextAttributes attributes;
+    attributes.font = font.withSize(120);
+    const host::TextLayout layout(host::AttributedText::plain(digit, attributes));
+    host::ImageSurface surface(static_cast<int>(layout.size().width) + 40,
+                               static_cast<int>(layout.size().height) + 40);
+    host::Canvas canvas(surface);
+    canvas.fillRect({0, 0, static_cast<double>(surface.width()), static_cast<double>(surface.height())},
+                    host::Rgba::white());
+    canvas.drawText(layout, {20, 20}, host::Rgba::black());
+    const auto bitmap = surface.toRgbaBitmap();
+    DigitInk out{bitmap.width, bitmap.height, {}};
+    for (std::size_t i = 0; i + 3 < bitmap.pixels.size(); i += 4)
+        out.ink.push_back(bitmap.pixels[i] < 128);
+    return out;
+}
+
+// How far the top of the digit's ink stands right of its foot, in the ink's heights: a "7"
+// puts its bar over a foot far to the left; a "1" that leans like one reads as one.
+double lean(const DigitInk& d) {
+    int top = d.height, bottom = -1;
+    for (int y = 0; y < d.height; ++y)
+        for (int x = 0; x < d.width; ++x)
+            if (d.at(x, y)) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    const int quarter = std::max(1, (bottom - top + 1) / 4);
+    auto centre = [&](int from, int to) {
+        double sum = 0;
+        int count = 0;
+        for (int y = from; y < to; ++y)
+            for (int x = 0; x < d.width; ++x)
+                if (d.at(x, y)) {
+                    sum += x;
+                    ++count;
+                }
+        return count ? sum / count : 0.0;
+    };
+    return (centre(top, top + quarter) - centre(bottom + 1 - quarter, bottom + 1)) / (bottom - top + 1);
+}
+
+// The paper a digit closes in: background no path from the picture's edge reaches, as a share of
+// the picture. An open "0" reads as a "C".
+double enclosedShare(const DigitInk& d) {
+    std::vector<bool> reached(d.ink.size(), false);
+    std::deque<std::pair<int, int>> open;
+    for (int x = 0; x < d.width; ++x)
+        open.insert(open.end(), {{x, 0}, {x, d.height - 1}});
+    for (int y = 0; y < d.height; ++y)
+        open.insert(open.end(), {{0, y}, {d.width - 1, y}});
+    while (!open.empty()) {
+        const auto [x, y] = open.front();
+        open.pop_front();
+        if (x < 0 || y < 0 || x >= d.width || y >= d.height)
+            continue;
+        const auto i = static_cast<std::size_t>(y * d.width + x);
+        if (reached[i] || d.ink[i])
+            continue;
+        reached[i] = true;
+        open.insert(open.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+    }
+    int enclosed = 0;
+    for (std::size_t i = 0; i < d.ink.size(); ++i)
+        enclosed += !reached[i] && !d.ink[i];
+    return static_cast<double>(enclosed) / static_cast<double>(d.ink.size());
+}
+
+// The pencilled numbers are read at a glance from the seat: their "1" stands upright, not
+// leaning like the "7", and their "0" closes round its paper (of "10" and "30" too).
+TEST(YachtScorePad, PencilledDigitsAreToldApart) {
+    const double seven = lean(digitInk("7"));
+    const double one = lean(digitInk("1"));
+    EXPECT_GT(seven, 0.15) << "the measure: a 7's bar stands right of its foot";
+    EXPECT_LT(std::abs(one), 0.08) << "the 1 stands upright (a 7 leans " << seven << ")";
+    EXPECT_GT(enclosedShare(digitInk("0")), 0.02) << "the 0 closes";
+    EXPECT_LT(enclosedShare(digitInk("C")), 0.002) << "the measure: a C is open";
 }
 
 // After their last pulse the numbers rest and the pad asks for no frame, however long the

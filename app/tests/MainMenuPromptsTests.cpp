@@ -1,0 +1,62 @@
+// What the main menu opens by itself over the game list: the analytics question once it is due
+// (the list counts its showings; the question comes after enough of them and a win screen seen),
+// closed by its answer.
+#include "app/MainMenuView.hpp"
+#include "host/async/TestMainLoop.hpp"
+#include "host/gameservice/FakeGameService.hpp"
+#include "host/ui/UI.hpp"
+#include "host/ui/tests/TestSupport.hpp"
+#include "platform/analytics/AnalyticsSessionContext.hpp"
+#include "platform/analytics/tests/AnalyticsTestSupport.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace app {
+namespace {
+
+TEST(MainMenuPrompts, TheAnalyticsQuestionOpensOnceTheListHasBeenShownEnough) {
+    analyticstest::ScopedPlaydenHome home; // a first session: no unseen news comes first
+    analyticstest::TempFolder folder;
+    host::TestMainLoop loop;
+    auto environment = analyticstest::fixedEnvironment(folder.path, &loop.loop());
+    std::static_pointer_cast<host::FakeGameService>(environment.gameService)->signIn("Ann");
+    auto analytics = platform::AnalyticsSessionContext::create(
+        std::make_shared<analyticstest::RecordingService>(), environment);
+    analytics->markWinScreenSeen();
+    MainMenuContext context;
+    context.navigation = std::make_shared<MainMenuNavigation>();
+    context.services.analytics = [analytics] {
+        return analytics;
+    };
+    context.services.options.settings = environment.settings;
+
+    // Each showing of the main menu (at start-up, and back from each match) is a new view.
+    int openedAt = 0;
+    for (int showing = 1; showing <= 7 && !openedAt; ++showing) {
+        host::ui::ViewHost host(MainMenuView(context), {1280, 800});
+        host::ui::testing::settle(host, loop);
+        if (context.navigation->current() == AppPath::analyticsConsent) {
+            openedAt = showing;
+            ASSERT_TRUE(host::ui::testing::tapAndSettle(host, loop, "consent.no"));
+        }
+    }
+    // The count stops at five.
+    EXPECT_EQ(environment.settings->value(platform::AppSettings::menuStateCount()), std::min(openedAt, 5));
+    // Counted past four with a win screen seen: at the fifth showing, or at the sixth when the
+    // question was looked at before that showing was counted.
+    EXPECT_GE(openedAt, 5);
+    EXPECT_LE(openedAt, 6);
+    EXPECT_FALSE(context.navigation->current()) << "the answer closes the card";
+    EXPECT_EQ(environment.settings->value(platform::AppSettings::hasConsentedToAnalytics()),
+              std::optional<bool>(false));
+
+    // Answered, it is not asked again.
+    host::ui::ViewHost again(MainMenuView(context), {1280, 800});
+    host::ui::testing::settle(again, loop);
+    EXPECT_FALSE(context.navigation->current());
+}
+
+} // namespace
+} // namespace app

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "host/scene/Entity.hpp"
+
+#include <glm/glm.hpp>
+
+#include <memory>
+
+namespace backgammon {
+
+// The highlight tints of the table's pieces, dice and cube: none, the red of a blot the other
+// side may hit, and the yellow of a piece held or chosen, of a die the held piece's move would
+// use and of a cube that may be offered.
+enum class BackgammonTint { none, threat, yellow };
+
+// One model's tint, moved to a new one over 0.2 s from what it shows. The models' materials are
+// lit ones without a custom shader, so a tint shows as a glow of its colour, over a base colour
+// drawn towards red for the threat (the glow alone would not show on a light piece).
+class BackgammonHighlightTint {
+public:
+    static constexpr double fadeSeconds = 0.2;
+
+    explicit BackgammonHighlightTint(std::shared_ptr<host::Entity> model);
+
+    // Starts a fade when the tint differs from the one last wanted; nothing otherwise, so that
+    // asking again every frame never restarts it.
+    void want(BackgammonTint tint);
+    BackgammonTint wanted() const { return wanted_; }
+    // One frame of `deltaTime` seconds of the fade.
+    void step(double deltaTime);
+    bool isSettled() const { return progress_ >= 1.0f; }
+
+    // The glow and the base colour the tint ends at.
+    static glm::vec3 glowOf(BackgammonTint tint);
+    static glm::vec3 baseOf(BackgammonTint tint);
+
+private:
+    void apply();
+
+    std::shared_ptr<host::Entity> model_;
+    BackgammonTint wanted_ = BackgammonTint::none;
+    glm::vec3 glowFrom_{0.0f}, baseFrom_{1.0f};
+    glm::vec3 glow_{0.0f}, base_{1.0f};
+    float progress_ = 1.0f;
+};
+
+} // namespace backgammon

@@ -1,0 +1,166 @@
+#include "host/log/tests/LogLines.hpp"
+#include "host/session/NatsApiGuard.hpp"
+#include "host/session/NatsServerProcess.hpp"
+#include "host/session/tests/NatsRawConnection.hpp"
+#include "host/session/tests/NatsTestDevice.hpp"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace host {
+namespace {
+
+using natstest::bytes;
+using natstest::Device;
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Holders of the player key flooding the guard with requests it allows (a session stream's
+// information, asked as their own key), each from a connection of its own, as fast as the
+// client sends them.
+struct Flood {
+    std::vector<natstest::Credentials> credentials;
+    std::vector<natstest::Connection> connections;
+    std::vector<std::thread> threads;
+    std::atomic<bool> going{true};
+    std::atomic<long> sent{0};
+
+    Flood(const NatsServerProcess& server, const NatsTrust& trust, int senders) : connections(senders) {
+        for (int i = 0; i < senders; ++i)
+            credentials.push_back(natstest::playerCredentials(trust));
+        for (int i = 0; i < senders; ++i)
+            if (natstest::connectAs(connections[i], server.url(), credentials[i]) != NATS_OK)
+                throw std::runtime_error("a flooder cannot connect");
+        for (int i = 0; i < senders; ++i)
+            threads.emplace_back([this, i] {
+                const std::string key = credentials[i].user.publicKey();
+                const std::string subject =
+                    natsGuardPrefix(key) + ".STREAM.INFO.PD_FLOOD" + std::to_string(i);
+                const std::string reply = natsInboxPrefix(key) + ".flood";
+                while (going) {
+                    for (int k = 0; k < 25; ++k)
+                        natsConnection_PublishRequestString(connections[i].nc, subject.c_str(), reply.c_str(),
+                                                            "");
+                    sent += 25;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                }
+            });
+    }
+    ~Flood() { stop(); }
+    void stop() {
+        going = false;
+        for (auto& thread : threads)
+            if (thread.joinable())
+                thread.join();
+    }
+};
+
+// A flooding sender's requests wait their turn behind everyone else's: another sender's one
+// request is next after one of the flood's, and what is over a sender's bounds is refused.
+TEST(NatsGuardQueue, EachSenderIsServedInTurnAndWhatIsOverItsBoundsIsRefused) {
+    NatsGuardQueue::Bounds bounds;
+    bounds.waitingPerSender = 4;
+    bounds.workingPerSender = 1;
+    bounds.perSecond = 2;
+    bounds.burst = 6;
+    NatsGuardQueue queue(bounds);
+    auto ask = [&](const std::string& user, double now) {
+        return queue.offer({user, "INFO", "", ""}, now);
+    };
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(ask("flood", 0), NatsGuardQueue::Offer::queued);
+    EXPECT_EQ(ask("flood", 0), NatsGuardQueue::Offer::senderWaiting);
+    EXPECT_EQ(ask("device", 0), NatsGuardQueue::Offer::queued);
+    // One of the flood's in work at a time, the device's next.
+    EXPECT_EQ(queue.take()->user, "flood");
+    EXPECT_EQ(queue.take()->user, "device");
+    queue.done("flood");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(queue.take()->user, "flood");
+        queue.done("flood");
+    }
+    EXPECT_EQ(queue.waiting(), 0u);
+    // Four taken of its six at once; two more, then it waits for its allowance.
+    EXPECT_EQ(ask("flood", 0), NatsGuardQueue::Offer::queued);
+    EXPECT_EQ(ask("flood", 0), NatsGuardQueue::Offer::queued);
+    EXPECT_EQ(ask("flood", 0), NatsGuardQueue::Offer::senderRate);
+    EXPECT_EQ(ask("flood", 0.5), NatsGuardQueue::Offer::queued);
+    queue.stop();
+    EXPECT_FALSE(queue.take());
+    EXPECT_EQ(ask("device", 1), NatsGuardQueue::Offer::stopped);
+}
+
+// While four connections flood the guard of a configured server with allowed requests, a
+// session still starts within 3 s and its devices play; the guard says in its log that it sheds
+// load, in about one line a second however large the flood.
+TEST(NatsGuardFlood, ASessionStartsWithinThreeSecondsWhileFourConnectionsFloodTheGuard) {
+    MainLoop loop;
+    MainLoopScope scope{loop};
+    const auto trust = NatsTrust::generate();
+    const auto server = NatsServerProcess::startSingle(trust);
+    const auto settings = natstest::quickSettings({server->url()}, trust);
+    ScopedLogCapture log;
+    const auto floodStart = std::chrono::steady_clock::now();
+    Flood flood(*server, trust, 4);
+    std::this_thread::sleep_for(std::chrono::seconds(2)); // the flood in full swing
+
+    const auto code = SessionCode::generate();
+    auto start = std::chrono::steady_clock::now();
+    Device host(settings, code);
+    const double hostStarted = secondsSince(start);
+    start = std::chrono::steady_clock::now();
+    Device guest(settings, code);
+    const double guestStarted = secondsSince(start);
+    EXPECT_LT(hostStarted, 3.0);
+    EXPECT_LT(guestStarted, 3.0);
+    ASSERT_TRUE(loop.runUntil([&] { return host.members() == 2 && guest.members() == 2; }, 20));
+    host.send(bytes("move"), {});
+    EXPECT_TRUE(loop.runUntil([&] { return guest.got->size() == 1; }, 20));
+    flood.stop();
+    const double flooded = secondsSince(floodStart);
+    std::printf("%ld requests in %.1f s; the host started in %.2f s, the guest in %.2f s\n",
+                flood.sent.load(), flooded, hostStarted, guestStarted);
+    const auto told = countLogLines(log, "shedding load");
+    EXPECT_GE(told, 1u);
+    EXPECT_LE(told, static_cast<std::size_t>(flooded) + 3);
+}
+
+// Keys are minted freely with the player key, but the account holds only so many connections:
+// past them a new connection is refused, whatever key it holds.
+TEST(NatsGuardFlood, MintedKeysConnectOnlyUpToTheAccountsBound) {
+    const auto trust = NatsTrust::generate(NatsPlayerLimits{1});
+    const auto server = NatsServerProcess::startSingle(trust);
+    const std::size_t bound = natsDevicesPerSession + natsGuardConnections;
+    std::vector<natstest::Credentials> credentials;
+    for (std::size_t i = 0; i < bound + 4; ++i)
+        credentials.push_back(natstest::playerCredentials(trust));
+    std::vector<natstest::Connection> connections(credentials.size());
+    std::size_t connected = 0;
+    for (std::size_t i = 0; i < credentials.size(); ++i)
+        connected += natstest::connectAs(connections[i], server->url(), credentials[i]) == NATS_OK ? 1 : 0;
+    // The guard holds one of them.
+    EXPECT_EQ(connected, bound - 1);
+}
+
+// With no guard beside the configured server, a session start says so, not that JetStream
+// gave no answer.
+TEST(NatsGuardFlood, WithoutAGuardASessionStartSaysNoGuardAnswers) {
+    MainLoop loop;
+    MainLoopScope scope{loop};
+    const auto trust = NatsTrust::generate();
+    const auto server = NatsServerProcess::startSingle(trust);
+    server->stopGuard();
+    const auto opened = NatsGroupSession::connect(natstest::quickSettings({server->url()}, trust),
+                                                  SessionCode::generate(), loop);
+    EXPECT_FALSE(opened.session);
+    EXPECT_NE(opened.error.find("no guard answers beside the game server"), std::string::npos)
+        << opened.error;
+}
+
+} // namespace
+} // namespace host

@@ -1,0 +1,264 @@
+#include "host/log/tests/LogLines.hpp"
+#include "host/session/NatsAdmission.hpp"
+#include "host/session/NatsApiGuard.hpp"
+#include "host/session/NatsLink.hpp"
+#include "host/session/NatsOutbox.hpp"
+#include "host/session/NatsServerProcess.hpp"
+#include "host/session/NatsSessionWire.hpp"
+#include "host/session/tests/NatsRawConnection.hpp"
+#include "host/session/tests/NatsTestDevice.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+
+namespace host {
+namespace {
+
+using natstest::bytes;
+using natstest::Device;
+
+// Asks the configured server about the players' account and its streams, as its guard would.
+struct AccountWatch {
+    natstest::Credentials credentials;
+    natstest::Connection connection;
+    AccountWatch(const NatsServerProcess& server, const NatsTrust& trust)
+        : credentials{trust.guardCredentials().token, *NatsKey::fromSeed(trust.guardCredentials().seed)} {
+        if (natstest::connectAs(connection, server.url(), credentials) != NATS_OK)
+            throw std::runtime_error("cannot connect as the guard");
+    }
+    std::optional<int> streams() {
+        const auto info =
+            nlohmann::json::parse(natstest::requestOn(connection.nc, "$JS.API.INFO", ""), nullptr, false);
+        if (!info.is_object() || !info.contains("streams"))
+            return std::nullopt;
+        return info["streams"].get<int>();
+    }
+    std::optional<int> consumers(const SessionCode& code) {
+        const auto info = nlohmann::json::parse(
+            natstest::requestOn(connection.nc, "$JS.API.STREAM.INFO." + natsStreamName(code.sessionName()),
+                                ""),
+            nullptr, false);
+        if (!info.is_object() || !info.contains("state"))
+            return std::nullopt;
+        return info["state"].value("consumer_count", 0);
+    }
+    bool holds(const SessionCode& code) {
+        return natstest::requestOn(connection.nc, "$JS.API.STREAM.INFO." + natsStreamName(code.sessionName()),
+                                   "")
+                   .find("\"config\"") != std::string::npos;
+    }
+};
+
+// Two devices of one session, each listing both.
+struct Pair {
+    SessionCode code = SessionCode::generate();
+    Device host, guest;
+    explicit Pair(const NatsSessionSettings& settings) : host(settings, code), guest(settings, code) {}
+    bool listed(MainLoop& loop) const {
+        return loop.runUntil([&] { return host.members() == 2 && guest.members() == 2; }, 20);
+    }
+    // A move from the host reaches the guest.
+    bool plays(MainLoop& loop, const std::string& move) {
+        const auto before = guest.got->size();
+        host.send(bytes(move), {});
+        return loop.runUntil([&] { return guest.got->size() > before; }, 20);
+    }
+};
+
+struct NatsStreamLifetime : ::testing::Test {
+    MainLoop loop;
+    MainLoopScope scope{loop};
+};
+
+// On a server the setup tool configures, with room for 4 sessions at once, 12 sessions played
+// and ended one after another all start: each ended session gives its stream back, and the
+// account holds what running sessions hold.
+TEST_F(NatsStreamLifetime, SessionsPlayedAndEndedOneAfterAnotherAllStartAndGiveTheirStreamsBack) {
+    const auto trust = NatsTrust::generate(NatsPlayerLimits{4});
+    const auto server = NatsServerProcess::startSingle(trust);
+    const auto settings = natstest::quickSettings({server->url()}, trust);
+    for (int played = 0; played < 12; ++played) {
+        std::optional<Pair> pair;
+        ASSERT_NO_THROW(pair.emplace(settings)) << "session " << played << " did not start";
+        ASSERT_TRUE(pair->listed(loop)) << played;
+        ASSERT_TRUE(pair->plays(loop, "move")) << played;
+        pair->host.session->end();
+        ASSERT_TRUE(loop.runUntil([&] { return pair->guest.ended(); }, 20)) << played;
+        EXPECT_TRUE(pair->guest.session->failure().empty()) << pair->guest.session->failure();
+    }
+    AccountWatch account(*server, trust);
+    Pair running(settings);
+    ASSERT_TRUE(running.listed(loop));
+    EXPECT_TRUE(loop.runUntil([&] { return account.streams() == 1; }, 20))
+        << "the account holds " << account.streams().value_or(-1) << " streams";
+    EXPECT_TRUE(running.plays(loop, "still here"));
+}
+
+// A stream whose devices have all gone without ending their session (left, crashed, off the
+// network) is deleted by the guard once nobody followed it for the bound; a running session's
+// stream is never touched, and nobody outside a session may delete its stream.
+TEST_F(NatsStreamLifetime, AStreamNobodyFollowsGoesAfterTheBoundWhileARunningSessionKeepsItsOwn) {
+    const auto trust = NatsTrust::generate();
+    NatsGuardOptions guard;
+    guard.abandonedStreamSeconds = 2;
+    const auto server = NatsServerProcess::startSingle(trust, 0, guard);
+    const auto settings = natstest::quickSettings({server->url()}, trust);
+    AccountWatch account(*server, trust);
+    Pair running(settings);
+    ASSERT_TRUE(running.listed(loop));
+
+    auto outsider = natstest::playerCredentials(trust);
+    natstest::Connection outside;
+    ASSERT_EQ(natstest::connectAs(outside, server->url(), outsider), NATS_OK);
+    const auto refused = natstest::requestOn(outside.nc,
+                                             natsGuardPrefix(outsider.user.publicKey()) + ".STREAM.DELETE." +
+                                                 natsStreamName(running.code.sessionName()),
+                                             "", 5000);
+    EXPECT_NE(refused.find("only a session's members may delete its stream"), std::string::npos) << refused;
+
+    const auto left = SessionCode::generate();
+    const auto crashed = SessionCode::generate();
+    {
+        Device leaving(settings, left), crashing(settings, crashed);
+        ASSERT_TRUE(loop.runUntil([&] { return leaving.members() == 1 && crashing.members() == 1; }, 20));
+        leaving.session->leave();
+    }
+    ASSERT_TRUE(account.holds(left) && account.holds(crashed));
+    const auto since = std::chrono::steady_clock::now();
+    // The bound, after the server dropped the devices' consumers (some seconds).
+    ASSERT_TRUE(loop.runUntil([&] { return !account.holds(left) && !account.holds(crashed); }, 40));
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+    EXPECT_GE(took, guard.abandonedStreamSeconds);
+    // Three more bounds with the running session idle: it stays.
+    loop.runUntil([] { return false; }, 3 * guard.abandonedStreamSeconds);
+    EXPECT_TRUE(account.holds(running.code));
+    EXPECT_TRUE(running.plays(loop, "move"));
+    EXPECT_TRUE(running.host.session->failure().empty()) << running.host.session->failure();
+    EXPECT_TRUE(running.guest.session->failure().empty()) << running.guest.session->failure();
+}
+
+// Consumers that deliver to nobody (left behind on a node, or made by a holder of the code to
+// take up the stream's room) are deleted once that lasted the bound: a device that comes to the
+// session later still finds room to follow it, and the devices' own consumers stay.
+TEST_F(NatsStreamLifetime, ConsumersThatDeliverToNobodyAreCleanedSoTheSessionKeepsRoomToFollow) {
+    const auto trust = NatsTrust::generate();
+    NatsGuardOptions guard;
+    guard.staleConsumerSeconds = 2;
+    const auto server = NatsServerProcess::startSingle(trust, 0, guard);
+    const auto settings = natstest::quickSettings({server->url()}, trust);
+    Pair pair(settings);
+    ASSERT_TRUE(pair.listed(loop));
+
+    // A holder of the code, made a member, takes up the rest of the stream's consumers with
+    // ones that deliver into an inbox of its own nobody reads, kept by the server for an hour.
+    auto holder = natstest::playerCredentials(trust);
+    natstest::Connection connection;
+    ASSERT_EQ(natstest::connectAs(connection, server->url(), holder), NATS_OK);
+    const std::string key = holder.user.publicKey();
+    const std::string stream = natsStreamName(pair.code.sessionName());
+    const auto admission = NatsAdmission::forSessionKey(pair.code.key);
+    const auto admitted =
+        natstest::requestOn(connection.nc, natsGuardPrefix(key) + "." + natsAdmitRequest + stream,
+                            admission.requestBody(stream, key), 5000);
+    ASSERT_EQ(admitted.find("\"error\""), std::string::npos) << admitted;
+    int made = 0;
+    for (int i = 0; i < natsStreamMaxConsumers; ++i) {
+        const std::string body = "{\"stream_name\":\"" + stream + "\",\"config\":{\"deliver_subject\":\"" +
+                                 natsInboxPrefix(key) + ".stale" + std::to_string(i) +
+                                 "\",\"deliver_policy\":\"all\",\"ack_policy\":\"none\","
+                                 "\"inactive_threshold\":3600000000000}}";
+        made += natstest::requestOn(connection.nc, natsGuardPrefix(key) + ".CONSUMER.CREATE." + stream, body,
+                                    5000)
+                            .find("\"error\"") == std::string::npos
+                    ? 1
+                    : 0;
+    }
+    EXPECT_EQ(made, natsStreamMaxConsumers - 2); // the devices hold the other two
+
+    // Until the guard cleans them (after the bound), a newcomer finds no room to follow.
+    EXPECT_THROW(Device(settings, pair.code), std::runtime_error);
+    AccountWatch account(*server, trust);
+    ASSERT_TRUE(loop.runUntil([&] { return account.consumers(pair.code) == 2; }, 30))
+        << account.consumers(pair.code).value_or(-1);
+    auto late = std::make_unique<Device>(settings, pair.code);
+    ASSERT_TRUE(loop.runUntil([&] { return late->members() == 3 && pair.host.members() == 3; }, 20));
+    EXPECT_TRUE(pair.plays(loop, "move"));
+    EXPECT_TRUE(loop.runUntil([&] { return late->got->size() == 1; }, 20));
+    EXPECT_TRUE(pair.host.session->failure().empty()) << pair.host.session->failure();
+}
+
+// A device whose own stored move does not come back to it through the stream (its consumer
+// lost, as with a stream leader killed on a cluster, and not made again: here no guard makes it)
+// says within a few seconds that the connection is being restored, though every store is
+// acknowledged.
+TEST_F(NatsStreamLifetime, ADeviceWhoseOwnMoveDoesNotComeBackSaysTheConnectionIsBeingRestored) {
+    const auto trust = NatsTrust::generate();
+    auto server = NatsServerProcess::startSingle(trust);
+    const auto settings = natstest::quickSettings({server->url()}, trust);
+    Pair pair(settings);
+    ASSERT_TRUE(pair.listed(loop));
+    ASSERT_TRUE(pair.plays(loop, "move 1"));
+    auto connected = std::make_shared<bool>(true);
+    const auto watch =
+        pair.host.session->connectedPublisher().sink([connected](const bool& up) { *connected = up; });
+
+    server->stopGuard();
+    AccountWatch account(*server, trust);
+    const std::string stream = natsStreamName(pair.code.sessionName());
+    const auto names = nlohmann::json::parse(
+        natstest::requestOn(account.connection.nc, "$JS.API.CONSUMER.NAMES." + stream, ""), nullptr, false);
+    ASSERT_TRUE(names.is_object() && names.contains("consumers")) << names.dump();
+    for (const auto& name : names["consumers"])
+        natstest::requestOn(account.connection.nc,
+                            "$JS.API.CONSUMER.DELETE." + stream + "." + name.get<std::string>(), "");
+    const double moved = loop.now();
+    pair.host.send(bytes("move 2"), {});
+    ASSERT_TRUE(loop.runUntil([&] { return !*connected; }, 20)) << "the host never said so";
+    EXPECT_LE(loop.now() - moved, NatsOutbox::echoSeconds + 2.0);
+}
+
+// Whoever holds the code fills the session's stream: every device ends with "full", on an open
+// server and on a configured one (where the server numbers the records it refused, which is no
+// damage), also the one that was not sending.
+class NatsFullStream : public NatsStreamLifetime, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(NatsFullStream, AFullStreamEndsWithFullOnEveryDevice) {
+    const bool configured = GetParam();
+    const auto trust = NatsTrust::generate();
+    const auto server = configured ? NatsServerProcess::startSingle(trust) : NatsServerProcess::startOpen();
+    auto settings = natstest::quickSettings({server->url()}, trust);
+    if (!configured)
+        settings.playerKey.reset();
+    Pair pair(settings);
+    ASSERT_TRUE(pair.listed(loop));
+
+    const auto filler = NatsKey::generate(NatsKey::Kind::user);
+    auto link = NatsLink::connect(settings, filler, {}).link;
+    ASSERT_TRUE(link);
+    ASSERT_EQ(link->ensureStream(pair.code.sessionName(), 0, NatsAdmission::forSessionKey(pair.code.key)),
+              "");
+    const std::string subject = natsMessageSubject(pair.code.sessionName(), filler.publicKey());
+    const std::vector<std::uint8_t> junk(512 << 10, 0x5A);
+    std::string error;
+    int stored = 0;
+    while (stored < 400 && link->publishStored(subject, junk, "fill-" + std::to_string(stored), error))
+        ++stored;
+    ASSERT_NE(error.find("10077"), std::string::npos) << error;
+
+    ASSERT_TRUE(loop.runUntil([&] { return pair.host.ended() && pair.guest.ended(); }, 20));
+    for (const auto* device : {&pair.host, &pair.guest}) {
+        EXPECT_EQ(device->session->failure(), NatsOutbox::streamFullReason);
+        EXPECT_EQ(device->session->loss(), SessionLoss::recordFull);
+    }
+    // Whoever comes to the session now is told the same.
+    const auto late = NatsGroupSession::connect(settings, pair.code, loop);
+    EXPECT_NE(late.error.find(NatsOutbox::streamFullReason), std::string::npos) << late.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothServers, NatsFullStream, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Configured" : "Open"; });
+
+} // namespace
+} // namespace host
