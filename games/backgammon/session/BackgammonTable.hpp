@@ -89,6 +89,11 @@ public:
     virtual void playCubeThrow(const BackgammonGameState& after, platform::MetaAnimator&) { showTurn(after); }
     // Queues a short slide of every piece, die and the cube to where the state has them.
     virtual void playReset(const BackgammonGameState& state, platform::MetaAnimator&) { showState(state); }
+    // Queues a round's end: the winner's borne-off pieces hop, its score pops up, and the scores
+    // of the finished round are written.
+    virtual void playRoundEnd(const BackgammonGameState& finished, platform::MetaAnimator&) {
+        showScores(finished);
+    }
     // The done button of the colour, showing the turn's dice (those no move used crossed out);
     // none hides both.
     virtual void showDoneButton(std::optional<BackgammonColor>, const BackgammonGameState&) {}

@@ -54,6 +54,7 @@ public:
     void playOpening(const BackgammonGameState& state, platform::MetaAnimator& animator) override;
     void playOpeningRoll(const BackgammonGameState& after, platform::MetaAnimator& animator) override;
     void playCubeThrow(const BackgammonGameState& after, platform::MetaAnimator& animator) override;
+    void playRoundEnd(const BackgammonGameState& finished, platform::MetaAnimator& animator) override;
     void playReset(const BackgammonGameState& state, platform::MetaAnimator& animator) override;
     void showDoneButton(std::optional<BackgammonColor> color, const BackgammonGameState& state) override;
     void showBackToDoublingButton(std::optional<BackgammonColor> color) override;
