@@ -149,7 +149,12 @@ void BackgammonWaitForRemoteMoveVisualSubstate::enter() {
     if (parts_->pickupSynchronizer) {
         parts_->pickupSynchronizer->setListener(listener_);
     }
-    enqueueTurnLook(false);
+    enqueueTurnLook(false, false, true);
+    // Nothing waits on the bar for this device's player: the bar indicator shrinks away.
+    if (parts_->table) {
+        if (auto step = parts_->table->barIndicatorStep(false))
+            parts_->animator.enqueue(platform::MetaRigList{std::move(step)});
+    }
     // Not when the phase was left before its turn came: the drags would then reach the pieces
     // in whatever phase follows.
     parts_->enqueueCall([current = current_](BackgammonVisualParts& parts) {
