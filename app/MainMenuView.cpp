@@ -37,10 +37,8 @@ View cannotOpenCard(const MainMenuContext& context) {
     auto navigation = context.navigation;
     return menuCard(
         VStack(HorizontalAlignment::center, 20,
-               {menuTitle(loc::QFString::Menu::CannotOpen::Title().description()),
-                menuBody(loc::QFString::Menu::CannotOpen::UnreadableFile(navigation->cannotOpenReason())
-                             .description())
-                    .accessibilityIdentifier("cannotOpen.reason"),
+               {menuTitle(navigation->noticeTitle()),
+                menuBody(navigation->noticeText()).accessibilityIdentifier("cannotOpen.reason"),
                 menuButton(
                     loc::QFString::Menu::BackButtonLabel().description(), MenuButtonRole::secondary,
                     [navigation] { navigation->reset(); }, "cannotOpen.back")}),
@@ -54,7 +52,10 @@ void MainMenuContext::startSingleplayer(GameId game) const {
     try {
         route = startSession ? startSession(game, appDatabase, services.sessionServices()) : std::nullopt;
     } catch (const GameCannotOpen& error) {
-        navigation->showCannotOpen(error.file());
+        if (error.file().empty())
+            navigation->showUnreadableSave();
+        else
+            navigation->showCannotOpen(error.file());
         return;
     }
     if (!route) {

@@ -21,6 +21,8 @@ void log(const std::string& message) {
 
 // A lost request is given this long before the local player may press again.
 constexpr double requestPatience = 3.0;
+// How long the table rests after the last round before the results open.
+constexpr double resultsPause = 1.0;
 
 // The deck as it lies before its first shuffle: every card face down in the stock, in the
 // order of the list.
@@ -149,6 +151,7 @@ void HeartsGame::begin(const host::UUID& matchID, HeartsMatchReferee referee, bo
     // A table dealt as it was made is dealt before the players' eyes from the unshuffled deck;
     // one that came dealt (a resumed match) is laid out as it is.
     awaitingDeal_ = !referee_.openingDeal().empty() && !referee_.isMatchOver();
+    tellPassDirection();
     if (awaitingDeal_) {
         deps_.table->showCards(unshuffledDeck(referee_.cards()));
         deps_.table->animateStep(
@@ -234,6 +237,8 @@ void HeartsGame::applyDrop(const std::vector<cards::RankAndSuit>& moving, const 
     // The drop itself lands on its seat's queue while the seats pass; the exchange of the
     // passes, once every seat has passed, plays on the table's queue after all of them.
     platform::MetaAnimator* queue = &animatorForDrop(pile);
+    // A drop that ends a round leaves every pass empty, so the new round's way holds for all of it.
+    tellPassDirection();
     for (const HeartsTableStep& step : *steps) {
         awaitingDeal_ = awaitingDeal_ || step.kind == HeartsTableStep::Kind::roundDealt;
         if (step.kind == HeartsTableStep::Kind::traded) {
@@ -312,6 +317,11 @@ std::optional<std::int64_t> HeartsGame::localSeatToAct() const {
         }
     }
     return std::nullopt;
+}
+
+void HeartsGame::tellPassDirection() {
+    deps_.table->setPassDirection(
+        HeartsRulesMarshall{}.tradeDirection(referee_.ledger().currentRound().round));
 }
 
 // Each seat played on this device is told its part: while the seats pass, which way to pass,
@@ -414,7 +424,13 @@ void HeartsGame::finishMatch(bool resumed) {
         }
     }
     std::weak_ptr<HeartsGame> weak = weak_from_this();
-    animator_.enqueue(platform::MetaRigList{platform::metaCall([weak] {
+    // The results open a moment after the last round's animations have played; a finished match
+    // that is resumed shows them at once.
+    platform::MetaRigList showResults;
+    if (!resumed) {
+        showResults.push_back(platform::metaDelay(resultsPause));
+    }
+    showResults.push_back(platform::metaCall([weak] {
         auto self = weak.lock();
         if (!self) {
             return;
@@ -425,7 +441,8 @@ void HeartsGame::finishMatch(bool resumed) {
             seats.push_back(self->deps_.playerSlots.occupant(seat));
         }
         self->deps_.pages->showWin(seats, self->referee_.ledger().roundup());
-    })});
+    }));
+    animator_.enqueue(std::move(showResults));
 }
 
 void HeartsGame::reportShootTheMoon(const HeartsScoreLedger::Round& round) {

@@ -180,7 +180,8 @@ float SeaBattleTablePresentation::shipHeight() const {
     if (!afloat_)
         return placing;
     const double k = lowerSeconds_ <= 0.0 ? 1.0 : std::clamp(lowerElapsed_ / lowerSeconds_, 0.0, 1.0);
-    return placing + (afloat - placing) * static_cast<float>(k * k * (3.0 - 2.0 * k));
+    // At a steady pace, as a hull settles under its own weight.
+    return placing + (afloat - placing) * static_cast<float>(k);
 }
 
 void SeaBattleTablePresentation::setAfloat(bool afloat) {
@@ -577,13 +578,21 @@ void SeaBattleTablePresentation::rockHulls(double deltaTime) {
 void SeaBattleTablePresentation::settleFleet(double deltaTime) {
     if (!afloat_ || lowerElapsed_ >= lowerSeconds_)
         return;
+    const double before = lowerElapsed_;
     lowerElapsed_ += deltaTime;
     for (SeaBattleShipType type : allShipTypes)
         placeShipTarget(type);
+    // The grids have less far to go than the hulls: each is under first, and the grid on the
+    // water shows with a soft splash.
+    const double gridUnder = lowerSeconds_ * gridShareOfDescent;
+    if (before < gridUnder && lowerElapsed_ >= gridUnder) {
+        for (auto& side : seats_) {
+            side->showGrids(true, true);
+            play(SeaBattleSound::softWaterSplash, *side->waterGrid());
+        }
+    }
     if (lowerElapsed_ < lowerSeconds_)
         return;
-    for (auto& side : seats_)
-        side->showGrids(true, true);
     // In the water: each hull lands with a soft splash and rocks from now on.
     for (Ship& ship : nearSide().ships()) {
         if (!ship.pose || !ship.hull->isEnabled())

@@ -328,6 +328,9 @@ private:
     // The fleet lies low in the water (the fight), and how far its settling has come.
     bool afloat_ = false;
     double lowerElapsed_ = 0.0, lowerSeconds_ = 0.0;
+    // A grid sinks 0.0345 where a hull sinks 0.0413, at the same pace: the share of the
+    // descent after which the grids are under.
+    static constexpr double gridShareOfDescent = 0.0345 / 0.0413;
     bool attackEnabled_ = false;
     bool followsRemoteDrags_ = false;
     std::optional<bool> seaBattleTableShown_;

@@ -32,10 +32,9 @@ struct WinJingleTest : platform::testing::AudioFixture {
 // silences it at once, and one that stays lets it play to its end.
 TEST_F(WinJingleTest, APageThatGoesBeforeTheJingleEndsStopsItAtOnce) {
     auto page = [this] {
-        return host::ui::EmptyView().task(
-            [audio = std::weak_ptr(player), jingle = jingle] {
-                return winJingle(audio, platform::SessionType::klondike, jingle);
-            });
+        return host::ui::EmptyView().task([audio = std::weak_ptr(player), jingle = jingle] {
+            return winJingle(audio, platform::SessionType::klondike, jingle);
+        });
     };
     {
         auto view = std::make_unique<host::ui::ViewHost>(page(), host::ui::Size{200, 200}, 1);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace backgammon {
 namespace {
 
@@ -213,6 +215,75 @@ TEST(BackgammonGameState, DoublingNeedsTheTurnAndAnOpenOffer) {
                                                 : BackgammonEndingReason::lightForfeitedByCube);
     EXPECT_EQ(dropped.rounds.total(onTurn), 1);
     EXPECT_FALSE(dropped.canRequestDouble(dropped.currentTurn));
+}
+
+// The stake at every cube value, for each way a round can end, and the cube's cap at 64.
+TEST(BackgammonRounds, EachEndingScoresTheCubeTimesItsKind) {
+    const std::array<int, 7> stakes{1, 2, 4, 8, 16, 32, 64};
+    struct Ending {
+        BackgammonEndingReason reason;
+        BackgammonColor winner;
+        int times;
+    };
+    const std::vector<Ending> endings{
+        {BackgammonEndingReason::lightSingleGame, L, 1},
+        {BackgammonEndingReason::darkSingleGame, D, 1},
+        {BackgammonEndingReason::lightGammon, L, 2},
+        {BackgammonEndingReason::darkGammon, D, 2},
+        {BackgammonEndingReason::lightBackgammon, L, 3},
+        {BackgammonEndingReason::darkBackgammon, D, 3},
+        {BackgammonEndingReason::lightForfeitedByCube, D, 1},
+        {BackgammonEndingReason::darkForfeitedByCube, L, 1},
+    };
+    for (std::size_t v = 0; v < stakes.size(); ++v) {
+        const auto value = static_cast<BackgammonCubeValue>(v);
+        EXPECT_EQ(number(value), stakes[v]);
+        for (const auto& ending : endings) {
+            const auto results = BackgammonRounds::resultsOfRound(ending.reason, 4, value);
+            ASSERT_EQ(results.size(), 2u);
+            EXPECT_EQ(results[0].color, L);
+            EXPECT_EQ(results[1].color, D);
+            const auto& won = results[ending.winner == L ? 0 : 1];
+            const auto& lost = results[ending.winner == L ? 1 : 0];
+            EXPECT_EQ(won.score, stakes[v] * ending.times) << caseName(value);
+            EXPECT_EQ(lost.score, 0);
+            EXPECT_EQ(won.round, 4);
+        }
+    }
+    EXPECT_EQ(doubled(BackgammonCubeValue::thirtytwo), BackgammonCubeValue::sixtyfour);
+    EXPECT_EQ(doubled(BackgammonCubeValue::sixtyfour), BackgammonCubeValue::sixtyfour);
+    const auto totals = BackgammonRounds{}
+                            .appendingRound(BackgammonRounds::resultsOfRound(
+                                BackgammonEndingReason::darkGammon, 1, BackgammonCubeValue::four))
+                            .appendingRound(BackgammonRounds::resultsOfRound(
+                                BackgammonEndingReason::darkForfeitedByCube, 2, BackgammonCubeValue::two));
+    EXPECT_EQ(totals.totals, (std::vector<int>{2, 8}));
+}
+
+// A taken double at 64 stays at 64 and the cube passes to the side that took it; a refusal
+// scores the value the cube had before the offer and leaves the offer showing.
+TEST(BackgammonGameState, TheCubeStopsAtSixtyFourAndARefusalScoresTheValueBeforeTheOffer) {
+    auto s = playTurn(newMatch(3));
+    const auto onTurn = s.currentTurn;
+    s.doublingCube = {BackgammonCubeValue::sixtyfour, ownerFor(onTurn),
+                      BackgammonDoublingCube::State::idle()};
+    ASSERT_TRUE(s.canRequestDouble(onTurn));
+    const auto offered = s.requestDouble(onTurn);
+    EXPECT_EQ(offered.doublingCube.state, BackgammonDoublingCube::State::requestedBy(onTurn));
+    EXPECT_EQ(offered.doublingCube.value, BackgammonCubeValue::sixtyfour);
+    const auto taken = offered.acceptDouble(onTurn);
+    EXPECT_EQ(taken.doublingCube,
+              (BackgammonDoublingCube{BackgammonCubeValue::sixtyfour, ownerFor(opponent(onTurn)),
+                                      BackgammonDoublingCube::State::idle()}));
+    EXPECT_EQ(taken.currentTurn, onTurn);
+
+    s.doublingCube = {BackgammonCubeValue::four, ownerFor(onTurn), BackgammonDoublingCube::State::idle()};
+    const auto dropped = s.requestDouble(onTurn).rejectDouble(onTurn);
+    EXPECT_EQ(dropped.rounds.total(onTurn), 4);
+    EXPECT_EQ(dropped.rounds.total(opponent(onTurn)), 0);
+    EXPECT_EQ(dropped.doublingCube.state, BackgammonDoublingCube::State::requestedBy(onTurn));
+    EXPECT_EQ(dropped.currentTurn, onTurn);
+    EXPECT_TRUE(dropped.isMatchOver(dropped.endingReason));
 }
 
 TEST(BackgammonGameState, BearingOffTheLastPieceScoresABackgammon) {

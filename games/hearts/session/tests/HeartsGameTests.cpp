@@ -323,6 +323,23 @@ TEST(HeartsGame, AWholeMatchAgainstThreeBotsIsRecordedOnce) {
     EXPECT_EQ(achievements->count(platform::AchievementIdentifier::heartsWin), localWon ? 1 : 0);
 }
 
+// The results open a second after the last round's animations have played, not at once.
+TEST(HeartsGame, TheResultsOpenASecondAfterTheLastRound) {
+    HeartsMatchFixture f;
+    f.start(HeartsMatchFixture::newGame(31));
+    for (double t = 0; t < 400.0 && f.game().isPlaying(); t += f.frameSeconds) {
+        if (!f.table->playable.empty()) {
+            f.table->press(f.table->playable.front());
+        }
+        f.play(f.frameSeconds);
+    }
+    ASSERT_FALSE(f.game().isPlaying());
+    f.play(0.9);
+    EXPECT_EQ(f.pages->wins, 0) << "the table rests first";
+    f.play(0.2);
+    EXPECT_EQ(f.pages->wins, 1);
+}
+
 // Shooting the moon is this device's achievement only when its player holds the shooter's seat;
 // a bot's moon reports nothing.
 TEST(HeartsGame, ShootingTheMoonIsReportedOnceForTheLocalSeatOnly) {

@@ -355,12 +355,27 @@ TEST(SeaBattleTablePresentation, BeforeTheFightTheFleetSettlesIntoTheWaterAndRoc
     EXPECT_FALSE(table->bobber().contains(*carrier)) << "ships stand still while placed";
     table->lowerFleets(1.5);
     EXPECT_EQ(heard, std::vector{SeaBattleSound::lowerGrid});
-    for (int frame = 0; frame < 120; ++frame)
+    const auto splashes = [&] {
+        return std::count(heard.begin(), heard.end(), SeaBattleSound::softWaterSplash);
+    };
+    const auto& grid = *table->seatInstance(0)->waterGrid();
+    // The hulls go down at a steady pace; the grids, with less far to go, are under first
+    // (after 0.0345 of the hulls' 0.0413) and each lands on the water with a splash.
+    for (int frame = 0; frame < 60; ++frame)
+        table->tick(1.0 / 60.0);
+    EXPECT_NEAR(carrier->position().y, placing - 0.0035f * (1.0f / 1.5f), 2e-4f);
+    EXPECT_FALSE(grid.isEnabled());
+    EXPECT_EQ(splashes(), 0);
+    for (int frame = 0; frame < 16; ++frame)
+        table->tick(1.0 / 60.0);
+    EXPECT_TRUE(grid.isEnabled()) << "the grid is on the water after about 1.25 s of 1.5";
+    EXPECT_EQ(splashes(), 2) << "a splash for each seat's grid";
+    for (int frame = 0; frame < 44; ++frame)
         table->tick(1.0 / 60.0);
     EXPECT_LT(carrier->position().y, placing - 0.003f);
     for (Type type : allShipTypes)
         EXPECT_TRUE(table->bobber().contains(*table->ship(type))) << caseName(type);
-    EXPECT_EQ(std::count(heard.begin(), heard.end(), SeaBattleSound::softWaterSplash), 5);
+    EXPECT_EQ(splashes(), 2 + 5);
     EXPECT_FALSE(table->isMoving()) << "a rocking hull is at rest";
     // The player's carrier sinks: its wreck leaves the waves.
     auto& own = match.gameDataNetworked.board(0);
