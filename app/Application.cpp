@@ -31,6 +31,7 @@
 #include "platform/assets/audio/MusicPlayer.hpp"
 #include "platform/contract/CoreDataSaveService.hpp"
 #include "platform/ingame/AppLanguage.hpp"
+#include "platform/foundation/AppReview.hpp"
 #include "platform/foundation/AppSettings.hpp"
 #include "platform/foundation/Logging.hpp"
 
@@ -254,12 +255,16 @@ int runWindow(const AppOptions& options, host::MainLoop& loop, host::ui::ViewHos
     if (!window)
         return refuse(options, "cannot open a window: " + error);
     markStartup("window opened");
+    // A rating can be asked for only in an open window.
+    platform::AppReview::install(std::make_shared<platform::LoggedStoreReviewController>(),
+                                 platform::AppSettings::shared());
     auto renderer = host::Renderer::create(host::Renderer::Output::window, {}, &error);
     if (!renderer)
         return refuse(options, "cannot draw into the window: " + error);
     markStartup("renderer made");
-    // Text fields paste what the system's clipboard holds.
+    // Text fields paste what the system's clipboard holds; an invitation is copied onto it.
     host::ui::setClipboardReader(&host::Window::clipboardText);
+    host::ui::setClipboardWriter(&host::Window::setClipboardText);
     WindowSurface surface(*window, *renderer);
     return runFrames(surface, loop, ui, options, services, reachedGameList);
 }

@@ -121,13 +121,12 @@ View menuBar(const GameListActions& actions, bool sideBar) {
                        .backdropBlur(20, glass);
         return HStack({Spacer(), bar});
     }
-    View bar = HStack(VerticalAlignment::center, 15, buttons)
-                   .padding(Edges::horizontal(), 60)
-                   .frame(unboundedFrame())
-                   .frame(std::nullopt, menuBarThickness)
-                   .background(host::Rgba::hex(0x1E1209, 0.35f))
-                   .backdropBlur(20, glass);
-    return VStack({Spacer(), bar});
+    return HStack(VerticalAlignment::center, 15, buttons)
+        .padding(Edges::horizontal(), 60)
+        .frame(unboundedFrame())
+        .frame(std::nullopt, menuBarThickness)
+        .background(host::Rgba::hex(0x1E1209, 0.35f))
+        .backdropBlur(20, glass);
 }
 
 } // namespace
@@ -137,13 +136,22 @@ View GameListView(GameListActions actions) {
         const auto& environment = context.environment();
         const bool sideBar = environment.horizontalSizeClass == SizeClass::regular &&
                              environment.orientation == Orientation::landscape;
-        return ScrollView(column(actions))
+        const auto appeared = [actions] {
+            if (actions.onAppear)
+                actions.onAppear();
+        };
+        if (sideBar)
+            return ScrollView(column(actions))
+                .background(ui::RoomBackdrop())
+                .overlay(menuBar(actions, true), Alignment::trailing())
+                .onAppear(appeared);
+        // Along the bottom the bar stands below the list rather than over it: laid over it, the
+        // two buttons covered the titles of whichever tiles the window's foot cut through.
+        return VStack(HorizontalAlignment::center, 0,
+                      {ScrollView(column(actions)).accessibilityIdentifier("gameList.list"),
+                       menuBar(actions, false)})
             .background(ui::RoomBackdrop())
-            .overlay(menuBar(actions, sideBar), sideBar ? Alignment::trailing() : Alignment::bottom())
-            .onAppear([actions] {
-                if (actions.onAppear)
-                    actions.onAppear();
-            });
+            .onAppear(appeared);
     });
 }
 

@@ -59,6 +59,9 @@ gameMenuDependencies(const std::shared_ptr<GameMenuStores<Game>>& stores, const 
             navigation->reset();
         }
     };
+    dependencies.tellUnreadableSave = [navigation = context.navigation] {
+        navigation->showUnreadableSave();
+    };
     return dependencies;
 }
 

@@ -38,10 +38,12 @@ void follow(const DeepLink& link, const MainMenuContext& context) {
         auto offers = context.services.offers;
         const auto game = join->game;
         const auto code = join->code;
-        host::spawn([offers, game, code]() -> host::Task<void> {
+        host::spawn([offers, navigation = context.navigation, game, code]() -> host::Task<void> {
             auto opening = co_await joinTogether(game, code);
             if (!opening.offer) {
+                // Said as a typed code's failure is, on a card over the game list.
                 logger().info("the linked session could not be joined: " + opening.error);
+                navigation->showConnectionFailed(opening.error);
                 co_return;
             }
             offers->send(*opening.offer);

@@ -2,6 +2,7 @@
 
 #include "app/AnyLobby.hpp"
 #include "app/GroupSessions.hpp"
+#include "app/InvitationSharing.hpp"
 #include "app/LobbyModel.hpp"
 #include "uicomponents/menus/MatchEndLook.hpp"
 #include "uicomponents/menus/WaitForIconDataView.hpp"
@@ -78,7 +79,7 @@ host::ui::View LobbyLoggedInView(typename LobbyModel<Game>::Dependencies depende
                                                player.playerData.name.localizedName().description())
                                                .description());
         }
-        parts.invitation = invitation;
+        invitationParts<Game>(context, invitation, parts);
         parts.busy = *busy;
         parts.selectSeat = [weak](std::size_t index) {
             host::spawn([weak, index]() -> host::Task<void> {

@@ -26,17 +26,23 @@ View onBackground(View card) {
     return VStack({Spacer(), card, Spacer()}).frame(unboundedFrame()).background(lobbyBackground());
 }
 
-View invitationBox(const std::string& code) {
-    return VStack(HorizontalAlignment::center, 6,
-                  {Text(loc::QFString::Multiplayer::SessionCode::Share().description())
-                       .font(host::Font::system(14, host::FontWeight::medium, host::FontDesign::rounded))
-                       .foregroundColor(menuTextColor)
-                       .multilineTextAlignment(host::TextAlignment::center),
-                   Text(code)
-                       .font(host::Font::system(15, host::FontWeight::bold, host::FontDesign::monospaced))
-                       .foregroundColor(host::Rgba::hex(0xE8DB9F))
-                       .multilineTextAlignment(host::TextAlignment::center)
-                       .accessibilityIdentifier("lobby.code")})
+View invitationBox(const LobbyScreenParts& parts) {
+    std::vector<View> rows{
+        Text(loc::QFString::Multiplayer::SessionCode::Share().description())
+            .font(host::Font::system(14, host::FontWeight::medium, host::FontDesign::rounded))
+            .foregroundColor(menuTextColor)
+            .multilineTextAlignment(host::TextAlignment::center),
+        Text(*parts.invitation)
+            .font(host::Font::system(15, host::FontWeight::bold, host::FontDesign::monospaced))
+            .foregroundColor(host::Rgba::hex(0xE8DB9F))
+            .multilineTextAlignment(host::TextAlignment::center)
+            .accessibilityIdentifier("lobby.code")};
+    if (parts.shareInvitation)
+        rows.push_back(menuButton(loc::QFString::Multiplayer::SharePlay::InviteFriends().description(),
+                                  MenuButtonRole::secondary, parts.shareInvitation, "lobby.invite"));
+    if (parts.invitationNote)
+        rows.push_back(menuBody(*parts.invitationNote).accessibilityIdentifier("lobby.inviteNote"));
+    return VStack(HorizontalAlignment::center, 6, rows)
         .padding(12)
         .background(RoundedRectangle(12, true).fill(host::Rgba::black(0.25f)));
 }
@@ -100,7 +106,7 @@ View lobbySeatingScreen(const LobbyScreenParts& parts) {
     std::vector<View> content{
         menuTitle(loc::QFString::Menu::Multiplayer::Title().description()).padding(Edge::bottom, 8)};
     if (parts.invitation)
-        content.push_back(invitationBox(*parts.invitation));
+        content.push_back(invitationBox(parts));
     content.push_back(
         VStack(HorizontalAlignment::center, 8, rows).frame(maximumWidthFrame(400)).padding(Edge::bottom, 8));
     if (!parts.arrivals.empty()) {

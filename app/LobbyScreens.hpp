@@ -47,6 +47,10 @@ struct LobbyScreenParts {
     std::vector<std::string> arrivals;
     LobbyStatus status;
     std::optional<std::string> invitation;
+    // Offers the invitation to the others (on the desktop: copies the code), and what became
+    // of the last offer (none before the first).
+    std::function<void()> shareInvitation;
+    std::optional<std::string> invitationNote;
     bool busy = false; // a start or a quit is under way
     std::function<void(std::size_t)> selectSeat;
     std::function<void()> start;

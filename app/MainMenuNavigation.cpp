@@ -1,6 +1,7 @@
 #include "app/MainMenuNavigation.hpp"
 
 #include "host/ui/Animation.hpp"
+#include "localizations/QFStringKeys.hpp"
 
 namespace app {
 namespace {
@@ -43,9 +44,24 @@ void MainMenuNavigation::navigate(AppPath node) {
     });
 }
 
-void MainMenuNavigation::showCannotOpen(std::string reason) {
-    cannotOpenReason_ = std::move(reason);
+void MainMenuNavigation::showNotice(std::string title, std::string text) {
+    noticeTitle_ = std::move(title);
+    noticeText_ = std::move(text);
     navigate(AppPath::cannotOpen);
+}
+
+void MainMenuNavigation::showCannotOpen(const std::string& file) {
+    showNotice(loc::QFString::Menu::CannotOpen::Title().description(),
+               loc::QFString::Menu::CannotOpen::UnreadableFile(file).description());
+}
+
+void MainMenuNavigation::showUnreadableSave() {
+    showNotice(loc::QFString::Menu::CannotOpen::Title().description(),
+               loc::QFString::Menu::ResumeGame::Unreadable().description());
+}
+
+void MainMenuNavigation::showConnectionFailed(const std::string& error) {
+    showNotice(loc::QFString::Menu::Multiplayer::ConnectionFailed().description(), error);
 }
 
 void MainMenuNavigation::reset(std::function<void()> completion) {

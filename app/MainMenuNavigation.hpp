@@ -37,10 +37,15 @@ public:
 
     // Shows the node's card, replacing any other.
     void navigate(AppPath node);
-    // Shows the card that says a game cannot open, with the reason given.
-    void showCannotOpen(std::string reason);
-    // The reason the cannotOpen card shows.
-    const std::string& cannotOpenReason() const { return cannotOpenReason_; }
+    // Shows the card that says a game cannot open because the file named cannot be read.
+    void showCannotOpen(const std::string& file);
+    // Shows the card that says a saved game could not be read, so it cannot be resumed.
+    void showUnreadableSave();
+    // Shows the card that says a session could not be joined, and why.
+    void showConnectionFailed(const std::string& error);
+    // What the cannotOpen card says: its title and the line below it.
+    const std::string& noticeTitle() const { return noticeTitle_; }
+    const std::string& noticeText() const { return noticeText_; }
     // Closes the card with the navigation's spring; `completion` runs when the closing is
     // logically complete (a session starts only then, so the card is gone first).
     void reset(std::function<void()> completion = nullptr);
@@ -49,7 +54,10 @@ public:
 
 private:
     std::optional<AppPath> current_;
-    std::string cannotOpenReason_;
+    void showNotice(std::string title, std::string text);
+
+    std::string noticeTitle_;
+    std::string noticeText_;
 };
 
 } // namespace app

@@ -9,6 +9,7 @@
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
 #include "localizations/QFStringKeys.hpp"
+#include "platform/foundation/AppReview.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/ingame/NewsRegistry.hpp"
 #include "uicomponents/menus/GameServiceViews.hpp"
@@ -36,10 +37,8 @@ View cannotOpenCard(const MainMenuContext& context) {
     auto navigation = context.navigation;
     return menuCard(
         VStack(HorizontalAlignment::center, 20,
-               {menuTitle(loc::QFString::Menu::CannotOpen::Title().description()),
-                menuBody(loc::QFString::Menu::CannotOpen::UnreadableFile(navigation->cannotOpenReason())
-                             .description())
-                    .accessibilityIdentifier("cannotOpen.reason"),
+               {menuTitle(navigation->noticeTitle()),
+                menuBody(navigation->noticeText()).accessibilityIdentifier("cannotOpen.reason"),
                 menuButton(
                     loc::QFString::Menu::BackButtonLabel().description(), MenuButtonRole::secondary,
                     [navigation] { navigation->reset(); }, "cannotOpen.back")}),
@@ -53,7 +52,10 @@ void MainMenuContext::startSingleplayer(GameId game) const {
     try {
         route = startSession ? startSession(game, appDatabase, services.sessionServices()) : std::nullopt;
     } catch (const GameCannotOpen& error) {
-        navigation->showCannotOpen(error.file());
+        if (error.file().empty())
+            navigation->showUnreadableSave();
+        else
+            navigation->showCannotOpen(error.file());
         return;
     }
     if (!route) {
@@ -178,7 +180,12 @@ View MainMenuView(MainMenuContext context) {
                 if (navigation->current())
                     navigation->reset();
             })
-            .onAppear([context] { presentPendingPrompt(context); });
+            // The pending article or question first; then, in every case, a rating is asked for
+            // when a game marked the moment.
+            .onAppear([context] {
+                presentPendingPrompt(context);
+                platform::AppReview::requestIfDue();
+            });
     });
 }
 

@@ -8,11 +8,14 @@
 namespace app {
 
 // A game that cannot start because a file it needs cannot be read; `file` names it for the
-// player.
+// player. Empty, it is a saved game that cannot be read and is kept.
 class GameCannotOpen : public std::runtime_error {
 public:
     explicit GameCannotOpen(std::string file)
-        : std::runtime_error("the game cannot open: " + file + " cannot be read"), file_(std::move(file)) {}
+        : std::runtime_error(file.empty() ? "the game cannot open: its saved game cannot be read"
+                                          : "the game cannot open: " + file + " cannot be read"),
+          file_(std::move(file)) {}
+    static GameCannotOpen unreadableSave() { return GameCannotOpen(std::string()); }
     const std::string& file() const { return file_; }
 
 private:

@@ -1077,7 +1077,9 @@ namespace Multiplayer {
         inline ::platform::QFString Heading() { return ::platform::QFString::localized("Multiplayer.ScreenTime.Heading"); }
     } // namespace ScreenTime
     namespace SessionCode {
+        inline ::platform::QFString Copied() { return ::platform::QFString::localized("Multiplayer.SessionCode.Copied"); }
         inline ::platform::QFString Enter() { return ::platform::QFString::localized("Multiplayer.SessionCode.Enter"); }
+        inline ::platform::QFString NotCopied() { return ::platform::QFString::localized("Multiplayer.SessionCode.NotCopied"); }
         inline ::platform::QFString Share() { return ::platform::QFString::localized("Multiplayer.SessionCode.Share"); }
     } // namespace SessionCode
     namespace SharePlay {

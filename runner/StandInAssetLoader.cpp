@@ -1,6 +1,7 @@
 #include "runner/StandInAssetLoader.hpp"
 
 #include "host/scene/ModelEntity.hpp"
+#include "platform/animation/QFShaderProgramsMetal.hpp"
 #include "runner/TableCatalogue.hpp"
 
 #include <stdexcept>
@@ -16,11 +17,13 @@ host::Material wood(float r, float g, float b) {
     return m;
 }
 
-// A table top of 1.2 m square, 4 cm thick, whose upper face lies at the root's origin.
-std::shared_ptr<host::Entity> tableTop(const std::string& name, float size) {
+// A table top as wide and deep as the table's own (2 m by 1.3 m), 4 cm thick, whose upper face
+// lies at the root's origin: whatever a game lays on the table's edges (a score, an undo plate)
+// lies on wood, not over the backdrop.
+std::shared_ptr<host::Entity> tableTop(const std::string& name) {
     auto root = host::Entity::make(name);
     auto top = host::ModelEntity::make(
-        "VirtualTableModel", host::ModelComponent{host::MeshResource::generateBox({size, 0.04f, size}),
+        "VirtualTableModel", host::ModelComponent{host::MeshResource::generateBox({2.0f, 0.04f, 1.3f}),
                                                   {wood(0.45f, 0.27f, 0.14f)}});
     top->setPosition({0, -0.02f, 0});
     root->addChild(top);
@@ -51,12 +54,10 @@ std::shared_ptr<host::Entity> dome(const std::string& name) {
 }
 
 std::shared_ptr<host::Entity> modelNamed(const std::string& name) {
-    if (name == TableCatalogue::basicTableModel().name)
-        return tableTop(name, 1.2f);
-    if (name == TableCatalogue::seaBattleTableModel().name)
-        return tableTop(name, 1.4f);
-    if (name == TableCatalogue::seaBattleHolesTableModel().name)
-        return tableTop(name, 1.4f);
+    if (name == TableCatalogue::basicTableModel().name ||
+        name == TableCatalogue::seaBattleTableModel().name ||
+        name == TableCatalogue::seaBattleHolesTableModel().name)
+        return tableTop(name);
     if (name == TableCatalogue::seaBattleOccluderModel().name)
         return occluder(name);
     if (name == TableCatalogue::librarySkyDome().name)
@@ -66,8 +67,13 @@ std::shared_ptr<host::Entity> modelNamed(const std::string& name) {
 
 host::Material materialNamed(const std::string& name) {
     if (name == TableCatalogue::virtualTableDissolve().name) {
+        // The table's own dissolve program, by the function the renderer registers it under.
+        const auto program = std::get<platform::QFShaderProgramsMetal::Program::surfaceOnly>(
+            platform::QFShaderProgramsMetal::program(platform::QFShaderAsset::rhombDissolveTransparent)
+                .value);
         host::CustomMaterial dissolve;
-        dissolve.surfaceShader = "rhombDissolveTransparent";
+        dissolve.surfaceShader = program.surfaceShaderFunction;
+        dissolve.lightingModel = program.lightingModel;
         dissolve.blending = host::Blending::transparent(1.0f);
         return dissolve;
     }

@@ -37,6 +37,9 @@ wordgame::WordGameMenuContext menuContext(const GameMenuStores<WordGame>& stores
             context.navigation->reset();
         }
     };
+    menu.dependencies.tellUnreadableSave = [navigation = context.navigation] {
+        navigation->showUnreadableSave();
+    };
     menu.appDatabase = context.appDatabase;
     if (context.services.analytics)
         menu.trackIngameEvent =
@@ -87,8 +90,10 @@ std::optional<Path> resumedDaily(const std::string& code, const platform::AppDat
             wordgame::WordGameMenu::applied(stored, {wordgame::ConfigurationUpdate::language{*language}});
         if (chosen != stored)
             stores.configurations->saveConfiguration(chosen);
+        const bool unreadable = !saved && stores.saves->hasSave(wordgame::SaveSlot::daily(*language));
         logger.info("the word game's link asks for today's puzzle in " + printable(code) +
-                    ", which is not saved: its menu opens in that language");
+                    (unreadable ? ", whose save cannot be read (it is kept)" : ", which is not saved") +
+                    ": its menu opens in that language");
         return std::nullopt;
     }
     logger.info("the word game's link resumes today's puzzle in " + printable(code));
@@ -109,9 +114,15 @@ TableGame wordGameTableGame() {
         menu.dependencies =
             platform::GameMenuUIDependencies<WordGame>::over(stores.saves, stores.configurations);
         menu.appDatabase = appDatabase;
+        bool unreadableSave = false;
+        menu.dependencies.tellUnreadableSave = [&unreadableSave] {
+            unreadableSave = true;
+        };
         auto event = wordgame::WordGameMenu::dailyStart(menu);
         const auto* start =
             event ? std::get_if<platform::GameMenuUiEvent<WordGame>::startGame>(&event->value) : nullptr;
+        if (!start && unreadableSave)
+            throw GameCannotOpen::unreadableSave();
         if (!start)
             throw GameCannotOpen("word_game_data.db"); // the puzzle database (the reason is logged)
         return Path::playing(makeSingleplayerPlaying<WordGame>(

@@ -36,8 +36,31 @@ TEST(GameListView, TilesStandApartInWideAndNarrowWindows) {
     }
 }
 
+// Where the list rests when shown, no tile lies under the Menu and Daily buttons: the bottom bar
+// stands below the list (at 640 x 800 it used to cover the titles of two tiles).
+TEST(GameListView, NoTileLiesUnderTheMenuButtonsWhereTheListRests) {
+    for (host::Size window : {host::Size{640, 800}, host::Size{320, 560}, host::Size{700, 900}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(window.width)) + "x" +
+                     std::to_string(static_cast<int>(window.height)));
+        host::ui::ViewHost host(GameListView({}), window);
+        host.render();
+        const auto options = host.frameOf("menu.options");
+        const auto daily = host.frameOf("menu.daily");
+        const auto list = host.frameOf("gameList.list");
+        ASSERT_TRUE(options && daily && list);
+        for (const auto& entry : gameListEntries()) {
+            const auto tile = host.frameOf("tile." + entry.title.key);
+            ASSERT_TRUE(tile) << entry.title.key;
+            const auto shown = tile->intersected(*list); // the part the list lets be seen
+            for (const auto& button : {*options, *daily})
+                EXPECT_FALSE(!shown.isEmpty() && shown.intersects(button))
+                    << entry.title.key << " lies under a menu button";
+        }
+    }
+}
+
 // Scrolled to its end, the list shows its last row of tiles whole above the Menu and Daily
-// bar, in narrow windows too (the bar lies over the list's foot).
+// bar, in narrow windows too.
 TEST(GameListView, TheLastRowClearsTheMenuBarWhenScrolledToTheEnd) {
     host::TestMainLoop loop;
     for (host::Size window : {host::Size{640, 800}, host::Size{800, 600}, host::Size{700, 900}}) {

@@ -1,3 +1,4 @@
+#include "app/InvitationSharing.hpp"
 #include "app/Lobby.hpp"
 #include "app/LobbyScreens.hpp"
 #include "games/backgammon/screens/BackgammonConfigViews.hpp"
@@ -261,6 +262,37 @@ std::vector<TextOnScreen> textsOnScreen(const ViewHost& host) {
 
 // Every text of the lobby, the game's settings under the seats included, can be read at
 // 1280 x 800: at least 11 points high and at least 4.5:1 against what lies behind it.
+// The invitation's button offers the session through the sharing sheet, which on the desktop
+// puts the code on the clipboard and says so; a clipboard that refuses it is said too.
+TEST_F(LobbyScreenFixture, TheInvitationIsCopiedToTheClipboard) {
+    loc::installLocalizations();
+    for (const bool clipboardTakesIt : {true, false}) {
+        std::vector<std::string> copied;
+        host::ui::setClipboardWriter([&](const std::string& text) {
+            copied.push_back(text);
+            return clipboardTakesIt;
+        });
+        ViewHost host(Component("Invitation",
+                                [](Context& context) {
+                                    LobbyScreenParts parts;
+                                    invitationParts<backgammon::Backgammon>(context, "ABCD-EFGH", parts);
+                                    return lobbySeatingScreen(parts);
+                                }),
+                      {1280, 800});
+        settle(host);
+        const auto note = clipboardTakesIt ? loc::QFString::Multiplayer::SessionCode::Copied()
+                                           : loc::QFString::Multiplayer::SessionCode::NotCopied();
+        EXPECT_FALSE(host::ui::testing::shownText(host, note.description()));
+        tap(host, "lobby.invite");
+        EXPECT_EQ(copied, std::vector<std::string>{"ABCD-EFGH"});
+        EXPECT_TRUE(host::ui::testing::shownText(host, note.description()));
+        host::ui::testing::keepPicture(host, clipboardTakesIt ? "lobby-invitation-copied.png"
+                                                              : "lobby-invitation-not-copied.png");
+        host::ui::setClipboardWriter(nullptr);
+    }
+    platform::installQFStringLocalizer(nullptr);
+}
+
 TEST_F(LobbyScreenFixture, EveryTextOfTheLobbyCanBeRead) {
     loc::installLocalizations();
     LobbyScreenParts parts;

@@ -114,6 +114,10 @@ std::optional<std::string> Window::clipboardText() {
     return value;
 }
 
+bool Window::setClipboardText(const std::string& text) {
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
 std::unique_ptr<Window> Window::create(const WindowOptions& options, std::string* error) {
     if (!startVideo(error))
         return nullptr;

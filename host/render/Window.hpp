@@ -45,6 +45,8 @@ public:
     static std::string displayUnavailable();
     // The text the system's clipboard holds; nothing when it holds none.
     static std::optional<std::string> clipboardText();
+    // Puts the text on the system's clipboard; false when the system refused it.
+    static bool setClipboardText(const std::string& text);
     // The width and height of the first display's usable area (without panels and docks);
     // nothing where there is no display or it cannot tell.
     static std::optional<std::pair<int, int>> usableDisplaySize();

@@ -546,12 +546,11 @@ void NatsGroupSession::leave() {
 void NatsGroupSession::end() {
     if (impl_->state.value() == GroupSessionState::invalidated)
         return;
-    impl_->outbox->pushRecord(NatsSessionRecord::Kind::end);
     // An ended session takes its records with it (on a configured server the guard lets its
     // members delete its stream): what anyone stored in them, junk included, does not outlive
     // it, and the server's room for streams is given back. With others still here, the stream
     // stays a moment longer, so that they read the end before it goes.
-    impl_->outbox->deleteStreamWhenDone(impl_->members.value().size() <= 1 ? 0 : 1);
+    impl_->outbox->pushEndAndDeleteStream(impl_->members.value().size() <= 1 ? 0 : 1);
     impl_->stopBeating();
     if (impl_->joined())
         impl_->announce(NatsPresence::goodbye);

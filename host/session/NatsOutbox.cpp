@@ -95,6 +95,16 @@ void NatsOutbox::pushRecord(NatsSessionRecord::Kind kind) {
     ready_.notify_one();
 }
 
+void NatsOutbox::pushEndAndDeleteStream(double graceSeconds) {
+    {
+        std::lock_guard lock(mutex_);
+        deleteGrace_ = graceSeconds;
+        deleteWhenDone_ = true;
+        entries_.push_back(Entry{NatsSessionRecord::Kind::end, {}});
+    }
+    ready_.notify_one();
+}
+
 bool NatsOutbox::pastDeadline() const {
     return stopping_ && steadyNanoseconds() > stopDeadline_;
 }

@@ -98,12 +98,11 @@ public:
     bool push(NatsSessionRecord::Message message);
     // An arrival or end record; it travels alone, after what was queued before it.
     void pushRecord(NatsSessionRecord::Kind kind);
-    // Once everything queued is stored, deletes the session stream (where the server allows),
-    // after `graceSeconds`: the others' devices take the end record before the stream goes.
-    void deleteStreamWhenDone(double graceSeconds = 0) {
-        deleteGrace_ = graceSeconds;
-        deleteWhenDone_ = true;
-    }
+    // The end record, after what was queued before it; once it is stored, deletes the session
+    // stream (where the server allows) after `graceSeconds`: the others' devices take the end
+    // record before the stream goes. The record and the wish to delete are queued together, so
+    // that the record never leaves before the sender knows the stream is to go with it.
+    void pushEndAndDeleteStream(double graceSeconds = 0);
 
 private:
     struct Entry {

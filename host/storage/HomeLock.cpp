@@ -45,13 +45,18 @@ std::optional<HomeLock> HomeLock::acquire(const std::filesystem::path& home, Ref
             *why = std::move(reason);
         return std::nullopt;
     };
+    std::error_code made;
+    std::filesystem::create_directories(home, made);
     std::error_code error;
-    std::filesystem::create_directories(home, error);
     if (!std::filesystem::is_directory(home, error)) {
-        return refuse(
-            {Refusal::Reason::notAFolder,
-             "the data folder " + home.string() +
-                 (std::filesystem::exists(home, error) ? " is a file, not a folder" : " cannot be made")});
+        // Each says what the player can do about it; the caller adds the other folder.
+        if (std::filesystem::exists(home, error))
+            return refuse({Refusal::Reason::notAFolder, "the data folder " + home.string() +
+                                                            " is a file, not a folder; move that file away"});
+        const std::string why = made ? made.message() : std::string("it is not there after making it");
+        return refuse({Refusal::Reason::notAFolder, "the data folder " + home.string() + " cannot be made (" +
+                                                        why +
+                                                        "); make it by hand where this user may write"});
     }
     const auto file = lockFile(home);
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);

@@ -8,7 +8,20 @@ ClipboardReader& installed() {
     return reader;
 }
 
+ClipboardWriter& installedWriter() {
+    static ClipboardWriter writer;
+    return writer;
+}
+
 } // namespace
+
+void setClipboardWriter(ClipboardWriter writer) {
+    installedWriter() = std::move(writer);
+}
+
+bool writeClipboardText(const std::string& text) {
+    return installedWriter() && installedWriter()(text);
+}
 
 void setClipboardReader(ClipboardReader reader) {
     installed() = std::move(reader);

@@ -12,4 +12,10 @@ using ClipboardReader = std::function<std::optional<std::string>()>;
 void setClipboardReader(ClipboardReader reader);
 std::optional<std::string> readClipboardText();
 
+// Where copied text goes. The application installs the system's clipboard; without a writer
+// nothing can be copied and writeClipboardText answers false.
+using ClipboardWriter = std::function<bool(const std::string&)>;
+void setClipboardWriter(ClipboardWriter writer);
+bool writeClipboardText(const std::string& text);
+
 } // namespace host::ui

@@ -75,10 +75,11 @@ void TelemetryBatchManager::boundSavedBatches(std::int64_t newest) {
     }
     if (dropped > 0) {
         storeUnsubmitted(*settings_, numbers);
+        // Housekeeping, as designed for a run with no endpoint: not an error.
         loggerFor(LogCategory::telemetry)
-            .error("dropped the " + std::to_string(dropped) +
-                   " oldest telemetry batches not uploaded; at most " + std::to_string(maximumSavedBatches) +
-                   " are kept");
+            .info("dropped the " + std::to_string(dropped) +
+                  " oldest telemetry batches not uploaded; at most " + std::to_string(maximumSavedBatches) +
+                  " are kept");
     }
     // A file no listed number names is never uploaded nor removed otherwise.
     std::error_code error;

@@ -124,6 +124,16 @@ public:
             [this, id = slot.stateRestorationId()] { return sessionCache_->hasSession(id); });
     }
 
+    // When the slot's save was written, readable or not; nothing without one or a readable date.
+    template <typename Slot> std::optional<host::Date> savedAt(const Slot& slot) {
+        try {
+            return CoreDataSessionCache::writer().sync(
+                [this, id = slot.stateRestorationId()] { return sessionCache_->fetchSession(id).created; });
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+
     template <typename Game>
     std::optional<RestoreSessionData<Game>> restore(const typename Game::SaveSlot& slot) {
         try {

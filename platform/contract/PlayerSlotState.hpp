@@ -76,6 +76,15 @@ template <typename Game> struct PlayerSlotState {
         return ".player(" + std::get<Player>(value).player.networkParticipant.emoji + ")";
     }
 
+    // A short text of the seat: the person's colour, "AI #" and the difficulty, or "?".
+    std::string seatLabel() const {
+        if (isEmpty())
+            return "?";
+        if (auto a = std::get_if<Ai>(&value))
+            return "AI #" + a->configuration.identifier();
+        return localizedName(std::get<Player>(value).player.playerData.color).description();
+    }
+
     friend bool operator==(const PlayerSlotState&, const PlayerSlotState&) = default;
 };
 

@@ -4,12 +4,18 @@
 #include "host/storage/AppPaths.hpp"
 #include "platform/contract/StoreFileOrMemory.hpp"
 
+#include <atomic>
 #include <mutex>
 #include <unistd.h>
 
 namespace platform {
 
 namespace {
+
+std::atomic<bool>& setAsideThisRun() {
+    static std::atomic<bool> setAside{false};
+    return setAside;
+}
 
 host::DatabaseMigrator sessionMigrator() {
     host::DatabaseMigrator migrator;
@@ -25,9 +31,12 @@ std::shared_ptr<host::DatabaseQueue> openStore(const StoreOpenOptions& options) 
     StoreOpenOptions walOptions = options;
     walOptions.configuration.journalMode = host::JournalMode::wal; // two services may have it open
     const auto logger = loggerFor(LogCategory::sessionCache);
+    StoreDescription store{"saved sessions", "Unable to load persistent stores: ", nullptr};
+    store.setAside = [] {
+        setAsideThisRun().store(true);
+    };
     return openStoreFileOrInMemory(CoreDataSessionCache::storePath(), sessionMigrator(), walOptions, logger,
-                                   {"saved sessions", "Unable to load persistent stores: ", nullptr},
-                                   "saved sessions are kept in memory for this run");
+                                   store, "saved sessions are kept in memory for this run");
 }
 
 SavedSessionDTO rowFrom(const host::Row& row) {
@@ -67,6 +76,10 @@ struct SessionWriter {
 };
 
 } // namespace
+
+bool CoreDataSessionCache::fileSetAsideThisRun() {
+    return setAsideThisRun().load();
+}
 
 std::filesystem::path CoreDataSessionCache::storePath() {
     return host::AppPaths::applicationSupportDirectory() / "SessionCache.sqlite";

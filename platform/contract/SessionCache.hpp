@@ -54,6 +54,9 @@ public:
     explicit CoreDataSessionCache(std::shared_ptr<host::DatabaseQueue> queue) : queue_(std::move(queue)) {}
 
     static std::filesystem::path storePath();
+    // Whether this run found the file damaged and moved it aside: the saves it held are not
+    // readable now, though none is there to be found.
+    static bool fileSetAsideThisRun();
 
     // The one worker of this process on which the saved-session services touch the store, in
     // the order they ask, whichever service asks (the menus' or a match's): a frame never waits

@@ -138,6 +138,8 @@ openStoreFile(const std::filesystem::path& file, const host::DatabaseMigrator& m
                      (aside.empty() ? std::string("the file could not be moved aside")
                                     : "kept the old file as " + aside.string() + " and started a new one"));
         std::filesystem::remove(damageMark(file), error);
+        if (!aside.empty() && store.setAside)
+            store.setAside();
     }
     // Two rounds: the second runs on a fresh file when the first had to move the old one aside.
     for (int round = 0; round < 2; ++round) {
@@ -196,6 +198,8 @@ openStoreFile(const std::filesystem::path& file, const host::DatabaseMigrator& m
         }
         logger.error(store.damageLinePrefix + problem + "; kept the old file as " + aside.string() +
                      " and started a new one");
+        if (store.setAside)
+            store.setAside();
     }
     logger.error("a new " + storeName + " store could not be made either; this run goes on without it");
     return nullptr;

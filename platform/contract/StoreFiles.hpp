@@ -77,6 +77,8 @@ struct StoreDescription {
     // A store that must take writes (its users have no answer to a failed one) works on a copy
     // in memory when its file is read-only.
     bool readOnlyInMemory = false;
+    // Told when the file was moved aside as damaged (what it held is not read this run).
+    std::function<void()> setAside = nullptr;
 };
 std::shared_ptr<host::DatabaseQueue> openStoreFile(const std::filesystem::path& file,
                                                    const host::DatabaseMigrator& migrator,

@@ -1,6 +1,7 @@
 #include "platform/foundation/AppReview.hpp"
 
 #include "host/storage/ResourceBundle.hpp"
+#include "platform/foundation/Logging.hpp"
 
 #include <atomic>
 #include <limits>
@@ -11,6 +12,16 @@ namespace {
 std::atomic<bool>& reviewDue() {
     static std::atomic<bool> flag{false};
     return flag;
+}
+
+struct InstalledReview {
+    std::shared_ptr<StoreReviewController> controller;
+    std::shared_ptr<AppSettings> settings;
+};
+
+InstalledReview& installed() {
+    static InstalledReview review;
+    return review;
 }
 
 std::optional<std::string> textEntry(const nlohmann::json& infoDictionary, const char* key) {
@@ -49,6 +60,25 @@ void AppReview::requestIfDue(AppSettings& settings, StoreReviewController& contr
         return;
     }
     settings.set(now.timeIntervalSince1970(), AppSettings::latestAskForAppReview());
+}
+
+void AppReview::requestIfDue() {
+    const InstalledReview review = installed();
+    if (!review.controller || !review.settings) {
+        return;
+    }
+    requestIfDue(*review.settings, *review.controller);
+}
+
+void AppReview::install(std::shared_ptr<StoreReviewController> controller,
+                        std::shared_ptr<AppSettings> settings) {
+    installed() = {std::move(controller), std::move(settings)};
+}
+
+bool LoggedStoreReviewController::requestReview() {
+    loggerFor(LogCategory::ui)
+        .info("Asked for a rating of Playden; this desktop has no store to show the sheet");
+    return true;
 }
 
 std::optional<std::string> AppVersion::shortVersion(const nlohmann::json& infoDictionary) {

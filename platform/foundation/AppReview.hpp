@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,14 @@ public:
     int requestCount = 0;
 };
 
+// The desktop's stand-in for the store's review sheet: there is no store to rate the program in,
+// so a request is written to the log (ui category, info level). The application installs it
+// once its window is open; before that there is no window to ask in.
+class LoggedStoreReviewController final : public StoreReviewController {
+public:
+    bool requestReview() override;
+};
+
 // Asks at most once per installation for a rating, and only after a game marked the moment.
 struct AppReview {
     // Safe from any thread: the flag is atomic and visible at once.
@@ -46,6 +55,12 @@ struct AppReview {
     // window nothing is stored, so a later call can still ask. Never clears the flag.
     static void requestIfDue(AppSettings& settings, StoreReviewController& controller,
                              host::Date now = host::Date::now());
+    // The same over the installed settings and controller; with none installed there is no
+    // window to ask in, so nothing is requested.
+    static void requestIfDue();
+    // Main thread, at start-up: what the argument-less request uses (a null controller clears it).
+    static void install(std::shared_ptr<StoreReviewController> controller,
+                        std::shared_ptr<AppSettings> settings);
 };
 
 // The application's marketing version and build number from the main bundle's information

@@ -40,6 +40,10 @@ template <typename Game> struct GameMenuUIDependencies {
     // Reports a screen ("multiplayerMenu", "settings").
     std::function<void(const std::string&)> trackScreenView = [](const std::string&) {
     };
+    // Tells the player that a start found a saved game it cannot read, so nothing starts and the
+    // save is kept as it is ("Menu.ResumeGame.Unreadable").
+    std::function<void()> tellUnreadableSave = [] {
+    };
 
     // A bundle over the given concrete services.
     template <typename S, typename C>

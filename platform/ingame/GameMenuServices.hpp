@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -70,16 +71,34 @@ public:
     explicit AnyGameMenuSaveService(std::shared_ptr<S> service)
         : hasSave_([service](const Slot& slot) { return service->hasSave(slot); }),
           load_([service](const Slot& slot) { return service->load(slot); }),
-          remove_([service](const Slot& slot) { service->remove(slot); }) {}
+          remove_([service](const Slot& slot) { service->remove(slot); }) {
+        if constexpr (requires { service->savedAt(std::declval<const Slot&>()); })
+            savedAt_ = [service](const Slot& slot) {
+                return service->savedAt(slot);
+            };
+        if constexpr (requires { service->savesSetAside(); })
+            savesSetAside_ = [service] {
+                return service->savesSetAside();
+            };
+    }
 
     bool hasSave(const Slot& slot) const { return hasSave_(slot); }
     std::optional<RestoredGameState<Game>> load(const Slot& slot) const { return load_(slot); }
     void remove(const Slot& slot) const { remove_(slot); }
+    // When the slot's save was written, even one that cannot be read; nothing when the service
+    // cannot tell.
+    std::optional<host::Date> savedAt(const Slot& slot) const {
+        return savedAt_ ? savedAt_(slot) : std::nullopt;
+    }
+    // Whether the file of the saves was found damaged and set aside this run.
+    bool savesSetAside() const { return savesSetAside_ && savesSetAside_(); }
 
 private:
     std::function<bool(const Slot&)> hasSave_;
     std::function<std::optional<RestoredGameState<Game>>(const Slot&)> load_;
     std::function<void(const Slot&)> remove_;
+    std::function<std::optional<host::Date>(const Slot&)> savedAt_;
+    std::function<bool()> savesSetAside_;
 };
 
 // The menus' view of the application's saved sessions. Loading keeps the save in place.
@@ -93,6 +112,13 @@ public:
         return saveService->restoredGameState<Game>(slot);
     }
     void remove(const typename Game::SaveSlot& slot) const { saveService->remove(slot); }
+    std::optional<host::Date> savedAt(const typename Game::SaveSlot& slot) const {
+        return saveService->savedAt(slot);
+    }
+    bool savesSetAside() const {
+        (void)saveService->hasSession(Game::SaveSlot::autoSave()); // the file is opened by then
+        return CoreDataSessionCache::fileSetAsideThisRun();
+    }
 
     const std::shared_ptr<CoreDataSaveService> saveService;
 };

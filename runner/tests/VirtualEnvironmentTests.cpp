@@ -1,3 +1,4 @@
+#include "runner/ConstantColorVirtualEnvironmentManager.hpp"
 #include "host/json/Codable.hpp"
 #include "runner/StandInAssetLoader.hpp"
 #include "runner/VirtualEnvironmentManager.hpp"
@@ -94,6 +95,17 @@ TEST(EnvironmentCoding, AnEnvironmentIsOneKeyHoldingAnEmptyObject) {
                       std::string::npos);
         }
     }
+}
+
+// A plain-colour surrounding tells each delegate attached to it its colour, and nothing more.
+TEST(ConstantColorEnvironment, AnAttachedDelegateGetsTheColourAsItsBackground) {
+    runner::ConstantColorVirtualEnvironmentManager manager(host::Color{0.2f, 0.3f, 0.4f, 1.0f});
+    manager.setDelegate(nullptr);
+    auto delegate = std::make_shared<RecordingDelegate>();
+    manager.setDelegate(delegate);
+    manager.setDelegate(delegate);
+    EXPECT_EQ(delegate->calls, (std::vector<std::string>{"background color", "background color"}));
+    EXPECT_EQ(manager.delegate(), delegate);
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 #include "host/render/OffscreenPicture.hpp"
 #include "host/render/Png.hpp"
 #include "host/scene/ModelEntity.hpp"
+#include "host/scene/ModelLoader.hpp"
 #include "host/scene/PerspectiveCamera.hpp"
 #include "host/scene/Scene.hpp"
+#include "host/storage/ResourceBundle.hpp"
 #include "host/ui/tests/TestSupportRendering.hpp"
 #include "platform/assets/QFAssetLoadError.hpp"
 #include "platform/entities/EntityHelpers.hpp"
@@ -221,7 +223,7 @@ TEST_F(TableFixture, ATableThatCannotBeLoadedIsLoggedAndLeavesTheOldTableWithLoa
     table->whenShown([&] { told = true; });
     loop.runUntilIdle();
 
-    EXPECT_TRUE(capture.contains("nota eble to refresh virtual table: the disk is gone"));
+    EXPECT_TRUE(capture.contains("the virtual table cannot be loaded: the disk is gone"));
     EXPECT_EQ(table->currentTableEntity(), shownBefore);
     EXPECT_EQ(table->loadingState(), Manager::LoadingState::idle);
     EXPECT_TRUE(told);
@@ -278,6 +280,28 @@ TEST(VirtualTableWithoutItsMesh, ShowsAPlainStandInAndTellsTheFileOnce) {
         << errors.front();
 }
 
+// The stand-in spans the table it stands in for, so that what a game lays near the table's edges
+// (Solitaire's score beyond the foundations, its undo plate) still lies on wood.
+TEST(VirtualTableWithoutItsMesh, TheStandInCoversTheWholeTableTop) {
+    const auto bundle = host::ResourceBundle::named("VirtualTables3DAssets_VirtualTables3DAssetsSmall");
+    ASSERT_TRUE(bundle);
+    const auto real =
+        host::loadModel((bundle->path() / "VirtualTables/Basic/VirtualTableModel.glb").string());
+    ASSERT_TRUE(real) << real.error;
+    const auto tableTop = real.entity->visualBounds(true, real.entity.get());
+    runner::SessionKlumpDefinition definition;
+    definition.modelsWithHierarchy.push_back(TableCatalogue::basicTableModel());
+    const auto standIn = runner::StandInAssetLoader::build(definition)
+                             .modelWithHierarchy(TableCatalogue::basicTableModel())
+                             .entity;
+    const auto covered = standIn->visualBounds(true, standIn.get());
+    EXPECT_LE(covered.min.x, tableTop.min.x + 0.01f);
+    EXPECT_GE(covered.max.x, tableTop.max.x - 0.01f);
+    EXPECT_LE(covered.min.z, tableTop.min.z + 0.01f);
+    EXPECT_GE(covered.max.z, tableTop.max.z - 0.01f);
+    EXPECT_NEAR(covered.max.y, 0.0f, 0.001f) << "its upper face where the table's is";
+}
+
 // The stand-in as a person sees it (PLAYDEN_PICTURES names a folder for the PNG): wood under the
 // middle of the view, where the game's pieces stand.
 TEST(VirtualTableWithoutItsMesh, TheStandInIsWoodUnderTheMiddleOfTheView) {
@@ -289,13 +313,14 @@ TEST(VirtualTableWithoutItsMesh, TheStandInIsWoodUnderTheMiddleOfTheView) {
         }
     };
     host::TestMainLoop loop;
+    host::ScopedLogCapture log;
     host::Scene scene;
     auto root = host::Entity::make("Table root");
     scene.addAnchor(root);
     auto table = Manager::create(root, std::make_shared<NoTableMesh>());
     table->setTheme(Theme::basic, false);
     loop.runUntilIdle();
-    loop.advance(Manager::dissolveDuration + 0.01);
+    loop.advance(Manager::dissolveDuration / 2);
     ASSERT_TRUE(table->currentTableEntity());
 
     auto camera = host::PerspectiveCamera::makeEntity();
@@ -307,7 +332,19 @@ TEST(VirtualTableWithoutItsMesh, TheStandInIsWoodUnderTheMiddleOfTheView) {
     auto pictures = host::OffscreenPicture::create(&error);
     if (!pictures)
         PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here: " << error);
+    // Dissolving in, the stand-in wears the dissolve the renderer knows.
+    (void)pictures->render(scene, *camera, background, 640, 400);
+    loop.advance(Manager::dissolveDuration);
     const auto image = pictures->render(scene, *camera, background, 640, 400);
+    std::vector<std::string> errors;
+    std::string said;
+    for (const auto& record : log.sink().records())
+        if (record.level >= host::LogLevel::error) {
+            errors.push_back(record.message);
+            said += record.message + "\n";
+        }
+    ASSERT_EQ(errors.size(), 1u) << "only the file that cannot be read:\n" << said;
+    EXPECT_NE(errors.front().find("VirtualTableModel.glb"), std::string::npos) << errors.front();
     if (const char* folder = std::getenv("PLAYDEN_PICTURES")) {
         std::filesystem::create_directories(folder);
         host::writePng(image, std::string(folder) + "/table-stand-in.png");

@@ -72,7 +72,8 @@ typename GameMenuLook<Game>::ConfigBuilder configBuilder(bool scrolling) {
     }
 }
 
-// The difficulty row: the title on the left, the choices on the right.
+// The difficulty row: the title on the left, the choices on the right; in a narrow window the
+// title above the choices, each on its own line, so that neither is squeezed.
 template <typename Difficulty>
 host::ui::View DifficultySelector(const Difficulty& current, std::function<void(const Difficulty&)> choose) {
     using namespace host::ui;
@@ -90,12 +91,16 @@ host::ui::View DifficultySelector(const Difficulty& current, std::function<void(
                                               if (i >= 0 && i < static_cast<int>(values.size()))
                                                   choose(values[static_cast<std::size_t>(i)]);
                                           });
-    return HStack(VerticalAlignment::center, 12,
-                  {
-                      menulook::BodyText(menulook::tr("Game.Difficulty.Difficulty")).textCaseUppercase(),
-                      Spacer(0),
-                      menulook::SegmentedPicker(titles, selection, false, "menu.difficulty"),
-                  });
+    return Component("DifficultySelector", [titles, selection](Context& context) {
+        View title = menulook::BodyText(menulook::tr("Game.Difficulty.Difficulty"))
+                         .textCaseUppercase()
+                         .lineLimit(1)
+                         .minimumScaleFactor(0.7);
+        View picker = menulook::SegmentedPicker(titles, selection, false, "menu.difficulty");
+        if (context.environment().horizontalSizeClass == SizeClass::compact)
+            return VStack(HorizontalAlignment::center, 8, {title, picker});
+        return HStack(VerticalAlignment::center, 12, {title.fixedSize(), Spacer(0), picker});
+    });
 }
 
 namespace gamemenu {

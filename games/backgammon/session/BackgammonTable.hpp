@@ -89,6 +89,11 @@ public:
     virtual void playCubeThrow(const BackgammonGameState& after, platform::MetaAnimator&) { showTurn(after); }
     // Queues a short slide of every piece, die and the cube to where the state has them.
     virtual void playReset(const BackgammonGameState& state, platform::MetaAnimator&) { showState(state); }
+    // Queues a round's end: the winner's borne-off pieces hop, its score pops up, and the scores
+    // of the finished round are written.
+    virtual void playRoundEnd(const BackgammonGameState& finished, platform::MetaAnimator&) {
+        showScores(finished);
+    }
     // The done button of the colour, showing the turn's dice (those no move used crossed out);
     // none hides both.
     virtual void showDoneButton(std::optional<BackgammonColor>, const BackgammonGameState&) {}
@@ -98,6 +103,9 @@ public:
     virtual void showTurnIndicator(std::optional<BackgammonColor>) {}
     // The bar indicator: pieces of this device's player wait on the bar and come in first.
     virtual void showBarIndicator(bool) {}
+    // The bar indicator's step into or out of sight (it grows or shrinks along the board in
+    // 0.1 s), decided from where it stands now; none when there is nothing to change.
+    virtual platform::MetaRigPtr barIndicatorStep(bool) { return nullptr; }
     // The match score of both colours and their pip counts.
     virtual void showScores(const BackgammonGameState&) {}
     // The colour this device's player plays, if any: the labels and the cube's stake read from

@@ -462,4 +462,40 @@ void BackgammonBoardPresentation::playReset(const BackgammonGameState& state,
     animator.enqueue(platform::MetaRigList{platform::metaCall([this, state] { showState(state); })});
 }
 
+// The winner's borne-off pieces hop one after another, 0.05 s apart (3 cm up in 0.1 s, a pause
+// of 0.05 s with the move sound, down in 0.1 s); then the winner's score pops up from nothing
+// (0.7 s, elastic) and, 0.05 s later, the round's scores are written.
+void BackgammonBoardPresentation::playRoundEnd(const BackgammonGameState& finished,
+                                               platform::MetaAnimator& animator) {
+    const BackgammonColor winning = winner(finished.endingReason);
+    platform::MetaRigList hops;
+    for (const BackgammonPiece& placed : finished.board.nest(winning)) {
+        const auto& entity = piece(placed.id);
+        platform::RigList hop{std::make_shared<platform::LinearRelativeTranslation>(
+                                  0.1, glm::vec3(0.0f, 0.03f, 0.0f), easeOut(platform::EasingType::circle{})),
+                              platform::delay(0.05)};
+        if (auto click = sound(assets_.movePieceSound, entity)) {
+            hop.push_back(click);
+        }
+        hop.push_back(std::make_shared<platform::LinearRelativeTranslation>(
+            0.1, glm::vec3(0.0f, -0.03f, 0.0f), easeIn(platform::EasingType::circle{})));
+        hops.push_back(std::make_shared<platform::WithEntity>(std::move(hop), entity));
+    }
+    platform::MetaRigList steps;
+    steps.push_back(std::make_shared<platform::MetaInStaggeredSequence>(std::move(hops), 0.05));
+    if (const auto& label = indicators_->scoreLabel(winning)) {
+        const auto entity = label->entity();
+        steps.push_back(std::make_shared<platform::MetaInSequence>([entity] {
+            const float size = entity->scale().x;
+            return platform::MetaRigList{std::make_shared<platform::WithEntity>(
+                platform::RigList{
+                    scaling(entity, 0.7, 0.001f * size, size, easeOut(platform::EasingType::elastic{2, 1}))},
+                entity)};
+        }));
+    }
+    steps.push_back(platform::metaDelay(0.05));
+    steps.push_back(platform::metaCall([this, finished] { showScores(finished); }));
+    animator.enqueue(std::move(steps));
+}
+
 } // namespace backgammon

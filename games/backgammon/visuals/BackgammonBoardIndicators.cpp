@@ -1,4 +1,6 @@
 #include "games/backgammon/visuals/BackgammonBoardIndicators.hpp"
+
+#include "platform/animation/LinearValue.hpp"
 #include "games/backgammon/visuals/BackgammonLabelPlates.hpp"
 
 #include "host/scene/MeshResource.hpp"
@@ -123,8 +125,32 @@ void BackgammonBoardIndicators::showTurn(std::optional<BackgammonColor> color) {
 }
 
 void BackgammonBoardIndicators::showBar(bool shown) {
-    bar_->setScale({shown ? 1.0f : 0.00001f, 1.0f, 1.0f});
+    glm::vec3 scale = bar_->scale();
+    scale.x = shown ? 1.0f : 0.0001f;
+    bar_->setScale(scale);
     bar_->setEnabled(shown);
+}
+
+platform::MetaRigPtr BackgammonBoardIndicators::barStep(bool shown) const {
+    constexpr float out = 0.01f;
+    const float from = bar_->scale().x;
+    if (!shown && from <= out)
+        return nullptr;
+    // Only the length changes: the indicator keeps its width and height.
+    auto bar = bar_;
+    const platform::Easer easing{platform::EasingMode::easeInOut(platform::EasingType::linear{})};
+    return std::make_shared<platform::LinearValue<float>>(barSeconds, from, shown ? 1.0f : 0.0001f, easing,
+                                                          [bar, shown](float value) {
+                                                              glm::vec3 scale = bar->scale();
+                                                              scale.x = value;
+                                                              bar->setScale(scale);
+                                                              // Growing lights it; shrinking puts it out once
+                                                              // it is short enough.
+                                                              if (shown)
+                                                                  bar->setEnabled(true);
+                                                              else if (value <= out)
+                                                                  bar->setEnabled(false);
+                                                          });
 }
 
 void BackgammonBoardIndicators::showScores(const BackgammonGameState& state,

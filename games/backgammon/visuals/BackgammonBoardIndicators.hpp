@@ -4,6 +4,7 @@
 #include "games/backgammon/rules/BackgammonGameState.hpp"
 
 #include "host/scene/Entity.hpp"
+#include "platform/animation/MetaAnimator.hpp"
 #include "platform/widgets3d/QFLabel.hpp"
 
 #include <array>
@@ -45,6 +46,10 @@ public:
         return turn_[static_cast<std::size_t>(seatIndex(color))];
     }
     const std::shared_ptr<host::Entity>& barIndicator() const { return bar_; }
+    // Grows the bar indicator along the board to its full length, or shrinks it away and puts
+    // it out, in `barSeconds`; none when it is out already and is to stay out.
+    platform::MetaRigPtr barStep(bool shown) const;
+    static constexpr double barSeconds = 0.1;
     // The colour's score and pip labels, and the plate under them (none without score places).
     const std::shared_ptr<platform::QFLabel>& scoreLabel(BackgammonColor color) const {
         return scores_[static_cast<std::size_t>(seatIndex(color))];

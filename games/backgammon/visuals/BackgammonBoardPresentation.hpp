@@ -54,6 +54,7 @@ public:
     void playOpening(const BackgammonGameState& state, platform::MetaAnimator& animator) override;
     void playOpeningRoll(const BackgammonGameState& after, platform::MetaAnimator& animator) override;
     void playCubeThrow(const BackgammonGameState& after, platform::MetaAnimator& animator) override;
+    void playRoundEnd(const BackgammonGameState& finished, platform::MetaAnimator& animator) override;
     void playReset(const BackgammonGameState& state, platform::MetaAnimator& animator) override;
     void showDoneButton(std::optional<BackgammonColor> color, const BackgammonGameState& state) override;
     void showBackToDoublingButton(std::optional<BackgammonColor> color) override;
@@ -71,6 +72,7 @@ public:
     int dieFace(BackgammonColor color, int index) const;
     void showTurnIndicator(std::optional<BackgammonColor> color) override { indicators_->showTurn(color); }
     void showBarIndicator(bool shown) override { indicators_->showBar(shown); }
+    platform::MetaRigPtr barIndicatorStep(bool shown) override { return indicators_->barStep(shown); }
     void showScores(const BackgammonGameState& state) override { indicators_->showScores(state, viewer_); }
     void setViewer(std::optional<BackgammonColor> viewer) override;
     std::optional<BackgammonColor> viewer() const { return viewer_; }

@@ -151,6 +151,7 @@ void HeartsGame::begin(const host::UUID& matchID, HeartsMatchReferee referee, bo
     // A table dealt as it was made is dealt before the players' eyes from the unshuffled deck;
     // one that came dealt (a resumed match) is laid out as it is.
     awaitingDeal_ = !referee_.openingDeal().empty() && !referee_.isMatchOver();
+    tellPassDirection();
     if (awaitingDeal_) {
         deps_.table->showCards(unshuffledDeck(referee_.cards()));
         deps_.table->animateStep(
@@ -236,6 +237,8 @@ void HeartsGame::applyDrop(const std::vector<cards::RankAndSuit>& moving, const 
     // The drop itself lands on its seat's queue while the seats pass; the exchange of the
     // passes, once every seat has passed, plays on the table's queue after all of them.
     platform::MetaAnimator* queue = &animatorForDrop(pile);
+    // A drop that ends a round leaves every pass empty, so the new round's way holds for all of it.
+    tellPassDirection();
     for (const HeartsTableStep& step : *steps) {
         awaitingDeal_ = awaitingDeal_ || step.kind == HeartsTableStep::Kind::roundDealt;
         if (step.kind == HeartsTableStep::Kind::traded) {
@@ -314,6 +317,11 @@ std::optional<std::int64_t> HeartsGame::localSeatToAct() const {
         }
     }
     return std::nullopt;
+}
+
+void HeartsGame::tellPassDirection() {
+    deps_.table->setPassDirection(
+        HeartsRulesMarshall{}.tradeDirection(referee_.ledger().currentRound().round));
 }
 
 // Each seat played on this device is told its part: while the seats pass, which way to pass,

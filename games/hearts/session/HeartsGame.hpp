@@ -119,6 +119,8 @@ private:
     void updateRemoteDrags();
     // What each seat played on this device is told now (see updateHint).
     std::vector<platform::QFString> currentHints() const;
+    // Tells the table which way the current round passes.
+    void tellPassDirection();
     void updateHint();
     // Right after a drop: a seat no longer asked to do what its hint says loses the hint at once
     // (a seat that has passed is told the others still choose); what it is asked next shows

@@ -45,6 +45,9 @@ public:
     virtual void showCards(const std::vector<HeartsCodableCard>& cards) = 0;
     // Queues the moves that bring the cards to where this stage of a drop has them.
     virtual void animateStep(const HeartsTableStep& step, platform::MetaAnimator& animator) = 0;
+    // The way the current round passes, which decides from which end a pass is laid out. Told
+    // before the cards of a round are shown or moved.
+    virtual void setPassDirection(TradeDirection direction) { (void)direction; }
 
     // The cards the local player may press now, raised in the hand; empty: none.
     virtual void setPlayableCards(const std::vector<cards::RankAndSuit>& cards) = 0;

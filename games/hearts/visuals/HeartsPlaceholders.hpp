@@ -2,6 +2,7 @@
 
 #include "games/cards/visuals/CardEntity.hpp"
 #include "games/hearts/rules/HeartsCodableCard.hpp"
+#include "games/hearts/rules/HeartsRulesMarshall.hpp"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -51,7 +52,10 @@ struct CardPlacement {
 // place: three cards side by side, 1.2 card widths apart, the second in the middle.
 float passCardOffset(std::size_t index);
 
-cards::CardTransform restingTransform(const HeartsPile& pile, const CardPlacement& placement);
+// A pass fills from the side it goes to: from the left end when passing left (or across), from
+// the right end when passing right, so that its first drop spot points the way.
+cards::CardTransform restingTransform(const HeartsPile& pile, const CardPlacement& placement,
+                                      TradeDirection direction = TradeDirection::left);
 
 // Every card's placement on a table as this device shows it: faces of other seats' hands and of
 // every pass stay hidden.

@@ -196,15 +196,17 @@ std::optional<HeartsPile> HeartsTablePresentation::pileUnder(const cards::RankAn
     const auto placements = place::placementsOf(shown_, localSeats_);
     std::vector<cards::TableRect> covered;
     for (const HeartsPile& pile : HeartsPile::allPiles()) {
-        cards::TableRect rect = cards::footprintOf(place::restingTransform(pile, {}));
+        cards::TableRect rect = cards::footprintOf(place::restingTransform(pile, {}, passDirection_));
         // A pass's tray holds all its places, and a card let go anywhere over it goes to the pass.
         const auto places = pile.isTrade() ? static_cast<std::size_t>(HeartsRulesMarshall::cardsPerTrade) : 1;
         for (std::size_t slot = 1; slot < places; ++slot) {
-            rect = rect.joined(cards::footprintOf(place::restingTransform(pile, {slot, places})));
+            rect = rect.joined(
+                cards::footprintOf(place::restingTransform(pile, {slot, places}, passDirection_)));
         }
         for (std::size_t n = 0; n < shown_.size(); ++n) {
             if (shown_[n].pile == pile && !(cards::RankAndSuit{shown_[n].rank, shown_[n].suit} == card)) {
-                rect = rect.joined(cards::footprintOf(place::restingTransform(pile, placements[n])));
+                rect = rect.joined(
+                    cards::footprintOf(place::restingTransform(pile, placements[n], passDirection_)));
             }
         }
         covered.push_back(rect);
@@ -229,7 +231,8 @@ void HeartsTablePresentation::showDropSpots(const std::vector<HeartsPile>& piles
         // Where the pile's next card will lie.
         const auto count = static_cast<std::size_t>(std::count_if(
             shown_.begin(), shown_.end(), [&](const HeartsCodableCard& card) { return card.pile == pile; }));
-        cards::CardTransform next = place::restingTransform(pile, {count, count + 1, false, 0.0f});
+        cards::CardTransform next =
+            place::restingTransform(pile, {count, count + 1, false, 0.0f}, passDirection_);
         next.position.y += 0.0003f;
         spot->entity()->setPosition(next.position);
         spot->entity()->setOrientation(next.orientation);

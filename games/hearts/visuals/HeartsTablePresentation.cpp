@@ -238,7 +238,7 @@ HeartsTablePresentation::restingTransforms(const std::vector<HeartsCodableCard>&
                 placements[n].onTop = hovered_ == card;
             }
         }
-        transforms[indexOf(card)] = place::restingTransform(table[n].pile, placements[n]);
+        transforms[indexOf(card)] = place::restingTransform(table[n].pile, placements[n], passDirection_);
     }
     return transforms;
 }

@@ -71,6 +71,7 @@ public:
     }
     void showCards(const std::vector<HeartsCodableCard>& cards) override;
     void animateStep(const HeartsTableStep& step, platform::MetaAnimator& animator) override;
+    void setPassDirection(TradeDirection direction) override { passDirection_ = direction; }
     void setPlayableCards(const std::vector<cards::RankAndSuit>& cards) override;
     void showPickedUp(const std::vector<cards::RankAndSuit>& cards, bool pickedUp) override;
     void followRemoteDrags(const std::vector<cards::RankAndSuit>& cards) override;
@@ -271,6 +272,7 @@ private:
     std::vector<cards::RankAndSuit> letGo_;
     Trays trickTrays_, tradeTrays_;
     bool passTraysUp_ = false;
+    TradeDirection passDirection_ = TradeDirection::left;
     float passTraysShown_ = 0.0f;
     std::vector<HeartsCodableCard> shown_;
     std::vector<cards::RankAndSuit> playable_;

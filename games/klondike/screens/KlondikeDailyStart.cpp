@@ -2,6 +2,7 @@
 
 #include "platform/foundation/DailyPeriods.hpp"
 #include "platform/foundation/Logging.hpp"
+#include "platform/ingame/UnreadableSave.hpp"
 
 namespace klondike {
 
@@ -20,7 +21,21 @@ KlondikeGameConfiguration dailyConfiguration(const KlondikeGameConfiguration& st
 
 void playDaily(const platform::GameMenuUIDependencies<Klondike>& dependencies, host::Date now) {
     const std::int64_t today = platform::DailyPeriods::dayNumber(now);
-    const auto saved = dependencies.saveService->load(KlondikeGameSaveSlot{KlondikeSaveSlot::daily});
+    const KlondikeGameSaveSlot slot{KlondikeSaveSlot::daily};
+    const auto saved = dependencies.saveService->load(slot);
+    if (platform::isUnreadableSave<Klondike>(*dependencies.saveService, slot, saved.has_value())) {
+        if (platform::mayHoldDay<Klondike>(*dependencies.saveService, slot, today)) {
+            // Today's deal afresh would be saved over it after one move, and the day recorded twice.
+            platform::loggerFor(platform::LogCategory::sessionCache)
+                .error("the saved daily game " + slot.stateRestorationId() +
+                       " cannot be read; it is kept as it is and nothing starts");
+            dependencies.tellUnreadableSave();
+            return;
+        }
+        platform::logGameMessage("[KLONDIKE] - the saved daily game cannot be read and is of an earlier day: "
+                                 "today's deal starts",
+                                 platform::SessionType::klondike);
+    }
     const std::int64_t* savedDay = saved ? saved->configuration.initialDifficulty.dayNumber() : nullptr;
     if (savedDay && *savedDay == today) {
         KlondikeGameConfiguration config = saved->configuration;

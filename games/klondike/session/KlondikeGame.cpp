@@ -3,6 +3,7 @@
 #include "games/klondike/rules/KlondikeDeal.hpp"
 
 #include "platform/animation/MetaRigs.hpp"
+#include "platform/foundation/AppReview.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/foundation/Overloaded.hpp"
 #include "platform/foundation/SeededRandomNumberGenerator.hpp"
@@ -535,6 +536,11 @@ void KlondikeGame::finishMatch(bool resumed) {
     afterAnimations([statistics, shownPoints](KlondikeGame& game) {
         game.deps_.pages->showWin(statistics, shownPoints);
     });
+    if (!resumed && holdsSeat()) {
+        // A deal just won is a good moment to ask for a rating; the request asks once at most.
+        platform::AppReview::markReviewDue();
+        platform::AppReview::requestIfDue();
+    }
     if (!resumed && deps_.achievementManager && holdsSeat()) {
         deps_.achievementManager->report(platform::AchievementIdentifier::klondikeWin, 1);
     }

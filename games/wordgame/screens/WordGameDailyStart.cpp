@@ -7,10 +7,15 @@
 #include "games/wordgame/stats/WordGameDatabaseStatistics.hpp"
 
 #include "host/async/RunOnWorker.hpp"
+#include "host/text/Locale.hpp"
+#include "host/text/TextTransforms.hpp"
 #include "platform/foundation/DailyPeriods.hpp"
 #include "platform/foundation/Logging.hpp"
+#include "platform/ingame/UnreadableSave.hpp"
 
 #include <algorithm>
+#include <set>
+#include <type_traits>
 #include <variant>
 
 namespace wordgame {
@@ -40,14 +45,85 @@ std::optional<WordgameIngameAnalyticsEvent> streakWithToday(const platform::AppD
     return WordgameIngameAnalyticsEvent{WordgameIngameAnalyticsEvent::updateStreak{*current, *longest}};
 }
 
+std::string upper(const std::string& text) {
+    return host::uppercased(text, host::Locale::current());
+}
+
+// The day's start state with what its stored match holds: the words found, the points and the
+// hints used. What the save held beyond that (the order the words were found in, a half-typed
+// word, the hints' times) is gone with it.
+CreateMessage rebuilt(CreateMessage start, const MatchWonStatistics& stored) {
+    std::set<std::string> found;
+    for (const std::string& word : stored.foundWords)
+        found.insert(upper(word));
+    std::visit(
+        [&](auto& payload) {
+            auto& state = payload._0;
+            using State = std::decay_t<decltype(state)>;
+            std::vector<typename decltype(state.foundWords)::value_type> words;
+            for (const auto& word : state.scoringWords)
+                if (found.contains(upper(word.text())))
+                    words.push_back(word);
+            state = State::fromStoredFields(state.scoringWords, state.mustUseLetters, state.normalLetters, {},
+                                            std::move(words), std::max<std::int64_t>(stored.points, 0),
+                                            state.levels, state.hintRevealTimes,
+                                            std::max<std::int64_t>(stored.hintsUsed, 0), std::nullopt);
+        },
+        start.value);
+    return start;
+}
+
+// A saved puzzle is there but cannot be read: nothing starts, and the player is told.
+struct UnreadableSave {};
+using Outcome = std::variant<DailyStart, std::string, UnreadableSave>;
+
+// Today's puzzle when its save cannot be read: rebuilt from today's stored match, or afresh when
+// the save was written on an earlier day; otherwise it may hold today's progress and is kept.
+Outcome startOverUnreadableSave(const WordGameMenuContext& context, Language language, std::int64_t today) {
+    const auto stored = context.appDatabase.readOr(
+        [&](host::Database& db) {
+            return WordGameDatabaseStatistics::matchWonStatistics(db, today, language);
+        },
+        [](const std::exception&) {});
+    const bool fromStoredMatch = stored && *stored;
+    if (!fromStoredMatch &&
+        platform::mayHoldDay<WordGame>(*context.dependencies.saveService, SaveSlot::daily(language), today)) {
+        platform::loggerFor(platform::LogCategory::sessionCache)
+            .error("today's saved puzzle cannot be read and no match of the day is stored; it is kept as "
+                   "it is and nothing starts");
+        return UnreadableSave{};
+    }
+    CreateMessage start;
+    try {
+        start = WordGameDailyPuzzles::startState(language, today);
+    } catch (const std::exception& error) {
+        return std::string(error.what());
+    }
+    if (fromStoredMatch) {
+        log("today's saved puzzle cannot be read: the day goes on from its stored match, " +
+            std::to_string((*stored)->foundWords.size()) + " words found");
+        start = rebuilt(std::move(start), **stored);
+    } else {
+        log("the saved puzzle cannot be read and is of an earlier day: today's starts");
+    }
+    const Configuration configuration = dailyConfiguration(language, context.now());
+    return DailyStart{Event{Event::startGame{configuration,
+                                             std::move(start),
+                                             {platform::PlayerSlotState<WordGame>::localSingleplayer()}}},
+                      std::nullopt, configuration};
+}
+
 // Today's start, or why today's puzzle cannot be read.
-std::variant<DailyStart, std::string> startOrFailure(const WordGameMenuContext& context) {
+Outcome startOrFailure(const WordGameMenuContext& context) {
     const Language language = context.dependencies.configService->loadConfiguration().language;
     const auto today = platform::DailyPeriods::dayNumber(context.now());
-    if (auto saved = context.dependencies.saveService->load(SaveSlot::daily(language));
-        saved && saved->configuration.dayNumber() == today && saved->data.language() == language)
+    const SaveSlot slot = SaveSlot::daily(language);
+    const auto saved = context.dependencies.saveService->load(slot);
+    if (saved && saved->configuration.dayNumber() == today && saved->data.language() == language)
         return DailyStart{Event{Event::startGame{saved->configuration, saved->data, saved->playerSlots}},
                           std::nullopt, saved->configuration};
+    if (platform::isUnreadableSave<WordGame>(*context.dependencies.saveService, slot, saved.has_value()))
+        return startOverUnreadableSave(context, language, today);
     Configuration configuration = dailyConfiguration(language, context.now());
     std::optional<CreateMessage> start;
     try {
@@ -93,6 +169,10 @@ std::optional<Event> WordGameMenu::dailyStart(const WordGameMenuContext& context
     auto start = startOrFailure(context);
     if (auto* daily = std::get_if<DailyStart>(&start))
         return reported(std::move(*daily), context);
+    if (std::holds_alternative<UnreadableSave>(start)) {
+        context.dependencies.tellUnreadableSave();
+        return std::nullopt;
+    }
     // The caller says that the game cannot open, and logs it.
     log("today's puzzle cannot be read: " + std::get<std::string>(start));
     return std::nullopt;
@@ -107,6 +187,10 @@ host::Task<void> WordGameMenu::playDaily(WordGameMenuContext context) {
     if (auto* daily = std::get_if<DailyStart>(&start)) {
         // The streaks are told before the game starts.
         send(reported(std::move(*daily), context));
+        co_return;
+    }
+    if (std::holds_alternative<UnreadableSave>(start)) {
+        context.dependencies.tellUnreadableSave();
         co_return;
     }
     logCannotOpen("today's puzzle", std::get<std::string>(start));

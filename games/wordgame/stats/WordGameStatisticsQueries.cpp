@@ -170,6 +170,8 @@ std::optional<MatchWonStatistics> WordGameDatabaseStatistics::matchWonStatistics
     MatchWonStatistics result;
     result.matchId = match.id;
     result.highestLevel = *level;
+    result.points = match.points;
+    result.hintsUsed = match.hintsUsed;
     for (const host::Row& row :
          db.fetchAll(R"(SELECT * FROM "wordgameWords" WHERE "matchId" = ?)", {match.id})) {
         const DatabaseWord word = DatabaseWord::fromRow(row);

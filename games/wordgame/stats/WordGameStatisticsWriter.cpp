@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 namespace wordgame {
 
@@ -77,6 +78,9 @@ void WordGameDatabaseStatistics::writeMatch(const CreateMessage& data, const Con
                                             const platform::AppDatabase& database) {
     const std::string id = matchIdentifier(config.dayNumber(), config.language);
     const wordgamecore::AllLanguageState state = data.allLanguageState();
+    // A word that cannot be stored leaves the others and the match row stored, and is told like
+    // any failed write once the rest has landed: the player sees it found, the file does not.
+    std::optional<host::DatabaseError> wordFailure;
     database.writeOr(
         [&](host::Database& db) {
             const std::string created = timestampNow();
@@ -97,6 +101,8 @@ void WordGameDatabaseStatistics::writeMatch(const CreateMessage& data, const Con
                 } catch (const host::DatabaseError& error) {
                     platform::loggerFor(platform::LogCategory::statistics)
                         .error("Failed to insert word '" + word + "' into database: " + error.what());
+                    if (!wordFailure)
+                        wordFailure = error;
                 }
             }
         },
@@ -105,6 +111,8 @@ void WordGameDatabaseStatistics::writeMatch(const CreateMessage& data, const Con
             platform::logMessage("failed updating wordgame match with id: " + id,
                                  platform::LogCategory::statistics);
         });
+    if (wordFailure)
+        database.reportWriteFailure("words found in match " + id + " could not all be stored", *wordFailure);
 }
 
 } // namespace wordgame

@@ -17,6 +17,8 @@ struct MatchWonStatistics {
     std::vector<std::string> foundWords; // in row order
     std::vector<std::string> totalWords; // found or not, in row order
     wordgamecore::LevelType highestLevel = wordgamecore::LevelType::beginner;
+    std::int64_t points = 0;
+    std::int64_t hintsUsed = 0;
 };
 
 struct WordGameWeeklyStatistics {

@@ -50,7 +50,8 @@ TEST(HomeLock, ARefusalSaysItsRealCause) {
         std::string said;
     } cases[] = {
         {held, Reason::heldByAnother, "another Playden is already running"},
-        {file, Reason::notAFolder, "is a file, not a folder"},
+        {file, Reason::notAFolder, "is a file, not a folder; move that file away"},
+        {file / "inside", Reason::notAFolder, "cannot be made (Not a directory); make it by hand"},
         {lockFolder, Reason::lockIsNotAFile, ".lock of the data folder is a folder"},
     };
     for (const auto& c : cases) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <sstream>
 
@@ -168,7 +170,12 @@ TEST_F(ServiceFixture, WithoutAnEndpointOnlyTheNewestBatchesAreKept) {
         ++files;
     }
     EXPECT_EQ(files, TelemetryBatchManager::maximumSavedBatches);
-    EXPECT_TRUE(capture.contains("oldest telemetry batches not uploaded"));
+    const auto records = capture.sink().records();
+    const auto dropped = std::find_if(records.begin(), records.end(), [](const auto& record) {
+        return record.message.find("oldest telemetry batches not uploaded") != std::string::npos;
+    });
+    ASSERT_NE(dropped, records.end());
+    EXPECT_EQ(dropped->level, host::LogLevel::info) << "routine housekeeping, not an error";
     EXPECT_EQ(fileText(*service, batches - 2).substr(0, 1), "{");
 }
 

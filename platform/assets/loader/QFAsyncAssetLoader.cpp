@@ -2,6 +2,8 @@
 
 #include "host/async/Async.hpp"
 
+#include <exception>
+
 namespace platform {
 namespace {
 
@@ -17,21 +19,36 @@ template <class V, class Start> host::Task<V> awaitLoad(const char* label, Start
     });
 }
 
-// Awaits every load, in order, to its end; then answers all the values, or throws the first
-// error when any load failed.
-template <class V> host::Task<std::vector<V>> allLoaded(std::vector<host::TaskHandle<V>> loads) {
+// Starts every load at once and awaits them all to their end; then answers the values in list
+// order, or throws the error of the load that failed first (in the order the loads finished).
+template <class V, class LoadAt> host::Task<std::vector<V>> allLoaded(std::size_t count, LoadAt loadAt) {
+    auto finished = std::make_shared<std::vector<std::size_t>>();
+    std::vector<host::TaskHandle<V>> loads;
+    for (std::size_t index = 0; index < count; ++index) {
+        loads.push_back(host::spawn([loadAt, index, finished]() -> host::Task<V> {
+            try {
+                V value = co_await loadAt(index);
+                finished->push_back(index);
+                co_return value;
+            } catch (...) {
+                finished->push_back(index);
+                throw;
+            }
+        }));
+    }
     std::vector<V> results;
-    std::exception_ptr firstError;
-    for (auto& load : loads) {
+    std::vector<std::exception_ptr> errors(count);
+    for (std::size_t index = 0; index < count; ++index) {
         try {
-            results.push_back(co_await load.value());
+            results.push_back(co_await loads[index].value());
         } catch (...) {
-            if (!firstError)
-                firstError = std::current_exception();
+            errors[index] = std::current_exception();
         }
     }
-    if (firstError)
-        std::rethrow_exception(firstError);
+    for (const std::size_t index : *finished) {
+        if (errors[index])
+            std::rethrow_exception(errors[index]);
+    }
     co_return results;
 }
 
@@ -47,11 +64,11 @@ host::Task<std::shared_ptr<AudioEngineAudio>> QFAsyncAssetLoader::loadAudio(QFAu
 host::Task<std::vector<std::shared_ptr<AudioEngineAudio>>>
 QFAsyncAssetLoader::loadAudios(std::vector<QFAudioAsset> audios, QFAudioGroupCategory channel) {
     // All requests go out at once; the loader's cache shares a file's one decode.
-    std::vector<host::TaskHandle<std::shared_ptr<AudioEngineAudio>>> loads;
-    for (const auto& audio : audios) {
-        loads.push_back(host::spawn([this, audio, channel] { return loadAudio(audio, channel); }));
-    }
-    co_return co_await allLoaded(std::move(loads));
+    // Named before the co_await: GCC 12 mishandles a closure temporary in one.
+    const auto loadAt = [this, audios, channel](std::size_t index) {
+        return loadAudio(audios[index], channel);
+    };
+    co_return co_await allLoaded<std::shared_ptr<AudioEngineAudio>>(audios.size(), loadAt);
 }
 
 host::Task<std::shared_ptr<QFAudioGroup>> QFAsyncAssetLoader::loadAudioGroup(QFAudioGroupAsset audioGroup) {
@@ -74,11 +91,11 @@ host::Task<QFModel> QFAsyncAssetLoader::loadModelFlattened(QFModelAsset model) {
 }
 
 host::Task<std::vector<QFModel>> QFAsyncAssetLoader::loadModelsFlattened(std::vector<QFModelAsset> models) {
-    std::vector<host::TaskHandle<QFModel>> loads;
-    for (const auto& model : models) {
-        loads.push_back(host::spawn([this, model] { return loadModelFlattened(model); })); // each a clone
-    }
-    co_return co_await allLoaded(std::move(loads));
+    // Each place gets a tree of its own, also where an asset is listed twice.
+    const auto loadAt = [this, models](std::size_t index) {
+        return loadModelFlattened(models[index]);
+    };
+    co_return co_await allLoaded<QFModel>(models.size(), loadAt);
 }
 
 host::Task<std::shared_ptr<const host::AnimationResource>>

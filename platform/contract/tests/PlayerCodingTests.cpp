@@ -144,6 +144,9 @@ TEST(PlayerValues, EqualityOrderAndIdentity) {
 
     EXPECT_EQ(State::ai(EmberwickAIConfiguration::easy(), AIColor::red).description(), ".ai(easy, red)");
     EXPECT_EQ(State::empty().description(), ".empty");
+    EXPECT_EQ(State::ai(EmberwickAIConfiguration::medium(), AIColor::blue).seatLabel(), "AI #medium");
+    EXPECT_EQ(State::empty().seatLabel(), "?");
+    EXPECT_EQ(State::player(a).seatLabel(), localizedName(a.playerData.color).description());
     EXPECT_EQ(difficultyDescriptionFromRawValue("none"), DifficultyDescription::none);
     EXPECT_EQ(difficultyDescriptionFromRawValue("Easy"), std::nullopt);
 }

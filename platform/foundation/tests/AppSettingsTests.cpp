@@ -117,6 +117,20 @@ TEST_F(AppReviewTest, WithoutAWindowNothingIsStoredAndALaterCallCanAsk) {
     EXPECT_EQ(controller_.requestCount, 1);
 }
 
+// The program's own calls go through what the application installed once its window opened.
+TEST_F(AppReviewTest, TheInstalledSheetIsAskedOnlyOnceInstalled) {
+    auto controller = std::make_shared<platform::RecordingStoreReviewController>();
+    platform::AppReview::markReviewDue();
+    platform::AppReview::requestIfDue();
+    EXPECT_FALSE(defaults_.store->contains("latestAskForAppReview"));
+    platform::AppReview::install(controller, settings_);
+    platform::AppReview::requestIfDue();
+    platform::AppReview::requestIfDue();
+    platform::AppReview::install(nullptr, nullptr);
+    EXPECT_EQ(controller->requestCount, 1);
+    EXPECT_GT(settings_->value(AppSettings::latestAskForAppReview()), 0.0);
+}
+
 TEST_F(AppReviewTest, TheFlagIsSafeToMarkFromOtherThreads) {
     std::vector<std::thread> threads;
     for (int n = 0; n < 4; ++n) {

@@ -4,6 +4,7 @@
 
 #include "host/async/TestMainLoop.hpp"
 #include "host/json/Json.hpp"
+#include "host/session/ClipboardActivitySharing.hpp"
 #include "host/log/Log.hpp"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,43 @@ TEST(GroupActivityShareSheet, SharingPreparesTheActivityWithItsMetadata) {
     EXPECT_EQ(offer.activityIdentifier, Activity::activityIdentifier());
     EXPECT_EQ(host::decodeFromValue<Activity>(offer.activity).version, NetworkVersionType::release(3, 1, 0));
     EXPECT_EQ(offer.metadata.type, host::GroupActivityType::generic);
+}
+
+// On the desktop the sheet prepares the activity, then puts the invitation on the clipboard; a
+// clipboard that refuses it, or a preparation that fails, is no success.
+TEST(GroupActivityShareSheet, TheDesktopSheetCopiesTheInvitation) {
+    struct Case {
+        bool clipboardTakesIt;
+        bool preparationFails;
+        host::GroupActivitySharingResult outcome;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {true, false, host::GroupActivitySharingResult::success, "shareplay success"},
+        {false, false, host::GroupActivitySharingResult::failed, "shareplay unknown"},
+        {true, true, host::GroupActivitySharingResult::failed, "shareplay unknown"},
+    };
+    for (const Case& c : cases) {
+        ShareSheetFixture f;
+        std::vector<std::string> copied;
+        host::ClipboardActivitySharing sharing("ABCD-EFGH", [&](const std::string& text) {
+            copied.push_back(text);
+            return c.clipboardTakesIt;
+        });
+        auto sheet = f.sheet();
+        if (c.preparationFails)
+            sheet.preparationHandler = []() -> host::Task<Activity> {
+                throw std::runtime_error("no version");
+            };
+        auto controller = sheet.makeController(sharing);
+        f.loop.runUntilIdle();
+        EXPECT_FALSE(f.showing) << c.line;
+        EXPECT_TRUE(f.logged(c.line)) << c.line;
+        EXPECT_EQ(f.loop.run([&] { return controller->result(); }), c.outcome);
+        EXPECT_EQ(copied,
+                  c.preparationFails ? std::vector<std::string>{} : std::vector<std::string>{"ABCD-EFGH"});
+        EXPECT_EQ(f.preparations, c.preparationFails ? 0 : 1);
+    }
 }
 
 } // namespace

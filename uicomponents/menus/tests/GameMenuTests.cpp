@@ -5,6 +5,8 @@
 
 #include "host/ui/Shape.hpp"
 
+#include <cctype>
+
 #include "platform/contract/tests/TestGame.hpp"
 
 namespace ui {
@@ -320,6 +322,33 @@ TEST_F(GameMenuFixture, TheInGameMenuOpensRulesAndTheAppMenu) {
     EXPECT_EQ(quits, 1);
     ASSERT_TRUE(tap(*host, "menu.close"));
     EXPECT_EQ(dismissed, 1);
+}
+
+// In a narrow upright window (320 x 560) the play page keeps the difficulty's title on one line
+// above its choices, and New Game stands in the window without scrolling, in either language.
+TEST_F(GameMenuFixture, ANarrowWindowKeepsTheDifficultyOnOneLineAndNewGameInView) {
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        platform::AppLanguage::choose(language, *settings);
+        auto host = show(DefaultGameMenu<Game>(dependencies(), look()), {320, 560});
+        ASSERT_TRUE(tap(*host, "menu.playVsAi"));
+        picture(*host, std::string("gamemenu-play-narrow-") + language);
+        std::string name = platform::QFString::localized("Game.Difficulty.Difficulty").description();
+        auto title = seen(*host, name);
+        for (char& c : name)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (!title)
+            title = seen(*host, name); // drawn upper-cased
+        const auto choices = host->frameOf("menu.difficulty");
+        ASSERT_TRUE(title);
+        ASSERT_TRUE(choices);
+        EXPECT_LT(title->height, 60) << "one line, not a letter a line";
+        EXPECT_GT(title->width, 60);
+        EXPECT_LE(title->maxY(), choices->minY() + 1) << "the title above its choices";
+        const auto start = host->frameOf("menu.start");
+        ASSERT_TRUE(start);
+        EXPECT_LE(start->maxY(), 560) << "New Game reachable without scrolling";
+    }
 }
 
 TEST_F(GameMenuFixture, PicturesOfTheMenusAndTheInGameBarInEnglishAndGerman) {

@@ -42,8 +42,8 @@ void BackgammonSubstateBase::handOver(BackgammonVisualSubstateType next, Backgam
     }
 }
 
-void BackgammonSubstateBase::enqueueTurnLook(bool local, bool localMove) const {
-    parts_->enqueueCall([state = state_, local, localMove](BackgammonVisualParts& parts) {
+void BackgammonSubstateBase::enqueueTurnLook(bool local, bool localMove, bool animatedBar) const {
+    parts_->enqueueCall([state = state_, local, localMove, animatedBar](BackgammonVisualParts& parts) {
         if (parts.table) {
             const bool onBar = !state.board.bar(state.currentTurn).empty();
             if (!localMove) {
@@ -51,7 +51,8 @@ void BackgammonSubstateBase::enqueueTurnLook(bool local, bool localMove) const {
             } else if (!onBar) {
                 parts.table->showTurnIndicator(state.currentTurn);
             }
-            parts.table->showBarIndicator(local && onBar);
+            if (!animatedBar)
+                parts.table->showBarIndicator(local && onBar);
         }
     });
 }
@@ -211,13 +212,23 @@ BackgammonShowRoundEndScreenVisualSubstate::BackgammonShowRoundEndScreenVisualSu
       finished_(std::move(finished)) {}
 
 void BackgammonShowRoundEndScreenVisualSubstate::enter() {
-    // The last move lands first; the totals change with the page.
+    // The last move lands first; the winner's pieces hop and its score pops up; the totals change
+    // with the page, and the table rests a second before the next round sets up.
+    parts_->enqueueCall([](BackgammonVisualParts& parts) {
+        if (parts.table) {
+            parts.table->showTurnIndicator(std::nullopt);
+            parts.table->showBarIndicator(false);
+        }
+    });
+    if (parts_->table) {
+        parts_->table->playRoundEnd(finished_, parts_->animator);
+    }
     parts_->enqueueCall([finished = finished_](BackgammonVisualParts& parts) {
-        parts.showScoresOnly(finished);
         if (parts.pages) {
             parts.pages->showRoundEnd(finished);
         }
     });
+    parts_->animator.enqueue(platform::MetaRigList{platform::metaDelay(1.0)});
     handOver(BackgammonVisualSubstateType::animateStartingPositions(
                  BackgammonVisualSubstateType::executeFirstRoll(state_)),
              state_);

@@ -27,7 +27,8 @@ protected:
     // other phase (a roll, a confirmation, another player's or a bot's move) it is out. The bar
     // indicator shows when this device (`local`) must bring pieces in from the bar. Queued
     // behind the animations before it.
-    void enqueueTurnLook(bool local, bool localMove = false) const;
+    // `animatedBar`: the bar indicator is left to a step of the caller's.
+    void enqueueTurnLook(bool local, bool localMove = false, bool animatedBar = false) const;
 
     BackgammonVisualSubstateType type_;
     BackgammonGameState state_;
@@ -202,7 +203,7 @@ public:
     BackgammonWaitForMoveVisualSubstate(BackgammonGameState state, BackgammonSharedParts parts)
         : BackgammonSubstateBase(BackgammonVisualSubstateType::waitForMove(), std::move(state),
                                  std::move(parts), {}) {}
-    void enter() override { enqueueTurnLook(true, true); }
+    void enter() override;
 };
 
 // Told by the pick-up synchroniser while another device's move is awaited: when the player

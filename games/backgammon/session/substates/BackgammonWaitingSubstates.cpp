@@ -128,6 +128,17 @@ void BackgammonPickupSynchronizationListener::cancelledSynchronization(
     parts->table->returnPieces(pieces);
 }
 
+void BackgammonWaitForMoveVisualSubstate::enter() {
+    enqueueTurnLook(true, true, true);
+    // The bar indicator grows into sight while this player's pieces wait on the bar, and
+    // shrinks away otherwise; decided from where it stands as the turn begins.
+    if (parts_->table) {
+        const bool onBar = !state_.board.bar(state_.currentTurn).empty();
+        if (auto step = parts_->table->barIndicatorStep(onBar))
+            parts_->animator.enqueue(platform::MetaRigList{std::move(step)});
+    }
+}
+
 BackgammonWaitForRemoteMoveVisualSubstate::BackgammonWaitForRemoteMoveVisualSubstate(
     BackgammonGameState state, BackgammonSharedParts parts)
     : BackgammonSubstateBase(BackgammonVisualSubstateType::waitForMove(), std::move(state), std::move(parts),
@@ -138,7 +149,12 @@ void BackgammonWaitForRemoteMoveVisualSubstate::enter() {
     if (parts_->pickupSynchronizer) {
         parts_->pickupSynchronizer->setListener(listener_);
     }
-    enqueueTurnLook(false);
+    enqueueTurnLook(false, false, true);
+    // Nothing waits on the bar for this device's player: the bar indicator shrinks away.
+    if (parts_->table) {
+        if (auto step = parts_->table->barIndicatorStep(false))
+            parts_->animator.enqueue(platform::MetaRigList{std::move(step)});
+    }
     // Not when the phase was left before its turn came: the drags would then reach the pieces
     // in whatever phase follows.
     parts_->enqueueCall([current = current_](BackgammonVisualParts& parts) {
@@ -177,7 +193,15 @@ void BackgammonWaitForSubmitVisualSubstate::enter() {
             parts.table->showTurn(state);
         }
     });
-    enqueueTurnLook(parts_->local(state_.currentTurn));
+    const bool local = parts_->local(state_.currentTurn);
+    enqueueTurnLook(local, false, true);
+    // For this device's player the bar indicator grows or shrinks as on a move; another seat's
+    // confirmation leaves it as it stands.
+    if (local && parts_->table) {
+        const bool onBar = !state_.board.bar(state_.currentTurn).empty();
+        if (auto step = parts_->table->barIndicatorStep(onBar))
+            parts_->animator.enqueue(platform::MetaRigList{std::move(step)});
+    }
 }
 
 } // namespace backgammon

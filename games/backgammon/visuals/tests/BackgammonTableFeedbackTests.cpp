@@ -368,6 +368,54 @@ TEST(BackgammonTableFeedback, AnAcceptedDoubleThrowsTheCubeToTheAcceptor) {
     EXPECT_EQ(dieFaceUp(board->cube()->orientation()), 1) << "the face that reads 2";
 }
 
+// A round's end: the winner's borne-off pieces hop one after another, then its score pops up
+// from nothing; only then are the scores written.
+TEST(BackgammonTableFeedback, AtARoundsEndTheWinnersPiecesHopAndItsScorePops) {
+    host::TestMainLoop loop;
+    platform::TablePicture picture;
+    auto board =
+        std::make_shared<BackgammonBoardPresentation>(testing::catalogueBoardModels(), picture.gameRoot);
+    BackgammonGameState finished = BackgammonGameState(host::UUID::random(), BackgammonGameConfiguration{},
+                                                       BackgammonMatchScore::three, {}, 5)
+                                       .startRound(true);
+    // Light bears two pieces off its 6-point and wins the round.
+    std::vector<BackgammonPieceId> borneOff;
+    for (int i = 0; i < 2; ++i) {
+        const auto point = boardPositionFromIndex(5);
+        const auto piece = finished.board.removePiece(
+            BackgammonPosition::board(point, finished.board.point(point).size() - 1));
+        finished.board.placePiece(piece, BackgammonPosition::nest({BackgammonColor::light}, i));
+        borneOff.push_back(piece.id);
+    }
+    finished.endingReason = BackgammonEndingReason::lightSingleGame;
+    board->showState(finished);
+    const float rest = board->piece(borneOff[0])->position().y;
+    const auto label = board->indicators().scoreLabel(BackgammonColor::light)->entity();
+    const float labelSize = label->scale().x;
+
+    platform::MetaAnimator animator;
+    board->playRoundEnd(finished, animator);
+    float smallestLabel = labelSize;
+    auto playTo = [&, time = 0.0](double until) mutable {
+        while (time < until - 1e-9) {
+            time += 1.0 / 60.0;
+            animator.update(time);
+            smallestLabel = std::min(smallestLabel, label->scale().x);
+        }
+    };
+    playTo(0.1);
+    EXPECT_NEAR(board->piece(borneOff[0])->position().y, rest + 0.03f, 1e-3f) << "the first is up";
+    EXPECT_LT(board->piece(borneOff[1])->position().y, rest + 0.03f) << "the second follows";
+    EXPECT_FLOAT_EQ(label->scale().x, labelSize) << "the score waits for the hops";
+    playTo(0.35);
+    EXPECT_NEAR(board->piece(borneOff[0])->position().y, rest, 1e-3f) << "back down";
+    playTo(2.0);
+    EXPECT_LT(smallestLabel, labelSize * 0.5f) << "popped up from nothing";
+    EXPECT_TRUE(animator.isIdle());
+    EXPECT_NEAR(label->scale().x, labelSize, 1e-4f);
+    EXPECT_NEAR(board->piece(borneOff[1])->position().y, rest, 1e-3f);
+}
+
 // A blot the other colour's next roll may hit glows red; a blot out of reach, a made point and a
 // piece whose danger has passed do not.
 TEST(BackgammonTableFeedback, BlotsTheOtherSideMayHitGlowRed) {

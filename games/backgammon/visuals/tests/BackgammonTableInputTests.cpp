@@ -342,3 +342,52 @@ TEST(BackgammonTableInput, TheCamerasFrameHoldsTheNamePlates) {
 
 } // namespace
 } // namespace backgammon
+
+namespace backgammon::testing {
+namespace {
+
+// The bar indicator grows along the board into sight and shrinks away out of it, a tenth of a
+// second each way, keeping its width and height; out of sight it stays out without a step.
+TEST(BackgammonTableInput, TheBarIndicatorGrowsAndShrinksAlongTheBoard) {
+    TableFixture f;
+    ASSERT_TRUE(f.startWithLightToMove());
+    f.play(0.5);
+    const auto& indicators = f.board->indicators();
+    const auto& bar = indicators.barIndicator();
+    ASSERT_FALSE(bar->isEnabled());
+    const glm::vec3 start = bar->scale();
+    platform::MetaAnimator animator;
+    double now = 0.0;
+    const auto playTo = [&](double t) {
+        now = t;
+        animator.update(now);
+    };
+
+    auto grow = indicators.barStep(true);
+    ASSERT_TRUE(grow);
+    animator.enqueue(platform::MetaRigList{grow});
+    playTo(0.0);
+    playTo(BackgammonBoardIndicators::barSeconds / 2);
+    EXPECT_TRUE(bar->isEnabled());
+    EXPECT_GT(bar->scale().x, 0.01f);
+    EXPECT_LT(bar->scale().x, 1.0f);
+    playTo(BackgammonBoardIndicators::barSeconds + 0.01);
+    EXPECT_FLOAT_EQ(bar->scale().x, 1.0f);
+    EXPECT_EQ(bar->scale().y, start.y);
+    EXPECT_EQ(bar->scale().z, start.z);
+
+    auto shrink = indicators.barStep(false);
+    ASSERT_TRUE(shrink);
+    animator.enqueue(platform::MetaRigList{shrink});
+    playTo(now + 0.001);
+    playTo(now + BackgammonBoardIndicators::barSeconds / 2);
+    EXPECT_TRUE(bar->isEnabled()) << "still in sight while it shrinks";
+    playTo(now + BackgammonBoardIndicators::barSeconds + 0.01);
+    EXPECT_FALSE(bar->isEnabled());
+    EXPECT_LE(bar->scale().x, 0.01f);
+    EXPECT_EQ(bar->scale().y, start.y);
+    EXPECT_FALSE(indicators.barStep(false)) << "out already: nothing to do";
+}
+
+} // namespace
+} // namespace backgammon::testing

@@ -31,7 +31,8 @@ struct PointerTable : testing::HeartsMatchFixture {
 
     explicit PointerTable(
         std::vector<platform::PlayerSlotState<Hearts>> seats = testing::playerAndThreeBots(),
-        std::vector<bool> localSeats = {true, false, false, false})
+        std::vector<bool> localSeats = {true, false, false, false},
+        const HeartsCreateSessionMessageData& opening = newGame(42))
         : HeartsMatchFixture(std::move(seats)) {
         HeartsTableServices services;
         services.inputCoordinator = coordinator;
@@ -40,7 +41,7 @@ struct PointerTable : testing::HeartsMatchFixture {
             platform::testing::standInUiAssets(), coordinator, nullptr, nullptr));
         board = HeartsTablePresentation::make(testing::plainCards(), root, std::move(localSeats), services);
         presentation = board;
-        start(newGame(42));
+        start(opening);
         playUntil([&] { return game().isIdle() && !game().referee().movableCards(0).empty(); }, 20.0);
     }
     ~PointerTable() { pointer->handlers().detach(); }
@@ -357,6 +358,43 @@ TEST(HeartsTableGesture, AWholePassChosenIsToldToClickTheDropSpot) {
     ASSERT_TRUE(t.playUntil([&] { return t.game().isIdle() && says() != clickSpot; }, 5.0));
     EXPECT_NE(t.pileOf(movable[0]), HeartsPile::hand(0)) << "passed";
     EXPECT_NE(says(), passLeft) << "the pass is sent: nothing more to choose";
+}
+
+// A pass fills from the end of the seat it goes to: passing left (the first round) the drop
+// spot and the first card lie at the left end, passing right (the second round) at the right.
+TEST(HeartsTableGesture, APassFillsFromTheSideItGoesTo) {
+    HeartsMatchReferee secondRound(42);
+    while (secondRound.ledger().currentRound().round == 0) {
+        const std::int64_t seat = secondRound.seatsToAct().front();
+        secondRound.drop({secondRound.movableCards(seat).front()}, *secondRound.nextPileFor(seat));
+    }
+    const struct {
+        const char* name;
+        HeartsCreateSessionMessageData opening;
+        float side; // -1: the left end of the seat's pass, +1: the right end
+    } cases[] = {
+        {"passing left", testing::HeartsMatchFixture::newGame(42), -1.0f},
+        {"passing right", testing::HeartsMatchFixture::running(secondRound.state()), 1.0f},
+    };
+    const float end = 1.2f * cards::FrenchCardSize::dimensions.x;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PointerTable t(testing::playerAndThreeBots(), {true, false, false, false}, c.opening);
+        const auto movable = t.game().referee().movableCards(0);
+        ASSERT_GE(movable.size(), 13u) << "the pass is open";
+        t.click(t.entityOf(movable[4]));
+        const auto* spot = t.board->dropSpot(HeartsPile::trade(0));
+        ASSERT_TRUE(spot && spot->visible());
+        EXPECT_NEAR(spot->entity()->position().x, c.side * end, 1e-4f) << "the drop spot";
+        t.click(spot->entity());
+        ASSERT_TRUE(t.playUntil(
+            [&] { return t.game().isIdle() && !t.board->cardEntity(movable[4]).isAnimating(); }, 5.0));
+        ASSERT_EQ(t.pileOf(movable[4]), HeartsPile::trade(0));
+        EXPECT_NEAR(t.board->cardEntity(movable[4]).destination().position.x, c.side * end, 1e-4f)
+            << "the first card passed";
+        t.click(t.entityOf(t.game().referee().movableCards(0)[0]));
+        EXPECT_NEAR(spot->entity()->position().x, 0.0f, 1e-4f) << "the second place is the middle";
+    }
 }
 
 // Two seats played on one device, each with its own hint box on its side of the table, read

@@ -25,8 +25,15 @@ struct FakeSaves {
     std::optional<Saved> daily;
     // A game is saved in the custom slot that cannot be read.
     bool unreadable = false;
+    // A game is saved in the daily slot that cannot be read, written then (nothing: unknown).
+    bool unreadableDaily = false;
+    std::optional<host::Date> dailyWritten;
     bool hasSave(const KlondikeGameSaveSlot& slot) const {
-        return load(slot).has_value() || (unreadable && slot.slot != KlondikeSaveSlot::daily);
+        return load(slot).has_value() || (unreadable && slot.slot != KlondikeSaveSlot::daily) ||
+               (unreadableDaily && slot.slot == KlondikeSaveSlot::daily);
+    }
+    std::optional<host::Date> savedAt(const KlondikeGameSaveSlot& slot) const {
+        return slot.slot == KlondikeSaveSlot::daily ? dailyWritten : std::nullopt;
     }
     std::optional<Saved> load(const KlondikeGameSaveSlot& slot) const {
         return slot.slot == KlondikeSaveSlot::daily ? daily : autoSave;
@@ -157,6 +164,35 @@ TEST_F(KlondikeMainMenuTest, TheDailyStartResumesTodaysGameOrDealsTodays) {
             ASSERT_NE(deal, nullptr) << c.name;
             EXPECT_EQ(deal->seed, todaysSeeds.front()) << c.name;
         }
+    }
+}
+
+// A daily save that cannot be read and may be today's is kept: nothing is dealt over it (a
+// fresh deal would be saved over it and the day recorded twice) and the player is told. One
+// written on an earlier day holds no progress of today: today's deal starts.
+TEST_F(KlondikeMainMenuTest, AnUnreadableDailySaveOfTodayIsKeptAndTold) {
+    saves->unreadableDaily = true;
+    struct Case {
+        const char* name;
+        std::optional<host::Date> written;
+        bool deals;
+    };
+    const Case cases[] = {
+        {"written today", now.addingTimeInterval(-600), false},
+        {"written at an unknown time", std::nullopt, false},
+        {"written yesterday", now.addingTimeInterval(-86400), true},
+    };
+    for (const Case& c : cases) {
+        events.clear();
+        saves->dailyWritten = c.written;
+        int told = 0;
+        auto d = dependencies();
+        d.tellUnreadableSave = [&told] {
+            ++told;
+        };
+        playDaily(d, now);
+        EXPECT_EQ(events.size(), c.deals ? 1u : 0u) << c.name;
+        EXPECT_EQ(told, c.deals ? 0 : 1) << c.name;
     }
 }
 

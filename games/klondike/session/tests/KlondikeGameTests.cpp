@@ -2,6 +2,9 @@
 
 #include "games/klondike/rules/KlondikeDeal.hpp"
 
+#include "host/storage/UserDefaults.hpp"
+#include "host/testing/TemporaryFolder.hpp"
+#include "platform/foundation/AppReview.hpp"
 #include "platform/network/RequestAuthority.hpp"
 
 #include <gtest/gtest.h>
@@ -370,6 +373,36 @@ TEST(KlondikeGame, ARigIsLaidOutOnTheNextFrameUnlessItIsNoTable) {
         EXPECT_TRUE(f.table->interactive);
         EXPECT_EQ(f.table->player()->liftableGrab(kingHearts), Grab{kingHearts});
     }
+}
+
+// A deal won in play marks the moment for a rating and asks at once, once per installation; a
+// resumed won match asks nothing.
+TEST(KlondikeGame, AWonDealAsksForARatingOnce) {
+    host::testing::TemporaryFolder folder{"playden-klondike-review"};
+    auto settings = std::make_shared<platform::AppSettings>(
+        std::make_shared<host::UserDefaults>(folder.path() / "defaults.json"));
+    auto controller = std::make_shared<platform::RecordingStoreReviewController>();
+    platform::AppReview::resetReviewDue();
+    platform::AppReview::install(controller, settings);
+    KlondikeCreateSessionMessageData won;
+    for (int deal = 0; deal < 2; ++deal) {
+        KlondikeMatchFixture f;
+        f.start(KlondikeMatchFixture::running(oneMoveFromTheWin()));
+        f.table->player()->cardPressed(kingHearts);
+        f.play(3.0);
+        ASSERT_FALSE(f.instance->isPlaying());
+        won = f.receiver->currentCreationData();
+    }
+    EXPECT_TRUE(platform::AppReview::isReviewDue());
+    EXPECT_EQ(controller->requestCount, 1);
+    EXPECT_GT(settings->value(platform::AppSettings::latestAskForAppReview()), 0.0);
+
+    platform::AppReview::resetReviewDue();
+    KlondikeMatchFixture resumed;
+    resumed.start(won);
+    resumed.play(0.5);
+    EXPECT_FALSE(platform::AppReview::isReviewDue());
+    platform::AppReview::install(nullptr, nullptr);
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <unistd.h>
 
@@ -140,6 +141,94 @@ TEST_F(WordGameScreensStatistics, PlayingTheDailyResumesOnlyTodaysSavedPuzzle) {
         EXPECT_EQ(start.config.language, Language::german);
         EXPECT_EQ(start.initialPlayerSlots.size(), 1u);
         EXPECT_EQ(start.state == saved.data, savedDay == 20250);
+    }
+}
+
+// Today's save cannot be read. With today's match stored, the day goes on from it (its words
+// found, points and hints), never afresh over it; without one, a save written today is kept and
+// the player told, and one written on an earlier day gives way to today's puzzle.
+TEST_F(WordGameScreensStatistics, AnUnreadableSaveOfTodayNeverStartsTheDayAfresh) {
+    open();
+    setToday(20250);
+    struct UnreadableSaves {
+        std::optional<host::Date> written;
+        bool hasSave(const SaveSlot&) const { return true; }
+        std::optional<platform::RestoredGameState<WordGame>> load(const SaveSlot&) const {
+            return std::nullopt;
+        }
+        std::optional<host::Date> savedAt(const SaveSlot&) const { return written; }
+        void remove(const SaveSlot&) {}
+    };
+    struct Configurations : platform::MockConfigService<WordGame> {
+        Configuration loadConfiguration() const { return dailyConfiguration(Language::german); }
+    };
+    const host::Date now = platform::DailyPeriods::dayStart(20250).addingTimeInterval(7200);
+    // The day as played so far: three words found, one hint used.
+    CreateMessage played = WordGameDailyPuzzles::startState(Language::german, 20250);
+    std::visit(
+        [](auto& payload) {
+            auto& state = payload._0;
+            std::vector<typename decltype(state.foundWords)::value_type> found(
+                state.scoringWords.begin(), std::next(state.scoringWords.begin(), 3));
+            std::int64_t points = 0;
+            for (const auto& word : found)
+                points += word.score();
+            state = std::decay_t<decltype(state)>::fromStoredFields(
+                state.scoringWords, state.mustUseLetters, state.normalLetters, {}, found, points,
+                state.levels, state.hintRevealTimes, 1, std::nullopt);
+        },
+        played.value);
+    const auto playedState = played.allLanguageState();
+
+    struct Case {
+        const char* name;
+        bool matchStored;
+        std::optional<host::Date> written;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"today's match stored", true, now, true},
+        {"no match, written today", false, now, false},
+        {"no match, written at an unknown time", false, std::nullopt, false},
+        {"no match, written yesterday", false, now.addingTimeInterval(-86400), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        execute("DELETE FROM wordgameWords");
+        execute("DELETE FROM wordgameMatches");
+        auto configuration = dailyConfiguration(Language::german, now);
+        if (c.matchStored)
+            WordGameDatabaseStatistics::writeMatch(played, configuration, database);
+        auto saves = std::make_shared<UnreadableSaves>();
+        saves->written = c.written;
+        WordGameMenuContext context;
+        context.dependencies =
+            platform::GameMenuUIDependencies<WordGame>::over(saves, std::make_shared<Configurations>());
+        int told = 0;
+        context.dependencies.tellUnreadableSave = [&told] {
+            ++told;
+        };
+        context.appDatabase = database;
+        context.now = [now] {
+            return now;
+        };
+        const auto event = WordGameMenu::dailyStart(context);
+        EXPECT_EQ(event.has_value(), c.starts);
+        EXPECT_EQ(told, c.starts ? 0 : 1);
+        if (!event)
+            continue;
+        const auto state =
+            std::get<platform::GameMenuUiEvent<WordGame>::startGame>(event->value).state.allLanguageState();
+        if (c.matchStored) {
+            EXPECT_EQ(
+                std::set<std::string>(state.foundWordTexts.begin(), state.foundWordTexts.end()),
+                std::set<std::string>(playedState.foundWordTexts.begin(), playedState.foundWordTexts.end()));
+            EXPECT_EQ(state.points, playedState.points);
+            EXPECT_EQ(state.usedHints, 1);
+            EXPECT_EQ(state.highestLevel, playedState.highestLevel);
+        } else {
+            EXPECT_TRUE(state.foundWordTexts.empty());
+        }
     }
 }
 

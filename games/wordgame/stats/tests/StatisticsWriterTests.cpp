@@ -84,6 +84,31 @@ TEST_F(StatisticsTest, AFailingWordIsReportedAndTheRestIsStored) {
     EXPECT_EQ(rows("SELECT * FROM wordgameWords").size(), 3u);
 }
 
+// A write that lands only in part (a full disk refuses the words, a read-only file everything)
+// is announced to whoever tells the player, once a write, as every failed statistics write is.
+TEST_F(StatisticsTest, AWriteThatDoesNotWhollyLandIsAnnouncedToThePlayer) {
+    const struct {
+        const char* name;
+        const char* refusal;
+    } cases[] = {
+        {"the words refused",
+         "CREATE TRIGGER refuse BEFORE INSERT ON wordgameWords BEGIN SELECT RAISE(ABORT, 'full'); END"},
+        {"the match refused",
+         "CREATE TRIGGER refuse BEFORE INSERT ON wordgameMatches BEGIN SELECT RAISE(ABORT, 'full'); END"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        execute(c.refusal);
+        std::vector<std::string> announced;
+        std::vector<host::AnyCancellable> subscriptions;
+        database.writeFailures.sink([&](const std::string& line) { announced.push_back(line); })
+            .store(subscriptions);
+        write(CreateMessage::of(germanState()), configurationOf(Language::german, 20250), database);
+        EXPECT_EQ(announced.size(), 1u);
+    }
+}
+
 TEST_F(StatisticsTest, NoConnectionWritesNothing) {
     host::ScopedLogCapture capture;
     write(CreateMessage::of(germanState()), configurationOf(Language::german, 20250),

@@ -144,6 +144,28 @@ TEST_F(KlumpLoading, TheAwaitableListOfModelsGivesEachPlaceItsOwnTree) {
     EXPECT_EQ(models[0].entity->name(), "Die");
     EXPECT_EQ(models[2].entity->name(), "Cup");
 
+    // Two places fail: the error that comes is the one of the load that failed first, and only
+    // once every load has ended.
+    const std::vector<QFModelAsset> failingList{model("First"), model("Second"), model("Third")};
+    auto partly = host::spawn([&async, failingList]() -> host::Task<std::vector<QFModel>> {
+        co_return co_await async.loadModelsFlattened(failingList);
+    });
+    loop.runUntilIdle();
+    const std::size_t firstOfList = platform->entities.size() - 3;
+    platform->failEntity(firstOfList + 2);
+    platform->failEntity(firstOfList + 1);
+    loop.runUntilIdle();
+    EXPECT_FALSE(partly.isFinished()) << "the first place is still loading";
+    platform->answerEntity(firstOfList, modelEntity("file", 1));
+    loop.runUntilIdle();
+    ASSERT_TRUE(partly.isFinished());
+    try {
+        partly.get();
+        ADD_FAILURE() << "a failed place must fail the list";
+    } catch (const QFAssetLoadError& error) {
+        EXPECT_NE(error.description().find("Third"), std::string::npos) << error.description();
+    }
+
     const auto gone = model("Gone");
     auto failing = host::spawn(
         [&async, gone]() -> host::Task<QFModel> { co_return co_await async.loadModelFlattened(gone); });
