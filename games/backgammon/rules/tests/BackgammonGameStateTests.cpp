@@ -286,6 +286,52 @@ TEST(BackgammonGameState, TheCubeStopsAtSixtyFourAndARefusalScoresTheValueBefore
     EXPECT_TRUE(dropped.isMatchOver(dropped.endingReason));
 }
 
+// How a round ends, from the board and the log's last entry; and when the two sides can no
+// longer meet.
+TEST(BackgammonMoveCalculator, EndingReasonsAndRaces) {
+    using R = BackgammonEndingReason;
+    const auto lightOff = [](std::initializer_list<std::pair<int, int>> dark, int darkBar, int darkNest) {
+        return testing::makeBoard(
+            {.light = {}, .dark = dark, .darkBar = darkBar, .lightNest = 15, .darkNest = darkNest});
+    };
+    const auto pass =
+        std::vector<BackgammonAction>{BackgammonAction::diceroll({3, 1}), BackgammonAction::pass()};
+    struct Case {
+        BackgammonBoardState board;
+        std::vector<BackgammonAction> log;
+        R expected;
+    };
+    const std::vector<Case> cases{
+        {lightOff({{3, 1}, {24, 14}}, 0, 0), pass, R::lightBackgammon},
+        {lightOff({{24, 14}}, 1, 0), pass, R::lightBackgammon},
+        {lightOff({{7, 1}, {24, 14}}, 0, 0), pass, R::lightGammon},
+        {lightOff({{3, 1}, {24, 13}}, 0, 1), pass, R::lightSingleGame},
+        {testing::makeBoard({.light = {{20, 1}, {1, 14}}, .darkNest = 15}), pass, R::darkBackgammon},
+        {testing::makeBoard({.light = {{7, 15}}, .darkNest = 15}), pass, R::darkGammon},
+        {testing::makeBoard({.light = {{7, 14}}, .lightNest = 1, .darkNest = 15}), pass, R::darkSingleGame},
+        {BackgammonBoardState::start(), pass, R::none},
+        {BackgammonBoardState::start(), {BackgammonAction::doublingRejected(D)}, R::lightForfeitedByCube},
+        {BackgammonBoardState::start(), {BackgammonAction::doublingRejected(L)}, R::darkForfeitedByCube},
+        {lightOff({{3, 1}, {24, 14}}, 0, 0), {BackgammonAction::diceroll({3, 1})}, R::none},
+        {BackgammonBoardState::start(), {BackgammonAction::doublingAccepted(L)}, R::none},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(BackgammonMoveCalculator::getEndingReason(cases[i].board, cases[i].log), cases[i].expected)
+            << i;
+    host::ScopedLogCapture logs;
+    EXPECT_EQ(BackgammonMoveCalculator::getEndingReason(BackgammonBoardState::start(), {}), R::none);
+    EXPECT_TRUE(logs.contains("No moves in list so there cant be an ending reason"));
+
+    EXPECT_FALSE(BackgammonBoardState::start().isRace());
+    EXPECT_TRUE(testing::makeBoard({.light = {{6, 10}, {1, 5}}, .dark = {{19, 10}, {24, 5}}}).isRace());
+    EXPECT_FALSE(testing::makeBoard({.light = {{6, 10}, {1, 4}}, .dark = {{19, 10}, {24, 5}}, .lightBar = 1})
+                     .isRace());
+    EXPECT_FALSE(testing::makeBoard({.light = {{6, 15}}, .dark = {{19, 14}}, .darkBar = 1}).isRace());
+    EXPECT_FALSE(testing::makeBoard({.light = {{12, 15}}, .dark = {{12 - 1, 15}}}).isRace());
+    EXPECT_TRUE(testing::makeBoard({.light = {{12, 15}}, .dark = {{13, 15}}}).isRace());
+    EXPECT_TRUE(testing::makeBoard({.dark = {{1, 15}}, .lightNest = 15}).isRace());
+}
+
 TEST(BackgammonGameState, BearingOffTheLastPieceScoresABackgammon) {
     auto s = newMatch(8);
     s.board = testing::makeBoard({.light = {{1, 1}}, .dark = {{3, 1}, {24, 14}}, .lightNest = 14});
