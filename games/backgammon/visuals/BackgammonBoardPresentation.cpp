@@ -459,10 +459,12 @@ glm::vec3 BackgammonBoardPresentation::cubePosition(const BackgammonGameState& s
 }
 
 glm::quat BackgammonBoardPresentation::cubeOrientation(const BackgammonGameState& state) const {
-    // The face of the cube's stake faces up, read from the viewer's side (light's when there is
-    // none); a cube at one shows 64.
+    // The face of the cube's stake faces up, read from the viewer's side; a device that plays no
+    // seat reads it from the owner's side (light's while nobody owns it). A cube at one shows 64.
     const BackgammonCubeValue value = state.doublingCube.value;
-    const float spin = viewer_ == BackgammonColor::dark ? glm::pi<float>() : 0.0f;
+    const bool fromDark =
+        viewer_ ? *viewer_ == BackgammonColor::dark : state.doublingCube.owner == BackgammonCubeOwner::dark;
+    const float spin = fromDark ? glm::pi<float>() : 0.0f;
     return dieOrientation(value == BackgammonCubeValue::one ? 6 : static_cast<int>(value), spin);
 }
 

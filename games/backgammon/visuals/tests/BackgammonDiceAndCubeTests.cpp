@@ -81,6 +81,31 @@ struct SoundingTable {
 // their full size and settle on their places (0.9 s); every die of the other colour shrinks away
 // (0.6 s) and waits hidden at its place; a double's other two vanish at once. Then the table
 // rests.
+// A player reads the cube's stake from its own side; a device that plays no seat reads it from
+// the side of the cube's owner, and from light's while the cube is in the middle.
+TEST(BackgammonDiceAndCube, ADeviceThatPlaysNoSeatReadsTheCubeFromItsOwnersSide) {
+    host::TestMainLoop loop;
+    SoundingTable t;
+    const BackgammonGameState opened = openedRound(BackgammonDoublingCubeUse::enabled);
+    const auto cubeSeenBy = [&](std::optional<BackgammonColor> viewer, const BackgammonGameState& state) {
+        t.board->setViewer(viewer);
+        t.board->showState(state);
+        return t.board->cube()->orientation();
+    };
+    const auto same = [](glm::quat a, glm::quat b) {
+        return std::abs(glm::dot(a, b)) > 0.999f;
+    };
+    for (BackgammonColor owner : allColors) {
+        BackgammonGameState taken = opened;
+        taken.doublingCube.value = BackgammonCubeValue::two;
+        taken.doublingCube.owner =
+            owner == BackgammonColor::light ? BackgammonCubeOwner::light : BackgammonCubeOwner::dark;
+        EXPECT_TRUE(same(cubeSeenBy(std::nullopt, taken), cubeSeenBy(owner, taken)));
+        EXPECT_FALSE(same(cubeSeenBy(std::nullopt, taken), cubeSeenBy(opponent(owner), taken)));
+    }
+    EXPECT_TRUE(same(cubeSeenBy(std::nullopt, opened), cubeSeenBy(BackgammonColor::light, opened)));
+}
+
 TEST(BackgammonDiceAndCube, WhileARollIsAwaitedTheRollersDicePopUpAndTheOthersShrinkAway) {
     host::TestMainLoop loop;
     SoundingTable table;
