@@ -146,14 +146,18 @@ View TableBody::body() const {
             i < rowResultsToRender.size() ? rowResultsToRender[i] : std::vector<QFString>{};
         rows.push_back(TableRow(rowOrder[i], cells, columnWidth, rowHeight)
                            .background(host::ui::Color(Rgba::black(i % 2 == 0 ? 0.3f : 0.0f)))
-                           .id(std::to_string(i)));
+                           .id(std::to_string(i))
+                           .accessibilityIdentifier("scoretable.row." + std::to_string(i)));
     }
     FrameBounds bounds;
     bounds.minWidth = 0;
     bounds.maxWidth = infinity;
     bounds.minHeight = rowOrder.empty() ? 0 : rowHeight;
     bounds.maxHeight = static_cast<double>(rowOrder.size()) * rowHeight;
-    return ScrollView(LazyVStack(HorizontalAlignment::center, 0, rows), Axis::vertical, true).frame(bounds);
+    // Rows cut off at an edge are hinted at there, so that nobody takes the table for complete.
+    return ScrollView(LazyVStack(HorizontalAlignment::center, 0, rows), Axis::vertical, true, true)
+        .frame(bounds)
+        .accessibilityIdentifier("scoretable.rows");
 }
 
 View TableTotal(const std::vector<PlayerResult>& players, const std::set<int>& highlighted,

@@ -55,7 +55,8 @@ host::ui::View TableRow(const platform::QFString& rowName,
                         const std::vector<platform::QFString>& playerResults, double columnWidth,
                         double rowHeight);
 
-// Rows of cells that scroll once they outgrow the space; the first row is shaded.
+// Rows of cells that scroll once they outgrow the space, with a cue at each edge rows lie beyond;
+// the first row is shaded. Identified "scoretable.rows", each row "scoretable.row.<index>".
 struct TableBody {
     std::vector<platform::QFString> rowOrder;
     std::vector<std::vector<platform::QFString>> rowResultsToRender;

@@ -11,7 +11,31 @@ struct ScrollParams {
     View content;
     Axis axis;
     bool showsIndicators;
+    bool cuesHiddenContent;
 };
+
+// How tall the darkened band at a cut edge is, and the chevron inside it.
+constexpr double cueBandHeight = 28;
+constexpr double chevronHalfWidth = 10;
+constexpr double chevronHeight = 6;
+
+// A band darkening towards the bottom (or top) edge of `f`, with a chevron pointing past it.
+void drawEdgeCue(DisplayListBuilder& list, const Rect& f, bool bottom) {
+    const double band = std::min(cueBandHeight, f.height / 2);
+    const double edge = bottom ? f.maxY() : f.y;
+    const double inner = bottom ? edge - band : edge + band;
+    const Rect r{f.x, std::min(edge, inner), f.width, band};
+    list.fill(Path::rect(r), LinearGradient{{{Rgba::black(0.0f), 0}, {Rgba::black(0.7f), 1}},
+                                            {f.midX(), inner},
+                                            {f.midX(), edge}});
+    const double tip = bottom ? edge - 6 : edge + 6;
+    const double base = bottom ? tip - chevronHeight : tip + chevronHeight;
+    Path chevron;
+    chevron.moveTo({f.midX() - chevronHalfWidth, base})
+        .lineTo({f.midX(), tip})
+        .lineTo({f.midX() + chevronHalfWidth, base});
+    list.stroke(chevron, Rgba::white(0.9f), StrokeStyle{3, LineCap::round, LineJoin::round});
+}
 
 // Clips its content and moves it by an offset the wheel and drags change. Past either end the
 // content follows a drag at half speed and springs back when let go: only when it overflows.
@@ -93,6 +117,13 @@ private:
                                 : Rect{f.x + pos + 2, f.maxY() - 6, bar - 4, 3};
             ctx.list.fill(Path::capsule(r), Rgba::black(0.35f));
         }
+        if (params().cuesHiddenContent && vertical() && overflows()) {
+            const double o = offset_.presented(ctx.now);
+            if (o > 0.5)
+                drawEdgeCue(ctx.list, f, false);
+            if (o < maxOffset() - 0.5)
+                drawEdgeCue(ctx.list, f, true);
+        }
         ctx.list.pop();
     }
 
@@ -168,8 +199,9 @@ private:
 
 } // namespace
 
-View ScrollView(View content, Axis axis, bool showsIndicators) {
-    return detail::leaf<ScrollElement>(ScrollParams{std::move(content), axis, showsIndicators});
+View ScrollView(View content, Axis axis, bool showsIndicators, bool cuesHiddenContent) {
+    return detail::leaf<ScrollElement>(
+        ScrollParams{std::move(content), axis, showsIndicators, cuesHiddenContent});
 }
 
 } // namespace host::ui

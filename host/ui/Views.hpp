@@ -69,8 +69,11 @@ View TextField(const std::string& placeholder, Binding<std::string> text,
 View ProgressView();
 
 // Content larger than the view scrolls with the wheel and by dragging; it bounces only when
-// it overflows. Indicators show while it overflows.
-View ScrollView(View content, Axis axis = Axis::vertical, bool showsIndicators = true);
+// it overflows. Indicators show while it overflows. With `cuesHiddenContent`, a vertical one
+// also darkens each edge that content lies beyond and puts a light chevron there, pointing the
+// way it scrolls; the cue goes once that end is reached.
+View ScrollView(View content, Axis axis = Axis::vertical, bool showsIndicators = true,
+                bool cuesHiddenContent = false);
 
 // A stack of pages over `root`, one per entry of `path`: pushing slides a page in from the
 // trailing edge, Escape or a drag from the leading edge pops the top page.

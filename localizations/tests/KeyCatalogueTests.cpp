@@ -57,9 +57,11 @@ TEST(KeyCatalogueTest, HoldsEveryKeyOnceEvenIgnoringLetterCase) {
     // "Hearts.Hint.PassChosen", telling a player whose pass is chosen to click its drop spot; and
     // "Backgammon.Result.RoundScoreYou", a round's score told to one of its players; and
     // "Menu.Pause.RejoinWithCode", how a networked match left for Home is taken up again, and the
-    // word game's two cover words "WordGame.Cover.Answers" and "WordGame.Cover.Puzzles".
-    EXPECT_EQ(allKeys().size(), 921u);
-    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 179}, {3, 543}, {4, 181}, {5, 18}}));
+    // word game's two cover words "WordGame.Cover.Answers" and "WordGame.Cover.Puzzles"; and
+    // "Multiplayer.SessionCode.Copied" and "...NotCopied", telling whether an invitation reached
+    // the clipboard.
+    EXPECT_EQ(allKeys().size(), 923u);
+    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 179}, {3, 545}, {4, 181}, {5, 18}}));
     EXPECT_EQ(lowerCaseLast, 31);
 }
 
@@ -86,7 +88,7 @@ TEST(KeyCatalogueTest, NamespacesAndKeysPerTopLevelNamespaceMatchTheCatalogue) {
         {"Achievement", 96}, {"App", 48},         {"AppClip", 6}, {"Backgammon", 80}, {"Card", 5},
         {"Checkers", 46},    {"Chess", 49},       {"Demo", 1},    {"Game", 14},       {"Games", 18},
         {"Hearts", 18},      {"InAppEvent", 6},   {"Intro", 10},  {"Klondike", 44},   {"Lobby", 2},
-        {"Menu", 207},       {"Multiplayer", 66}, {"Nametag", 3}, {"News", 17},       {"Notifications", 2},
+        {"Menu", 207},       {"Multiplayer", 68}, {"Nametag", 3}, {"News", 17},       {"Notifications", 2},
         {"Result", 9},       {"Reversi", 18},     {"Rules", 5},   {"Scores", 14},     {"Scoresheet", 1},
         {"SeaBattle", 27},   {"Startup", 1},      {"Survey", 19}, {"Turn", 4},        {"UI", 3},
         {"WinScreen", 1},    {"WordGame", 64},    {"Yacht", 17}};

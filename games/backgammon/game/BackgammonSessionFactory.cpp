@@ -6,6 +6,7 @@
 #include "games/backgammon/visuals/BackgammonPieceInput.hpp"
 #include "games/backgammon/visuals/BackgammonTablePages.hpp"
 
+#include "platform/analytics/MatchEndTracker.hpp"
 #include "runner/SessionAssetRequest.hpp"
 #include "runner/SessionTableServices.hpp"
 
@@ -43,7 +44,7 @@ GameDefinedSessionFactory<backgammon::Backgammon>::makeGameInstance(
         {services.configuration, services.playerSlots,
          backgammon::BackgammonNetworkSender<backgammon::Backgammon>{services.networkSender}, board, pages,
          services.saveService, services.buttonController, services.achievementManager,
-         services.pickupSynchronizer},
+         services.pickupSynchronizer, platform::matchEndTracker(services.analytics)},
         services.creationData);
     co_return instance;
 }

@@ -39,6 +39,7 @@ BackgammonGameInstance::create(Dependencies dependencies,
     parts.pages = instance->deps_.pages;
     parts.buttons = instance->deps_.buttonController;
     parts.pickupSynchronizer = instance->deps_.pickupSynchronizer;
+    parts.trackMatchEnd = instance->deps_.trackMatchEnd;
     parts.isLocal = [weak](BackgammonColor color) {
         auto self = weak.lock();
         return self && self->isLocal(color);

@@ -12,6 +12,7 @@
 #include "platform/foundation/UpdateTicker.hpp"
 #include "platform/ingame/GameButtonController.hpp"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ public:
         std::shared_ptr<platform::AchievementManager> achievementManager;
         // Carries the drags of the player on turn between the devices; none on one device.
         std::shared_ptr<platform::PickupSynchronizer> pickupSynchronizer;
+        // Told how a finished match ended for this device's player; empty without analytics.
+        std::function<void(platform::Analytics::Result)> trackMatchEnd;
     };
 
     // Builds the instance, hands it to the save service and starts the match of the creation

@@ -25,7 +25,7 @@ glm::quat lyingOrientation(Face face, float yaw) {
 CardEntity::CardEntity(RankAndSuit card, const std::shared_ptr<host::Entity>& model, Driving driving)
     : card_(card), entity_(model->clone(true)),
       animator_(driving == Driving::ownAnimator ? std::make_shared<platform::Animator>() : nullptr) {
-    entity_->setName("Card " + std::string(shortName(card.rank)) + std::string(symbol(card.suit)));
+    entity_->setName("Card/" + std::string(symbol(card.suit)) + std::string(shortName(card.rank)));
     // The pointer finds a card by a box as large as the card, a little thicker so that a card
     // lying flat is not missed at a grazing angle.
     const glm::vec3 size = FrenchCardSize::dimensions;

@@ -264,7 +264,8 @@ void HeartsGame::applyDrop(const std::vector<cards::RankAndSuit>& moving, const 
 void HeartsGame::performNetworkedPickup(const std::vector<cards::RankAndSuit>& picked) {
     if (auto refusal =
             hasMatch_ ? referee_.refusalOfPickup(picked) : std::optional<std::string>("no match")) {
-        log("[HEARTS] - Tried to perform networked pickup but the cards can not be picked up: " + *refusal);
+        log("[HEARTS] - Tried to perform networked pickup but " + cards::description(picked) +
+            " can not be picked up: " + *refusal);
         return;
     }
     deps_.table->showPickedUp(picked, true);

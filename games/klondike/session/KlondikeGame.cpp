@@ -238,6 +238,9 @@ void KlondikeGame::perform(const Update& update) {
     const bool turnedOver = std::any_of(steps->begin(), steps->end(), [](const KlondikeTableStep& step) {
         return step.kind == KlondikeTableStep::Kind::wasteTurnedOver;
     });
+    if (turnedOver) {
+        log("[KLONDIKE] - return all cards from open deck to deck");
+    }
     if (turnedOver && deps_.achievementManager && holdsSeat()) {
         deps_.achievementManager->report(platform::AchievementIdentifier::klondikeFlipDeck100Times, 1);
     }

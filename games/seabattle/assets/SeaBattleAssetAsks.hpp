@@ -151,7 +151,7 @@ inline constexpr SoundAsk soundGroups[] = {
     {&SeaBattleAssetManifest::audioGroupIntro, &Own::intro},
     {&SeaBattleAssetManifest::audioGroupLakeAmbience, &Own::lakeAmbience},
     {&SeaBattleAssetManifest::audioGroupGrabShip, &Shared::grab},
-    {&SeaBattleAssetManifest::audioGroupDropShipOnDock, &Shared::placingPiece},
+    {&SeaBattleAssetManifest::audioGroupDropShipOnDock, &Shared::placingPieceSoft},
     {&SeaBattleAssetManifest::audioGroupDropShipOnGrid, &Own::dropShipOnGrid},
     {&SeaBattleAssetManifest::audioGroupRotateShip, &Own::rotateShip},
     {&SeaBattleAssetManifest::audioGroupShipRotateFail, &Shared::negative},

@@ -4,6 +4,7 @@
 #include "platform/assets/QFModelAsset.hpp"
 #include "platform/assets/QFShaderAsset.hpp"
 #include "platform/assets/QFSkyboxAsset.hpp"
+#include "platform/assets/RGBAChannel.hpp"
 
 #include <gtest/gtest.h>
 
@@ -88,4 +89,12 @@ TEST(AssetDescriptions, LoadErrorsPrintTheirCaseAndPayload) {
         EXPECT_EQ(error.description(), c.text);
         EXPECT_STREQ(error.what(), c.text);
     }
+}
+
+TEST(AssetDescriptions, ColourChannelsFromTheirStoredNumbers) {
+    EXPECT_EQ(rgbaChannelFromRaw(0), RGBAChannel::r);
+    EXPECT_EQ(rgbaChannelFromRaw(2), RGBAChannel::b);
+    EXPECT_EQ(rgbaChannelFromRaw(3), RGBAChannel::a);
+    EXPECT_EQ(rgbaChannelFromRaw(4), std::nullopt);
+    EXPECT_EQ(rgbaChannelFromRaw(-1), std::nullopt);
 }

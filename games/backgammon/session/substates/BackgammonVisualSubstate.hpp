@@ -4,6 +4,7 @@
 #include "games/backgammon/session/BackgammonTable.hpp"
 #include "games/backgammon/session/substates/BackgammonVisualSubstateType.hpp"
 
+#include "platform/analytics/Analytics.hpp"
 #include "platform/animation/MetaAnimator.hpp"
 #include "platform/ingame/GameButtonController.hpp"
 #include "platform/network/PickupSynchronizer.hpp"
@@ -52,6 +53,8 @@ struct BackgammonVisualParts : std::enable_shared_from_this<BackgammonVisualPart
     std::function<bool(BackgammonColor)> isLocal;
     // This device's answer to the double `requester` offered.
     std::function<void(BackgammonColor requester, bool accept)> answerDouble;
+    // Told how the match ended for this device's player, once its last landing has played.
+    std::function<void(platform::Analytics::Result)> trackMatchEnd;
 
     bool local(BackgammonColor color) const { return isLocal && isLocal(color); }
     // Queues one call behind everything queued before; it runs only while the parts live.

@@ -14,7 +14,11 @@ BackgammonEndGameVisualSubstate::BackgammonEndGameVisualSubstate(
 void BackgammonEndGameVisualSubstate::enter() {
     // The queued call keeps the visual state alive until it runs; a cancelled queue drops both.
     // The phase itself lets go at once: the visual state holds the phase.
-    parts_->enqueueCall([owner = std::move(owner_), state = state_](BackgammonVisualParts&) {
+    parts_->enqueueCall([owner = std::move(owner_), state = state_](BackgammonVisualParts& parts) {
+        if (state.endingReason != BackgammonEndingReason::none && parts.trackMatchEnd) {
+            parts.trackMatchEnd(parts.local(winner(state.endingReason)) ? platform::Analytics::Result::win
+                                                                        : platform::Analytics::Result::lose);
+        }
         owner->transition(BackgammonVisualSubstateType::showEndscreen(), state);
     });
 }

@@ -38,8 +38,8 @@ struct InstanceFixture {
     std::shared_ptr<BackgammonNetworkReceiver> receiver;
 
     explicit InstanceFixture(const Creation& creation, BackgammonGameConfiguration configuration = {}) {
-        instance = BackgammonGameInstance::create({configuration, {}, {}, table, pages, saves, {}, {}, {}},
-                                                  creation);
+        instance = BackgammonGameInstance::create(
+            {configuration, {}, {}, table, pages, saves, {}, {}, {}, {}}, creation);
         receiver = Backgammon::makeNetworkReceiver(instance);
     }
     const BackgammonGameState& state() const { return instance->gameState(); }

@@ -218,6 +218,46 @@ TEST(BackgammonVisualState, TheEndScreenFollowsWhatWasQueuedBeforeItAndShowsOnce
     EXPECT_EQ(f.pages->wins, 1);
 }
 
+TEST(BackgammonVisualState, TheMatchsEndIsReportedForThisDevicesPlayerOnceItsLastLandingHasPlayed) {
+    BackgammonGameConfiguration withCube;
+    withCube.doublingCube = BackgammonDoublingCubeUse::enabled;
+    const BackgammonGameState cubeMatch =
+        BackgammonGameState(host::UUID::random(), withCube, BackgammonMatchScore::one, {}, 5)
+            .startRound(true);
+    const BackgammonGameState handedOver = afterFirstTurn(cubeMatch).finishTurn();
+    const BackgammonColor offerer = handedOver.currentTurn;
+    // The side offered the double gives the match up, so the side that offered it wins.
+    const BackgammonGameState refused = handedOver.requestDouble(offerer).rejectDouble(offerer);
+    ASSERT_NE(refused.endingReason, BackgammonEndingReason::none);
+    using Result = platform::Analytics::Result;
+    const struct {
+        const char* name;
+        std::vector<BackgammonColor> localSeats;
+        BackgammonGameState state;
+        std::vector<Result> reported;
+    } cases[] = {
+        {"this device's player won", {offerer}, refused, {Result::win}},
+        {"this device's player lost", {opponent(offerer)}, refused, {Result::lose}},
+        {"a watching device plays no seat and reports a loss", {}, refused, {Result::lose}},
+        {"a match that has not ended reports nothing", {offerer}, handedOver, {}},
+    };
+    for (const auto& c : cases) {
+        VisualFixture f(c.localSeats);
+        std::vector<Result> reported;
+        // The parts are shared: the fixture's visual state reads them when its end call runs.
+        f.visual->parts().trackMatchEnd = [&reported](Result r) {
+            reported.push_back(r);
+        };
+        f.visual->animator().enqueue(platform::MetaRigList{platform::metaDelay(1.0)});
+        f.visual->transition(Kind::endGame(), c.state);
+        f.visual->update(0.5);
+        EXPECT_TRUE(reported.empty()) << c.name << ": reported before the last landing ended";
+        f.settle();
+        EXPECT_EQ(reported, c.reported) << c.name;
+        EXPECT_EQ(f.current(), Case::showEndscreen) << c.name;
+    }
+}
+
 TEST(BackgammonVisualState, APhaseWhoseVisualStateIsGoneAsksForNothingButItsWorkStillPlays) {
     auto table = std::make_shared<SilentBackgammonTable>();
     auto parts = std::make_shared<BackgammonVisualParts>();

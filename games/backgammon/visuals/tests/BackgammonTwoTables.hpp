@@ -41,7 +41,8 @@ struct TwoTables
                                                             nullptr,
                                                             nullptr,
                                                             nullptr,
-                                                            device.synchronizer};
+                                                            device.synchronizer,
+                                                            nullptr};
                   device.instance = BackgammonGameInstance::create(std::move(deps), start);
               }) {}
     // The device whose player may pick a piece now, once there is one.

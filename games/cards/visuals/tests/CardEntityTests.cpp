@@ -45,7 +45,8 @@ TEST(CardEntity, QueuedMovesRunOneAfterTheOtherAndEndAtRest) {
     expectNear(card.entity()->position(), second.position);
     expectNear(card.entity()->orientation() * glm::vec3(0, 1, 0), {0, 1, 0});
     EXPECT_TRUE(animator.isIdle());
-    EXPECT_NE(card.entity()->name().find("Q"), std::string::npos);
+    EXPECT_EQ(card.entity()->name(), "Card/" + std::string(symbol(Suit::spades)) + "Q");
+    EXPECT_EQ(CardEntity({Rank::two, Suit::clubs}, model).entity()->name(), "Card/\u2663\uFE0F2");
 }
 
 // A table finds a dealt card's entity and the card an entity shows; the model under a card, or

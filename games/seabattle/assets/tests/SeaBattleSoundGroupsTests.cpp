@@ -1,8 +1,11 @@
+#include "games/seabattle/assets/SeaBattleAssetAsks.hpp"
 #include "games/seabattle/assets/SeaBattleSoundGroups.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace seabattle {
 namespace {
@@ -53,6 +56,35 @@ TEST(SeaBattleSoundGroups, EachGroupListsItsFilesWithItsTuning) {
         // Made once: every match loads the same group.
         EXPECT_EQ(c.group().id, c.group().id) << c.name;
         EXPECT_EQ(&c.group(), &c.group()) << c.name;
+    }
+}
+
+// The manifest's sounds that come from the platform's shared groups: a ship dropped on its dock
+// plays the soft set of all twelve placing sounds, not the louder eleven of the board games.
+TEST(SeaBattleSoundGroups, TheManifestTakesTheSharedGroupsItNames) {
+    using Shared = platform::QFAudioGroupAsset;
+    struct Case {
+        const char* name;
+        std::shared_ptr<platform::QFAudioGroup> SeaBattleAssetManifest::*field;
+        const Shared& group;
+        std::size_t files;
+    };
+    const Case cases[] = {
+        {"grab", &SeaBattleAssetManifest::audioGroupGrabShip, Shared::grab(),
+         Shared::grab().groupDefinition.audioFileCount()},
+        {"dock", &SeaBattleAssetManifest::audioGroupDropShipOnDock, Shared::placingPieceSoft(), 12},
+        {"rotate fails", &SeaBattleAssetManifest::audioGroupShipRotateFail, Shared::negative(),
+         Shared::negative().groupDefinition.audioFileCount()},
+        {"sunk", &SeaBattleAssetManifest::audioGroupShipSunk, Shared::chimes(),
+         Shared::chimes().groupDefinition.audioFileCount()},
+    };
+    for (const Case& c : cases) {
+        const auto& asks = assetasks::soundGroups;
+        const auto ask = std::find_if(std::begin(asks), std::end(asks),
+                                      [&](const assetasks::SoundAsk& a) { return a.field == c.field; });
+        ASSERT_NE(ask, std::end(asks)) << c.name;
+        EXPECT_EQ(ask->asset(), c.group) << c.name;
+        EXPECT_EQ(ask->asset().groupDefinition.audioFileCount(), c.files) << c.name;
     }
 }
 
