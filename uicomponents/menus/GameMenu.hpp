@@ -15,6 +15,7 @@
 #include "host/ui/UI.hpp"
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace ui {
@@ -112,9 +113,15 @@ template <typename Game> using ModelPtr = std::shared_ptr<platform::GameMenuMode
 inline host::ui::View page(const host::ui::View& picture, std::vector<host::ui::View> items) {
     using namespace host::ui;
     std::vector<View> column;
+    // The picture fills a band of the width offered, cut to it: filled by its own proportions
+    // it would be wider than a narrow window and widen the column and its buttons with it.
+    FrameBounds offeredWidth;
+    offeredWidth.minWidth = 0;
+    offeredWidth.maxWidth = std::numeric_limits<double>::infinity();
     if (!picture.isEmpty())
         column.push_back(picture.aspectRatio(std::nullopt, ContentMode::fill)
                              .frame(std::nullopt, 110)
+                             .frame(offeredWidth)
                              .clipShape(RoundedRectangle(14, true)));
     column.push_back(VStack(HorizontalAlignment::center, 20, std::move(items)).padding(Edges::horizontal()));
     return scrollIfNecessary(VStack(HorizontalAlignment::center, 20, std::move(column))

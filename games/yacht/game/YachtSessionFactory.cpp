@@ -20,6 +20,32 @@
 
 #include <array>
 
+namespace yacht {
+
+// The kit's long button, larger than the kit's own, its caption dark on the light plate: the
+// kit's light caption stands out too little from the plate lit by the table, and at the kit's size
+// it is too small to read from the player's seat.
+std::shared_ptr<platform::AnyButton> makeConfirmButton(const platform::InGameWidgets& widgets,
+                                                       std::function<void()> action) {
+    constexpr float confirmButtonScale = 1.4f;
+    const auto caption = platform::QFString::localized("Yacht.Scoresheet.Confirm");
+    auto button =
+        platform::QFButton::make(caption, {}, widgets.inputCoordinator, widgets.uiAssets, std::move(action));
+    // Black ink that reflects nothing (a black metal): the table's light greys plain and
+    // engraved text, which then stands out too little from the plate.
+    auto captionStyle = platform::QFLabelStyle::engravedDark16();
+    captionStyle.colors = {host::Rgba::hex(0x000000)};
+    using Material = platform::QFLabelMaterial;
+    captionStyle.material =
+        Material{Material::physicallyBased{platform::QFPbrMaterialNormalMap{}, std::nullopt, 1.0f, false}};
+    for (const auto state : {platform::QFButtonState::normal, platform::QFButtonState::hovered})
+        button->label(state)->setStyledText(caption, captionStyle);
+    button->entity()->setScale(host::Vec3(confirmButtonScale));
+    return button;
+}
+
+} // namespace yacht
+
 namespace runner {
 namespace {
 
@@ -182,8 +208,7 @@ GameDefinedSessionFactory<yacht::Yacht>::makeGameInstance(GameInstanceServices<y
         deps.pages = std::make_shared<yacht::YachtOverlayPages>(services.inGameUI, hintBox, resultBox);
         const auto widgets = platform::InGameWidgets::of(*services.inGameUI);
         table.confirmButton = [widgets](std::function<void()> action) {
-            return widgets.makeButton(platform::QFString::localized("Yacht.Scoresheet.Confirm"), std::nullopt,
-                                      std::nullopt, std::move(action));
+            return yacht::makeConfirmButton(widgets, std::move(action));
         };
         table.closeButton = [widgets](std::function<void()> action) {
             return widgets.makeIconButton(platform::QFIconButtonStyle::close, {}, false, std::move(action));

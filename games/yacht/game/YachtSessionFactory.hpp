@@ -4,7 +4,19 @@
 // YachtSessionFactory.cpp.
 
 #include "games/yacht/game/YachtGameType.hpp"
+#include "platform/widgets3d/InGameWidgets.hpp"
 #include "runner/GameDefinedSessionFactory.hpp"
+
+#include <functional>
+#include <memory>
 
 template <>
 struct runner::GameSessionFactory<yacht::Yacht> : runner::GameDefinedSessionFactory<yacht::Yacht> {};
+
+namespace yacht {
+
+// The score pad's confirm button as the table shows it under the pad.
+std::shared_ptr<platform::AnyButton> makeConfirmButton(const platform::InGameWidgets& widgets,
+                                                       std::function<void()> action);
+
+} // namespace yacht

@@ -351,6 +351,29 @@ TEST_F(GameMenuFixture, ANarrowWindowKeepsTheDifficultyOnOneLineAndNewGameInView
     }
 }
 
+// In the same narrow window the card and the root page's buttons stay inside the window, in
+// either language: the cover at the head of the page is cut to the width offered, where filled by
+// its proportions it widened the column, the card and its buttons past the window's edges.
+TEST_F(GameMenuFixture, ANarrowWindowKeepsTheCardAndTheRootPageButtonsInside) {
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        platform::AppLanguage::choose(language, *settings);
+        auto host = show(DefaultGameMenu<Game>(dependencies(), look()), {320, 560});
+        picture(*host, std::string("gamemenu-root-narrow-") + language);
+        const auto card = host->frameOf("cardNavigation");
+        ASSERT_TRUE(card);
+        EXPECT_GE(card->minX(), 0) << "the card within the window";
+        EXPECT_LE(card->maxX(), 320);
+        for (const char* identifier : {"menu.playVsAi", "menu.multiplayer"}) {
+            SCOPED_TRACE(identifier);
+            const auto button = host->frameOf(identifier);
+            ASSERT_TRUE(button);
+            EXPECT_GE(button->minX(), 0) << "the button within the window";
+            EXPECT_LE(button->maxX(), 320);
+        }
+    }
+}
+
 TEST_F(GameMenuFixture, PicturesOfTheMenusAndTheInGameBarInEnglishAndGerman) {
     for (const char* language : {"en", "de"}) {
         platform::AppLanguage::choose(language, *settings);
