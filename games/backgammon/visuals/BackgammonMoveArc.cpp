@@ -27,9 +27,9 @@ platform::MetaRigPtr moveArc(const std::shared_ptr<host::Entity>& piece, glm::ve
             Timing::turnSeconds, orientation,
             platform::Easer{platform::EasingMode::easeInOut(platform::EasingType::linear{})}, true)};
     if (sound) {
-        flight.push_back(platform::inSequence(
-            {platform::delay(Timing::soundAfter),
-             std::make_shared<platform::PlayAudioFireAndForget>(sound, 0.0, piece)}));
+        flight.push_back(
+            platform::inSequence({platform::delay(Timing::soundAfter),
+                                  std::make_shared<platform::PlayAudioFireAndForget>(sound, 0.0, piece)}));
     }
     return std::make_shared<platform::WithEntity>(platform::RigList{platform::inParallel(std::move(flight))},
                                                   piece);

@@ -39,11 +39,11 @@ void BackgammonBoardPresentation::playMoves(const BackgammonGameState& before,
     animator.enqueue(platform::MetaRigList{
         std::make_shared<platform::MetaInParallel>([this, flights, animateEntireSequence, after] {
             platform::MetaRigList group = glowFades();
-            const platform::MetaRigPtr played = animateEntireSequence
-                                                    ? platform::metaInSequence(flights)
-                                                    : platform::metaInParallel(flights);
+            const platform::MetaRigPtr played =
+                animateEntireSequence ? platform::metaInSequence(flights) : platform::metaInParallel(flights);
             group.push_back(platform::metaInSequence(
-                {played, std::make_shared<platform::MetaInParallel>([this, after] { return settling(after); })}));
+                {played,
+                 std::make_shared<platform::MetaInParallel>([this, after] { return settling(after); })}));
             group.push_back(platform::metaCall([this, after] { showDiceUsage(after); }));
             return group;
         })});
@@ -58,7 +58,9 @@ platform::MetaRigPtr BackgammonBoardPresentation::flightOf(const VisualMoveExecu
         return moveArc(piece(flying.id), arcStart, restingPosition(to), restingOrientation(to),
                        assets_.movePieceSound);
     };
-    const auto standing = [this](const BackgammonPiece& standing) { return piece(standing.id)->position(); };
+    const auto standing = [this](const BackgammonPiece& standing) {
+        return piece(standing.id)->position();
+    };
     const auto moving = [&](const BackgammonPiece& mover, const BackgammonPosition& from,
                             BackgammonBoardPosition to, std::int64_t index) {
         return fly(mover, animateEntireSequence ? restingPosition(from) : standing(mover),
@@ -67,7 +69,8 @@ platform::MetaRigPtr BackgammonBoardPresentation::flightOf(const VisualMoveExecu
     return std::visit(
         platform::overloaded{
             [&](const Command::nest& c) {
-                return fly(c.piece, restingPosition(c.from), BackgammonPosition::nest(c.to, c.positionInNest));
+                return fly(c.piece, restingPosition(c.from),
+                           BackgammonPosition::nest(c.to, c.positionInNest));
             },
             [&](const Command::move& c) { return moving(c.piece, c.from, c.to, c.positionInPoint); },
             [&](const Command::capture& c) {
@@ -75,9 +78,9 @@ platform::MetaRigPtr BackgammonBoardPresentation::flightOf(const VisualMoveExecu
             },
             [&](const Command::moveAndCapture& c) -> platform::MetaRigPtr {
                 return std::make_shared<platform::MetaInStaggeredSequence>(
-                    platform::MetaRigList{
-                        moving(c.with, c.from, c.to, c.positionInPoint),
-                        fly(c.piece, standing(c.piece), BackgammonPosition::bar(c.capturedPieceTo, c.positionInBar))},
+                    platform::MetaRigList{moving(c.with, c.from, c.to, c.positionInPoint),
+                                          fly(c.piece, standing(c.piece),
+                                              BackgammonPosition::bar(c.capturedPieceTo, c.positionInBar))},
                     BackgammonMoveTiming::hitFollows);
             }},
         command.value);

@@ -41,8 +41,13 @@ std::optional<Command> commandOf(const BackgammonMoveAction& move, const Backgam
         return Command{Command::nest{mover->piece, mover->from, {to.color()}, to.index()}};
     }
     if (hit) {
-        return Command{Command::moveAndCapture{hit->piece, mover->piece, mover->from, to.point(), to.index(),
-                                               {hit->to.color()}, hit->to.index()}};
+        return Command{Command::moveAndCapture{hit->piece,
+                                               mover->piece,
+                                               mover->from,
+                                               to.point(),
+                                               to.index(),
+                                               {hit->to.color()},
+                                               hit->to.index()}};
     }
     return Command{Command::move{mover->piece, mover->from, to.point(), to.index()}};
 }
@@ -73,9 +78,9 @@ std::vector<Command> lastSteps(const std::vector<Command>& sequence) {
 
 } // namespace
 
-std::vector<VisualMoveExecutionCommand> visualMoveExecutionCommands(const BackgammonGameState& before,
-                                                                    const std::vector<BackgammonMoveAction>& moves,
-                                                                    bool animateEntireSequence) {
+std::vector<VisualMoveExecutionCommand>
+visualMoveExecutionCommands(const BackgammonGameState& before, const std::vector<BackgammonMoveAction>& moves,
+                            bool animateEntireSequence) {
     std::vector<Command> sequence;
     BackgammonGameState current = before;
     for (const BackgammonMoveAction& move : moves) {

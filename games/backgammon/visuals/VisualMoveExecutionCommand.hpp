@@ -57,8 +57,8 @@ struct VisualMoveExecutionCommand {
 // each piece the moves touched gets one command, its last step, a hit split into the mover's
 // move and the hit piece's capture, ordered by that last touch. `moves` are moves the rules
 // applied to `before`.
-std::vector<VisualMoveExecutionCommand> visualMoveExecutionCommands(const BackgammonGameState& before,
-                                                                    const std::vector<BackgammonMoveAction>& moves,
-                                                                    bool animateEntireSequence);
+std::vector<VisualMoveExecutionCommand>
+visualMoveExecutionCommands(const BackgammonGameState& before, const std::vector<BackgammonMoveAction>& moves,
+                            bool animateEntireSequence);
 
 } // namespace backgammon
