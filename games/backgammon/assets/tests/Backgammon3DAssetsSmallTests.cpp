@@ -3,6 +3,7 @@
 #include "games/backgammon/assets/catalogue/Backgammon3DAssetsSmall.hpp"
 
 #include "core3dassets/support/CatalogueCheck.hpp"
+#include "platform/assets/QFAssetLoadError.hpp"
 #include "host/scene/Entity.hpp"
 #include "host/scene/ModelLoader.hpp"
 #include "host/storage/ResourceURL.hpp"
@@ -121,11 +122,38 @@ TEST(BackgammonAssetManifest, OppositePointsMirrorAndStackedPlacesKeepApart) {
     EXPECT_LT(layout.lightHomePoints[11].x, 0.0f);
 }
 
-TEST(BackgammonAssetManifestDeathTest, ABoardWithoutALocatorEndsWithItsNumber) {
-    auto board = loadBoard();
-    ASSERT_TRUE(board);
-    board->findEntity("Light57")->removeFromParent();
-    EXPECT_DEATH(BackgammonBoardLayout::fromBoard(*board), "there is no Light locator for num 57");
+// A board file that lacks a family of locators, or one locator of a family, is damaged: reading
+// its layout fails like a load of the file, naming it and the first thing missing, and the
+// program goes on.
+TEST(BackgammonAssetManifest, ABoardWithoutALocatorFailsToLoadNamingWhatIsMissing) {
+    const struct {
+        const char* removed;
+        const char* message;
+    } cases[] = {
+        {"PieceLocators", "board does not contain a locator entity called PieceLocators"},
+        {"DiceLocators", "board does not contain a locator entity called DiceLocators"},
+        {"DoublingCubeLocators", "board does not contain a locator entity called DoublingCubeLocators"},
+        {"Light57", "there is no Light locator for num 57"},
+        {"Dark57", "there is no Dark locator for for num 57"},
+        {"SpikeDark0", "there is no Dark point for for num 0"},
+        {"ScoreLight1", "there is no Light Score locator for num 1"},
+        {"DoublingCubeCenter", "there is no Doubling Cube Center locator under DoublingCubeLocators"},
+    };
+    for (const auto& c : cases) {
+        auto board = loadBoard();
+        ASSERT_TRUE(board);
+        ASSERT_TRUE(board->findEntity(c.removed)) << c.removed;
+        board->findEntity(c.removed)->removeFromParent();
+        try {
+            (void)BackgammonBoardLayout::fromBoard(*board, "/bundle/Board/BackgammonBoard_Classic.glb");
+            ADD_FAILURE() << "a board without " << c.removed << " was read";
+        } catch (const platform::QFAssetLoadError& error) {
+            EXPECT_EQ(error.file(), "/bundle/Board/BackgammonBoard_Classic.glb") << c.removed;
+            EXPECT_EQ(error.description(),
+                      std::string("internalError(/bundle/Board/BackgammonBoard_Classic.glb, ") + c.message +
+                          ")");
+        }
+    }
 }
 
 } // namespace
