@@ -5,16 +5,12 @@
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 
-#include "core3dassets/VirtualEnvironmentsSkybox3DAssetsSmall/VirtualEnvironmentsSkybox3DAssetsSmall.hpp"
-#include "host/scene/EnvironmentResource.hpp"
-#include "host/scene/TextureResource.hpp"
-#include "host/storage/ResourceURL.hpp"
-
 #include "platform/animation/QFMaterialFactory.hpp"
 #include "platform/pictures/CatalogueModels.hpp"
 #include "runner/camera/CameraController.hpp"
 #include "runner/camera/SceneCameraFrame.hpp"
 #include "runner/SceneViewHost.hpp"
+#include "runner/legibility/DrawnText.hpp"
 #include "uicomponents/Contrast.hpp"
 #include "platform/pictures/PixelWalk.hpp"
 #include "platform/pictures/TablePicture.hpp"
@@ -444,17 +440,6 @@ DrawnGlyph drawnGlyph(const host::RgbaBitmap& image, const host::Entity& radar, 
     return {bottom - top + 1, (ink[ink.size() / 2] + 0.05) / (rim + 0.05)};
 }
 
-// The light of the library the table stands in, as the game is played.
-std::shared_ptr<host::EnvironmentResource> libraryLighting() {
-    const auto& asset = assets3d::VirtualEnvironmentsSkybox3DAssetsSmall::libraryIBL();
-    std::string error;
-    auto sky =
-        host::TextureResource::load(host::environmentFilePath(asset.bundle.path(), asset.name).string(),
-                                    host::TextureSemantic::hdrColor, &error);
-    EXPECT_TRUE(sky) << error;
-    return sky ? host::EnvironmentResource::make(asset.name, std::move(sky)) : nullptr;
-}
-
 // In the fight the player reads the radar's column letters and row numbers from where the
 // window's camera stands: each stands at least 11 points tall, its strokes at 4.5 to 1 against
 // the rim, in a wide window and in a narrow one. (They stood 7 to 10 points at 1280 x 800, 3 to 5
@@ -469,7 +454,7 @@ TEST(SeaBattleTablePicture, TheRadarsLettersAndNumbersReadFromThePlayersSeat) {
         f.play(0.2);
         f.frameCamera(static_cast<float>(width), static_cast<float>(height));
         host::SceneBackground lit = f.picture.background;
-        lit.lighting = libraryLighting();
+        lit.lighting = runner::legibility::tableLighting();
         const auto image = platform::takePicture(*f.picture.scene, *f.picture.camera, lit,
                                                  "seabattle-radar-" + window, width, height);
         if (!image)
