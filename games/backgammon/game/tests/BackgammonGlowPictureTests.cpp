@@ -39,8 +39,9 @@ struct GlowTable {
         board = std::make_unique<BackgammonBoardPresentation>(loaded.manifest, picture.gameRoot);
         BackgammonGameConfiguration withCube;
         withCube.doublingCube = BackgammonDoublingCubeUse::enabled;
-        board->showState(BackgammonGameState(host::UUID::random(), withCube, BackgammonMatchScore::three, {}, 5)
-                             .startRound(true));
+        board->showState(
+            BackgammonGameState(host::UUID::random(), withCube, BackgammonMatchScore::three, {}, 5)
+                .startRound(true));
     }
 
     // The picture with the camera close over `focus`, as the shaders' clock shows it at `time`.
@@ -48,8 +49,8 @@ struct GlowTable {
         picture.aim(focus, {0.0f, 2.0f, 1.0f}, 0.12f);
         // The first frame of a view may still wait for its textures: the second shows them.
         (void)pictures->render(*picture.scene, *picture.camera, picture.background, width, height, time);
-        host::RgbaBitmap image = pictures->render(*picture.scene, *picture.camera, picture.background, width,
-                                                  height, time);
+        host::RgbaBitmap image =
+            pictures->render(*picture.scene, *picture.camera, picture.background, width, height, time);
         if (const char* folder = std::getenv("PLAYDEN_PICTURES")) {
             std::filesystem::create_directories(folder);
             host::writePng(image, std::string(folder) + "/" + name + ".png");
@@ -101,8 +102,7 @@ TEST(BackgammonGlowPicture, AChosenPiecePulsesAndAPieceAtRestStaysAsItIs) {
 
     const glm::vec3 resting = table.board->piece(other)->position(nullptr);
     const double restingTop = brightness(table.at(resting, piece.top, "backgammon-piece-rest-top"));
-    EXPECT_NEAR(restingTop, brightness(table.at(resting, piece.bottom, "backgammon-piece-rest-bottom")),
-                1.0)
+    EXPECT_NEAR(restingTop, brightness(table.at(resting, piece.bottom, "backgammon-piece-rest-bottom")), 1.0)
         << "a piece at rest does not";
 
     const Pulse cube = Pulse::ofSpeed(3.5);
