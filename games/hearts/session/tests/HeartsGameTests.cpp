@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <functional>
 
 namespace hearts {
 namespace {
@@ -68,14 +69,23 @@ std::optional<HeartsGameStateData> lastTrickOfAMoon(std::int64_t shooter) {
     return std::nullopt;
 }
 
-// Presses playable cards of the local seat until the match ends or the time runs out.
-void playLocalSeat(HeartsMatchFixture& f, double seconds) {
-    for (double t = 0; t < seconds && f.game().isPlaying(); t += 0.2) {
+// Presses playable cards of the local seat until the match ends, `done` says so or the time runs
+// out.
+void playLocalSeatUntil(HeartsMatchFixture& f, double seconds, const std::function<bool()>& done) {
+    for (double t = 0; t < seconds && f.game().isPlaying() && !done(); t += 0.2) {
         if (!f.table->playable.empty()) {
             f.table->press(f.table->playable.front());
         }
         f.play(0.2);
     }
+}
+
+void playLocalSeat(HeartsMatchFixture& f, double seconds) {
+    playLocalSeatUntil(f, seconds, [] { return false; });
+}
+
+void playOutFirstRound(HeartsMatchFixture& f, double seconds) {
+    playLocalSeatUntil(f, seconds, [&f] { return f.game().referee().ledger().rounds().size() > 1; });
 }
 
 TEST(HeartsGame, ANewMatchDealsFromItsSeedAndTheLocalPlayerPassesFirst) {
@@ -123,12 +133,7 @@ TEST(HeartsGame, TheNextRoundLogsItsShuffleAndDealOnceWhenTheLastTrickIsTaken) {
     host::ScopedLogCapture log;
     HeartsMatchFixture f;
     f.start(HeartsMatchFixture::running(table.state()));
-    for (double t = 0; t < 30.0 && f.game().referee().ledger().rounds().size() == 1; t += 0.2) {
-        if (!f.table->playable.empty()) {
-            f.table->press(f.table->playable.front());
-        }
-        f.play(0.2);
-    }
+    playOutFirstRound(f, 30.0);
     f.play(5.0);
     ASSERT_EQ(f.game().referee().ledger().rounds().size(), 2u);
     const auto seed = f.game().referee().shuffleSeed();
@@ -411,12 +416,7 @@ TEST(HeartsGame, ShootingTheMoonIsReportedOnceForTheLocalSeatOnly) {
         HeartsMatchFixture f(seats);
         const auto achievements = recordAchievements(f);
         f.start(HeartsMatchFixture::running(*lastTrick));
-        for (double t = 0; t < 20.0 && f.game().referee().ledger().rounds().size() == 1; t += 0.2) {
-            if (!f.table->playable.empty()) {
-                f.table->press(f.table->playable.front());
-            }
-            f.play(0.2);
-        }
+        playOutFirstRound(f, 20.0);
         f.play(1.0);
         ASSERT_EQ(f.game().referee().ledger().rounds().size(), 2u);
         EXPECT_EQ(f.game().referee().ledger().rounds()[0].pointsTaken(shooter), 26);

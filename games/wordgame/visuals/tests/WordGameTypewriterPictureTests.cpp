@@ -333,9 +333,9 @@ wordgamecore::WordConfiguration<E> longestEnglishDay() {
 }
 
 // The longest day's list with a letter of every word revealed, on the sheet as the game's camera
-// shows it in a 1280 x 800 window: every line of it reads, its letters 11 window pixels high (the
-// lowest, on the paper's bend, 10) and at 4.5 to 1 against the sheet (they once stood 5 pixels
-// high).
+// shows it in a 1280 x 800 window: every line of it reads, its letters 11 window pixels high and
+// at 4.5 to 1 against the sheet (they once stood 5 pixels high; the lowest line, where the sheet
+// leans furthest from the seat, stood 10).
 TEST(WordGameTypewriterPictures, TheLongestDaysListReadsOnTheSheet) {
     host::TestMainLoop loop;
     loc::installLocalizations();
@@ -356,9 +356,7 @@ TEST(WordGameTypewriterPictures, TheLongestDaysListReadsOnTheSheet) {
     const auto lines = sheetLines(*image, 490, 84, 790, 175);
     ASSERT_GE(lines.size(), 3u) << "the list's lines under the header";
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        // The sheet's lowest line lies where the paper starts to bend round the platen, a pixel
-        // shorter seen from the seat.
-        EXPECT_GE(lines[i].height, i + 1 < lines.size() ? 11 : 10) << "line " << i << ", window pixels";
+        EXPECT_GE(lines[i].height, 11) << "line " << i << ", window pixels";
         EXPECT_GE(lines[i].contrast, ui::minimumTextContrast) << "line " << i;
     }
     platform::installQFStringLocalizer(nullptr);
