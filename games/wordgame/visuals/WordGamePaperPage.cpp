@@ -14,7 +14,9 @@ namespace wordgame {
 
 namespace {
 
-const host::Rgba accent = host::Rgba::hex(0x1C7686);
+// The required letter's teal, dark enough that it reads on the sheet as the room lights it (the
+// lighter 0x1C7686 stood at about 3.5 : 1 there).
+const host::Rgba accent = host::Rgba::hex(0x0F5461);
 const host::Rgba paperColour = host::Rgba::hex(0xFAF9F6);
 const host::Rgba ink = host::Rgba::black();
 // The language code's ring and letters: the accent's hue, dark enough to read on the sheet.
