@@ -30,10 +30,11 @@ const std::string hiddenLetter = "\u2011";
 constexpr double padding = 8;
 // The word list's sizes in points: found words and the letters hints reveal at `foundWordSize`,
 // never below `smallestWordSize` (11 window pixels a capital on the sheet's lowest line, which
-// shows smallest from the seat, in a 1280 x 800 window: at 14 points it stood 10); the hidden letters'
+// shows smallest from the seat, in a 1280 x 800 or a 640 x 800 window: at 14 points it stood 10,
+// at 15 points 10 to 11 in the narrow window); the hidden letters'
 // hyphens and the commas are marks, at `hintPatternSize` down to three quarters of it.
 constexpr double foundWordSize = 16;
-constexpr double smallestWordSize = 15;
+constexpr double smallestWordSize = 16;
 constexpr double hintPatternSize = 8;
 constexpr double smallestMarkScale = 0.75;
 constexpr double typedRowHeight = 30;
