@@ -74,8 +74,9 @@ std::optional<DrawnText> measureDrawnText(const host::RgbaBitmap& image, const h
                               host::PerspectiveCamera::viewMatrix(camera) * plane.worldMatrix();
     // Texture rows run top to bottom over the plane, which is centred on its origin.
     auto onScreen = [&](float u, float v) -> std::optional<host::Vec2> {
-        const host::Vec4 clip = toClip * host::Vec4(bounds.min.x + u * (bounds.max.x - bounds.min.x),
-                                                    bounds.max.y - v * (bounds.max.y - bounds.min.y), 0.0f, 1.0f);
+        const host::Vec4 clip =
+            toClip * host::Vec4(bounds.min.x + u * (bounds.max.x - bounds.min.x),
+                                bounds.max.y - v * (bounds.max.y - bounds.min.y), 0.0f, 1.0f);
         if (clip.w <= 0.0f)
             return std::nullopt;
         return host::Vec2((clip.x / clip.w + 1.0f) * 0.5f * view.x, (1.0f - clip.y / clip.w) * 0.5f * view.y);
@@ -100,7 +101,8 @@ std::optional<DrawnText> measureDrawnText(const host::RgbaBitmap& image, const h
                                 4 +
                             3] /
                 255.0;
-            Coverage& pixel = pixels[{static_cast<int>(std::floor(at->x)), static_cast<int>(std::floor(at->y))}];
+            Coverage& pixel =
+                pixels[{static_cast<int>(std::floor(at->x)), static_cast<int>(std::floor(at->y))}];
             ++pixel.texels;
             pixel.ink += alpha;
             if (alpha >= 0.5) {
@@ -109,7 +111,9 @@ std::optional<DrawnText> measureDrawnText(const host::RgbaBitmap& image, const h
             }
         }
     }
-    auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < image.width && y < image.height; };
+    auto inside = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < image.width && y < image.height;
+    };
     auto inkOf = [&](int x, int y) {
         const auto found = pixels.find({x, y});
         return found == pixels.end() ? -1.0 : found->second.ink / found->second.texels;
@@ -156,9 +160,9 @@ std::shared_ptr<host::EnvironmentResource> tableLighting() {
     static const std::shared_ptr<host::EnvironmentResource> lighting = [] {
         const auto& skybox = TableCatalogue::libraryLighting();
         return host::EnvironmentResource::make(
-            skybox.name, host::TextureResource::load(
-                             host::environmentFilePath(skybox.bundle.path(), skybox.name).string(),
-                             host::TextureSemantic::color));
+            skybox.name,
+            host::TextureResource::load(host::environmentFilePath(skybox.bundle.path(), skybox.name).string(),
+                                        host::TextureSemantic::color));
     }();
     return lighting;
 }
