@@ -634,6 +634,11 @@ void HeartsGame::playerSlotsChanged(const platform::GamePlayerSlots<Hearts>& slo
         seats.push_back(slots.occupant(seat));
     }
     deps_.table->setOccupants(seats);
+    std::vector<bool> local;
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        local.push_back(slots.isLocalPlayerSlot(seat));
+    }
+    deps_.table->setLocalSeats(local);
     updateRemoteDrags();
     // A seat still held by its bot keeps its request: asking again would send its move twice.
     std::erase_if(botRequests_, [&](const auto& entry) { return !slots.isAiSlot(entry.first); });
