@@ -93,7 +93,8 @@ glm::vec3 expectedOnArc(glm::vec3 start, glm::vec3 end, double seconds) {
     middle.y = end.y;
     const float u = static_cast<float>((1.0 - std::cos(std::numbers::pi * seconds / 0.3)) / 2);
     const float v = 1.0f - u;
-    return v * v * v * start + 3 * v * v * u * (middle + lift) + 3 * v * u * u * (end + lift) + u * u * u * end;
+    return v * v * v * start + 3 * v * v * u * (middle + lift) + 3 * v * u * u * (end + lift) +
+           u * u * u * end;
 }
 
 void expectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = 1e-4f) {
@@ -112,11 +113,16 @@ TEST(BackgammonMoveFlight, APieceFliesALowArcThatRisesHalfItsWayAcrossAtMostFour
         BackgammonMoveAction move;
         bool liftCapped;
     } cases[] = {
-        {"a step to the next point", {.light = {{6, 2}}, .dark = {{19, 2}}},
-         BackgammonMoveAction::move(point(6, 1), point(5), BackgammonDiceId::light1), false},
-        {"across the board", {.light = {{24, 1}}, .dark = {{1, 2}}},
-         BackgammonMoveAction::move(point(24), point(13), BackgammonDiceId::light1), true},
-        {"borne off", {.light = {{3, 1}}, .dark = {{19, 2}}},
+        {"a step to the next point",
+         {.light = {{6, 2}}, .dark = {{19, 2}}},
+         BackgammonMoveAction::move(point(6, 1), point(5), BackgammonDiceId::light1),
+         false},
+        {"across the board",
+         {.light = {{24, 1}}, .dark = {{1, 2}}},
+         BackgammonMoveAction::move(point(24), point(13), BackgammonDiceId::light1),
+         true},
+        {"borne off",
+         {.light = {{3, 1}}, .dark = {{19, 2}}},
          BackgammonMoveAction::move(point(3), BackgammonPosition::nest({BackgammonColor::light}, 0),
                                     BackgammonDiceId::light1),
          true},
@@ -200,8 +206,9 @@ TEST(BackgammonMoveFlight, AWholeSequenceFliesEveryStepAndADragOnlyEachPiecesLas
     const std::vector<Command> whole{
         {Command::moveAndCapture{blot, mover, point(13), BackgammonBoardPosition::point8, 0, darkBar, 0}},
         {Command::move{mover, point(8), BackgammonBoardPosition::point2, 0}}};
-    const std::vector<Command> lastSteps{{Command::capture{blot, point(8), darkBar, 0}},
-                                         {Command::move{mover, point(8), BackgammonBoardPosition::point2, 0}}};
+    const std::vector<Command> lastSteps{
+        {Command::capture{blot, point(8), darkBar, 0}},
+        {Command::move{mover, point(8), BackgammonBoardPosition::point2, 0}}};
     EXPECT_EQ(visualMoveExecutionCommands(before, moves, true), whole);
     EXPECT_EQ(visualMoveExecutionCommands(before, moves, false), lastSteps);
 }
@@ -309,7 +316,8 @@ TEST(BackgammonMoveFlight, TheOpeningLayoutDropsEachPieceFromTwoCentimetresOverI
     BackgammonGameConfiguration withCube;
     withCube.doublingCube = BackgammonDoublingCubeUse::enabled;
     const BackgammonGameState opened =
-        BackgammonGameState(host::UUID::random(), withCube, BackgammonMatchScore::one, {}, 5).startRound(true);
+        BackgammonGameState(host::UUID::random(), withCube, BackgammonMatchScore::one, {}, 5)
+            .startRound(true);
     const auto pieces = opened.board.allPieces();
     const BackgammonPieceId first = pieces.front().piece.id;
     const BackgammonPieceId second = pieces[1].piece.id;
@@ -319,7 +327,8 @@ TEST(BackgammonMoveFlight, TheOpeningLayoutDropsEachPieceFromTwoCentimetresOverI
     for (const auto& placed : pieces) {
         const auto& entity = t.board->piece(placed.piece.id);
         EXPECT_FALSE(entity->isEnabled());
-        expectNear(entity->position(), t.restingAt(opened, placed.piece.id) + glm::vec3(0.0f, 0.02f, 0.0f), 1e-6f);
+        expectNear(entity->position(), t.restingAt(opened, placed.piece.id) + glm::vec3(0.0f, 0.02f, 0.0f),
+                   1e-6f);
     }
     EXPECT_TRUE(t.board->cube()->isEnabled());
     t.playTo(0.19);
