@@ -21,10 +21,9 @@ void reversiDisc(Canvas& c, bool black, double cx, double cy, double radius) {
     const Rgba light = black ? Rgba::hex(0x4A4A4A) : Rgba::hex(0xFFFFFF);
     const Rgba dark = black ? Rgba::hex(0x0C0C0C) : Rgba::hex(0xC9C9C4);
     const Path body = Path::ellipse({cx - radius, cy - radius, 2 * radius, 2 * radius});
-    c.fill(body, host::RadialGradient{host::evenStops({light, dark}),
-                                      {cx - radius * 0.35, cy - radius * 0.4},
-                                      0,
-                                      radius * 1.5});
+    c.fill(body,
+           host::RadialGradient{
+               host::evenStops({light, dark}), {cx - radius * 0.35, cy - radius * 0.4}, 0, radius * 1.5});
     c.stroke(Path::ellipse({cx - radius * 0.72, cy - radius * 0.72, radius * 1.44, radius * 1.44}),
              black ? Rgba::white(0.08f) : Rgba::black(0.06f), {.lineWidth = radius * 0.08});
 }
@@ -50,7 +49,8 @@ ImageArt reversiCover(std::vector<std::string> discs) {
                     for (std::size_t column = 0; column < discs[row].size(); ++column) {
                         const char d = discs[row][column];
                         if (d == 'b' || d == 'w')
-                            reversiDisc(c, d == 'b', -20 + (column + 0.5) * cell, -20 + (row + 0.5) * cell, cell * 0.4);
+                            reversiDisc(c, d == 'b', -20 + (column + 0.5) * cell, -20 + (row + 0.5) * cell,
+                                        cell * 0.4);
                     }
                 }
                 drawCornerShade(c, 600, 200, 0.45f, 0.7);
