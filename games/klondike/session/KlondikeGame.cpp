@@ -116,7 +116,7 @@ void KlondikeGame::startFromRunningGame(const host::UUID& matchID, const Klondik
         }
         return;
     }
-    log("[KLONDIKE] - startFromRunningGame");
+    log("[KLONDIKE] - updating state from network");
     begin(matchID, std::move(*table));
     if (isUntouchedOneCardDeal()) {
         // Nothing was played yet: the deal is shown again.

@@ -46,6 +46,8 @@ constexpr float hintHalfWidth = 0.185f / 2 * hintShownScale, hintHalfDepth = 0.0
 // window the fleet's docks are the right-most thing framed while placing: this much table beyond
 // them keeps the ships from touching the bar.
 constexpr float roomBesideTheFleet = 0.05f;
+// A seat's face, as its avatar shows it.
+constexpr float faceRadius = 0.036f;
 
 PointOfInterest framing(std::vector<glm::vec3> points, const glm::vec3& direction, const glm::vec3& focus) {
     return PointOfInterest(std::move(points), PointOfInterest::Priority::game, direction, 0.0f,
@@ -100,8 +102,9 @@ PointOfInterest fighting(const SeaBattleFramedPlaces& places) {
     for (const glm::vec3& corner : poolCorners(places.nearPool))
         points.push_back(corner);
     addBox(points, places.hintBox, hintHalfWidth, hintHalfDepth);
-    // The middle of the other seat's face beside the radar, which answers each shot.
-    points.push_back(geometry::facePosition(false) + glm::vec3(0.0f, 0.15f, 0.0f));
+    // The other seat's face beside the radar, which answers each shot, across its width.
+    for (const float side : {-faceRadius, faceRadius})
+        points.push_back(geometry::facePosition(false) + glm::vec3(side, 0.15f, 0.0f));
     // Across, aimed at the middle of what is framed: the hint beside the pool is as wide as the
     // radar, and a narrow window, whose width they fill, frames them larger than round the
     // radar's own middle.
