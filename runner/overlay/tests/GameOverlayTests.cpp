@@ -42,6 +42,38 @@ TEST(GameOptionsMenu, AGameWithItsOwnSheetGetsTheMenuAroundItsButtons) {
     platform::installQFStringLocalizer(nullptr);
 }
 
+// A game without buttons of its own gets the shared restart: it carries the kit's reset picture
+// in its dark badge at the leading end and asks for a restart.
+TEST(GameOptionsMenu, TheSharedRestartShowsItsPictureAndAsksForARestart) {
+    host::TestMainLoop loop;
+    loc::installLocalizations();
+    int restarts = 0;
+    auto dependencies = std::make_shared<platform::InGameUIDependencies<TestGame>>(
+        nullptr,
+        [&restarts](Event e) {
+            if (std::holds_alternative<Event::didPressRestart>(e.value))
+                ++restarts;
+        },
+        TestGame::defaultConfiguration(), platform::AppDatabase::inMemory({}),
+        [] { return TestGame::newGameCreationData(TestGame::defaultConfiguration()); });
+    ViewHost host(GameOptionsMenu<TestGame>(dependencies, {}), {1280, 800});
+    host::ui::testing::settle(host, loop);
+    const auto button = host.frameOf("ingame.restart");
+    ASSERT_TRUE(button);
+    const double scale = host.pixelScale();
+    int dark = 0;
+    for (double x = button->x; x < button->x + button->width / 4; x += 1) {
+        const host::Rgba p = host.layer().pixel(static_cast<int>(x * scale),
+                                                static_cast<int>((button->y + button->height / 2) * scale));
+        if (p.r + p.g + p.b < 0.6f)
+            ++dark;
+    }
+    EXPECT_GT(dark, 8) << "the picture's badge at the button's leading end";
+    ASSERT_TRUE(host::ui::testing::tapAndSettle(host, loop, "ingame.restart"));
+    EXPECT_EQ(restarts, 1);
+    platform::installQFStringLocalizer(nullptr);
+}
+
 // A game with two buttons of its own in the bar.
 struct TwoButtonLayout {
     enum class CustomButtonType { none };
