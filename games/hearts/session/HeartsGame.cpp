@@ -154,7 +154,7 @@ void HeartsGame::startFromRunningGame(const host::UUID& matchID, const HeartsGam
         }
         return;
     }
-    log("[HEARTS] - startFromRunningGame");
+    platform::logMessage("updating state from network", platform::LogCategory::network);
     begin(matchID, std::move(*table), true);
 }
 
@@ -243,6 +243,8 @@ void HeartsGame::applyDrop(const std::vector<cards::RankAndSuit>& moving, const 
         log("[HEARTS] - refused a drop onto " + description(pile));
         return;
     }
+    log("[HEARTS] - got networked command to  drop " + cards::description(moving) + " on " +
+        description(pile));
     if (referee_.ledger().rounds().size() > roundsBefore) {
         reportShootTheMoon(referee_.ledger().rounds()[roundsBefore - 1]);
     }
@@ -265,7 +267,11 @@ void HeartsGame::applyDrop(const std::vector<cards::RankAndSuit>& moving, const 
             logDeal(referee_);
             awaitingDeal_ = true;
         }
+        if (step.kind == HeartsTableStep::Kind::trickCollected) {
+            log("[HEARTS] - Finished trick");
+        }
         if (step.kind == HeartsTableStep::Kind::traded) {
+            log("[HEARTS] - Execute trade for " + std::to_string(referee_.ledger().currentRound().round));
             passGroup_->sealGroups();
             startPassGroup();
             queue = &animator_;
@@ -310,7 +316,12 @@ void HeartsGame::settle() {
     updateAllTurns();
     updateHint();
     const auto seat = localSeatToAct();
-    deps_.table->setPlayableCards(seat ? referee_.movableCards(*seat) : std::vector<cards::RankAndSuit>{});
+    const auto playable = seat ? referee_.movableCards(*seat) : std::vector<cards::RankAndSuit>{};
+    for (std::int64_t s = 0; s < numberOfSeats; ++s) {
+        log("[HEARTS] - seat " + std::to_string(s) + " can play " +
+            cards::description(s == seat ? playable : std::vector<cards::RankAndSuit>{}));
+    }
+    deps_.table->setPlayableCards(playable);
     updateRemoteDrags();
     requestBotMoves();
 }
