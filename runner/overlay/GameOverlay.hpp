@@ -4,6 +4,7 @@
 #include "host/ui/Component.hpp"
 #include "host/ui/Views.hpp"
 #include "host/storage/ResourceBundle.hpp"
+#include "platform/analytics/AnalyticsScreen.hpp"
 #include "platform/ingame/GameButtonController.hpp"
 #include "platform/ingame/InGameUI.hpp"
 #include "platform/ingame/InGameUIDependencies.hpp"
@@ -120,6 +121,11 @@ host::ui::View GameOptionsMenu(const std::shared_ptr<platform::InGameUIDependenc
         return Parts::optionsButtons(dependencies);
     };
     menu.howToPlay = Parts::howToPlay();
+    // Every opening of the rules is a screen view of the match.
+    menu.didOpenHowToPlay = [analytics = std::weak_ptr(dependencies->analytics)] {
+        if (auto match = analytics.lock())
+            match->trackScreenView(platform::AnalyticsScreen{platform::AnalyticsScreen::rules{}});
+    };
     menu.didPressQuit = [send] {
         send(Event{typename Event::didPressQuit{}});
     };
