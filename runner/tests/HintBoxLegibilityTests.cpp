@@ -90,4 +90,31 @@ TEST_F(HintBoxLegibility, TheHeaderIsAtLeastElevenPointsHighInWideAndNarrowWindo
     }
 }
 
+// A box whose owner renamed it and asks for a larger header grows in the narrow window until its
+// header shows that large (a renamed box was once left at its own size).
+TEST_F(HintBoxLegibility, ARenamedBoxGrowsToTheHeaderItAsksFor) {
+    auto widgets = platform::InGameWidgets::from(loadInGameUiAssets(), nullptr, nullptr, nullptr);
+    const host::Vec2 window{640, 800};
+    BareView view;
+    view.setViewSize(window.x, window.y, 1);
+    auto box = std::static_pointer_cast<platform::QFHintBox>(widgets.makeHintBox(
+        platform::QFString::verbatim("Your turn"), platform::QFString::verbatim("Pick a card")));
+    box->entity()->setName("A game's own box");
+    box->entity()->set(platform::HintBoxLeastHeaderPoints{16.0f});
+    box->entity()->setPosition({0.0f, 0.001f, 0.25f});
+    view.rootAnchor()->addChild(box->entity());
+    loop.runUntilIdle();
+    box->show();
+    for (int i = 0; i < 10; ++i) {
+        view.camera()->look({0, 0, 0}, {0, 0.85f, 0.75f}, {0, 1, 0}, nullptr);
+        view.frame(0.05);
+        platform::ScalerSystem::step(*box->entity(), 0.05);
+        box->updateLayout(0.05);
+        loop.runUntilIdle();
+    }
+    const float shown = headerLabelPoints(*box, *view.camera(), window);
+    EXPECT_GE(shown, 16.0f);
+    EXPECT_LT(shown, 2 * 16.0f);
+}
+
 } // namespace
