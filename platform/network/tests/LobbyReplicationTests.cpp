@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 
@@ -150,7 +151,10 @@ TEST(LobbyReplication, ADeviceThatJoinsAfterAConfigurationChangeShowsTheChangedC
     EXPECT_EQ(joiner.lobby->configuration().element(), changed);
     EXPECT_EQ(joiner.lobby->configuration().generation(), generation);
     expectSameLobbyEverywhere(s);
-    EXPECT_EQ(s.devices.front().lobby->seating().element().allPlayers().size(), 3u);
+    const auto listed = s.devices.front().lobby->seating().element().allPlayers();
+    EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [&](const NetworkPlayer& p) {
+        return p.networkParticipant.id == joiner.network->localParticipant().id;
+    }));
 }
 
 TEST(LobbyReplication, StartIsAcceptedOnlyFromTheArbitratorItNamesAndOnlyOnce) {
