@@ -6,6 +6,8 @@
 #include "games/chess/screens/ChessGameBox.hpp"
 #include "games/hearts/screens/HeartsAssets.hpp"
 #include "games/hearts/screens/HeartsScreens.hpp"
+#include "games/reversi/screens/ReversiAssets.hpp"
+#include "games/reversi/screens/ReversiScreens.hpp"
 #include "games/seabattle/screens/SeaBattleAssets.hpp"
 #include "games/seabattle/screens/SeaBattleGameBox.hpp"
 #include "games/yacht/screens/YachtAssets.hpp"
@@ -36,7 +38,7 @@ const std::vector<GameListEntry>& gameListEntries() {
         {GameId::hearts, Games::HeartsTitle(), Games::HeartsSubtitle(), GameBoxSize::half,
          Rgba::hex(0xC5435B), Rgba::hex(0x6A1426), "\u2665", hearts::HeartsGameBox},
         {GameId::reversi, Games::ReversiTitle(), Games::reversiSubtitle(), GameBoxSize::half,
-         Rgba::hex(0x4E9E7E), Rgba::hex(0x1E5C45), "\u25D0"},
+         Rgba::hex(0x4E9E7E), Rgba::hex(0x1E5C45), "\u25D0", reversi::ReversiGameBox},
     };
     return entries;
 }
@@ -46,7 +48,7 @@ const std::vector<ui::ImageAsset>& gameListPictures() {
         std::vector<ui::ImageAsset> all;
         for (const ui::GameMenuPictures& game :
              {chess::ChessAssets::menu, yacht::YachtAssets::menu, seabattle::SeaBattleAssets::menu,
-              backgammon::BackgammonAssets::menu, hearts::HeartsAssets::menu}) {
+              backgammon::BackgammonAssets::menu, hearts::HeartsAssets::menu, reversi::ReversiAssets::menu}) {
             all.push_back(game.icon());
             all.push_back(game.gameBox());
         }

@@ -30,10 +30,27 @@ View slabFill(Rgba color, bool pressed) {
     return ZStack({fill, innerShadow});
 }
 
-// The 40-point side slots; icons and tick boxes are square, so the slot is too.
+// The side slots for an icon or a tick box, 40 points high and 40 wide; in a row too narrow for
+// the title they narrow to 28 (icons and tick boxes are fitted square, so they shrink with them).
 View slot(View content) {
-    return content.frame(40, 40);
+    FrameBounds bounds;
+    bounds.minWidth = 28;
+    bounds.maxWidth = 40;
+    bounds.minHeight = 40;
+    bounds.maxHeight = 40;
+    return content.frame(bounds);
 }
+
+// The empty slot across from an icon or a tick box, which keeps the title in the slab's middle.
+// It gives way to the title in a narrow row: a title off the middle reads, a cut one does not.
+View balancingSlot() {
+    FrameBounds bounds;
+    bounds.maxWidth = 40;
+    return Spacer(0).frame(bounds);
+}
+
+// The room between the slots and the title; spacers give it, so the stack itself keeps none.
+constexpr double gap = 4;
 
 } // namespace
 
@@ -70,23 +87,25 @@ EmberwickButtonStyle EmberwickButtonStyle::initColor(Rgba color, std::optional<V
 View EmberwickButtonStyle::operator()(const ButtonConfiguration& configuration) const {
     const bool thin = weight == Weight::thin;
     const bool pressed = configuration.isPressed;
+    // The title is laid out first: the slots and spacers share what it leaves.
     std::vector<View> row;
     if (icon) {
         row.push_back(slot(icon->scaledToFit()));
     } else if (checkbox) {
-        row.push_back(slot(Spacer(0)));
+        row.push_back(balancingSlot());
     }
-    row.push_back(Spacer());
+    row.push_back(Spacer(gap));
     row.push_back(
         configuration.label.lineLimit(1)
             .minimumScaleFactor(0.5)
             .font(host::Font::system(thin ? 24 : 26, host::FontWeight::semibold, host::FontDesign::rounded))
-            .textCaseUppercase());
-    row.push_back(Spacer());
+            .textCaseUppercase()
+            .layoutPriority(1));
+    row.push_back(Spacer(gap));
     if (checkbox) {
         row.push_back(slot(Checkbox(*checkbox).compositingGroup().scaledToFit().padding(4)));
     } else if (icon) {
-        row.push_back(slot(Spacer(0)));
+        row.push_back(balancingSlot());
     }
     FrameBounds bounds;
     bounds.maxWidth = infinity;
@@ -98,7 +117,7 @@ View EmberwickButtonStyle::operator()(const ButtonConfiguration& configuration) 
                       .shadow(Rgba::black(), 4, 0, 2);
     View sheen = RadialGradientView(
         {host::evenStops({Rgba::white(0.05f), Rgba::white(0)}), UnitPoint::center(), 0, 150});
-    return HStack(VerticalAlignment::center, row)
+    return HStack(VerticalAlignment::center, 0, row)
         .shadow(Rgba::black(), 2, 0, 2)
         .frame(bounds)
         .foregroundStyle(labelPaint())

@@ -89,6 +89,21 @@ std::function<bool(const fs::path&)> named(std::string name) {
     };
 }
 
+// The board file of `resources`' backgammon bundle with the entity named `name` renamed (a
+// name of the same length, so that the file stays a well-formed model without it).
+void renameInBackgammonBoard(const fs::path& resources, const std::string& name) {
+    const auto board =
+        resources / backgammonBundle / "Backgammon/Theme/Classic/Board/BackgammonBoard_Classic.glb";
+    std::ifstream in(fs::canonical(board), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string quoted = "\"" + name + "\"";
+    const auto at = bytes.find(quoted);
+    ASSERT_NE(at, std::string::npos) << name;
+    bytes[at + quoted.size() - 2] = '_';
+    fs::remove(board);
+    std::ofstream(board, std::ios::binary) << bytes;
+}
+
 [[noreturn]] void removeAndExit(const fs::path& folder, int code) {
     std::error_code ignored;
     fs::remove_all(folder, ignored);
@@ -276,6 +291,24 @@ TEST_F(BrokenResources, ADamagedRoughnessOfBackgammonsDiceLeavesAPlainStandInAnd
     useResources(resourcesWithDamaged(folder_.path(), backgammonBundle, named("Dice_Roughness.png")));
     EXPECT_EXIT(loadGameAndExit<backgammon::Backgammon>(1, folder_.path()), ::testing::ExitedWithCode(0),
                 "error .*the texture .*/Dice_Roughness.png cannot be read.*a plain one stands in");
+}
+
+// A board without the places its pieces stand on, or without one of them, cannot be played on:
+// the game says it cannot open, naming the board's file, and the program goes on.
+TEST_F(BrokenResources, ABoardWithoutItsLocatorsKeepsBackgammonFromOpeningNamingTheFile) {
+    for (const char* removed : {"PieceLocators", "Light57"}) {
+        SCOPED_TRACE(removed);
+        const auto resources = resourcesWithDamaged(folder_.path() / removed, backgammonBundle,
+                                                    [](const fs::path&) { return false; });
+        renameInBackgammonBoard(resources, removed);
+        useResources(resources);
+        EXPECT_EXIT(loadGameAndExit<backgammon::Backgammon>(0, folder_.path() / removed),
+                    ::testing::ExitedWithCode(3),
+                    std::string("cannot open: internalError\\(.*/BackgammonBoard_Classic.glb, ") +
+                        (std::string(removed) == "Light57" ? "there is no Light locator for num 57"
+                                                           : "board does not contain a locator entity called "
+                                                             "PieceLocators"));
+    }
 }
 
 // White and black pieces differ only by their pictures (and, seen from above, one piece from another).

@@ -1,6 +1,11 @@
 // Saved games damaged from outside, in every game and every way a saved game is taken up again:
-// the menu's Resume, the daily start, the word game's link. None starts over the save in silence:
+// the menu's Resume, the daily start (from a game's menu or the daily challenges), the word
+// game's link. None starts over the save in silence:
 // the row stays byte for byte as it was, and the player is told that it could not be read.
+#include "app/MainMenuView.hpp"
+#include "app/Path.hpp"
+#include "app/RouteController.hpp"
+#include "app/StatisticsDatabase.hpp"
 #include "app/TableGames.hpp"
 #include "games/backgammon/game/BackgammonSessionFactory.hpp"
 #include "games/checkers/game/CheckersSessionFactory.hpp"
@@ -20,6 +25,7 @@
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
 #include "localizations/Localizations.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/contract/SQLConfigurationService.hpp"
 #include "platform/foundation/DailyPeriods.hpp"
 #include "platform/ingame/GameMenuModel.hpp"
@@ -188,6 +194,51 @@ TEST(DamagedSaves, TheWordPuzzleNeitherStartsNorResumesOverADamagedSave) {
             << "the link opens the menu, whose daily start tells";
         EXPECT_EQ(saves.row(slot), before);
     }
+}
+
+// The daily challenges' two buttons go to the same daily starts: over a damaged save of today
+// neither deals nor starts a puzzle, both rows stay as they were, and the card that takes the
+// menu's place says the saved game could not be read.
+TEST(DamagedSaves, TheDailyChallengesStartNothingOverADamagedSave) {
+    using klondike::Klondike;
+    using wordgame::WordGame;
+    loc::installLocalizations();
+    for (const Damage& damage : damages)
+        for (const char* button : {"daily.klondike", "daily.wordGame"}) {
+            SCOPED_TRACE(std::string(button) + ", " + damage.name);
+            platform::toldUnreadableSaves().clear();
+            SavedGames saves;
+            const klondike::KlondikeGameSaveSlot klondikeDaily{klondike::KlondikeSaveSlot::daily};
+            const auto today = platform::DailyPeriods::dayNumber(host::Date::now());
+            saves.saveDamaged<Klondike>(
+                klondikeDaily, klondike::dailyConfiguration(Klondike::defaultConfiguration(), today), damage);
+            const auto language = platform::SQLConfigurationService<WordGame>().loadConfiguration().language;
+            const auto wordDaily = wordgame::SaveSlot::daily(language);
+            saves.saveDamaged<WordGame>(wordDaily, wordgame::dailyConfiguration(language), damage);
+            const auto klondikeBefore = saves.row(klondikeDaily);
+            const auto wordBefore = saves.row(wordDaily);
+
+            MainMenuContext context;
+            context.navigation = std::make_shared<MainMenuNavigation>();
+            context.routes = std::make_shared<RouteController>();
+            context.services.sessionServices = [] {
+                return runner::SessionServices{};
+            };
+            context.appDatabase = platform::AppDatabase::inMemory(statisticsRegistrations());
+            context.navigation->navigate(AppPath::dailyMenu);
+            host::ui::ViewHost view(mainMenuDestination(AppPath::dailyMenu, context), {1280, 800});
+            host::ui::testing::settle(view, saves.loop, host::ui::testing::Workers::awaited);
+            ASSERT_TRUE(host::ui::testing::tapAndSettle(view, saves.loop, button,
+                                                        host::ui::testing::Workers::awaited));
+
+            EXPECT_FALSE(std::holds_alternative<Path::PlayingRoute>(context.routes->path().route));
+            EXPECT_EQ(context.navigation->current(), AppPath::cannotOpen);
+            EXPECT_EQ(context.navigation->noticeText(),
+                      loc::QFString::Menu::ResumeGame::Unreadable().description());
+            EXPECT_EQ(saves.row(klondikeDaily), klondikeBefore);
+            EXPECT_EQ(saves.row(wordDaily), wordBefore);
+        }
+    platform::installQFStringLocalizer(nullptr);
 }
 
 // A file of saved games so damaged that it is set aside for a fresh one: the first menu shown says

@@ -10,6 +10,8 @@ namespace {
 struct Source {
     const char* name;
     const char* glsl;
+    // Changes with the time only through the custom value (see ShaderLibrary::registerSurface).
+    bool stillWithoutCustom = false;
 };
 
 // A geometry function and how far it moves a vertex (see GeometryReach), read off its source.
@@ -30,24 +32,30 @@ void customSurface(inout Surface s, SurfaceInput i) {
     float rim = pow(1.0 - max(dot(s.normal, i.view), 0.0), 2.5);
     s.emissive += vec3(1.0, 0.82, 0.45) * rim * i.custom.x * 1.5;
 })"},
+    // Backgammon's pieces, dice and cube: rgb of the custom value is the colour of their
+    // highlight glow (its strength with it: a tint of 0 shows none). The glow pulses, lit most
+    // along the rim, some over the whole face so that it shows from above too.
     {"FresnelGlowPulsate", R"(
 void customSurface(inout Surface s, SurfaceInput i) {
     float rim = pow(1.0 - max(dot(s.normal, i.view), 0.0), 2.5);
-    float pulse = 0.65 + 0.35 * sin(i.time * 4.0);
-    s.emissive += vec3(1.0, 0.82, 0.45) * rim * pulse * i.custom.x * 1.6;
-})"},
+    float pulse = 0.5 + 0.5 * sin(i.time * 4.0);
+    s.emissive += i.custom.rgb * (0.15 + 0.8 * rim) * pulse;
+})",
+     true},
     {"FresnelGlowPulsateDice", R"(
 void customSurface(inout Surface s, SurfaceInput i) {
     float rim = pow(1.0 - max(dot(s.normal, i.view), 0.0), 2.0);
-    float pulse = 0.6 + 0.4 * sin(i.time * 5.0);
-    s.emissive += vec3(0.55, 0.85, 1.0) * rim * pulse * i.custom.x * 1.6;
-})"},
+    float pulse = 0.5 + 0.5 * sin(i.time * 5.0);
+    s.emissive += i.custom.rgb * (0.15 + 0.8 * rim) * pulse;
+})",
+     true},
     {"PulsateDoubleCube", R"(
 void customSurface(inout Surface s, SurfaceInput i) {
-    float pulse = 0.5 + 0.5 * sin(i.time * 3.5);
     float rim = pow(1.0 - max(dot(s.normal, i.view), 0.0), 2.0);
-    s.emissive += vec3(1.0, 0.78, 0.35) * (0.25 + rim) * pulse * i.custom.x;
-})"},
+    float pulse = 0.5 + 0.5 * sin(i.time * 3.5);
+    s.emissive += i.custom.rgb * (0.15 + 0.8 * rim) * pulse;
+})",
+     true},
     {"ScrollingEmissive", R"(
 void customSurface(inout Surface s, SurfaceInput i) {
     // y: scroll speed in turns per second (0: a slow default).
@@ -265,7 +273,7 @@ void customGeometry(inout GeometryInput g) {})",
 ShaderLibrary ShaderLibrary::withBuiltIns() {
     ShaderLibrary library;
     for (const Source& s : surfaces)
-        library.registerSurface(s.name, s.glsl);
+        library.registerSurface(s.name, s.glsl, s.stillWithoutCustom);
     for (const GeometrySource& g : geometries)
         library.registerGeometry(g.name, g.glsl, g.reach);
     return library;

@@ -371,6 +371,10 @@ bool MaterialPrograms::readsTime(const Material& material) const {
     const auto* custom = std::get_if<CustomMaterial>(&material);
     if (custom == nullptr)
         return false;
+    // A glow that shows only under its custom value is still while that value is 0.
+    if (custom->geometryModifier.empty() && library_.isStillWithoutCustom(custom->surfaceShader) &&
+        custom->custom.value == Vec4(0.0f))
+        return false;
     auto mentionsTime = [](const std::string* source) {
         return source != nullptr &&
                (source->find("time") != std::string::npos || source->find("Time") != std::string::npos);

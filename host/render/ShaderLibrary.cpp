@@ -2,7 +2,11 @@
 
 namespace host {
 
-void ShaderLibrary::registerSurface(std::string name, std::string source) {
+void ShaderLibrary::registerSurface(std::string name, std::string source, bool stillWithoutCustom) {
+    if (stillWithoutCustom)
+        stillWithoutCustom_.insert(name);
+    else
+        stillWithoutCustom_.erase(name);
     surfaces_[std::move(name)] = std::move(source);
     ++revision_;
 }
@@ -21,6 +25,10 @@ void ShaderLibrary::registerGeometry(std::string name, std::string source,
 const std::string* ShaderLibrary::surface(const std::string& name) const {
     auto it = surfaces_.find(name);
     return it != surfaces_.end() ? &it->second : nullptr;
+}
+
+bool ShaderLibrary::isStillWithoutCustom(const std::string& surfaceName) const {
+    return stillWithoutCustom_.contains(surfaceName);
 }
 
 const std::string* ShaderLibrary::geometry(const std::string& name) const {

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,11 @@ public:
     ShaderLibrary() = default;
     static ShaderLibrary withBuiltIns();
 
-    // Replaces any source registered under the name.
-    void registerSurface(std::string name, std::string source);
+    // Replaces any source registered under the name. `stillWithoutCustom`: whatever the
+    // function does with the time it does only through the material's custom value, so a
+    // material whose custom value is all 0 does not change with time (a glow that pulses only
+    // while it is lit).
+    void registerSurface(std::string name, std::string source, bool stillWithoutCustom = false);
     void registerGeometry(std::string name, std::string source,
                           std::optional<GeometryReach> reach = std::nullopt);
 
@@ -39,6 +43,7 @@ public:
     const std::string* geometry(const std::string& name) const;
     // Null when the function was registered without a reach (or not at all).
     const GeometryReach* geometryReach(const std::string& name) const;
+    bool isStillWithoutCustom(const std::string& surfaceName) const;
     std::vector<std::string> surfaceNames() const;
     std::vector<std::string> geometryNames() const;
     // Counts registrations, so that a renderer knows when to rebuild its programs.
@@ -48,6 +53,7 @@ private:
     std::map<std::string, std::string> surfaces_;
     std::map<std::string, std::string> geometries_;
     std::map<std::string, GeometryReach> reaches_;
+    std::set<std::string> stillWithoutCustom_;
     unsigned revision_ = 0;
 };
 

@@ -44,6 +44,12 @@ host::Color linearColor(const host::Rgba& c) {
     return {srgbToLinear(c.r), srgbToLinear(c.g), srgbToLinear(c.b), c.a};
 }
 
+// A physically based label material with nothing of its own: no relief, glow, metal or paper.
+bool isPlain(const QFLabelMaterial::physicallyBased& material) {
+    return std::holds_alternative<QFPbrMaterialNormalMap::none>(material.normalMap.value) &&
+           !material.emissive && !material.metallic && !material.roughness;
+}
+
 std::shared_ptr<host::ModelEntity> plane(float width, float height, host::Material material) {
     host::ModelComponent model;
     if (width > 0 && height > 0)
@@ -208,6 +214,15 @@ host::Material QFLabel::materialFor(const QFLabelStyle& style,
         host::PhysicallyBasedMaterial m;
         m.baseColor = host::BaseColorParameter{host::Color::white(), tex};
         m.blending = host::Blending::transparent(1.0f);
+        if (isPlain(*pbr)) {
+            // Plain text shines in its own ink instead of taking the table's light: lit, a light
+            // ink came out grey and warm under the room's light (light digits on the score wheel's
+            // blue stood at 3.7 : 1 for an ink that is 5.6 : 1 to it), while the plates around it
+            // keep their glow. A black base keeps the plane physically based for the effects that
+            // fade or tint it, its opacity still the text's.
+            m.baseColor = host::BaseColorParameter{host::Color{0.0f, 0.0f, 0.0f, 1.0f}, tex};
+            m.emissiveColor = host::EmissiveColorParameter{host::Color::white(), tex};
+        }
         if (pbr->emissive)
             m.emissiveColor = host::EmissiveColorParameter{linearColor(*pbr->emissive), std::nullopt};
         if (pbr->roughness) {

@@ -166,11 +166,13 @@ QFRoundScoreCard::QFRoundScoreCard(const ScoreCardData& data, const IconMaker& m
         icon->setScale(host::Vec3(0.6f));
     }
     for (int k = 0; k < 4; ++k) {
+        // Three digits (a total past 100) shrink to 34 mm rather than 29, where their strokes
+        // thinned into the wedge; the digits sit 19.5 mm out so that they stay on their wedge.
         QFLabel::Options options;
-        options.maxWidth = 0.029f;
+        options.maxWidth = 0.034f;
         labels_[k] = QFLabel::initWithStyledString(
             scoreText(data[k].score), scoreStyle(ScoreCardEntryTint::standard, data[k].occupant), options);
-        labels_[k]->entity()->setPosition({0.0f, 0.005f, 0.0165f});
+        labels_[k]->entity()->setPosition({0.0f, 0.005f, 0.0195f});
         labels_[k]->entity()->setOrientation(facing[k]);
     }
     for (int k = 0; k < 4; ++k)

@@ -22,6 +22,14 @@ std::shared_ptr<host::TextureResource> textTexture(const host::Material& materia
         material);
 }
 
+// How many of the material's slots hold `texture`: plain text shines with it as well.
+long slotsHolding(const host::Material& material, const std::shared_ptr<host::TextureResource>& texture) {
+    long slots = 1;
+    if (const auto* pbr = std::get_if<host::PhysicallyBasedMaterial>(&material))
+        slots += pbr->emissiveColor.texture && pbr->emissiveColor.texture->resource == texture;
+    return slots;
+}
+
 // Whether anything besides the cache's own plane holds the plane's text texture. A plane
 // without one counts as shown, so that it is never dropped by mistake.
 bool textureShown(const host::ModelEntity& plane) {
@@ -32,8 +40,8 @@ bool textureShown(const host::ModelEntity& plane) {
     for (const host::Material& material : model->materials) {
         if (auto texture = textTexture(material)) {
             any = true;
-            // Two holders here: the cache's plane and the local copy.
-            if (texture.use_count() > 2)
+            // The holders here: the cache's plane (each slot of it) and the local copy.
+            if (texture.use_count() > slotsHolding(material, texture) + 1)
                 return true;
         }
     }

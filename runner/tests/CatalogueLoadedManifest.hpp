@@ -4,6 +4,7 @@
 // forge's files, with a real material factory and an audio player on a silent clock output.
 
 #include "host/async/TestMainLoop.hpp"
+#include "host/log/Log.hpp"
 #include "host/audio/ClockAudioOutput.hpp"
 #include "host/storage/KeyValueStore.hpp"
 #include "platform/animation/QFMaterialFactory.hpp"
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace runner::testing {
 
@@ -58,6 +60,24 @@ loadCatalogueManifest(host::TestMainLoop& loop, const std::filesystem::path& fol
 }
 
 // A game's asset manifest loaded once, on a loop and in a folder of its own.
+// The captured lines of the performance log, in order: a timed load's report.
+inline std::vector<std::string> performanceLines(host::ScopedLogCapture& capture) {
+    std::vector<std::string> lines;
+    for (const host::LogRecord& record : capture.sink().records()) {
+        if (record.category == "performance") {
+            lines.push_back(record.message);
+        }
+    }
+    return lines;
+}
+
+// Whether a manifest's load was timed: a report of the checkpoints "start" and "done", then its
+// total.
+inline bool isLoadTimingReport(const std::vector<std::string>& lines) {
+    return lines.size() == 3 && lines[0] == "start  took 0.0s" && lines[1].starts_with("done   took ") &&
+           lines[1].ends_with("s") && lines[2].starts_with("total       ");
+}
+
 template <typename Game, typename Manifest, typename Configuration> struct CatalogueLoadedManifest {
     host::TestMainLoop loop;
     host::testing::TemporaryFolder dir{"playden-manifest"};

@@ -9,6 +9,7 @@
 #include "tools/uigallery/GalleryViews.hpp"
 #include "tools/uigallery/KitGallery.hpp"
 #include "tools/uigallery/KitImageArt.hpp"
+#include "tools/uigallery/ReversiImageArt.hpp"
 #include "tools/uigallery/SeaBattleImageArt.hpp"
 #include "tools/uigallery/YachtImageArt.hpp"
 
@@ -48,6 +49,7 @@ const std::pair<std::string_view, bool (*)(const std::filesystem::path&)> imageS
     {"--card-images", tools::uigallery::drawCardImages},
     {"--hearts-images", tools::uigallery::drawHeartsImages},
     {"--yacht-images", tools::uigallery::drawYachtImages},
+    {"--reversi-images", tools::uigallery::drawReversiImages},
     {"--kit-images", tools::uigallery::drawKitImages},
 };
 

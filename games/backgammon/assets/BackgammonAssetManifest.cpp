@@ -1,7 +1,7 @@
 #include "games/backgammon/assets/BackgammonAssetManifest.hpp"
 
 #include "host/scene/Entity.hpp"
-#include "platform/foundation/FatalError.hpp"
+#include "platform/assets/QFAssetLoadError.hpp"
 
 #include <string>
 
@@ -9,40 +9,47 @@ namespace backgammon {
 
 namespace {
 
-std::shared_ptr<host::Entity> family(host::Entity& board, const std::string& name) {
+// The board file cannot serve: a load of it failed, as far as the session is concerned.
+[[noreturn]] void unusable(const std::string& boardFile, const std::string& why) {
+    throw platform::QFAssetLoadError(platform::QFAssetLoadError::internalError{boardFile, why});
+}
+
+std::shared_ptr<host::Entity> family(host::Entity& board, const std::string& name,
+                                     const std::string& boardFile) {
     auto entity = board.findEntity(name);
     if (!entity) {
-        platform::fatalError("board does not contain a locator entity called " + name);
+        unusable(boardFile, "board does not contain a locator entity called " + name);
     }
     return entity;
 }
 
 // Locators `prefix`0 to `prefix`(count - 1), by number.
 std::vector<glm::vec3> numbered(host::Entity& group, const std::string& prefix, int count,
-                                const std::string& missing) {
+                                const std::string& missing, const std::string& boardFile) {
     std::vector<glm::vec3> positions;
     positions.reserve(static_cast<std::size_t>(count));
     for (int n = 0; n < count; ++n) {
         auto locator = group.findEntity(prefix + std::to_string(n));
         if (!locator) {
-            platform::fatalError(missing + std::to_string(n));
+            unusable(boardFile, missing + std::to_string(n));
         }
         positions.push_back(locator->position());
     }
     return positions;
 }
 
-glm::vec3 single(host::Entity& group, const std::string& name, const std::string& missing) {
+glm::vec3 single(host::Entity& group, const std::string& name, const std::string& missing,
+                 const std::string& boardFile) {
     auto locator = group.findEntity(name);
     if (!locator) {
-        platform::fatalError(missing);
+        unusable(boardFile, missing);
     }
     return locator->position();
 }
 
 } // namespace
 
-BackgammonBoardLayout BackgammonBoardLayout::fromBoard(host::Entity& board) {
+BackgammonBoardLayout BackgammonBoardLayout::fromBoard(host::Entity& board, const std::string& boardFile) {
     // The numbered locators, family by family, in the order they are read (the first missing
     // one names itself): dark's list before light's but for the scores.
     struct NumberedList {
@@ -81,15 +88,19 @@ BackgammonBoardLayout BackgammonBoardLayout::fromBoard(host::Entity& board) {
     };
     BackgammonBoardLayout layout;
     for (const NumberedList& list : lists) {
-        layout.*list.field = numbered(*family(board, list.family), list.prefix, list.count, list.missing);
+        layout.*list.field = numbered(*family(board, list.family, boardFile), list.prefix, list.count,
+                                      list.missing, boardFile);
     }
-    auto cube = family(board, "DoublingCubeLocators");
-    layout.doublingCubePositions.light = single(
-        *cube, "DoublingCubeLight", "there is no Doubling Cube Light locator under DoublingCubeLocators");
-    layout.doublingCubePositions.center = single(
-        *cube, "DoublingCubeCenter", "there is no Doubling Cube Center locator under DoublingCubeLocators");
-    layout.doublingCubePositions.dark = single(
-        *cube, "DoublingCubeDark", "there is no Doubling Cube Dark locator under DoublingCubeLocators");
+    auto cube = family(board, "DoublingCubeLocators", boardFile);
+    layout.doublingCubePositions.light =
+        single(*cube, "DoublingCubeLight",
+               "there is no Doubling Cube Light locator under DoublingCubeLocators", boardFile);
+    layout.doublingCubePositions.center =
+        single(*cube, "DoublingCubeCenter",
+               "there is no Doubling Cube Center locator under DoublingCubeLocators", boardFile);
+    layout.doublingCubePositions.dark =
+        single(*cube, "DoublingCubeDark", "there is no Doubling Cube Dark locator under DoublingCubeLocators",
+               boardFile);
     return layout;
 }
 

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace host {
@@ -48,8 +49,12 @@ struct BackgammonBoardLayout {
 
     // Reads the families "PieceLocators", "SpikeHighlightLocators", "PipLocators", "BarLocators",
     // "NestLocators", "DiceLocators", "ScoreLocators" and "DoublingCubeLocators". A board without
-    // one of them is a broken asset of ours and ends the program with the missing name.
-    static BackgammonBoardLayout fromBoard(host::Entity& board);
+    // one of them, or without one of their locators, is a damaged file (`boardFile`, the one it
+    // was loaded from): it throws QFAssetLoadError's internalError naming that file, with the
+    // first missing entity said ("board does not contain a locator entity called PieceLocators",
+    // "there is no Light locator for num 57"), so that the game fails to load as it does for any
+    // file it cannot read.
+    static BackgammonBoardLayout fromBoard(host::Entity& board, const std::string& boardFile = {});
 };
 
 // Everything a backgammon match puts on the table, loaded once per session before the game

@@ -6,6 +6,7 @@
 #include "games/backgammon/visuals/BackgammonPieceInput.hpp"
 #include "games/backgammon/visuals/BackgammonTablePages.hpp"
 
+#include "host/storage/ResourceURL.hpp"
 #include "platform/analytics/MatchEndTracker.hpp"
 #include "runner/SessionAssetRequest.hpp"
 #include "runner/SessionTableServices.hpp"
@@ -13,7 +14,7 @@
 namespace runner {
 
 // Loads the board with its locators, the pieces, dice, glows, cube and the board's shadow;
-// a file that cannot be loaded throws.
+// a file that cannot be loaded throws, and so does a board that lacks a locator.
 template <>
 host::Task<backgammon::BackgammonAssetManifest>
 GameDefinedSessionFactory<backgammon::Backgammon>::loadAssetManifest(
@@ -21,7 +22,8 @@ GameDefinedSessionFactory<backgammon::Backgammon>::loadAssetManifest(
     const backgammon::BackgammonGameConfiguration& configuration) {
     auto manifest = co_await loadAskedAssets<backgammon::BackgammonAssetManifest>(
         *loader, [](auto& fields, auto& request) { backgammon::askForAssets(fields, request); });
-    manifest.layout = backgammon::BackgammonBoardLayout::fromBoard(*manifest.board.entity);
+    manifest.layout = backgammon::BackgammonBoardLayout::fromBoard(
+        *manifest.board.entity, host::resourceFilePath(manifest.board.modelDefinition.meshName.url).string());
     manifest.configuration = configuration;
     co_return manifest;
 }

@@ -66,11 +66,14 @@ public:
     virtual void showState(const BackgammonGameState& state) = 0;
     // Only the dice and the cube as the state has them: the pieces keep moving where they go.
     virtual void showTurn(const BackgammonGameState& state) = 0;
-    // Queues the moves' animation on the animator: each piece slides to its place, a hit piece
-    // goes to its bar. `after` is `before` with the moves applied. A dragged move already stands
-    // where it goes on the mover's table.
+    // Queues the moves' animation on the animator: each piece flies to its place, a hit piece
+    // to its bar, then every piece settles onto its place in `after` (`before` with the moves
+    // applied). With `animateEntireSequence` every step flies in turn from the place it leaves;
+    // without (a drag, already standing where it went on the mover's table) only each piece's
+    // last step flies, from where the piece stands, all together.
     virtual void playMoves(const BackgammonGameState& before, const std::vector<BackgammonMoveAction>& moves,
-                           const BackgammonGameState& after, platform::MetaAnimator& animator) = 0;
+                           bool animateEntireSequence, const BackgammonGameState& after,
+                           platform::MetaAnimator& animator) = 0;
     // Queues the dice of the colour on turn coming up for its roll: its two pop up at their
     // places, every other die shrinks away. The cube stands as the state has it.
     virtual void presentDiceForRoll(const BackgammonGameState& state, platform::MetaAnimator&) {

@@ -12,7 +12,7 @@ public:
     void setListener(std::weak_ptr<BackgammonTableListener>) override {}
     void showState(const BackgammonGameState&) override { ++statesShown; }
     void showTurn(const BackgammonGameState&) override {}
-    void playMoves(const BackgammonGameState&, const std::vector<BackgammonMoveAction>& moves,
+    void playMoves(const BackgammonGameState&, const std::vector<BackgammonMoveAction>& moves, bool,
                    const BackgammonGameState&, platform::MetaAnimator&) override {
         movesPlayed += static_cast<int>(moves.size());
     }

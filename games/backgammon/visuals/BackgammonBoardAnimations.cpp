@@ -14,24 +14,30 @@
 
 #include <algorithm>
 
-// The table's choreographies: the moves of a turn, the throws of the dice and the cube, the
-// opening layout and roll, and the slide back after an undo or a restore.
+// The table's choreographies: the throws of the dice and the cube, the opening layout and roll,
+// and the slide back after an undo or a restore (the moves of a turn: BackgammonMoveExecution).
 namespace backgammon {
 
 using namespace measures;
 
 namespace {
 
-constexpr double moveSeconds = 0.35;
 // A thrown die spins this long, two full turns about each axis, and hovers this high before
 // it drops onto its place; hidden dice wait at this scale.
 constexpr double throwSpinSeconds = 0.8;
 constexpr float throwSpinAngle = 12.56637f;
 constexpr float dropHoverHeight = 0.05f;
 constexpr float hiddenScale = 0.0001f;
-// The opening layout: each piece a little after the one before, dropping in from this height.
+// The opening layout: each piece a little after the one before. Out of sight the pieces are first
+// parked this high over their places at this scale, then raised this high at the hidden scale,
+// from where they drop; the dice wait at the vanished scale.
 constexpr double openingStagger = 0.04;
-constexpr float openingDrop = 0.08f;
+constexpr float openingPark = 0.08f;
+constexpr float openingHover = 0.001f;
+constexpr float openingRaise = 0.02f;
+constexpr float vanishedScale = 0.00001f;
+// Meanwhile the cube slides to its place, then turns to its stake, this long each.
+constexpr double openingCubeSeconds = 0.1;
 // The opening roll: the wait before the toss, and between its later steps.
 constexpr double openingWait = 1.0;
 constexpr double openingPause = 0.5;
@@ -75,66 +81,6 @@ void addSound(platform::RigList& rigs, const std::shared_ptr<platform::QFAudioGr
 }
 
 } // namespace
-
-void BackgammonBoardPresentation::playMoves(const BackgammonGameState& before,
-                                            const std::vector<BackgammonMoveAction>& moves,
-                                            const BackgammonGameState& after,
-                                            platform::MetaAnimator& animator) {
-    heldPiece_.reset();
-    returning_.clear();
-    // Each move is one step: every piece whose place changed in it (the mover, a hit piece)
-    // travels at the same time.
-    BackgammonGameState current = before;
-    for (const auto& move : moves) {
-        const BackgammonGameState next = current.applying(move);
-        const auto was = current.board.piecePositionsById();
-        std::vector<std::pair<BackgammonPieceId, BackgammonPosition>> travels;
-        for (const auto& [id, placed] : next.board.piecePositionsById()) {
-            const auto previous = was.find(id);
-            if (previous != was.end() && previous->second.position == placed.position) {
-                continue;
-            }
-            travels.emplace_back(id, placed.position);
-            restingPlaces_[static_cast<std::size_t>(id)] = placed.position;
-        }
-        if (!travels.empty()) {
-            animator.enqueue(platform::MetaRigList{std::make_shared<platform::MetaInParallel>(
-                [this, travels] { return travelSteps(travels); })});
-        }
-        current = next;
-    }
-    // The dice show what is used once the pieces have landed.
-    animator.enqueue(platform::MetaRigList{platform::metaCall([this, after] {
-        showDice(after);
-        refreshGlows();
-    })});
-}
-
-// Built when the step starts, not when it is queued: a piece sets off from where it stands
-// then (a dragged piece where it was let go, a piece moving twice where its first step ended,
-// any piece where the opening put it). Each piece flies in one rig, turning as it goes: two
-// rigs on one entity would each write back the start the other moves it from.
-platform::MetaRigList BackgammonBoardPresentation::travelSteps(
-    const std::vector<std::pair<BackgammonPieceId, BackgammonPosition>>& travels) {
-    platform::MetaRigList group;
-    for (const auto& [id, place] : travels) {
-        const auto& entity = piece(id);
-        const glm::vec3 start = entity->position();
-        const glm::vec3 end = restingPosition(place);
-        glm::vec3 top = (start + end) * 0.5f;
-        top.y = std::max(start.y, end.y) + 0.04f;
-        group.push_back(std::make_shared<platform::WithEntity>(
-            platform::RigList{platform::inParallel(platform::RigList{
-                std::make_shared<platform::QuadraticTranslation>(moveSeconds, start, top, end, easeInOut()),
-                std::make_shared<platform::LinearRotation>(moveSeconds, restingOrientation(place))})},
-            entity));
-        if (assets_.movePieceSound) {
-            group.push_back(
-                std::make_shared<platform::PlayAudioFireAndForget>(assets_.movePieceSound, 0.0, entity));
-        }
-    }
-    return group;
-}
 
 // The throw of one die: it pops up where it stands and glides 5 cm above its place while it
 // spins two turns about each axis and settles on the face it must show, then drops onto its
@@ -369,46 +315,68 @@ void BackgammonBoardPresentation::playOpeningRoll(const BackgammonGameState& aft
     animator.enqueue(std::move(steps));
 }
 
-// The pieces fly in one after another from above their places, each landing with two small
-// bounces and a knock; the dice go, the cube stands where the state has it.
+// The opening layout. Every piece is parked out of sight 8 cm over its place, then put 2 cm over
+// it, tiny and hidden; the dice go. The cube slides to its place and turns to its stake while
+// every glow fades (0.2 s). Then the pieces appear one after another, 0.04 s apart: each grows to
+// its size in 0.1 s while it drops onto its place with two small bounces (from 0.05 s to 0.45 s),
+// turns to how it lies there (0.1 s), and is heard 0.2 s after it appears.
 void BackgammonBoardPresentation::playOpening(const BackgammonGameState& state,
                                               platform::MetaAnimator& animator) {
     platform::MetaRigList steps;
     steps.push_back(platform::metaCall([this, state] {
         returning_.clear();
         heldPiece_.reset();
-        for (const auto& each : dice_) {
-            each->root()->setEnabled(false);
-        }
-        showCube(state);
         for (const BackgammonPiecePosition& placed : state.board.allPieces()) {
             const auto& entity = piece(placed.piece.id);
-            restingPlaces_[static_cast<std::size_t>(placed.piece.id)] = placed.position;
-            entity->setPosition(restingPosition(placed.position) + glm::vec3(0.0f, openingDrop, 0.0f));
-            entity->setOrientation(restingOrientation(placed.position));
-            entity->setScale(glm::vec3(0.0001f));
+            entity->setPosition(restingPosition(placed.position) + glm::vec3(0.0f, openingPark, 0.0f));
+            entity->setScale(glm::vec3(openingHover));
             entity->setEnabled(false);
         }
     }));
-    steps.push_back(std::make_shared<platform::MetaInStaggeredSequence>(
-        [&] {
-            platform::MetaRigList flights;
-            for (const BackgammonPiecePosition& placed : state.board.allPieces()) {
-                const auto& entity = piece(placed.piece.id);
-                const glm::vec3 target = restingPosition(placed.position);
-                platform::RigList flight{
-                    platform::call([entity] { entity->setEnabled(true); }),
-                    scaling(entity, 0.1, 0.0001f, 1.0f, {}),
-                    platform::inSequence({platform::delay(0.05),
-                                          std::make_shared<platform::LinearTranslation>(
-                                              0.4, target, easeOut(platform::EasingType::bounce{2, 2}))})};
-                addSound(flight, assets_.movePieceSound, entity, 0.2);
-                flights.push_back(std::make_shared<platform::WithEntity>(
-                    platform::RigList{platform::inParallel(flight)}, entity));
-            }
-            return flights;
-        }(),
-        openingStagger));
+    steps.push_back(platform::metaCall([this, state] {
+        for (const BackgammonPiecePosition& placed : state.board.allPieces()) {
+            const auto& entity = piece(placed.piece.id);
+            restingPlaces_[static_cast<std::size_t>(placed.piece.id)] = placed.position;
+            entity->setPosition(restingPosition(placed.position) + glm::vec3(0.0f, openingRaise, 0.0f));
+            entity->setOrientation(restingOrientation(placed.position));
+            entity->setScale(glm::vec3(hiddenScale));
+            entity->setEnabled(false);
+        }
+        for (const auto& each : dice_) {
+            each->root()->setEnabled(false);
+            each->root()->setScale(glm::vec3(vanishedScale));
+        }
+        cube_->setEnabled(state.moveCalculator.config.doublingCube == BackgammonDoublingCubeUse::enabled);
+    }));
+    steps.push_back(std::make_shared<platform::MetaInParallel>([this, state] {
+        platform::MetaRigList group = glowFades();
+        group.push_back(std::make_shared<platform::WithEntity>(
+            platform::RigList{
+                std::make_shared<platform::LinearTranslation>(openingCubeSeconds, cubePosition(state),
+                                                              easeOut(platform::EasingType::cubic{})),
+                std::make_shared<platform::LinearRotation>(openingCubeSeconds, cubeOrientation(state),
+                                                           easeInOut())},
+            cube_));
+        return group;
+    }));
+    platform::MetaRigList drops;
+    for (const BackgammonPiecePosition& placed : state.board.allPieces()) {
+        const auto& entity = piece(placed.piece.id);
+        platform::RigList drop{
+            scaling(entity, 0.1, hiddenScale, 1.0f, linear()),
+            platform::inSequence(
+                {platform::delay(0.05),
+                 std::make_shared<platform::LinearTranslation>(0.4, restingPosition(placed.position),
+                                                               easeOut(platform::EasingType::bounce{2, 2})),
+                 std::make_shared<platform::LinearRotation>(0.1, restingOrientation(placed.position),
+                                                            linear())})};
+        addSound(drop, assets_.movePieceSound, entity, 0.2);
+        drops.push_back(std::make_shared<platform::WithEntity>(
+            platform::RigList{platform::call([entity] { entity->setEnabled(true); }),
+                              platform::inParallel(std::move(drop))},
+            entity));
+    }
+    steps.push_back(std::make_shared<platform::MetaInStaggeredSequence>(std::move(drops), openingStagger));
     steps.push_back(platform::metaCall([this] { refreshGlows(); }));
     animator.enqueue(std::move(steps));
 }

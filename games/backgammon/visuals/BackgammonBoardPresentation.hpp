@@ -8,6 +8,7 @@
 #include "games/backgammon/visuals/BackgammonRelayedPiece.hpp"
 #include "games/backgammon/visuals/BackgammonTableButtons.hpp"
 #include "games/backgammon/visuals/BackgammonVisualDie.hpp"
+#include "games/backgammon/visuals/VisualMoveExecutionCommand.hpp"
 
 #include "host/scene/Entity.hpp"
 #include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
@@ -33,9 +34,10 @@ struct BackgammonBoardServices : runner::TableServices {};
 // points and both trays, four dice a colour and the doubling cube, all under the game root.
 // While the local player may move, the points whose pieces may move glow narrowly; a held
 // or selected piece lights the places it may reach instead (see BackgammonPlaceGlow).
-// Light sits at +z. A move slides its piece in an arc (0.35 s), a hit piece goes to the bar at
-// the same time; the roller's dice pop up while its roll is awaited (0.9 s), a roll throws them
-// (1.2 s), a double's other two popping in after; an accepted double throws the cube (1.2 s).
+// Light sits at +z. A move flies its piece on a low arc (0.3 s), a hit piece following it to the
+// bar 0.1 s later, and every piece then slides onto its exact place (0.2 s); the roller's dice pop up while
+// its roll is awaited (0.9 s), a roll throws them (1.2 s), a double's other two popping in after; an accepted
+// double throws the cube (1.2 s).
 class BackgammonBoardPresentation final : public BackgammonTable {
 public:
     BackgammonBoardPresentation(BackgammonAssetManifest assets, std::shared_ptr<host::Entity> gameRoot,
@@ -48,7 +50,8 @@ public:
     void showTurn(const BackgammonGameState& state) override { showDice(state); }
     void presentDiceForRoll(const BackgammonGameState& state, platform::MetaAnimator& animator) override;
     void playMoves(const BackgammonGameState& before, const std::vector<BackgammonMoveAction>& moves,
-                   const BackgammonGameState& after, platform::MetaAnimator& animator) override;
+                   bool animateEntireSequence, const BackgammonGameState& after,
+                   platform::MetaAnimator& animator) override;
     void playRoll(const BackgammonGameState& after, platform::MetaAnimator& animator) override;
     void showHighlights(const BackgammonTurnHighlights& highlights) override;
     void playOpening(const BackgammonGameState& state, platform::MetaAnimator& animator) override;
@@ -180,9 +183,14 @@ private:
     BackgammonTint wantedCubeTint() const;
     void refreshTints();
     bool tintsFade() const;
-    // One step of a move: the travelling pieces fly from where they stand to their places.
-    platform::MetaRigList
-    travelSteps(const std::vector<std::pair<BackgammonPieceId, BackgammonPosition>>& travels);
+    // The moves of a turn (see BackgammonMoveExecution.cpp): one command's flight, the glows
+    // fading out, every piece sliding onto its place in the state, and the dice's used and
+    // crossed-out looks.
+    platform::MetaRigPtr flightOf(const VisualMoveExecutionCommand& command,
+                                  bool animateEntireSequence) const;
+    platform::MetaRigList glowFades();
+    platform::MetaRigList settling(const BackgammonGameState& state) const;
+    void showDiceUsage(const BackgammonGameState& state);
     // The held piece is let go: the other devices no longer follow it; the listener hears of
     // it (nothing for `place`: not over the board, or the drag was cancelled).
     void letGo(BackgammonPieceId id, const std::optional<BackgammonPosition>& place);

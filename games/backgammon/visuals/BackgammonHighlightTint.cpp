@@ -1,5 +1,6 @@
 #include "games/backgammon/visuals/BackgammonHighlightTint.hpp"
 
+#include "platform/entities/EntityHelpers.hpp"
 #include "platform/entities/MaterialAnimation.hpp"
 
 #include <algorithm>
@@ -39,6 +40,18 @@ glm::vec3 BackgammonHighlightTint::baseOf(BackgammonTint tint) {
     return glm::vec3(1.0f);
 }
 
+glm::vec3 BackgammonHighlightTint::pulseOf(BackgammonTint tint) {
+    switch (tint) {
+    case BackgammonTint::none:
+        break;
+    case BackgammonTint::threat:
+        return {0.6f, 0.0f, 0.0f};
+    case BackgammonTint::yellow:
+        return yellow;
+    }
+    return glm::vec3(0.0f);
+}
+
 void BackgammonHighlightTint::want(BackgammonTint tint) {
     if (tint == wanted_) {
         return;
@@ -46,6 +59,7 @@ void BackgammonHighlightTint::want(BackgammonTint tint) {
     wanted_ = tint;
     glowFrom_ = glow_;
     baseFrom_ = base_;
+    pulseFrom_ = pulse_;
     progress_ = 0.0f;
 }
 
@@ -56,12 +70,14 @@ void BackgammonHighlightTint::step(double deltaTime) {
     progress_ = std::min(1.0f, progress_ + static_cast<float>(std::max(deltaTime, 0.0) / fadeSeconds));
     glow_ = glm::mix(glowFrom_, glowOf(wanted_), progress_);
     base_ = glm::mix(baseFrom_, baseOf(wanted_), progress_);
+    pulse_ = glm::mix(pulseFrom_, pulseOf(wanted_), progress_);
     apply();
 }
 
 void BackgammonHighlightTint::apply() {
     platform::setEmissiveColor(*model_, host::Color{glow_.r, glow_.g, glow_.b, 1.0f});
     platform::setTint(*model_, host::Color{base_.r, base_.g, base_.b, 1.0f});
+    platform::setShaderVectorEverywhere(*model_, glm::vec4(pulse_, 0.0f));
 }
 
 } // namespace backgammon

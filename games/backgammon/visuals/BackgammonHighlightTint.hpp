@@ -13,9 +13,10 @@ namespace backgammon {
 // use and of a cube that may be offered.
 enum class BackgammonTint { none, threat, yellow };
 
-// One model's tint, moved to a new one over 0.2 s from what it shows. The models' materials are
-// lit ones without a custom shader, so a tint shows as a glow of its colour, over a base colour
-// drawn towards red for the threat (the glow alone would not show on a light piece).
+// One model's tint, moved to a new one over 0.2 s from what it shows. A tint shows as a glow of
+// its colour, over a base colour drawn towards red for the threat (the glow alone would not show
+// on a light piece), and as the custom value of the models' glow shaders, which pulse in its
+// colour while it is not none.
 class BackgammonHighlightTint {
 public:
     static constexpr double fadeSeconds = 0.2;
@@ -33,14 +34,16 @@ public:
     // The glow and the base colour the tint ends at.
     static glm::vec3 glowOf(BackgammonTint tint);
     static glm::vec3 baseOf(BackgammonTint tint);
+    // The tint as the glow shaders take it (rgb of their custom value).
+    static glm::vec3 pulseOf(BackgammonTint tint);
 
 private:
     void apply();
 
     std::shared_ptr<host::Entity> model_;
     BackgammonTint wanted_ = BackgammonTint::none;
-    glm::vec3 glowFrom_{0.0f}, baseFrom_{1.0f};
-    glm::vec3 glow_{0.0f}, base_{1.0f};
+    glm::vec3 glowFrom_{0.0f}, baseFrom_{1.0f}, pulseFrom_{0.0f};
+    glm::vec3 glow_{0.0f}, base_{1.0f}, pulse_{0.0f};
     float progress_ = 1.0f;
 };
 

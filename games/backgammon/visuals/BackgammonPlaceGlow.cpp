@@ -73,6 +73,18 @@ bool BackgammonPlaceGlow::isSettled() const {
     return pickup_ == (wantsPickup_ ? 1.0f : 0.0f) && drop_ == (wantsDrop_ ? 1.0f : 0.0f);
 }
 
+void BackgammonPlaceGlow::capStrength(float strength) {
+    strength = std::max(strength, 0.0f);
+    const float pickup = std::min(pickup_, strength);
+    const float drop = std::min(drop_, strength);
+    if (pickup == pickup_ && drop == drop_) {
+        return;
+    }
+    pickup_ = pickup;
+    drop_ = drop;
+    show();
+}
+
 // A glow never reaches a zero scale: hidden, it keeps the smallest one.
 void BackgammonPlaceGlow::show() {
     const float pickup = std::max(pickup_, 0.00001f);

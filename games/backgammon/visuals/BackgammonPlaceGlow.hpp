@@ -59,6 +59,9 @@ public:
     void step(double deltaTime);
     // Whether both strengths are what is wanted (nothing fades).
     bool isSettled() const;
+    // Lowers both strengths to `strength` at once where they are stronger, never raising one:
+    // a fade played on the animation's clock instead of the frame steps.
+    void capStrength(float strength);
 
     bool wantsDrop() const { return wantsDrop_; }
     float pickupStrength() const { return pickup_; }

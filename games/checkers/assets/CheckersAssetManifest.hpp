@@ -9,6 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace checkers {
@@ -24,9 +25,11 @@ struct CheckersBoneyardPlaces {
     std::vector<glm::quat> whiteOrientations;
 
     // Reads the places from the board model's locators "Taken_Red/locator_red_1" ... and
-    // "Taken_White/locator_white_1" ...; a board without them is a broken asset and ends the
-    // program with the missing name.
-    static CheckersBoneyardPlaces fromBoard(host::Entity& board);
+    // "Taken_White/locator_white_1" ...; a board without one of them is a damaged file
+    // (`boardFile`, the one it was loaded from): it throws QFAssetLoadError's internalError naming
+    // that file and the first missing entity, so that the game fails to load as it does for any
+    // file it cannot read.
+    static CheckersBoneyardPlaces fromBoard(host::Entity& board, const std::string& boardFile = {});
 };
 
 // Everything a checkers match puts on the table for the configured theme, loaded once per

@@ -7,6 +7,7 @@
 #include "games/checkers/visuals/CheckersBoardPresentation.hpp"
 #include "games/checkers/visuals/CheckersPieceInput.hpp"
 
+#include "host/storage/ResourceURL.hpp"
 #include "platform/analytics/MatchEndTracker.hpp"
 #include "platform/widgets3d/InGameWidgets.hpp"
 #include "runner/SessionAssetRequest.hpp"
@@ -15,7 +16,7 @@
 namespace runner {
 
 // Loads the theme's board and pieces, the square glows and the board's shadow; a file that
-// cannot be loaded throws.
+// cannot be loaded throws, and so does a board that lacks a boneyard locator.
 template <>
 host::Task<checkers::CheckersAssetManifest> GameDefinedSessionFactory<checkers::Checkers>::loadAssetManifest(
     std::shared_ptr<SessionAssetLoader> loader, const checkers::CheckersGameConfiguration& configuration) {
@@ -23,7 +24,8 @@ host::Task<checkers::CheckersAssetManifest> GameDefinedSessionFactory<checkers::
         co_await loadAskedAssets<checkers::CheckersAssetManifest>(*loader, [&](auto& fields, auto& request) {
             checkers::askForAssets(fields, configuration.theme, request);
         });
-    manifest.boneyard = checkers::CheckersBoneyardPlaces::fromBoard(*manifest.board.entity);
+    manifest.boneyard = checkers::CheckersBoneyardPlaces::fromBoard(
+        *manifest.board.entity, host::resourceFilePath(manifest.board.modelDefinition.meshName.url).string());
     manifest.configuration = configuration;
     co_return manifest;
 }

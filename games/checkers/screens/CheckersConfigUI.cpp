@@ -3,18 +3,17 @@
 #include "games/checkers/session/Checkers.hpp"
 
 #include "host/ui/Shape.hpp"
-#include "platform/contract/SeatDifficulty.hpp"
 #include "host/ui/Views.hpp"
 #include "uicomponents/Pickers.hpp"
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
+#include "uicomponents/menus/BotSeatsDifficultySelector.hpp"
 #include "uicomponents/menus/GameMenu.hpp"
 #include "uicomponents/menus/MenuLook.hpp"
 
 namespace checkers {
 
 using namespace host::ui;
-using platform::EmberwickAIConfiguration;
 using platform::QFString;
 
 namespace {
@@ -105,16 +104,8 @@ View CheckersConfigUI::body(const CheckersGameConfiguration& config,
                             const CheckersSeats& seats, std::function<void(CheckersSeats)> setSeats) {
     std::vector<View> items{ui::textStyle(ui::QFText(QFString::localized("Menu.Settings.GameSettingsLabel")),
                                           ui::TextStyle::subtitle)};
-    // Seats that may not be changed here have no difficulty to choose.
-    const auto difficulty = setSeats ? platform::firstBotDifficulty(seats) : std::nullopt;
-    if (difficulty) {
-        items.push_back(ui::DifficultySelector<EmberwickAIConfiguration>(
-                            *difficulty,
-                            [seats, setSeats](const EmberwickAIConfiguration& chosen) {
-                                setSeats(platform::withBotDifficulty(seats, chosen));
-                            })
-                            .accessibilityIdentifier("checkers.config.difficulty"));
-    }
+    if (auto difficulty = ui::botSeatsDifficultySelector(seats, setSeats))
+        items.push_back(difficulty->accessibilityIdentifier("checkers.config.difficulty"));
     items.push_back(forcedCaptureRow(config, update));
     items.push_back(
         ui::textStyle(ui::QFText(QFString::localized("Menu.Customize.Theme")), ui::TextStyle::subtitle)

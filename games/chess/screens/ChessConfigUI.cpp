@@ -4,16 +4,15 @@
 #include "games/chess/session/Chess.hpp"
 
 #include "host/ui/Views.hpp"
-#include "platform/contract/SeatDifficulty.hpp"
 #include "uicomponents/Pickers.hpp"
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
+#include "uicomponents/menus/BotSeatsDifficultySelector.hpp"
 #include "uicomponents/menus/GameMenu.hpp"
 
 namespace chess {
 
 using namespace host::ui;
-using platform::EmberwickAIConfiguration;
 using platform::QFString;
 
 namespace {
@@ -36,16 +35,8 @@ View ChessConfigUI::body(const ChessGameConfiguration& config,
                          const ChessSeats& seats, std::function<void(ChessSeats)> setSeats) {
     std::vector<View> items{ui::textStyle(ui::QFText(QFString::localized("Menu.Settings.GameSettingsLabel")),
                                           ui::TextStyle::subtitle)};
-    // Seats that may not be changed here have no difficulty to choose.
-    const auto difficulty = setSeats ? platform::firstBotDifficulty(seats) : std::nullopt;
-    if (difficulty) {
-        items.push_back(ui::DifficultySelector<EmberwickAIConfiguration>(
-                            *difficulty,
-                            [seats, setSeats](const EmberwickAIConfiguration& chosen) {
-                                setSeats(platform::withBotDifficulty(seats, chosen));
-                            })
-                            .accessibilityIdentifier("chess.config.difficulty"));
-    }
+    if (auto difficulty = ui::botSeatsDifficultySelector(seats, setSeats))
+        items.push_back(difficulty->accessibilityIdentifier("chess.config.difficulty"));
     items.push_back(
         ui::textStyle(ui::QFText(QFString::localized("Menu.Customize.Theme")), ui::TextStyle::subtitle));
     const auto choices = chessThemeChoices();

@@ -37,17 +37,18 @@ View NavigationTitle(const platform::QFString& title) {
                   {ui::textStyle(ui::QFText(title), ui::TextStyle::title).minimumScaleFactor(0.6)});
 }
 
-// A piece's picture inside a thin grey rounded border, its upper-case name 75 points below the
-// picture's centre.
+// A piece's picture inside a thin grey rounded border, its upper-case name in the rounded face 75
+// points below the picture's centre.
 View PromotionButtonLabel(const platform::QFString& pieceName, ChessPieceType type) {
-    View name = ui::textStyle(ui::QFText(pieceName)
-                                  .offset(0, 75)
-                                  .font(host::Font::system(16, host::FontWeight::semibold))
-                                  .textCaseUppercase(),
-                              ui::TextStyle::body)
-                    .lineLimit(1)
-                    .minimumScaleFactor(0.5)
-                    .padding(4);
+    View name =
+        ui::textStyle(ui::QFText(pieceName)
+                          .offset(0, 75)
+                          .font(host::Font::system(16, host::FontWeight::semibold, host::FontDesign::rounded))
+                          .textCaseUppercase(),
+                      ui::TextStyle::body)
+            .lineLimit(1)
+            .minimumScaleFactor(0.5)
+            .padding(4);
     return ZStack(Alignment::center(),
                   {ChessPiecePicture(type)
                        .clipShape(RoundedRectangle(8, true))

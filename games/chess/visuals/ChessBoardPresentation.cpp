@@ -149,14 +149,13 @@ std::shared_ptr<host::Entity> ChessBoardPresentation::spawn(ChessPieceColor colo
     return entity;
 }
 
+// Only the standing pieces of the sets with a footprint cast a shadow: the flat tokens lie on
+// the board and cast none.
 void ChessBoardPresentation::castShadow(const std::shared_ptr<host::Entity>& entity, ChessPieceType type) {
-    if (!services_.shadows)
+    const auto radius = ChessPieceOffsetHandler::footprintRadius(assets_.configuration.cosmeticID, type);
+    if (!radius)
         return;
-    const float radius =
-        assets_.isTopDown() ? topDownTokenRadius
-                            : ChessPieceOffsetHandler::footprintRadius(assets_.configuration.cosmeticID, type)
-                                  .value_or(0.012f);
-    runner::castRoundShadow(services_, entity, radius, shadowPlane_, 8 * geometry::squareSize,
+    runner::castRoundShadow(services_, entity, *radius, shadowPlane_, 8 * geometry::squareSize,
                             8 * geometry::squareSize);
 }
 

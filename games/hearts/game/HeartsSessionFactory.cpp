@@ -8,6 +8,7 @@
 #include "games/hearts/game/HeartsOverlayPages.hpp"
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
 #include "platform/analytics/MatchEndTracker.hpp"
+#include "platform/foundation/StopWatch.hpp"
 #include "runner/SessionAssetRequest.hpp"
 #include "runner/SessionTableServices.hpp"
 
@@ -55,6 +56,8 @@ private:
 template <>
 host::Task<hearts::HeartsAssetManifest> GameDefinedSessionFactory<hearts::Hearts>::loadAssetManifest(
     std::shared_ptr<SessionAssetLoader> loader, const hearts::HeartsGameConfiguration& configuration) {
+    // The load is timed from here to its end and the timing written to the performance log.
+    platform::StopWatch watch;
     hearts::HeartsAssetManifest manifest;
     SessionAssetRequest request;
     request.modelWithHierarchy(manifest.brokenHeartsModel,
@@ -85,6 +88,8 @@ host::Task<hearts::HeartsAssetManifest> GameDefinedSessionFactory<hearts::Hearts
     co_await request.load(*loader);
     manifest.pointSound = manifest.hoverSound;
     manifest.configuration = configuration;
+    watch.checkpoint("done");
+    watch.report();
     co_return manifest;
 }
 

@@ -33,6 +33,7 @@ HeartsMatchReferee::HeartsMatchReferee(std::int64_t seed) {
         return HeartsCodableCard{suit, rank, HeartsPile::stock(), cards::Face::down, sortOrder};
     });
     shuffleDeck(cards_, seed);
+    shuffleSeed_ = seed;
     openingDeal_ = deal(cards_);
 }
 
@@ -136,7 +137,8 @@ void HeartsMatchReferee::finishRound(std::vector<HeartsTableStep>& steps) {
         return;
     }
     gatherToStock(cards_);
-    shuffleDeck(cards_, nextRoundSeed(cards_));
+    shuffleSeed_ = nextRoundSeed(cards_);
+    shuffleDeck(cards_, *shuffleSeed_);
     const auto dealt = deal(cards_);
     steps.push_back({HeartsTableStep::Kind::roundDealt, cards_, 0, dealt});
 }

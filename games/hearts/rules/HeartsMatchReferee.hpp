@@ -70,6 +70,9 @@ public:
     // The cards dealt when this table was made (a fresh match, or a state whose cards all lay
     // in the stock), in dealing order; empty when it was made already dealt.
     const std::vector<cards::RankAndSuit>& openingDeal() const { return openingDeal_; }
+    // The seed the current round's deck was shuffled with on this table; nothing when the
+    // table came from a state and has not shuffled since.
+    std::optional<std::int64_t> shuffleSeed() const { return shuffleSeed_; }
 
     // The four rounds are over.
     bool isMatchOver() const { return ledger_.currentRound().round > 3; }
@@ -96,6 +99,7 @@ private:
     HeartsScoreLedger ledger_;
     std::vector<HeartsCodableCard> cards_;
     std::vector<cards::RankAndSuit> openingDeal_;
+    std::optional<std::int64_t> shuffleSeed_;
 };
 
 } // namespace hearts

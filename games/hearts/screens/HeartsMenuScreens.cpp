@@ -5,17 +5,16 @@
 #include "games/cards/screens/DeckThemePreview.hpp"
 #include "host/ui/Views.hpp"
 #include "localizations/QFStringKeys.hpp"
-#include "platform/contract/SeatDifficulty.hpp"
 #include "uicomponents/MenuPictureViews.hpp"
 #include "uicomponents/Pickers.hpp"
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
+#include "uicomponents/menus/BotSeatsDifficultySelector.hpp"
 #include "uicomponents/menus/GameMenu.hpp"
 
 namespace hearts {
 
 using namespace host::ui;
-using platform::EmberwickAIConfiguration;
 using platform::QFString;
 using Theme = cards::CardAssetDatabase::Theme;
 
@@ -36,14 +35,8 @@ View HeartsConfigUI::body(const HeartsGameConfiguration& config,
                           const HeartsSeats& seats, std::function<void(HeartsSeats)> setSeats) {
     std::vector<View> items{ui::textStyle(ui::QFText(QFString::localized("Menu.Settings.GameSettingsLabel")),
                                           ui::TextStyle::subtitle)};
-    // Seats that may not be changed have no difficulty to choose.
-    const auto difficulty = setSeats ? platform::firstBotDifficulty(seats) : std::nullopt;
-    if (difficulty) {
-        items.push_back(ui::DifficultySelector<EmberwickAIConfiguration>(
-            *difficulty, [seats, setSeats](const EmberwickAIConfiguration& chosen) {
-                setSeats(platform::withBotDifficulty(seats, chosen));
-            }));
-    }
+    if (auto difficulty = ui::botSeatsDifficultySelector(seats, setSeats))
+        items.push_back(*difficulty);
     items.push_back(
         ui::textStyle(ui::QFText(QFString::localized("Menu.Customize.Theme")), ui::TextStyle::subtitle));
     auto theme = Binding<Theme>::custom(

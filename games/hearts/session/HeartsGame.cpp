@@ -9,6 +9,8 @@
 #include "platform/foundation/SeededRandomNumberGenerator.hpp"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <random>
 
 namespace hearts {
@@ -33,6 +35,24 @@ std::vector<HeartsCodableCard> unshuffledDeck(std::vector<HeartsCodableCard> car
         cards[n].sortOrder = static_cast<std::int64_t>(n);
     }
     return cards;
+}
+
+// A seed as lowercase hexadecimal digits of its magnitude, a minus sign before them when it is
+// negative.
+std::string hexadecimal(std::int64_t seed) {
+    std::array<char, 24> digits{};
+    char* end = std::to_chars(digits.data(), digits.data() + digits.size(), seed, 16).ptr;
+    return std::string(digits.data(), end);
+}
+
+// The shuffle and deal of the round the ledger is in, once for each round dealt on this table;
+// a table resumed undealt is dealt without a shuffle of its own.
+void logDeal(const HeartsMatchReferee& referee) {
+    const std::string round = std::to_string(referee.ledger().currentRound().round);
+    if (const auto seed = referee.shuffleSeed()) {
+        log("shuffle cards in round " + round + " with seed 0x" + hexadecimal(*seed));
+    }
+    log("deal cards in round " + round);
 }
 
 std::vector<std::int64_t> totalsOf(const HeartsScoreLedger& ledger) {
@@ -153,6 +173,7 @@ void HeartsGame::begin(const host::UUID& matchID, HeartsMatchReferee referee, bo
     awaitingDeal_ = !referee_.openingDeal().empty() && !referee_.isMatchOver();
     tellPassDirection();
     if (awaitingDeal_) {
+        logDeal(referee_);
         deps_.table->showCards(unshuffledDeck(referee_.cards()));
         deps_.table->animateStep(
             {HeartsTableStep::Kind::roundDealt, referee_.cards(), 0, referee_.openingDeal()}, animator_);
@@ -222,6 +243,8 @@ void HeartsGame::applyDrop(const std::vector<cards::RankAndSuit>& moving, const 
         log("[HEARTS] - refused a drop onto " + description(pile));
         return;
     }
+    log("[HEARTS] - got networked command to  drop " + cards::description(moving) + " on " +
+        description(pile));
     if (referee_.ledger().rounds().size() > roundsBefore) {
         reportShootTheMoon(referee_.ledger().rounds()[roundsBefore - 1]);
     }
@@ -240,8 +263,15 @@ void HeartsGame::applyDrop(const std::vector<cards::RankAndSuit>& moving, const 
     // A drop that ends a round leaves every pass empty, so the new round's way holds for all of it.
     tellPassDirection();
     for (const HeartsTableStep& step : *steps) {
-        awaitingDeal_ = awaitingDeal_ || step.kind == HeartsTableStep::Kind::roundDealt;
+        if (step.kind == HeartsTableStep::Kind::roundDealt) {
+            logDeal(referee_);
+            awaitingDeal_ = true;
+        }
+        if (step.kind == HeartsTableStep::Kind::trickCollected) {
+            log("[HEARTS] - Finished trick");
+        }
         if (step.kind == HeartsTableStep::Kind::traded) {
+            log("[HEARTS] - Execute trade for " + std::to_string(referee_.ledger().currentRound().round));
             passGroup_->sealGroups();
             startPassGroup();
             queue = &animator_;
@@ -286,7 +316,12 @@ void HeartsGame::settle() {
     updateAllTurns();
     updateHint();
     const auto seat = localSeatToAct();
-    deps_.table->setPlayableCards(seat ? referee_.movableCards(*seat) : std::vector<cards::RankAndSuit>{});
+    const auto playable = seat ? referee_.movableCards(*seat) : std::vector<cards::RankAndSuit>{};
+    for (std::int64_t s = 0; s < numberOfSeats; ++s) {
+        log("[HEARTS] - seat " + std::to_string(s) + " can play " +
+            cards::description(s == seat ? playable : std::vector<cards::RankAndSuit>{}));
+    }
+    deps_.table->setPlayableCards(playable);
     updateRemoteDrags();
     requestBotMoves();
 }
@@ -610,6 +645,11 @@ void HeartsGame::playerSlotsChanged(const platform::GamePlayerSlots<Hearts>& slo
         seats.push_back(slots.occupant(seat));
     }
     deps_.table->setOccupants(seats);
+    std::vector<bool> local;
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        local.push_back(slots.isLocalPlayerSlot(seat));
+    }
+    deps_.table->setLocalSeats(local);
     updateRemoteDrags();
     // A seat still held by its bot keeps its request: asking again would send its move twice.
     std::erase_if(botRequests_, [&](const auto& entry) { return !slots.isAiSlot(entry.first); });

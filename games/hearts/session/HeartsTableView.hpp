@@ -62,6 +62,9 @@ public:
     virtual void setScores(const std::vector<std::int64_t>& totals,
                            const std::vector<std::int64_t>& roundPoints) = 0;
     virtual void setOccupants(const std::vector<platform::PlayerSlotOccupant>& seats) = 0;
+    // The seats played on this device changed (`seats[s]`: seat s is played here): their hands
+    // and passes show their faces, every other seat's do not.
+    virtual void setLocalSeats(const std::vector<bool>& seats) { (void)seats; }
     // Seats 0 ... 3: whether the seat has the turn (every seat still passing, or the seat to play).
     virtual void setActiveSeats(const std::vector<bool>& seats) = 0;
     // Seats 0 ... 3: what each seat's hint box says (only seats played on this device have

@@ -40,6 +40,9 @@ inline StepTiming timingOf(HeartsTableStep::Kind kind) {
 // How long the cards of a hand take to stand out when they may be played, or to go back.
 constexpr double playableGlideSeconds = 0.1;
 
+// How long the cards take to turn over when the seats played here change.
+constexpr double reseatTurnSeconds = 0.2;
+
 // How long trays take to fade in or out.
 constexpr double trayFadeSeconds = 0.5;
 

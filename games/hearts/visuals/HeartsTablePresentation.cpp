@@ -505,6 +505,38 @@ void HeartsTablePresentation::setOccupants(const std::vector<platform::PlayerSlo
     refreshLabels();
 }
 
+// The hands and passes turn to show or hide their faces for the new seating; a card chosen from
+// a seat no longer played here is let go, and only the seats played here glow.
+void HeartsTablePresentation::setLocalSeats(const std::vector<bool>& seats) {
+    std::vector<bool> local = seats;
+    local.resize(static_cast<std::size_t>(numberOfSeats), false);
+    if (local == localSeats_) {
+        return;
+    }
+    localSeats_ = std::move(local);
+    const auto playedHere = [this](const cards::RankAndSuit& value) {
+        const auto card = cards::firstCardForRankAndSuit(shown_, value);
+        return card && !card->pile.isStock() && localSeats_[static_cast<std::size_t>(card->pile.seat())];
+    };
+    endSelections([&](const cards::RankAndSuit& card) { return !playedHere(card); }, false);
+    const auto transforms = restingTransforms(shown_);
+    const auto placements = place::placementsOf(shown_, localSeats_);
+    for (std::size_t n = 0; n < shown_.size(); ++n) {
+        const cards::RankAndSuit value{shown_[n].rank, shown_[n].suit};
+        auto& entity = cards_[indexOf(value)];
+        entity.setBlankAmount(placements[n].showsFace ? 0.0f : 1.0f);
+        if (!playedHere(value)) {
+            entity.setHighlighted(false);
+            entity.setGlow(cards::CardGlow::none());
+        }
+        const bool carried = std::find(carried_.begin(), carried_.end(), value) != carried_.end();
+        if (!carried && !(entity.destination() == transforms[indexOf(value)])) {
+            entity.glideTo(transforms[indexOf(value)], reseatTurnSeconds);
+        }
+    }
+    refreshCardLooks();
+}
+
 void HeartsTablePresentation::setActiveSeats(const std::vector<bool>& seats) {
     activeSeats_ = seats;
     if (scoreCard_) {

@@ -79,6 +79,7 @@ public:
     void setScores(const std::vector<std::int64_t>& totals,
                    const std::vector<std::int64_t>& roundPoints) override;
     void setOccupants(const std::vector<platform::PlayerSlotOccupant>& seats) override;
+    void setLocalSeats(const std::vector<bool>& seats) override;
     void setActiveSeats(const std::vector<bool>& seats) override;
     void setHints(const std::vector<platform::QFString>& bySeat) override;
     void tick(double deltaTime, double time) override;

@@ -7,6 +7,7 @@
 #include "games/klondike/visuals/KlondikeTablePresentation.hpp"
 
 #include "platform/analytics/MatchEndTracker.hpp"
+#include "platform/foundation/StopWatch.hpp"
 #include "platform/assets/QFAudioGroupAsset.hpp"
 #include "runner/SessionAssetRequest.hpp"
 #include "runner/SessionTableServices.hpp"
@@ -42,6 +43,8 @@ private:
 template <>
 host::Task<klondike::KlondikeAssetManifest> GameDefinedSessionFactory<klondike::Klondike>::loadAssetManifest(
     std::shared_ptr<SessionAssetLoader> loader, const klondike::KlondikeGameConfiguration& configuration) {
+    // The load is timed from here to its end and the timing written to the performance log.
+    platform::StopWatch watch;
     klondike::KlondikeAssetManifest manifest;
     SessionAssetRequest request;
     cards::askDeckAndDropSpots(
@@ -69,6 +72,8 @@ host::Task<klondike::KlondikeAssetManifest> GameDefinedSessionFactory<klondike::
     request.audioGroup(manifest.shuffleStopSound, Sounds::shuffleStop());
     co_await request.load(*loader);
     manifest.configuration = configuration;
+    watch.checkpoint("done");
+    watch.report();
     co_return manifest;
 }
 

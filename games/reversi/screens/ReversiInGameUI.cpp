@@ -1,14 +1,15 @@
 #include "games/reversi/screens/ReversiInGameUI.hpp"
 
+#include "games/reversi/screens/ReversiAssets.hpp"
 #include "games/reversi/screens/ReversiStatisticsUI.hpp"
 #include "games/reversi/screens/ReversiWinScreen.hpp"
 #include "games/reversi/session/Reversi.hpp"
 
 #include "host/ui/Component.hpp"
 #include "platform/ingame/PageStackDismissal.hpp"
-#include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
 #include "uicomponents/ButtonStyles.hpp"
+#include "uicomponents/MenuPictureViews.hpp"
 #include "uicomponents/Panels.hpp"
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
@@ -19,9 +20,7 @@ namespace reversi {
 using namespace host::ui;
 
 View ReversiIcon() {
-    return ZStack({Circle().fill(host::Rgba::white()).frame(26, 26).offset(7, 5),
-                   Circle().fill(host::Rgba::black()).frame(26, 26).offset(-5, -5)})
-        .frame(50, 50);
+    return ui::gameIcon(ReversiAssets::menu, 50);
 }
 
 View ReversiPassUI(std::function<void()> passTurn, std::shared_ptr<ReversiPageStack> navigation) {

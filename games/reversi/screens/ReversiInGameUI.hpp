@@ -44,7 +44,7 @@ struct ReversiInGameUI : ui::InGamePageHost<Reversi, ReversiInGamePage> {
 // the turn and then pops the page.
 host::ui::View ReversiPassUI(std::function<void()> passTurn, std::shared_ptr<ReversiPageStack> navigation);
 
-// Reversi's picture where the game's icon belongs: a black disc over a white one.
+// Reversi's icon from its bundle, where a panel's title picture belongs.
 host::ui::View ReversiIcon();
 
 } // namespace reversi

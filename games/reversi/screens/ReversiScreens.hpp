@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/reversi/screens/ReversiAssets.hpp"
 #include "games/reversi/screens/ReversiInGameUI.hpp"
 
 #include "host/graphics/Rgba.hpp"
@@ -13,8 +14,9 @@ struct Reversi;
 // view framework by the screens of this folder.
 
 // The game's main menu: the standard menu (play against the computer, play together) with
-// reversi's own line under the title and its colour. Reversi offers no configuration there.
-struct ReversiMainMenu {
+// reversi's icon by the title, its covers, its own line under the title and its colour. Reversi
+// offers no configuration there.
+struct ReversiMainMenu : ui::MainMenuPictures<ReversiAssets::menu> {
     using Game = Reversi;
     static platform::QFString subtitle() { return platform::QFString::localized("Reversi.subtitle"); }
     static host::Rgba color() { return host::Rgba{0.113f, 0.659f, 0.627f, 1.0f}; }
@@ -31,5 +33,7 @@ struct ReversiShortConfigUI {
 struct ReversiConfigUI {
     using Game = Reversi;
 };
+// Reversi's half tile of the game list: the shared game box over reversi's own box picture.
+host::ui::View ReversiGameBox();
 
 } // namespace reversi

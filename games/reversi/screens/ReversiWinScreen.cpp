@@ -1,5 +1,6 @@
 #include "games/reversi/screens/ReversiWinScreen.hpp"
 
+#include "games/reversi/screens/ReversiAssets.hpp"
 #include "games/reversi/screens/ReversiInGameUI.hpp"
 #include "games/reversi/screens/ReversiWinSummary.hpp"
 
@@ -26,7 +27,7 @@ constexpr double columnWidth = 56;
 
 ui::MatchOutcome outcomeOf(const ReversiWinSummary& summary) {
     if (!summary.winner)
-        return {ui::MatchOutcome::draw{summary.title.description(), Image::named("Icons/Playden")}};
+        return {ui::MatchOutcome::draw{summary.title.description(), ReversiAssets::menu.icon().image()}};
     return {ui::MatchOutcome::win{summary.title.description(), ui::occupantColor(*summary.winner),
                                   ui::readyImage(ui::occupantImage(*summary.winner))}};
 }

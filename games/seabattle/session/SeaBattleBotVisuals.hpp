@@ -2,6 +2,7 @@
 
 #include "games/seabattle/rules/SeaBattleGameState.hpp"
 
+#include "host/json/CodableMacros.hpp"
 #include "host/scene/FrameDue.hpp"
 #include "platform/foundation/SeededRandomNumberGenerator.hpp"
 #include "platform/foundation/UpdateTicker.hpp"
@@ -88,5 +89,12 @@ private:
     std::shared_ptr<AnySeaBattleBotPresentation> presentation_;
     platform::SeededRandomNumberGenerator rng_;
 };
+
+// The avatar's brain in its coded form ({"mode": {"fighting": {}}, ...}); every key is needed.
+HOST_CODABLE_CASES(SeaBattleBotVisuals::Mode, intro, placingShips, waitingForOthersToPlaceShips, fighting,
+                   gameOver)
+HOST_CODABLE_CASES(SeaBattleBotVisuals::FightingMode, isTarget, isAttacker, isSpectator)
+HOST_CODABLE(SeaBattleBotVisuals::DataNetworked, seat, brainActivityTimer, brainCoolDownTimer,
+             brainIsReadyToBrain, mode, fightingMode)
 
 } // namespace seabattle

@@ -3,6 +3,7 @@
 #include "games/seabattle/rules/SeaBattleShipType.hpp"
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace seabattle {
@@ -20,7 +21,7 @@ std::array<glm::vec3, 4> poolCorners(const glm::vec3& centre) {
 
 // The four corners of the radar's face, in the game root's space.
 std::array<glm::vec3, 4> radarCorners() {
-    const float half = geometry::poolSize / 2;
+    const float half = geometry::radarFaceSize / 2;
     std::array<glm::vec3, 4> corners;
     const std::array<glm::vec2, 4> local{{{-half, -half}, {half, -half}, {-half, half}, {half, half}}};
     for (std::size_t i = 0; i < corners.size(); ++i)
@@ -45,6 +46,8 @@ constexpr float hintHalfWidth = 0.185f / 2 * hintShownScale, hintHalfDepth = 0.0
 // window the fleet's docks are the right-most thing framed while placing: this much table beyond
 // them keeps the ships from touching the bar.
 constexpr float roomBesideTheFleet = 0.05f;
+// A seat's face, as its avatar shows it.
+constexpr float faceRadius = 0.036f;
 
 PointOfInterest framing(std::vector<glm::vec3> points, const glm::vec3& direction, const glm::vec3& focus) {
     return PointOfInterest(std::move(points), PointOfInterest::Priority::game, direction, 0.0f,
@@ -99,7 +102,17 @@ PointOfInterest fighting(const SeaBattleFramedPlaces& places) {
     for (const glm::vec3& corner : poolCorners(places.nearPool))
         points.push_back(corner);
     addBox(points, places.hintBox, hintHalfWidth, hintHalfDepth);
-    const glm::vec3 focus = geometry::radarCentre() + glm::vec3(0.0f, -0.09f, 0.09f);
+    // The other seat's face beside the radar, which answers each shot, across its width.
+    for (const float side : {-faceRadius, faceRadius})
+        points.push_back(geometry::facePosition(false) + glm::vec3(side, 0.15f, 0.0f));
+    // Across, aimed at the middle of what is framed: the hint beside the pool is as wide as the
+    // radar, and a narrow window, whose width they fill, frames them larger than round the
+    // radar's own middle.
+    float left = points.front().x, right = left;
+    for (const glm::vec3& point : points)
+        left = std::min(left, point.x), right = std::max(right, point.x);
+    glm::vec3 focus = geometry::radarCentre() + glm::vec3(0.0f, -0.09f, 0.09f);
+    focus.x = (left + right) / 2;
     return framing(std::move(points), glm::vec3(0.0f, 0.5f, 0.5f), focus);
 }
 

@@ -30,7 +30,7 @@ struct SeaBattleFramedPlaces {
 // - placing: the player's pool with the ships in their docks, the placement buttons and the
 //   hint, from straight above, so a ship is dragged onto the cells the player sees;
 // - the fight: the radar the player fires at, the own pool in front of it and the hint, from
-//   above the player's shoulder;
+//   above the player's shoulder, over the middle of the three;
 // - the fight intro and the end of the match keep the camera where it stands (nothing framed).
 std::optional<runner::PointOfInterest> cameraFraming(SeaBattleGameState state,
                                                      const SeaBattleFramedPlaces& places);

@@ -77,9 +77,9 @@ glm::quat radarOrientation() {
 }
 
 glm::vec3 radarCentre() {
-    // The face's bottom edge (row 9's far side, z = +poolSize/2 in the radar's space) rests at
+    // The face's bottom edge (below row 9, z = +radarFaceSize/2 in the radar's space) rests at
     // the foot.
-    const glm::vec3 bottomEdge = radarOrientation() * glm::vec3(0.0f, 0.0f, poolSize / 2);
+    const glm::vec3 bottomEdge = radarOrientation() * glm::vec3(0.0f, 0.0f, radarFaceSize / 2);
     return glm::vec3(0.0f, radarFootY, radarFootZ) - bottomEdge;
 }
 

@@ -46,6 +46,9 @@ inline constexpr float missilePeak = 0.53f;   // the top of the arc above the st
 // a pool's grid stood on its near edge and leaned back a little towards the far pool; in its
 // own space it is laid out like a pool (x the columns, z the rows from the top, y out of the
 // face towards the player).
+// Its face is wider than a pool: the field of cells is a pool's, the rim round it wider, so that
+// the column letters and row numbers on it read from the player's seat in a narrow window too.
+inline constexpr float radarFaceSize = 0.372f;
 inline constexpr float radarFootZ = -0.012f; // the foot of its face, just behind the player's pool
 inline constexpr float radarFootY = 0.004f;
 inline constexpr float radarLeanDegrees = 14.0f; // leaned back from upright

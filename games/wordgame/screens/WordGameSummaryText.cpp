@@ -1,5 +1,6 @@
 #include "games/wordgame/screens/WordGameSummaryText.hpp"
 
+#include "host/text/DateTexts.hpp"
 #include "host/text/TextTransforms.hpp"
 
 #include <algorithm>
@@ -41,7 +42,11 @@ std::vector<MarkedRun> WordGameSummaryText::markedWord(const std::string& word,
     return runs;
 }
 
-std::string WordGameSummaryText::revealHour(host::Date time) {
+std::string WordGameSummaryText::revealHour(host::Date time, const host::Locale& locale) {
+    const std::string said = host::dateText(time.timeIntervalSince1970(), "j", locale);
+    if (!said.empty())
+        return said;
+    // Without ICU's answer, the hour as English says it.
     const auto seconds = static_cast<std::time_t>(time.timeIntervalSince1970());
     std::tm local{};
     localtime_r(&seconds, &local);

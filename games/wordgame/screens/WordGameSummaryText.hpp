@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/json/Date.hpp"
+#include "host/text/Locale.hpp"
 #include "uicomponents/LabelData.hpp"
 
 #include <cstdint>
@@ -31,8 +32,9 @@ struct WordGameSummaryText {
     // else "Menu.UnlocksAt" with the reveal hour in the device's time zone.
     static std::vector<ui::LabelDataInstance> hintRows(const std::vector<host::Date>& revealTimes,
                                                        std::int64_t usedHints, std::int64_t availableHints);
-    // The hour alone, as "5 PM" (the device's zone).
-    static std::string revealHour(host::Date time);
+    // The hour alone, as the locale says it in the device's zone: "5 PM" in English, "17 Uhr" in
+    // German.
+    static std::string revealHour(host::Date time, const host::Locale& locale = host::Locale::current());
 };
 
 } // namespace wordgame

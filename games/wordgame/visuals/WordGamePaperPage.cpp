@@ -14,7 +14,9 @@ namespace wordgame {
 
 namespace {
 
-const host::Rgba accent = host::Rgba::hex(0x1C7686);
+// The required letter's teal, dark enough that it reads on the sheet as the room lights it (the
+// lighter 0x1C7686 stood at about 3.5 : 1 there).
+const host::Rgba accent = host::Rgba::hex(0x0F5461);
 const host::Rgba paperColour = host::Rgba::hex(0xFAF9F6);
 const host::Rgba ink = host::Rgba::black();
 // The language code's ring and letters: the accent's hue, dark enough to read on the sheet.
@@ -27,11 +29,12 @@ const std::string hiddenLetter = "\u2011";
 
 constexpr double padding = 8;
 // The word list's sizes in points: found words and the letters hints reveal at `foundWordSize`,
-// never below `smallestWordSize` (11 window pixels a capital where the sheet shows in a
-// 1280 x 800 window); the hidden letters' hyphens and the commas are marks, at
-// `hintPatternSize` down to three quarters of it.
+// never below `smallestWordSize` (11 window pixels a capital on the sheet's lowest line, which
+// shows smallest from the seat, in a 1280 x 800 or a 640 x 800 window: at 14 points it stood 10,
+// at 15 points 10 to 11 in the narrow window); the hidden letters'
+// hyphens and the commas are marks, at `hintPatternSize` down to three quarters of it.
 constexpr double foundWordSize = 16;
-constexpr double smallestWordSize = 14;
+constexpr double smallestWordSize = 16;
 constexpr double hintPatternSize = 8;
 constexpr double smallestMarkScale = 0.75;
 constexpr double typedRowHeight = 30;

@@ -22,22 +22,56 @@
 
 namespace yacht {
 
-// The kit's long button, larger than the kit's own, its caption dark on the light plate: the
-// kit's light caption stands out too little from the plate lit by the table, and at the kit's size
-// it is too small to read from the player's seat.
+namespace {
+
+// The kit's long plates, normal and hovered, a shade darker: lit by the table the teal plate
+// stands midway between black and white, so that neither ink reads on it (a black caption's
+// strokes stood at 3 : 1). Plates of other materials keep their look.
+std::shared_ptr<const platform::BasicUiAssets>
+darkerPlates(std::shared_ptr<const platform::BasicUiAssets> kit) {
+    if (!kit)
+        return kit;
+    auto assets = std::make_shared<platform::BasicUiAssets>(*kit);
+    std::function<void(host::Entity&)> darken = [&](host::Entity& entity) {
+        if (auto* model = entity.get<host::ModelComponent>()) {
+            for (auto& material : model->materials) {
+                if (auto* pbr = std::get_if<host::PhysicallyBasedMaterial>(&material)) {
+                    constexpr float shade = 0.4f;
+                    pbr->baseColor.tint = {pbr->baseColor.tint.r * shade, pbr->baseColor.tint.g * shade,
+                                           pbr->baseColor.tint.b * shade, pbr->baseColor.tint.a};
+                }
+            }
+        }
+        for (const auto& child : entity.children())
+            darken(*child);
+    };
+    for (auto* plate : {&assets->buttonNeutralDefaultButtonRectlongModel,
+                        &assets->buttonNeutralHoveredButtonRectlongModel}) {
+        if (!plate->entity)
+            continue;
+        plate->entity = plate->entity->clone(true);
+        darken(*plate->entity);
+    }
+    return assets;
+}
+
+} // namespace
+
+// The kit's long button, larger than the kit's own, its caption light and heavy on a darker
+// plate: at the kit's size and weight the caption is too small and thin to read from the
+// player's seat, and on the kit's plate lit by the table no ink stands out enough.
 std::shared_ptr<platform::AnyButton> makeConfirmButton(const platform::InGameWidgets& widgets,
                                                        std::function<void()> action) {
     constexpr float confirmButtonScale = 1.4f;
+    constexpr float captionRowMm = 22.0f;
     const auto caption = platform::QFString::localized("Yacht.Scoresheet.Confirm");
-    auto button =
-        platform::QFButton::make(caption, {}, widgets.inputCoordinator, widgets.uiAssets, std::move(action));
-    // Black ink that reflects nothing (a black metal): the table's light greys plain and
-    // engraved text, which then stands out too little from the plate.
-    auto captionStyle = platform::QFLabelStyle::engravedDark16();
-    captionStyle.colors = {host::Rgba::hex(0x000000)};
-    using Material = platform::QFLabelMaterial;
-    captionStyle.material =
-        Material{Material::physicallyBased{platform::QFPbrMaterialNormalMap{}, std::nullopt, 1.0f, false}};
+    auto button = platform::QFButton::make(caption, {}, widgets.inputCoordinator,
+                                           darkerPlates(widgets.uiAssets), std::move(action));
+    const auto engraved = platform::QFLabelStyle::engravedDark16();
+    const auto captionStyle = platform::QFLabelStyle::make(
+        {platform::QFTextColors::offWhite()}, engraved.textCasing,
+        platform::QFFontType(platform::QFFontType::Role::sfProRounded_Heavy_NormalSize), captionRowMm,
+        engraved.kerningMm);
     for (const auto state : {platform::QFButtonState::normal, platform::QFButtonState::hovered})
         button->label(state)->setStyledText(caption, captionStyle);
     button->entity()->setScale(host::Vec3(confirmButtonScale));

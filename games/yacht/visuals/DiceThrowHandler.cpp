@@ -6,11 +6,11 @@
 #include "platform/entities/EntityAudio.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/foundation/Overloaded.hpp"
+#include "platform/foundation/StopWatch.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <sstream>
 
 namespace yacht {
 
@@ -50,10 +50,9 @@ std::string logDescription(const DiceActionType& action) {
             [](const Action::confirmDice& a) -> std::string {
                 return "Confirm Dice (Player Slot " + std::to_string(a.playerSlot) + ")";
             },
+            // Whole seconds keep their ".0" ("Wait (0.0s)"), as the other devices' logs write them.
             [&](const Action::wait&) -> std::string {
-                std::ostringstream text;
-                text << "Wait (" << action.duration << "s)";
-                return text.str();
+                return "Wait (" + platform::shortestDecimalText(action.duration) + "s)";
             },
         },
         action.action);

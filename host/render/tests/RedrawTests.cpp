@@ -630,6 +630,21 @@ TEST(Redraw, AMaterialThatReadsTheTimeIsDrawnAgainEveryFrame) {
     EXPECT_EQ(largestDifference(dim, table.drawWhole(1.05)), 0);
 }
 
+// A glow in the colour of its custom value (backgammon's pieces) is still while that value is 0.
+TEST(Redraw, AGlowThatPulsesOnlyUnderItsCustomValueIsStillWhileTheValueIsZero) {
+    Table table;
+    CustomMaterial piece;
+    piece.surfaceShader = "FresnelGlowPulsate";
+    piece.baseColor.tint = {0.2f, 0.2f, 0.2f, 1};
+    table.red->model()->materials[0] = piece;
+    table.draw(0.0);
+    table.draw(0.4);
+    EXPECT_EQ(stats().scenePixelsDrawn, 0u) << "unlit: nothing changes with time";
+    std::get<CustomMaterial>(table.red->model()->materials[0]).custom.value = Vec4(0.99f, 0.95f, 0.5f, 0.0f);
+    const RgbaBitmap bright = table.draw(0.39), dim = table.draw(1.18); // sin(4 t) at top and bottom
+    EXPECT_GT(meanColor(bright, 54, 43, 6, 6).g, meanColor(dim, 54, 43, 6, 6).g + 20);
+}
+
 TEST(Redraw, PartsThatAnimateWithTimeAreDrawnAgainOnlyEveryIntervalAndAlwaysWithItsTime) {
     std::string error;
     auto throttled = OffscreenPicture::create(&error, RendererOptions{.animatedInterval = 0.1f});

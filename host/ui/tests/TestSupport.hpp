@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace host::ui::testing {
 
@@ -95,10 +96,10 @@ inline std::optional<Rect> visibleText(const ViewHost& host, const std::string& 
     return std::nullopt;
 }
 
-// Like visibleText, but only text that is drawn opaque enough to be seen: text inside a layer
-// faded to nothing (a page kept under the top one of a navigation) does not count.
-inline std::optional<Rect> shownText(const ViewHost& host, const std::string& needle) {
-    const Rect window{0, 0, host.size().width, host.size().height};
+// The text items drawn opaque enough to be seen: text inside a layer faded to nothing (a page
+// kept under the top one of a navigation) does not count.
+inline std::vector<const DisplayItem*> shownTextItems(const ViewHost& host) {
+    std::vector<const DisplayItem*> shown;
     std::vector<double> opacity{1.0};
     for (const DisplayItem& item : host.displayList()) {
         if (const auto* layer = std::get_if<draw::PushLayer>(&item.op)) {
@@ -109,13 +110,22 @@ inline std::optional<Rect> shownText(const ViewHost& host, const std::string& ne
         } else if (std::holds_alternative<draw::Pop>(item.op)) {
             if (opacity.size() > 1)
                 opacity.pop_back();
-        } else if (const auto* text = std::get_if<draw::Text>(&item.op)) {
-            if (opacity.back() < 0.05 || text->text.plainText().find(needle) == std::string::npos)
-                continue;
-            const Rect seen = item.bounds.intersected(window);
-            if (!seen.isEmpty())
-                return seen;
+        } else if (std::holds_alternative<draw::Text>(item.op) && opacity.back() >= 0.05) {
+            shown.push_back(&item);
         }
+    }
+    return shown;
+}
+
+// Like visibleText, but only text that is drawn opaque enough to be seen (shownTextItems).
+inline std::optional<Rect> shownText(const ViewHost& host, const std::string& needle) {
+    const Rect window{0, 0, host.size().width, host.size().height};
+    for (const DisplayItem* item : shownTextItems(host)) {
+        if (std::get<draw::Text>(item->op).text.plainText().find(needle) == std::string::npos)
+            continue;
+        const Rect seen = item->bounds.intersected(window);
+        if (!seen.isEmpty())
+            return seen;
     }
     return std::nullopt;
 }

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace tools::assetforge {
 
@@ -128,6 +129,21 @@ const RegisterTexture backgammonPieceFace("backgammonPieceFace", [](Canvas& c) {
         cairo_arc(cr, cx, cx, r * ring, 0, 2 * M_PI);
         cairo_stroke(cr);
     }
+});
+
+// A turn ring's light: dim along the ring but for one bright band half way along u, which the
+// ring's shader scrolls along it. Both ends are dim alike, so the band travels without a seam.
+const RegisterTexture backgammonRingLight("backgammonRingLight", [](Canvas& c) {
+    const glm::dvec4 dim = c.params.color("dim", {0.3, 0.3, 0.3, 1}),
+                     bright = c.params.color("color", {1, 1, 1, 1});
+    cairo_pattern_t* band = cairo_pattern_create_linear(0, 0, c.width, 0);
+    for (const auto& [at, colour] :
+         {std::pair{0.0, dim}, {0.3, dim}, {0.5, bright}, {0.7, dim}, {1.0, dim}}) {
+        cairo_pattern_add_color_stop_rgba(band, at, colour.r, colour.g, colour.b, colour.a);
+    }
+    cairo_set_source(c.cr, band);
+    cairo_paint(c.cr);
+    cairo_pattern_destroy(band);
 });
 
 // The doubling cube's faces as the dice atlas lays them out: face k shows 2 to the power k.

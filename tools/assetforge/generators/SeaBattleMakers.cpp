@@ -17,7 +17,9 @@ namespace {
 
 // A pool: deep water darkening towards the rim, lighter ripples, the grid lines, and a rim
 // with the column letters and row numbers. The field is `cells` square cells inside a rim of
-// `rim` (a fraction of the side) on every edge.
+// `rim` (a fraction of the side) on every edge; the labels' font size is `labelSize` of the rim,
+// their glyphs drawn `labelStretch` times as tall as the font's (a face seen aslant reads
+// shorter than it stands) in `labelColor`, in the bold of `labelFont`.
 const RegisterTexture grid("seaBattleGrid", [](Canvas& c) {
     const double w = c.width, h = c.height;
     const double rim = c.params.number("rim", 0.05) * w;
@@ -51,9 +53,13 @@ const RegisterTexture grid("seaBattleGrid", [](Canvas& c) {
     }
     cairo_stroke(c.cr);
     // Letters along the far edge, numbers along the left edge.
-    cairo_select_font_face(c.cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(c.cr, rim * 0.7);
-    cairo_set_source_rgba(c.cr, 0.85, 0.9, 0.95, 1);
+    cairo_select_font_face(c.cr, c.params.text("labelFont", "DejaVu Sans").c_str(), CAIRO_FONT_SLANT_NORMAL,
+                           CAIRO_FONT_WEIGHT_BOLD);
+    const double fontSize = rim * c.params.number("labelSize", 0.7);
+    cairo_matrix_t font;
+    cairo_matrix_init_scale(&font, fontSize, fontSize * c.params.number("labelStretch", 1.0));
+    cairo_set_font_matrix(c.cr, &font);
+    setColor(c.cr, c.params.color("labelColor", {0.85, 0.9, 0.95, 1}));
     for (int i = 0; i < cells; ++i) {
         const std::string letter(1, static_cast<char>('A' + i));
         const std::string number = std::to_string(i + 1);

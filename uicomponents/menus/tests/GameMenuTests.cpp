@@ -374,6 +374,38 @@ TEST_F(GameMenuFixture, ANarrowWindowKeepsTheCardAndTheRootPageButtonsInside) {
     }
 }
 
+// In a window as narrow as a small phone every button title of the menu's pages is drawn whole,
+// in either language: an icon's slot and the empty one across from it give way to the title,
+// where they left it a third of its row and "PLAY AGAINST BOTS" was cut to "PLAY A...".
+TEST_F(GameMenuFixture, ANarrowWindowDrawsEveryButtonTitleWhole) {
+    struct Case {
+        const char* page; // the button that opens the page; none: the root page
+        const char* button;
+    };
+    const Case cases[] = {
+        {nullptr, "menu.playVsAi"},          {nullptr, "menu.multiplayer"},
+        {"menu.playVsAi", "menu.start"},     {"menu.playVsAi", "menu.resume"},
+        {"menu.multiplayer", "menu.notNow"},
+    };
+    platform::RestoredGameState<Game> saved;
+    saved.data = Game::newGameCreationData({});
+    saved.playerSlots = platform::defaultPlayerSlots<Game>();
+    autoSave = saved;
+    for (const char* language : {"en", "de"})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(language) + " " + c.button);
+            platform::AppLanguage::choose(language, *settings);
+            auto host = show(DefaultGameMenu<Game>(dependencies(), look()), {320, 560});
+            if (c.page) {
+                ASSERT_TRUE(tap(*host, c.page));
+            }
+            const auto button = host->frameOf(c.button);
+            ASSERT_TRUE(button);
+            EXPECT_FALSE(testing::textsIn(*host, *button).empty()) << "a title is drawn";
+            EXPECT_EQ(testing::cutTextsIn(*host, *button), std::vector<std::string>{});
+        }
+}
+
 TEST_F(GameMenuFixture, PicturesOfTheMenusAndTheInGameBarInEnglishAndGerman) {
     for (const char* language : {"en", "de"}) {
         platform::AppLanguage::choose(language, *settings);

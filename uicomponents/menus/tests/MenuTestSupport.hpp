@@ -15,8 +15,32 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace ui::testing {
+
+// The texts shown inside `area` (a button's frame) that are cut short or broken inside a word.
+inline std::vector<std::string> cutTextsIn(const host::ui::ViewHost& host, host::ui::Rect area) {
+    std::vector<std::string> cut;
+    for (const host::ui::DisplayItem* item : host::ui::testing::shownTextItems(host)) {
+        const auto& text = std::get<host::ui::draw::Text>(item->op);
+        if (!area.contains(item->bounds.center()) || !text.layout)
+            continue;
+        if (text.layout->isTruncated() || text.layout->splitsWords())
+            cut.push_back(text.text.plainText());
+    }
+    return cut;
+}
+
+// The texts shown inside `area`, whole or not.
+inline std::vector<std::string> textsIn(const host::ui::ViewHost& host, host::ui::Rect area) {
+    std::vector<std::string> texts;
+    for (const host::ui::DisplayItem* item : host::ui::testing::shownTextItems(host))
+        if (area.contains(item->bounds.center()))
+            texts.push_back(std::get<host::ui::draw::Text>(item->op).text.plainText());
+    return texts;
+}
 
 class MenuFixture : public platform::testing::AudioFixture {
 protected:

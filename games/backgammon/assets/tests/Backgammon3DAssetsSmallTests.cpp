@@ -3,6 +3,7 @@
 #include "games/backgammon/assets/catalogue/Backgammon3DAssetsSmall.hpp"
 
 #include "core3dassets/support/CatalogueCheck.hpp"
+#include "platform/assets/QFAssetLoadError.hpp"
 #include "host/scene/Entity.hpp"
 #include "host/scene/ModelLoader.hpp"
 #include "host/storage/ResourceURL.hpp"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <variant>
 
 namespace backgammon {
 namespace {
@@ -71,6 +74,81 @@ TEST(BackgammonAssetManifest, TheThrowsSoundsAndTheEssentialPicturesOfDiceAndCub
     EXPECT_FALSE(facesAreEssential(request.models.at(&manifest.board)));
 }
 
+// The shader every material of a model asks for; none for a lit material without one.
+std::optional<platform::QFShaderAsset> shaderOf(const platform::QFMaterialAsset& material) {
+    const auto* custom =
+        std::get_if<platform::QFMaterialType::custom>(&material.materialDefinition.type.value);
+    return custom ? std::optional(custom->shader) : std::nullopt;
+}
+
+// What glows on the table pulses or runs: pieces, dice and cube glow in their highlight's colour,
+// pulsing; the turn rings' light scrolls along them; the lit places, the bar's marker and the
+// buttons pulse. What lights under the pointer, a pressed button, a used die and the board stay
+// as they are.
+TEST(BackgammonAssetManifest, WhatGlowsOnTheTableWearsItsPulsingOrScrollingShader) {
+    BackgammonAssetManifest m;
+    RecordingRequest request;
+    askForAssets(m, request);
+    using S = platform::QFShaderAsset;
+    const std::optional<S> still;
+    const struct {
+        const platform::QFModel* field;
+        std::optional<S> shader;
+    } cases[] = {
+        {&m.board, still},
+        {&m.lightPiece, S::FresnelGlowPulsate},
+        {&m.darkPiece, S::FresnelGlowPulsate},
+        {&m.diceLight, S::FresnelGlowPulsateDice},
+        {&m.diceDark, S::FresnelGlowPulsateDice},
+        {&m.diceConsumed, still},
+        {&m.doublingCube, S::PulsateDoubleCube},
+        {&m.boardTurnIndicatorLight, S::ScrollingEmissive},
+        {&m.boardTurnIndicatorDark, S::ScrollingEmissive},
+        {&m.barIndicator, S::cosEmissive},
+        {&m.selectedPoint, S::cosEmissive},
+        {&m.doubleSelectedPoint, S::cosEmissive},
+        {&m.hoveredPoint, still},
+        {&m.doubleHoveredPoint, still},
+        {&m.selectedHighlightedPip, S::cosEmissive},
+        {&m.selectedHighlightedDoublePip, S::cosEmissive},
+        {&m.hoveredPip, still},
+        {&m.doubleHoveredPip, still},
+        {&m.nestHighlightLight, S::cosEmissive},
+        {&m.nestHighlightDark, S::cosEmissive},
+        {&m.nestDoubleHighlightLight, S::cosEmissive},
+        {&m.nestDoubleHighlightDark, S::cosEmissive},
+        {&m.nestHoverLight, still},
+        {&m.nestHoverDark, still},
+        {&m.nestDoubleHoverLight, still},
+        {&m.nestDoubleHoverDark, still},
+        {&m.doneButton, S::cosEmissive},
+        {&m.doneButtonPressed, still},
+        {&m.doneButtonCheck, S::cosEmissive},
+        {&m.doneButtonCross, S::cosEmissive},
+        {&m.backToDoublingPanelButton, S::cosEmissive},
+        {&m.backToDoublingPanelButtonPressed, still},
+        {&m.backToDoublingPanelButtonCheck, S::cosEmissive},
+    };
+    for (const auto& c : cases) {
+        const auto& model = request.models.at(c.field);
+        ASSERT_FALSE(model.modelDefinition.materialNames.empty()) << model.name;
+        for (const auto& material : model.modelDefinition.materialNames) {
+            EXPECT_EQ(shaderOf(material), c.shader) << material.name;
+            if (!c.shader) {
+                EXPECT_TRUE(std::holds_alternative<platform::QFMaterialType::physicallyBased>(
+                    material.materialDefinition.type.value))
+                    << material.name;
+            }
+        }
+        // A pulsing light needs something to pulse: the emission the shader scales.
+        if (c.shader == S::cosEmissive || c.shader == S::ScrollingEmissive) {
+            EXPECT_TRUE(model.modelDefinition.materialNames.front().materialDefinition.textures.contains(
+                platform::QFMaterialTextureChannel::emissive))
+                << model.name;
+        }
+    }
+}
+
 TEST(Backgammon3DAssetsSmall, EveryEntryResolvesToAGeneratedFile) {
     EXPECT_FALSE(Catalogue::contents().models.empty());
     for (const auto& problem : assets3d::checkCatalogueFiles(Catalogue::contents()))
@@ -121,11 +199,38 @@ TEST(BackgammonAssetManifest, OppositePointsMirrorAndStackedPlacesKeepApart) {
     EXPECT_LT(layout.lightHomePoints[11].x, 0.0f);
 }
 
-TEST(BackgammonAssetManifestDeathTest, ABoardWithoutALocatorEndsWithItsNumber) {
-    auto board = loadBoard();
-    ASSERT_TRUE(board);
-    board->findEntity("Light57")->removeFromParent();
-    EXPECT_DEATH(BackgammonBoardLayout::fromBoard(*board), "there is no Light locator for num 57");
+// A board file that lacks a family of locators, or one locator of a family, is damaged: reading
+// its layout fails like a load of the file, naming it and the first thing missing, and the
+// program goes on.
+TEST(BackgammonAssetManifest, ABoardWithoutALocatorFailsToLoadNamingWhatIsMissing) {
+    const struct {
+        const char* removed;
+        const char* message;
+    } cases[] = {
+        {"PieceLocators", "board does not contain a locator entity called PieceLocators"},
+        {"DiceLocators", "board does not contain a locator entity called DiceLocators"},
+        {"DoublingCubeLocators", "board does not contain a locator entity called DoublingCubeLocators"},
+        {"Light57", "there is no Light locator for num 57"},
+        {"Dark57", "there is no Dark locator for for num 57"},
+        {"SpikeDark0", "there is no Dark point for for num 0"},
+        {"ScoreLight1", "there is no Light Score locator for num 1"},
+        {"DoublingCubeCenter", "there is no Doubling Cube Center locator under DoublingCubeLocators"},
+    };
+    for (const auto& c : cases) {
+        auto board = loadBoard();
+        ASSERT_TRUE(board);
+        ASSERT_TRUE(board->findEntity(c.removed)) << c.removed;
+        board->findEntity(c.removed)->removeFromParent();
+        try {
+            (void)BackgammonBoardLayout::fromBoard(*board, "/bundle/Board/BackgammonBoard_Classic.glb");
+            ADD_FAILURE() << "a board without " << c.removed << " was read";
+        } catch (const platform::QFAssetLoadError& error) {
+            EXPECT_EQ(error.file(), "/bundle/Board/BackgammonBoard_Classic.glb") << c.removed;
+            EXPECT_EQ(error.description(),
+                      std::string("internalError(/bundle/Board/BackgammonBoard_Classic.glb, ") + c.message +
+                          ")");
+        }
+    }
 }
 
 } // namespace

@@ -114,17 +114,30 @@ BackgammonExecuteMoveVisualSubstate::BackgammonExecuteMoveVisualSubstate(
 
 void BackgammonExecuteMoveVisualSubstate::enter() {
     if (parts_->table) {
-        parts_->table->playMoves(before_, type_.commands(), state_, parts_->animator);
+        parts_->table->playMoves(before_, type_.commands(), type_.animateEntireSequence(), state_,
+                                 parts_->animator);
     }
-    // Once the pieces have landed: the labels, and the indicators out until the next phase.
+    // Once the pieces have settled: the labels, and the turn indicators out until the next phase;
+    // then the bar indicator grows while this device's player has pieces to bring in from the
+    // bar, and shrinks away otherwise.
     parts_->enqueueCall([state = state_](BackgammonVisualParts& parts) {
         if (parts.table) {
             parts.table->showScores(state);
             parts.table->showTurnIndicator(std::nullopt);
-            parts.table->showBarIndicator(parts.local(state.currentTurn) &&
-                                          !state.board.bar(state.currentTurn).empty());
         }
     });
+    if (parts_->table) {
+        const bool onBar = parts_->local(state_.currentTurn) && !state_.board.bar(state_.currentTurn).empty();
+        if (auto step = parts_->table->barIndicatorStep(onBar)) {
+            parts_->animator.enqueue(platform::MetaRigList{std::move(step)});
+        } else {
+            parts_->enqueueCall([onBar](BackgammonVisualParts& parts) {
+                if (parts.table) {
+                    parts.table->showBarIndicator(onBar);
+                }
+            });
+        }
+    }
     handOver(movingOrSubmitting(state_), state_);
 }
 

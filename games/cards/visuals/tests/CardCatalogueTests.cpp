@@ -3,10 +3,17 @@
 #include "games/cards/visuals/DeckModels.hpp"
 
 #include "core3dassets/support/CatalogueCheck.hpp"
+#include "host/scene/ModelEntity.hpp"
+#include "host/scene/ModelLoader.hpp"
+#include "host/storage/ResourceURL.hpp"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace cards {
 namespace {
@@ -26,6 +33,48 @@ TEST(Card3DAssetsSmall, TwoInterfaceMeshesShareAFileNameInDifferentFolders) {
     EXPECT_TRUE(Catalogue::cardBlueIdleUICardDropHintMesh().url.ends_with(
         "Card/UI/CardBlueIdle/UICard_DropHint.usdc"));
     EXPECT_TRUE(Catalogue::cardsUIFXTexture().url.ends_with("Card/Decks/CardsUIFX.png"));
+}
+
+// Only the drop hints' materials name an entity, "Card", and each drop hint's mesh has its one
+// model entity under that name: loaded with its hierarchy, a hint takes its material there.
+TEST(Card3DAssetsSmall, TheDropHintsDressTheEntityNamedCard) {
+    const struct {
+        const platform::QFMaterialAsset& material;
+        std::optional<std::string> entityName;
+    } materials[] = {
+        {Catalogue::cardUICardBlueHoverUICardDropHintHoverMaterial0(), "Card"},
+        {Catalogue::cardUICardBlueIdleUICardDropHintMaterial0(), "Card"},
+        {Catalogue::cardUICardYellowIdleUICardDropHintMaterial0(), "Card"},
+        {Catalogue::cardUIUICardPlacementNormalMaterial(), std::nullopt},
+        {Catalogue::cardDecksArtsyMaterial(), std::nullopt},
+        {Catalogue::cardDecksClassicMaterial(), std::nullopt},
+        {Catalogue::cardDecksClassicSimpleMaterial(), std::nullopt},
+        {Catalogue::cardDecksSimpleMaterial(), std::nullopt},
+        {Catalogue::cardDecksThickBoldMaterial(), std::nullopt},
+    };
+    for (const auto& m : materials) {
+        EXPECT_EQ(m.material.materialDefinition.entityName, m.entityName) << m.material.name;
+    }
+    for (const platform::QFModelAsset& hint : {Catalogue::cardUICardBlueHoverUICardDropHintHoverModel(),
+                                               Catalogue::cardUICardBlueIdleUICardDropHintModel(),
+                                               Catalogue::cardUICardYellowIdleUICardDropHintModel()}) {
+        SCOPED_TRACE(hint.name);
+        auto loaded = host::loadModel(host::resourceFilePath(hint.modelDefinition.meshName.url).string());
+        ASSERT_TRUE(loaded.entity) << loaded.error;
+        std::vector<std::string> modelEntities;
+        std::function<void(const host::Entity&)> visit = [&](const host::Entity& entity) {
+            if (entity.isModelEntity()) {
+                const auto* model = static_cast<const host::ModelEntity&>(entity).model();
+                EXPECT_EQ(model ? model->materials.size() : 0u, 1u) << entity.name();
+                modelEntities.push_back(entity.name());
+            }
+            for (const auto& child : entity.children()) {
+                visit(*child);
+            }
+        };
+        visit(*loaded.entity);
+        EXPECT_EQ(modelEntities, std::vector<std::string>{"Card"});
+    }
 }
 
 // Each theme has its 52 models; a card's mesh is shared by every theme, its material is the theme's.

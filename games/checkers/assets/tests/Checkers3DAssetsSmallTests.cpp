@@ -4,6 +4,7 @@
 #include "core3dassets/support/CatalogueCheck.hpp"
 #include "host/scene/ModelLoader.hpp"
 #include "host/storage/ResourceURL.hpp"
+#include "platform/assets/QFAssetLoadError.hpp"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,35 @@ TEST(CheckersAssetManifest, TheBoneyardPlacesLieBesideTheBoardInLocatorOrder) {
             EXPECT_LT(places.blackPositions[i].x * places.whitePositions[i].x, 0.0f);
             for (std::size_t j = 0; j < i; ++j)
                 EXPECT_GT(glm::distance(places.blackPositions[i], places.blackPositions[j]), 0.039f);
+        }
+    }
+}
+
+// A board file without one of the boneyard's locators is a damaged file: its load fails, naming
+// the file and the first entity missing, and the program goes on.
+TEST(CheckersAssetManifest, ABoardWithoutABoneyardLocatorFailsToLoadNamingWhatIsMissing) {
+    const struct {
+        const char* removed;
+        const char* message;
+    } cases[] = {
+        {"Taken_Red", "board does not contain a locator entity called Taken_Red"},
+        {"Taken_White", "board does not contain a locator entity called Taken_White"},
+        {"locator_red_7", "there are on black locator for num 7"},
+        {"locator_white_12", "there is no white locator for num 12"},
+    };
+    const auto& model = CheckersThemeModels::of(CheckersTheme::classic).board;
+    const std::string file = host::resourceFilePath(model.modelDefinition.meshName.url).string();
+    for (const auto& c : cases) {
+        auto loaded = host::loadModel(file);
+        ASSERT_TRUE(loaded.entity) << loaded.error;
+        ASSERT_TRUE(loaded.entity->findEntity(c.removed)) << c.removed;
+        loaded.entity->findEntity(c.removed)->removeFromParent();
+        try {
+            (void)CheckersBoneyardPlaces::fromBoard(*loaded.entity, file);
+            ADD_FAILURE() << "a board without " << c.removed << " was read";
+        } catch (const platform::QFAssetLoadError& error) {
+            EXPECT_EQ(error.file(), file) << c.removed;
+            EXPECT_EQ(error.description(), "internalError(" + file + ", " + c.message + ")");
         }
     }
 }

@@ -241,10 +241,12 @@ TEST(ChessTablePicture, TheTopDownTableWhileAPieceIsCarriedACastlingAndACheck) {
     if (!carried || !castling || !check)
         PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     EXPECT_GT(tally(*carried).green, 300) << "the carried pawn's squares";
+    // Red well above its green and blue: the warning plate over a light square, the halo over a
+    // dark one (the tokens cast no shadow that would darken them).
     int red = 0;
-    for (std::size_t i = 0; i + 3 < check->pixels.size(); i += 4)
-        red += check->pixels[i] > 170 && check->pixels[i + 1] < 90 && check->pixels[i + 2] < 90;
-    EXPECT_GT(red, 200) << "the checking rook's square and the king's halo";
+    platform::forEachPixel(
+        *check, [&](platform::PixelColor p) { red += p.r > 170 && p.r > p.g + 100 && p.r > p.b + 100; });
+    EXPECT_GT(red, 400) << "the checking rook's square and the king's halo";
 }
 
 // Black's device of a group match: the table turned to black's seat, black's tokens near, their

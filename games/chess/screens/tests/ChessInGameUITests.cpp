@@ -67,6 +67,42 @@ TEST_F(ChessInGameUITest, EachPromotionButtonSendsItsOwnEventOnce) {
     EXPECT_TRUE(events.empty()) << "the panel never closes itself";
 }
 
+// The pieces' names stand in upper case in the rounded face, semibold, 75 points below the
+// middle of their pictures.
+TEST_F(ChessInGameUITest, ThePromotionNamesAreUpperCaseRoundedUnderTheirPictures) {
+    stack->push({ChessInGamePage::pawnPromotion{[](ChessPawnPromotionEvent) {
+    }}});
+    ViewHost view(pages(), {1280, 800});
+    settle(view);
+    host::ui::testing::keepPicture(view, "chess-promotion-panel.png");
+    const host::FontFace rounded =
+        host::Font::system(16, host::FontWeight::semibold, host::FontDesign::rounded).face;
+    ASSERT_NE(rounded, host::Font::system(16, host::FontWeight::semibold).face)
+        << "a rounded face is installed";
+    for (const char* id :
+         {"chess.promote.bishop", "chess.promote.knight", "chess.promote.rook", "chess.promote.queen"}) {
+        const auto picture = view.frameOf(id);
+        ASSERT_TRUE(picture) << id;
+        // The name drawn under the middle of this picture.
+        const DisplayItem* label = nullptr;
+        for (const DisplayItem* item : host::ui::testing::shownTextItems(view)) {
+            const Point middle = item->bounds.center();
+            if (middle.x > picture->x && middle.x < picture->x + picture->width && middle.y > picture->midY())
+                label = item;
+        }
+        ASSERT_NE(label, nullptr) << id;
+        const auto& text = std::get<draw::Text>(label->op).text;
+        const std::string shown = text.plainText();
+        EXPECT_TRUE(std::none_of(shown.begin(), shown.end(), [](unsigned char c) { return std::islower(c); }))
+            << shown;
+        const auto& font = text.runs.front().attributes.font;
+        EXPECT_EQ(font.face, rounded) << id;
+        EXPECT_LE(font.size, 16.0);
+        EXPECT_GE(font.size, 8.0) << "shrinks at most to half";
+        EXPECT_NEAR(label->bounds.midY() - picture->midY(), 75.0, 6.0) << id;
+    }
+}
+
 // Restart and home leave the win page, send their choice, and the emptied stack then lets the
 // sheet close; the page says how the match ended.
 TEST_F(ChessInGameUITest, TheWinPageSendsItsChoiceThenDismisses) {

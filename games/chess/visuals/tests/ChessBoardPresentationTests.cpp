@@ -34,9 +34,13 @@ struct TableFixture : ChessMatchFixture {
     std::shared_ptr<ChessBoardPresentation> board;
 
     explicit TableFixture(std::vector<platform::PlayerSlotState<Chess>> seats = {localSeat(), botSeat()},
-                          const ChessAssetManifest& models = emptyModels())
-        : ChessMatchFixture(std::move(seats)),
-          board(ChessBoardPresentation::make(models, gameRoot, listeningAt(input))) {
+                          const ChessAssetManifest& models = emptyModels(),
+                          std::shared_ptr<runner::SimpleAmbientOcclusionHandler> shadows = nullptr)
+        : ChessMatchFixture(std::move(seats)), board(ChessBoardPresentation::make(models, gameRoot, [&] {
+              auto services = listeningAt(input);
+              services.shadows = std::move(shadows);
+              return services;
+          }())) {
         presentation = board;
     }
 
@@ -132,6 +136,25 @@ TEST(ChessBoardPresentation, TheNewBoardsPiecesDropOntoTheirSquares) {
     EXPECT_TRUE(f.board->picksUp(f.entityOn(GridPosition::e2)));
     EXPECT_NEAR(h8.scale().x, 1.0f, 1e-6f);
     EXPECT_NEAR(h8.position(f.board->root().get()).y, geometry::boardTop, 1e-5f);
+}
+
+// The standing pieces of the three sets with a footprint cast a shadow each; the flat tokens,
+// and a set the table does not know, cast none.
+TEST(ChessBoardPresentation, OnlyTheStandingSetsCastShadows) {
+    struct Case {
+        std::int64_t cosmeticID;
+        std::size_t shadows;
+    };
+    for (const Case c : {Case{0, 32}, Case{1, 32}, Case{2, 32}, Case{3, 0}, Case{7, 0}}) {
+        ChessAssetManifest models = emptyModels();
+        models.configuration.cosmeticID = c.cosmeticID;
+        auto shadows = runner::SimpleAmbientOcclusionHandler::make(true, host::Entity::make("table"), 1.0f);
+        TableFixture f({localSeat(), botSeat()}, models, shadows);
+        f.startSettled(Chess::newGameCreationData({}));
+        f.loop.runUntil([&] { return shadows->effects().size() >= c.shadows; }, 10.0);
+        f.loop.runUntilSettled();
+        EXPECT_EQ(shadows->effects().size(), c.shadows) << "set " << c.cosmeticID;
+    }
 }
 
 TEST(ChessBoardPresentation, TheOpeningStandsOnItsSquaresWithWhiteNearest) {

@@ -56,5 +56,12 @@ TEST(HeartsAssetManifestLoad, EverySoundAndBothEffectModelsLoadWithTheirParts) {
     EXPECT_NEAR(heart->leftHalf()->parent()->orientation().x, -0.58779f, 1e-4f);
 }
 
+TEST(HeartsAssetManifestLoad, TheLoadIsTimedFromStartToDone) {
+    host::ScopedLogCapture log;
+    LoadedManifest loaded;
+    const auto timing = runner::testing::performanceLines(log);
+    EXPECT_TRUE(runner::testing::isLoadTimingReport(timing)) << ::testing::PrintToString(timing);
+}
+
 } // namespace
 } // namespace hearts

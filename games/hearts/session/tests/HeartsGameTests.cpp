@@ -5,9 +5,14 @@
 #include "platform/analytics/AchievementManager.hpp"
 #include "platform/network/RequestAuthority.hpp"
 
+#include "host/log/tests/LogLines.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <functional>
 
 namespace hearts {
 namespace {
@@ -64,14 +69,23 @@ std::optional<HeartsGameStateData> lastTrickOfAMoon(std::int64_t shooter) {
     return std::nullopt;
 }
 
-// Presses playable cards of the local seat until the match ends or the time runs out.
-void playLocalSeat(HeartsMatchFixture& f, double seconds) {
-    for (double t = 0; t < seconds && f.game().isPlaying(); t += 0.2) {
+// Presses playable cards of the local seat until the match ends, `done` says so or the time runs
+// out.
+void playLocalSeatUntil(HeartsMatchFixture& f, double seconds, const std::function<bool()>& done) {
+    for (double t = 0; t < seconds && f.game().isPlaying() && !done(); t += 0.2) {
         if (!f.table->playable.empty()) {
             f.table->press(f.table->playable.front());
         }
         f.play(0.2);
     }
+}
+
+void playLocalSeat(HeartsMatchFixture& f, double seconds) {
+    playLocalSeatUntil(f, seconds, [] { return false; });
+}
+
+void playOutFirstRound(HeartsMatchFixture& f, double seconds) {
+    playLocalSeatUntil(f, seconds, [&f] { return f.game().referee().ledger().rounds().size() > 1; });
 }
 
 TEST(HeartsGame, ANewMatchDealsFromItsSeedAndTheLocalPlayerPassesFirst) {
@@ -82,6 +96,55 @@ TEST(HeartsGame, ANewMatchDealsFromItsSeedAndTheLocalPlayerPassesFirst) {
     EXPECT_EQ(f.table->playable, handOf(f.game(), 0));
     EXPECT_EQ(f.table->hint, platform::QFString::localized("Hearts.Hint.TradeLeft"));
     EXPECT_TRUE(f.game().isPlaying());
+}
+
+// Each round dealt on the table logs its shuffle, with the seed in hexadecimal, and its deal once.
+TEST(HeartsGame, ANewMatchLogsItsShuffleSeedInHexAndItsDealOnce) {
+    struct Case {
+        std::int64_t seed;
+        const char* shuffle;
+    };
+    for (const Case& c : {Case{7, "shuffle cards in round 0 with seed 0x7"},
+                          Case{0x5eedfa11, "shuffle cards in round 0 with seed 0x5eedfa11"},
+                          Case{-255, "shuffle cards in round 0 with seed 0x-ff"}}) {
+        SCOPED_TRACE(c.seed);
+        host::ScopedLogCapture log;
+        HeartsMatchFixture f;
+        f.start(HeartsMatchFixture::newGame(c.seed));
+        f.play(2.0);
+        EXPECT_EQ(host::countLogLines(log, c.shuffle), 1u);
+        EXPECT_EQ(host::countLogLines(log, "shuffle cards in round"), 1u);
+        EXPECT_EQ(host::countLogLines(log, "deal cards in round 0"), 1u);
+    }
+}
+
+// A match resumed at its first round's last trick was shuffled elsewhere: only the second round
+// is shuffled here, with the seed the table drew from the score piles.
+TEST(HeartsGame, TheNextRoundLogsItsShuffleAndDealOnceWhenTheLastTrickIsTaken) {
+    HeartsMatchReferee table(12);
+    const auto scored = [&] {
+        return std::count_if(table.cards().begin(), table.cards().end(),
+                             [](const HeartsCodableCard& card) { return card.pile.isScore(); });
+    };
+    while (scored() < 48) {
+        const std::int64_t seat = table.seatsToAct().front();
+        table.drop({table.movableCards(seat).front()}, *table.nextPileFor(seat));
+    }
+    host::ScopedLogCapture log;
+    HeartsMatchFixture f;
+    f.start(HeartsMatchFixture::running(table.state()));
+    playOutFirstRound(f, 30.0);
+    f.play(5.0);
+    ASSERT_EQ(f.game().referee().ledger().rounds().size(), 2u);
+    const auto seed = f.game().referee().shuffleSeed();
+    ASSERT_TRUE(seed);
+    std::array<char, 24> hex{};
+    char* end = std::to_chars(hex.data(), hex.data() + hex.size(), *seed, 16).ptr;
+    EXPECT_EQ(
+        host::countLogLines(log, "shuffle cards in round 1 with seed 0x" + std::string(hex.data(), end)), 1u);
+    EXPECT_EQ(host::countLogLines(log, "shuffle cards in round"), 1u);
+    EXPECT_EQ(host::countLogLines(log, "deal cards in round 1"), 1u);
+    EXPECT_EQ(host::countLogLines(log, "deal cards in round 0"), 0u);
 }
 
 // The pass hint goes as soon as the player's third card is passed: while the exchange plays it
@@ -353,12 +416,7 @@ TEST(HeartsGame, ShootingTheMoonIsReportedOnceForTheLocalSeatOnly) {
         HeartsMatchFixture f(seats);
         const auto achievements = recordAchievements(f);
         f.start(HeartsMatchFixture::running(*lastTrick));
-        for (double t = 0; t < 20.0 && f.game().referee().ledger().rounds().size() == 1; t += 0.2) {
-            if (!f.table->playable.empty()) {
-                f.table->press(f.table->playable.front());
-            }
-            f.play(0.2);
-        }
+        playOutFirstRound(f, 20.0);
         f.play(1.0);
         ASSERT_EQ(f.game().referee().ledger().rounds().size(), 2u);
         EXPECT_EQ(f.game().referee().ledger().rounds()[0].pointsTaken(shooter), 26);

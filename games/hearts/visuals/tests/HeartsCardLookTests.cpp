@@ -96,6 +96,44 @@ TEST(HeartsCardLooks, PlayableCardsGlowAndHiddenFacesAreBlank) {
     EXPECT_EQ(f.view->cardEntity(pointed).glow(), CardGlow::border(CardGlowColor::green, 0.7f));
 }
 
+// When the seat played here changes in the middle of a round, the hands turn for the new
+// seating: the new seat's hand shows its faces and glows where it may act, the old one's is
+// hidden and dark, and the controller takes the new seat's cards.
+TEST(HeartsCardLooks, ANewSeatHereShowsItsHandAndHidesTheOldOne) {
+    LookFixture f;
+    f.start(testing::HeartsMatchFixture::newGame(11));
+    ASSERT_TRUE(f.playUntilThePlayerMayAct(10.0));
+    f.slots->setState(0, testing::botSeat(platform::AIColor::red));
+    f.slots->setState(1, testing::localSeat());
+    f.receiver->playerSlotsChanged(platform::GamePlayerSlots<Hearts>{f.slots});
+    f.play(0.5);
+    ASSERT_TRUE(f.playUntil([&] { return f.game().isIdle(); }, 10.0));
+    const auto movable = f.game().referee().movableCards(1);
+    for (const HeartsCodableCard& card : f.game().referee().cards()) {
+        if (!card.pile.isHand()) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(cards::shortName(card.rank)) + std::string(cards::symbol(card.suit)));
+        const cards::RankAndSuit value{card.rank, card.suit};
+        const auto& entity = f.view->cardEntity(value);
+        EXPECT_EQ(entity.isBlank(), card.pile.seat() != 1) << "only the new seat's hand shows its faces";
+        const bool faceUp =
+            glm::dot(entity.entity()->orientation() * glm::vec3(0, 1, 0), glm::vec3(0, 1, 0)) > 0;
+        EXPECT_EQ(faceUp, card.pile.seat() == 1);
+        if (card.pile.seat() == 0) {
+            EXPECT_EQ(entity.glow(), CardGlow::none()) << "the old seat's cards no longer glow";
+        }
+        const bool mayPlay = std::find(movable.begin(), movable.end(), value) != movable.end();
+        if (card.pile.seat() == 1) {
+            EXPECT_EQ(entity.glow(),
+                      mayPlay ? CardGlow::border(CardGlowColor::green, 0.7f) : CardGlow::none());
+        }
+    }
+    if (!movable.empty()) {
+        EXPECT_TRUE(f.game().acceptsCard(movable.front()));
+    }
+}
+
 // A trick that takes points: its heart glows red while the trick rests and no longer once it
 // lies with its taker; a trick without points glows nowhere.
 TEST(HeartsCardLooks, ThePointCardsOfACollectedTrickGlowRed) {

@@ -19,6 +19,8 @@
 #include "platform/pictures/CatalogueModelRequest.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/widgets3d/QFHintBox.hpp"
+#include "platform/animation/QFMaterialFactory.hpp"
+#include "runner/legibility/DrawnText.hpp"
 #include "uicomponents/Contrast.hpp"
 
 #include <glm/geometric.hpp>
@@ -211,8 +213,10 @@ TEST(HeartsSeatCamera, TheHintHeadersCapitalsStandElevenPointsTall) {
     EXPECT_GE(points, 11.0f);
 }
 
-// The device's window as drawn, on a felt: nothing where no off-screen renderer is at hand.
-std::optional<host::RgbaBitmap> drawnWindow(SeatedDevice& device, const std::string& name) {
+// The device's window as drawn, on a felt: nothing where no off-screen renderer is at hand. Under
+// `lighting` (none: the renderer's neutral sky).
+std::optional<host::RgbaBitmap> drawnWindow(SeatedDevice& device, const std::string& name,
+                                            std::shared_ptr<host::EnvironmentResource> lighting = nullptr) {
     std::string error;
     static auto pictures = host::OffscreenPicture::create(&error);
     if (!pictures)
@@ -227,6 +231,7 @@ std::optional<host::RgbaBitmap> drawnWindow(SeatedDevice& device, const std::str
     }
     host::SceneBackground background;
     background.kind = host::SceneBackground::SolidColor{{0.16f, 0.18f, 0.22f, 1.0f}};
+    background.lighting = std::move(lighting);
     auto image = pictures->render(*device.view.scene(), *device.view.camera(), background, 1280, 800);
     if (const char* folder = std::getenv("PLAYDEN_PICTURES")) {
         std::filesystem::create_directories(folder);
@@ -284,6 +289,33 @@ std::shared_ptr<platform::BasicUiAssets> catalogueUiAssets() {
     const platform::CatalogueModelRequest request;
     request.modelWithHierarchy(assets->hintBoxModel, U::uiHintBoxHintBoxModel());
     request.modelFlattened(assets->hintBoxHeaderModel, U::uiHintBoxHeaderHintBoxHeaderModel());
+    // The score wedge in the effect the game draws it with: lit, its seat's colour glowing in.
+    request.modelFlattened(assets->scoreWedgeFourPlayers, U::uiScoreWedgeCustomRoundFourPlayersModel());
+    const auto& wedgeLook = U::uiScoreWedgeCustomMaterial().materialDefinition;
+    host::CustomMaterial wedge =
+        platform::QFMaterialFactoryMetal().makeShaderMaterial(platform::QFShaderAsset::nameTagBorder);
+    wedge.baseColor.texture =
+        platform::catalogueTexture(wedgeLook, platform::QFMaterialTextureChannel::baseColor);
+    if (auto roughness = platform::catalogueTexture(wedgeLook, platform::QFMaterialTextureChannel::roughness))
+        wedge.roughness = {1.0f, roughness};
+    // The game's loader flattens the wedge into one model entity: its mesh is the file's one model.
+    std::function<std::shared_ptr<host::Entity>(const std::shared_ptr<host::Entity>&)> firstModel =
+        [&](const std::shared_ptr<host::Entity>& entity) -> std::shared_ptr<host::Entity> {
+        if (entity->isModelEntity())
+            return entity;
+        for (const auto& child : entity->children())
+            if (auto found = firstModel(child))
+                return found;
+        return nullptr;
+    };
+    auto model = firstModel(assets->scoreWedgeFourPlayers.entity);
+    if (!model)
+        throw std::runtime_error("the score wedge's file holds no model");
+    auto flat = std::static_pointer_cast<host::ModelEntity>(model->clone(false));
+    flat->setTransformMatrix(model->transformMatrix(assets->scoreWedgeFourPlayers.entity.get()), nullptr);
+    for (auto& material : flat->model()->materials)
+        material = wedge;
+    assets->scoreWedgeFourPlayers.entity = flat;
     return assets;
 }
 
@@ -419,6 +451,44 @@ TEST(HeartsSeatCamera, TheScoreCardsDigitsStandElevenPointsTall) {
         host::writePng(pictures->render(*device.view.scene(), *device.view.camera(), background, 1280, 800),
                        std::string(folder) + "/hearts-score-card.png");
     }
+}
+
+// The score wheel beside the player's pass pile reads under the running game's table light, as
+// the game draws its wedges: every seat's digits at least 11 pixels tall in a 1280 x 800 window,
+// a typical stroke 4.5 to 1 against its wedge. (Lit by the table, the light digits on the blue
+// and red wedges stood at 3.3 and 3.7 : 1, the three digits on yellow at 4.2 : 1.)
+TEST(HeartsSeatCamera, TheScoreWheelsDigitsReadUnderTheTablesLight) {
+    host::TestMainLoop loop; // the labels draw on the loop
+    SeatedDevice device(0, true, catalogueUiAssets());
+    device.table->setOccupants({platform::PlayerSlotOccupant::localPlayer({}),
+                                platform::PlayerSlotOccupant::ai(platform::AIColor::red),
+                                platform::PlayerSlotOccupant::ai(platform::AIColor::blue),
+                                platform::PlayerSlotOccupant::ai(platform::AIColor::yellow)});
+    device.table->setScores({10, 3, 26, 104}, {0, 0, 0, 0});
+    loop.runUntilIdle();
+    device.view.frame(1.0 / 60.0);
+    const auto plate = device.gameRoot->findEntity("HeartsScorePlate");
+    ASSERT_TRUE(plate);
+    const auto image =
+        drawnWindow(device, "hearts-score-wheel-table-light", runner::legibility::tableLighting());
+    if (!image)
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
+    int digits = 0;
+    std::function<void(const host::Entity&)> visit = [&](const host::Entity& entity) {
+        if (entity.name() == "TextPlane") {
+            const auto drawn = runner::legibility::measureDrawnText(*image, *device.view.camera(), entity);
+            ASSERT_TRUE(drawn) << "the digits are drawn";
+            SCOPED_TRACE("the digits of wedge " + std::to_string(digits));
+            EXPECT_GE(drawn->heightPixels, runner::legibility::minimumTextPixels);
+            EXPECT_GE(drawn->typicalContrast, runner::legibility::minimumTypicalContrast)
+                << "strongest " << drawn->strongestContrast;
+            ++digits;
+        }
+        for (const auto& child : entity.children())
+            visit(*child);
+    };
+    visit(*plate);
+    EXPECT_EQ(digits, 4) << "every seat's score is drawn";
 }
 
 } // namespace

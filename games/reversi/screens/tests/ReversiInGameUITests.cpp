@@ -1,3 +1,4 @@
+#include "games/reversi/screens/ReversiAssets.hpp"
 #include "games/reversi/screens/ReversiInGameUI.hpp"
 #include "games/reversi/session/Reversi.hpp"
 
@@ -6,6 +7,7 @@
 #include "host/ui/tests/TestSupport.hpp"
 #include "uicomponents/tests/InGamePageFixture.hpp"
 #include "uicomponents/tests/InGamePageChecks.hpp"
+#include "uicomponents/tests/PictureChecks.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/foundation/QFString.hpp"
 
@@ -30,6 +32,11 @@ struct ReversiInGameUITest : ui::testing::InGamePageStackFixture<Reversi, Revers
                                        stats}};
     }
 };
+
+// The icon (pass page, statistics, options menu, a draw), the box and the covers are reversi's own.
+TEST(ReversiPictures, EveryPictureShipsInTheGamesBundle) {
+    ui::testing::expectEveryPictureShips(ReversiAssets::all(), reversiBundleName);
+}
 
 TEST_F(ReversiInGameUITest, AnEmptyStackDrawsNothing) {
     ui::testing::expectAnEmptyStackDrawsNothing(*this, host(), {"reversi.pass", "reversi.win"});

@@ -1,6 +1,9 @@
 #include "games/seabattle/session/SeaBattleBotVisuals.hpp"
 
+#include "host/json/Json.hpp"
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace seabattle {
 namespace {
@@ -137,6 +140,62 @@ TEST(SeaBattleBotVisuals, TheStatesOfPlayPutTheAvatarsInTheirModes) {
                                             {State::gameOver, Mode::gameOver}};
     for (const auto& [state, mode] : cases)
         EXPECT_EQ(SeaBattleBotVisuals::modeOf(state), mode) << caseName(state);
+}
+
+} // namespace
+} // namespace seabattle
+
+namespace seabattle {
+namespace {
+
+TEST(SeaBattleBotVisualsCoding, TheBrainIsCodedWithItsCasesAsOneKeyObjects) {
+    SeaBattleBotVisuals::DataNetworked data;
+    data.seat = 1;
+    data.brainActivityTimer = 0.5;
+    data.brainCoolDownTimer = 600.0;
+    data.brainIsReadyToBrain = true;
+    data.mode = Mode::waitingForOthersToPlaceShips;
+    data.fightingMode = Role::isAttacker;
+    const std::string text = host::encodeJson(data);
+    const auto json = nlohmann::json::parse(text);
+    EXPECT_EQ(json["seat"], 1);
+    EXPECT_EQ(json["brainCoolDownTimer"], 600.0);
+    EXPECT_EQ(json["brainIsReadyToBrain"], true);
+    EXPECT_EQ(json["mode"], nlohmann::json::parse(R"({"waitingForOthersToPlaceShips": {}})"));
+    EXPECT_EQ(json["fightingMode"], nlohmann::json::parse(R"({"isAttacker": {}})"));
+
+    const auto back = host::decodeJson<SeaBattleBotVisuals::DataNetworked>(text);
+    EXPECT_EQ(back.seat, 1);
+    EXPECT_EQ(back.brainActivityTimer, 0.5);
+    EXPECT_TRUE(back.brainIsReadyToBrain);
+    EXPECT_EQ(back.mode, Mode::waitingForOthersToPlaceShips);
+    EXPECT_EQ(back.fightingMode, Role::isAttacker);
+}
+
+TEST(SeaBattleBotVisualsCoding, ABrainWithAMissingKeyOrAnUnclearCaseDoesNotDecode) {
+    const std::string whole = R"({"seat": 0, "brainActivityTimer": 0.5, "brainCoolDownTimer": 1.0,
+        "brainIsReadyToBrain": false, "mode": {"intro": {}}, "fightingMode": {"isSpectator": {}}})";
+    EXPECT_NO_THROW(host::decodeJson<SeaBattleBotVisuals::DataNetworked>(whole));
+    const struct {
+        std::string from, to, message;
+    } damages[] = {
+        {R"("seat": 0, )", "", "seat"},
+        {R"("brainIsReadyToBrain": false, )", "", "brainIsReadyToBrain"},
+        {R"({"intro": {}})", R"({"intro": {}, "fighting": {}})",
+         "Invalid number of keys found, expected one."},
+        {R"({"isSpectator": {}})", "{}", "Invalid number of keys found, expected one."},
+        {R"({"intro": {}})", R"({"sleeping": {}})", "Invalid number of keys found, expected one."},
+    };
+    for (const auto& damage : damages) {
+        std::string text = whole;
+        text.replace(text.find(damage.from), damage.from.size(), damage.to);
+        try {
+            host::decodeJson<SeaBattleBotVisuals::DataNetworked>(text);
+            ADD_FAILURE() << "decoded " << text;
+        } catch (const host::DecodingError& error) {
+            EXPECT_NE(std::string(error.what()).find(damage.message), std::string::npos) << error.what();
+        }
+    }
 }
 
 } // namespace

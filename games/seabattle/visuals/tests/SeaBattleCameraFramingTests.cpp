@@ -22,7 +22,7 @@ std::vector<glm::vec3> poolCorners(bool near) {
 
 std::vector<glm::vec3> radarCorners() {
     std::vector<glm::vec3> corners;
-    const float h = geometry::poolSize / 2;
+    const float h = geometry::radarFaceSize / 2;
     for (const glm::vec2 at : {glm::vec2(-h, -h), glm::vec2(h, -h), glm::vec2(-h, h), glm::vec2(h, h)})
         corners.push_back(geometry::radarCentre() +
                           geometry::radarOrientation() * glm::vec3(at.x, 0.0f, at.y));

@@ -9,6 +9,9 @@
 #include "platform/pictures/CatalogueModels.hpp"
 #include "runner/camera/CameraController.hpp"
 #include "runner/camera/SceneCameraFrame.hpp"
+#include "runner/SceneViewHost.hpp"
+#include "runner/legibility/DrawnText.hpp"
+#include "uicomponents/Contrast.hpp"
 #include "platform/pictures/PixelWalk.hpp"
 #include "platform/pictures/TablePicture.hpp"
 #include "host/render/OffscreenPicture.hpp"
@@ -21,6 +24,8 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace seabattle {
 namespace {
@@ -134,12 +139,16 @@ struct PictureFixture : SeaBattleMatchFixture {
         presentation = board;
     }
 
-    // The camera where the session's stands for the state's framing.
-    void frameCamera() {
+    // The camera where the session's stands for the state's framing, in a window of this size
+    // (its orientation and size class taken as the window's view takes them).
+    void frameCamera(float width = 1280, float height = 720) {
         if (const auto point = pointsOfInterest->activePointOfInterest()) {
             auto frame = std::make_shared<runner::SceneCameraFrame>(
-                picture.scene, runner::DeviceOrientation::landscape, runner::HorizontalSizeClass::regular);
-            frame->setViewSize(1280, 720);
+                picture.scene,
+                width > height ? runner::DeviceOrientation::landscape : runner::DeviceOrientation::portrait,
+                width >= runner::SceneViewHost::regularWidth ? runner::HorizontalSizeClass::regular
+                                                             : runner::HorizontalSizeClass::compact);
+            frame->setViewSize(width, height);
             runner::CameraController(frame).activePointOfInterestChanged(point, std::nullopt);
         }
     }
@@ -334,12 +343,12 @@ TEST(SeaBattleTablePicture, TheRadarsColumnLettersShowWholeAboveTheGrid) {
     };
     // The rim's band along the top edge, where the letters stand, split into its upper and
     // lower half; a letter is light on the dark rim.
-    const float rim = (geometry::poolSize - 10 * geometry::cellSize) / 2;
-    const float top = -geometry::poolSize / 2;
+    const float rim = (geometry::radarFaceSize - 10 * geometry::cellSize) / 2;
+    const float top = -geometry::radarFaceSize / 2;
     int whole = 0;
     for (int column = 0; column < 10; ++column) {
         const float x =
-            -geometry::poolSize / 2 + rim + (static_cast<float>(column) + 0.5f) * geometry::cellSize;
+            -geometry::radarFaceSize / 2 + rim + (static_cast<float>(column) + 0.5f) * geometry::cellSize;
         const auto upper = at(x, top + rim * 0.2f), middle = at(x, top + rim * 0.5f),
                    lower = at(x, top + rim * 0.8f);
         ASSERT_TRUE(upper && middle && lower);
@@ -360,6 +369,113 @@ TEST(SeaBattleTablePicture, TheRadarsColumnLettersShowWholeAboveTheGrid) {
         whole += above > 0 && below > 0;
     }
     EXPECT_EQ(whole, 10) << "letters whose upper and lower halves both show";
+}
+
+// One of the radar's coordinates as drawn: how tall its ink stands in the window, in points, and
+// how far its strokes stand out from the rim around them (the typical stroke pixel, not its
+// brightest: a glyph reads by its strokes).
+struct DrawnGlyph {
+    int height = 0;
+    double contrast = 1.0;
+};
+
+// The glyph drawn within a rectangle of the radar's face, given in the face's own space (x the
+// columns, z the rows from its top edge), as the pixels inside the rectangle's outline on screen.
+// The rim is the tenth percentile of them (a "10" covers half its stretch, the edges of its
+// strokes more), its ink what lies nearer the brightest than the rim.
+DrawnGlyph drawnGlyph(const host::RgbaBitmap& image, const host::Entity& radar, const host::Entity& camera,
+                      glm::vec2 low, glm::vec2 high) {
+    const glm::vec2 size(static_cast<float>(image.width), static_cast<float>(image.height));
+    glm::vec2 from(size), to(0.0f);
+    std::array<glm::vec2, 4> outline;
+    const std::array<glm::vec2, 4> corners{{low, {high.x, low.y}, high, {low.x, high.y}}};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const glm::vec3 world =
+            radar.convertPositionTo({corners[i].x, geometry::poolTop, corners[i].y}, nullptr);
+        const auto at = host::PerspectiveCamera::project(camera, world, size);
+        if (!at)
+            return {};
+        outline[i] = *at;
+        from = glm::min(from, *at), to = glm::max(to, *at);
+    }
+    // Inside when on the same side of each edge as of the others.
+    const auto inside = [&](glm::vec2 point) {
+        int sides = 0;
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const glm::vec2 edge = outline[(i + 1) % 4] - outline[i], towards = point - outline[i];
+            sides += edge.x * towards.y - edge.y * towards.x > 0 ? 1 : -1;
+        }
+        return std::abs(sides) == 4;
+    };
+    struct Pixel {
+        int y;
+        double luminance;
+    };
+    std::vector<Pixel> pixels;
+    for (int y = std::max(0, int(std::ceil(from.y))); y < std::min(image.height, int(to.y)); ++y)
+        for (int x = std::max(0, int(std::ceil(from.x))); x < std::min(image.width, int(to.x)); ++x) {
+            if (!inside({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}))
+                continue;
+            const auto p = platform::pixelAt(image, x, y);
+            pixels.push_back({y, ui::relativeLuminance({p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, 1.0f})});
+        }
+    if (pixels.empty())
+        return {};
+    std::vector<double> all;
+    for (const Pixel& p : pixels)
+        all.push_back(p.luminance);
+    std::sort(all.begin(), all.end());
+    const double rim = all[all.size() / 10], threshold = (rim + all.back()) / 2;
+    std::vector<double> ink;
+    int top = image.height, bottom = -1;
+    for (const Pixel& p : pixels) {
+        if (p.luminance >= threshold) {
+            ink.push_back(p.luminance);
+            top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+        }
+    }
+    if (ink.empty())
+        return {};
+    std::nth_element(ink.begin(), ink.begin() + ink.size() / 2, ink.end());
+    return {bottom - top + 1, (ink[ink.size() / 2] + 0.05) / (rim + 0.05)};
+}
+
+// In the fight the player reads the radar's column letters and row numbers from where the
+// window's camera stands: each stands at least 11 points tall, its strokes at 4.5 to 1 against
+// the rim, in a wide window and in a narrow one. (They stood 7 to 10 points at 1280 x 800, 3 to 5
+// at 640 x 800 and there at 3.4 to 1.)
+TEST(SeaBattleTablePicture, TheRadarsLettersAndNumbersReadFromThePlayersSeat) {
+    const float half = geometry::radarFaceSize / 2, cell = geometry::cellSize;
+    const float rim = (geometry::radarFaceSize - 10 * cell) / 2;
+    for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{640, 800}}) {
+        const std::string window = std::to_string(width) + "x" + std::to_string(height);
+        PictureFixture f;
+        f.start(SeaBattleCreateSessionMessageData{fightingMatch()});
+        f.play(0.2);
+        f.frameCamera(static_cast<float>(width), static_cast<float>(height));
+        host::SceneBackground lit = f.picture.background;
+        lit.lighting = runner::legibility::tableLighting();
+        const auto image = platform::takePicture(*f.picture.scene, *f.picture.camera, lit,
+                                                 "seabattle-radar-" + window, width, height);
+        if (!image)
+            PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
+        for (int i = 0; i < 10; ++i) {
+            // Each in its stretch of the rim, short of the grid's edge line.
+            const float along = -half + rim + static_cast<float>(i) * cell;
+            const std::pair<std::string, DrawnGlyph> glyphs[] = {
+                {std::string(1, char('A' + i)), drawnGlyph(*image, *f.board->radar(), *f.picture.camera,
+                                                           {along + 0.05f * cell, -half + 0.04f * rim},
+                                                           {along + 0.95f * cell, -half + 0.9f * rim})},
+                {std::to_string(i + 1), drawnGlyph(*image, *f.board->radar(), *f.picture.camera,
+                                                   {-half + 0.04f * rim, along + 0.05f * cell},
+                                                   {-half + 0.9f * rim, along + 0.95f * cell})}};
+            for (const auto& [name, glyph] : glyphs) {
+                SCOPED_TRACE(window + " " + name);
+                EXPECT_GE(glyph.height, 11);
+                EXPECT_GE(glyph.contrast, ui::minimumTextContrast);
+            }
+        }
+    }
 }
 
 } // namespace

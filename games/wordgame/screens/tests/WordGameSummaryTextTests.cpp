@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <ctime>
+
 namespace wordgame {
 namespace {
 
@@ -64,6 +67,27 @@ TEST(WordGameSummaryText, HintRowsReadUsedThenAvailableThenTheirHour) {
 
     for (const auto& row : WordGameSummaryText::hintRows(reveals, 3, 3))
         EXPECT_EQ(row.value.key, "Menu.Used");
+}
+
+// The hour a hint unlocks is said as the player's language says it, in the device's zone.
+TEST(WordGameSummaryText, TheRevealHourIsSaidAsTheLocaleSaysIt) {
+    for (const double seconds : {1'766'156'400.0, 1'766'116'800.0}) { // an afternoon and a morning
+        const auto time = host::Date::fromUnixSeconds(seconds);
+        const auto whole = static_cast<std::time_t>(seconds);
+        std::tm local{};
+        localtime_r(&whole, &local);
+        const int twelve = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
+        const std::string marker = local.tm_hour < 12 ? "AM" : "PM";
+        char twentyFour[3];
+        std::snprintf(twentyFour, sizeof twentyFour, "%02d", local.tm_hour);
+        const std::string english = WordGameSummaryText::revealHour(time, host::Locale("en_US"));
+        EXPECT_EQ(english.rfind(std::to_string(twelve), 0), 0u) << english;
+        EXPECT_NE(english.find(marker), std::string::npos) << english;
+        const std::string german = WordGameSummaryText::revealHour(time, host::Locale("de_DE"));
+        EXPECT_EQ(german.rfind(twentyFour, 0), 0u) << german;
+        EXPECT_NE(german.find("Uhr"), std::string::npos) << german;
+        EXPECT_EQ(german.find("PM"), std::string::npos) << german;
+    }
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "host/ui/tests/TestSupportRendering.hpp"
 
 #include "uicomponents/Contrast.hpp"
+#include "platform/pictures/PixelWalk.hpp"
+#include "runner/legibility/DrawnText.hpp"
 
 #include <gtest/gtest.h>
 
@@ -333,9 +335,9 @@ wordgamecore::WordConfiguration<E> longestEnglishDay() {
 }
 
 // The longest day's list with a letter of every word revealed, on the sheet as the game's camera
-// shows it in a 1280 x 800 window: every line of it reads, its letters 11 window pixels high (the
-// lowest, on the paper's bend, 10) and at 4.5 to 1 against the sheet (they once stood 5 pixels
-// high).
+// shows it in a 1280 x 800 window: every line of it reads, its letters 11 window pixels high and
+// at 4.5 to 1 against the sheet (they once stood 5 pixels high; the lowest line, where the sheet
+// leans furthest from the seat, stood 10).
 TEST(WordGameTypewriterPictures, TheLongestDaysListReadsOnTheSheet) {
     host::TestMainLoop loop;
     loc::installLocalizations();
@@ -350,17 +352,40 @@ TEST(WordGameTypewriterPictures, TheLongestDaysListReadsOnTheSheet) {
         picture.scene->update(0.05);
     }
     loop.runUntilIdle();
+    picture.background.lighting = runner::legibility::tableLighting();
     const auto image = picture.take("wordgame-longest-list");
     if (!image)
         PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     const auto lines = sheetLines(*image, 490, 84, 790, 175);
     ASSERT_GE(lines.size(), 3u) << "the list's lines under the header";
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        // The sheet's lowest line lies where the paper starts to bend round the platen, a pixel
-        // shorter seen from the seat.
-        EXPECT_GE(lines[i].height, i + 1 < lines.size() ? 11 : 10) << "line " << i << ", window pixels";
+        EXPECT_GE(lines[i].height, 11) << "line " << i << ", window pixels";
         EXPECT_GE(lines[i].contrast, ui::minimumTextContrast) << "line " << i;
     }
+    // The puzzle's required letter stands out in its hue, yet reads as well as the black ones:
+    // the cores of its strokes (the darker half of its teal pixels) against the sheet, as the
+    // room's light shows both (the lighter accent stood at 4.2 : 1 by this count).
+    std::vector<double> teal;
+    std::map<int, int> sheet;
+    platform::forEachPixel(
+        *image,
+        [&](platform::PixelColor p) {
+            const host::Rgba colour{p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, 1.0f};
+            if (p.g > p.r + 25 && p.b > p.r + 25)
+                teal.push_back(ui::relativeLuminance(colour));
+            else
+                ++sheet[static_cast<int>(ui::relativeLuminance(colour) * 200)];
+        },
+        platform::PixelRegion{84, 175, 490, 790});
+    ASSERT_GE(teal.size(), 20u) << "the required letter is written in the list";
+    std::sort(teal.begin(), teal.end());
+    const double core = teal[teal.size() / 4];
+    const double paper =
+        (std::max_element(sheet.begin(), sheet.end(), [](auto& a, auto& b) { return a.second < b.second; })
+             ->first +
+         0.5) /
+        200;
+    EXPECT_GE((paper + 0.05) / (core + 0.05), ui::minimumTextContrast);
     platform::installQFStringLocalizer(nullptr);
 }
 

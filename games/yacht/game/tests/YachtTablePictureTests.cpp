@@ -13,6 +13,10 @@
 #include "host/ui/tests/TestSupportRendering.hpp"
 #include "platform/pictures/CatalogueModelRequest.hpp"
 #include "platform/widgets3d/QFButton.hpp"
+#include "platform/contract/SceneRoots.hpp"
+#include "runner/SceneViewHost.hpp"
+#include "runner/legibility/DrawnText.hpp"
+#include "runner/pointsofinterest/PointOfInterestController.hpp"
 #include "uicomponents/Contrast.hpp"
 
 #include <gtest/gtest.h>
@@ -317,47 +321,36 @@ TEST(YachtTablePicture, CategoryNamesAreTallEnoughToRead) {
     }
 }
 
-host::Rgba rgba(platform::PixelColor p) {
-    return {static_cast<float>(p.r) / 255.0f, static_cast<float>(p.g) / 255.0f,
-            static_cast<float>(p.b) / 255.0f, 1.0f};
-}
+// The window a player sees the table in: the runner's view, its camera framing what the game
+// asks the points of interest to frame, in a window of the given size.
+struct GameWindow {
+    struct View final : runner::SceneViewHost {
+        void onFrame(double) override {}
+    };
+    View view;
+    std::shared_ptr<runner::PointOfInterestController> pointsOfInterest =
+        std::make_shared<runner::PointOfInterestController>(platform::UiRoot::make());
 
-// A caption as drawn in a region around it: the plate is the region's median pixel, the caption
-// the lightest or the darkest (the cores of its strokes), whichever stands out more; its height
-// the rows holding pixels nearer the caption's light than the plate's.
-struct DrawnCaption {
-    double contrast = 0;
-    int height = 0;
+    GameWindow(float width, float height) {
+        view.setViewSize(width, height, 1.0f);
+        pointsOfInterest->setDelegate(view.cameraController());
+    }
+    std::shared_ptr<runner::GamePointOfInterestController> forTheGame() const {
+        return std::make_shared<runner::GamePointOfInterestController>(pointsOfInterest,
+                                                                       platform::SessionType::yacht);
+    }
+    // Lets the camera settle on what it was last asked to frame.
+    void settle() {
+        for (int i = 0; i < 120; ++i)
+            view.frame(0.05);
+    }
 };
-DrawnCaption drawnCaption(const host::RgbaBitmap& image, const platform::PixelRegion& region) {
-    std::vector<double> lights;
-    platform::forEachPixel(
-        image, [&](platform::PixelColor p) { lights.push_back(ui::relativeLuminance(rgba(p))); }, region);
-    if (lights.size() < 100)
-        return {};
-    std::sort(lights.begin(), lights.end());
-    const double light = lights[lights.size() - 1 - lights.size() / 200], dark = lights[lights.size() / 200];
-    const double plate = lights[lights.size() / 2];
-    const double lightContrast = (light + 0.05) / (plate + 0.05),
-                 darkContrast = (plate + 0.05) / (dark + 0.05);
-    const bool lightInk = lightContrast >= darkContrast;
-    DrawnCaption caption;
-    caption.contrast = std::max(lightContrast, darkContrast);
-    const double between = ((lightInk ? light : dark) + plate) / 2;
-    int highest = image.height, lowest = -1;
-    for (int y = region.top; y <= region.bottom; ++y)
-        for (int x = region.left; x <= region.right; ++x)
-            if ((ui::relativeLuminance(rgba(platform::pixelAt(image, x, y))) > between) == lightInk) {
-                highest = std::min(highest, y);
-                lowest = std::max(lowest, y);
-            }
-    caption.height = lowest >= highest ? lowest - highest + 1 : 0;
-    return caption;
-}
 
-// The confirm button under the pad, grown once a cell is chosen, the pad framed for choosing:
-// its caption stands at least 11 px high and reads at 4.5 to 1 on its plate, in both languages
-// (the German caption is longer and shrinks to fit).
+// The confirm button under the pad, grown once a cell is chosen, in the game's window as its camera
+// frames the pad for choosing, in 1280 x 800 and 640 x 800 windows under the table's light: its
+// caption stands at least 11 pixels high and a typical stroke reads at 4.5 to 1 on its plate, in
+// both languages (the German caption is longer and shrinks to fit). Measured so, the black
+// caption on the kit's plate read at 2.2 to 3 : 1; a closer camera had shown it at 7.7 : 1.
 TEST(YachtTablePicture, TheConfirmCaptionIsLargeAndClearEnoughToRead) {
     namespace U = assets3d::UI3DAssetsSmall;
     auto uiAssets = std::make_shared<platform::BasicUiAssets>();
@@ -371,52 +364,49 @@ TEST(YachtTablePicture, TheConfirmCaptionIsLargeAndClearEnoughToRead) {
     request.modelFlattened(uiAssets->buttonDisabledButtonRectlongModel,
                            U::uiButtonDisabledButtonRectlongModel());
     const auto widgets = platform::InGameWidgets::from(uiAssets, nullptr, nullptr, nullptr);
-    for (const char* locale : {"en_US", "de_DE"}) {
-        SCOPED_TRACE(locale);
-        const PageLanguage language(locale);
-        PictureMatch match;
-        std::shared_ptr<platform::AnyButton> button;
-        match.table->looks.confirmButton = [&](std::function<void()> action) {
-            button = makeConfirmButton(widgets, std::move(action));
-            return button;
-        };
-        match.start(YachtMatchFixture::newGame());
-        match.play(1.0);
-        ASSERT_TRUE(match.game().throwDice());
-        ASSERT_TRUE(match.playUntil([&] { return !match.game().diceThrowHandler()->isBusy(); }, 5.0));
-        match.play(5.0);
-        auto& pad = *match.game().scorePad();
-        pad.pressedUpPressable({pad.scoreButton(0, YachtCategory::choice)});
-        ASSERT_TRUE(pad.isConfirmButtonShowing());
-        match.play(2.0); // grown
-        match.framePad();
-        const auto image = match.take(std::string("yacht-confirm-") + locale);
-        if (!image)
-            PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
-        ASSERT_TRUE(button);
-        const auto& caption =
-            *std::dynamic_pointer_cast<platform::QFButton>(button)->label(platform::QFButtonState::normal);
-        const host::BoundingBox bounds = caption.entity()->visualBounds(true, nullptr);
-        const host::Vec2 size{static_cast<float>(image->width), static_cast<float>(image->height)};
-        float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
-        for (int corner = 0; corner < 8; ++corner) {
-            const host::Vec3 point((corner & 1) ? bounds.max.x : bounds.min.x,
-                                   (corner & 2) ? bounds.max.y : bounds.min.y,
-                                   (corner & 4) ? bounds.max.z : bounds.min.z);
-            const auto at = host::PerspectiveCamera::project(*match.camera, point, size);
-            ASSERT_TRUE(at);
-            left = std::min(left, at->x), right = std::max(right, at->x);
-            top = std::min(top, at->y), bottom = std::max(bottom, at->y);
+    for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{640, 800}}) {
+        for (const char* locale : {"en_US", "de_DE"}) {
+            const std::string shown =
+                std::string(locale) + " " + std::to_string(width) + "x" + std::to_string(height);
+            SCOPED_TRACE(shown);
+            const PageLanguage language(locale);
+            PictureMatch match;
+            GameWindow window(static_cast<float>(width), static_cast<float>(height));
+            match.table->looks.pointsOfInterest = window.forTheGame();
+            std::shared_ptr<platform::AnyButton> button;
+            match.table->looks.confirmButton = [&](std::function<void()> action) {
+                button = makeConfirmButton(widgets, std::move(action));
+                return button;
+            };
+            match.start(YachtMatchFixture::newGame());
+            match.play(1.0);
+            ASSERT_TRUE(match.game().throwDice());
+            ASSERT_TRUE(match.playUntil([&] { return !match.game().diceThrowHandler()->isBusy(); }, 5.0));
+            match.play(5.0);
+            auto& pad = *match.game().scorePad();
+            pad.pressedUpPressable({pad.scoreButton(0, YachtCategory::choice)});
+            ASSERT_TRUE(pad.isConfirmButtonShowing());
+            match.play(2.0); // grown
+            window.settle();
+            host::SceneBackground background = match.background;
+            background.lighting = runner::legibility::tableLighting();
+            const auto image = platform::takePicture(*match.table->scene, *window.view.camera(), background,
+                                                     "yacht-confirm-" + std::string(locale) + "-" +
+                                                         std::to_string(width) + "x" + std::to_string(height),
+                                                     width, height);
+            if (!image)
+                PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
+            ASSERT_TRUE(button);
+            const auto& caption = *std::dynamic_pointer_cast<platform::QFButton>(button)->label(
+                platform::QFButtonState::normal);
+            ASSERT_FALSE(caption.entity()->children().empty());
+            const auto drawn = runner::legibility::measureDrawnText(*image, *window.view.camera(),
+                                                                    *caption.entity()->children().front());
+            ASSERT_TRUE(drawn) << "the caption is in the window";
+            EXPECT_GE(drawn->heightPixels, runner::legibility::minimumTextPixels);
+            EXPECT_GE(drawn->typicalContrast, runner::legibility::minimumTypicalContrast)
+                << "strongest " << drawn->strongestContrast;
         }
-        // A few pixels of the plate around the caption.
-        const platform::PixelRegion region{static_cast<int>(top) - 3, static_cast<int>(bottom) + 3,
-                                           static_cast<int>(left) - 3, static_cast<int>(right) + 3};
-        ASSERT_TRUE(region.top >= 0 && region.left >= 0 && region.bottom < image->height &&
-                    region.right < image->width)
-            << "the button is in the picture";
-        const DrawnCaption drawn = drawnCaption(*image, region);
-        EXPECT_GE(drawn.height, 11);
-        EXPECT_GE(drawn.contrast, ui::minimumTextContrast);
     }
 }
 

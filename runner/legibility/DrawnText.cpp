@@ -1,0 +1,170 @@
+#include "runner/legibility/DrawnText.hpp"
+
+#include "runner/TableCatalogue.hpp"
+
+#include "host/scene/Material.hpp"
+#include "host/scene/MeshResource.hpp"
+#include "host/scene/ModelEntity.hpp"
+#include "host/scene/PerspectiveCamera.hpp"
+#include "host/storage/ResourceURL.hpp"
+#include "uicomponents/Contrast.hpp"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <vector>
+
+namespace runner::legibility {
+namespace {
+
+// The text texture of a label's plane, whichever material carries it.
+std::shared_ptr<host::TextureResource> textTexture(const host::ModelEntity& plane) {
+    if (!plane.model() || plane.model()->materials.empty())
+        return nullptr;
+    const auto& material = plane.model()->materials.front();
+    const std::optional<host::MaterialTexture>* texture = nullptr;
+    if (const auto* pbr = std::get_if<host::PhysicallyBasedMaterial>(&material))
+        texture = &pbr->baseColor.texture;
+    else if (const auto* unlit = std::get_if<host::UnlitMaterial>(&material))
+        texture = &unlit->color.texture;
+    else if (const auto* custom = std::get_if<host::CustomMaterial>(&material))
+        texture = &custom->baseColor.texture;
+    return texture && *texture ? (*texture)->resource : nullptr;
+}
+
+host::Rgba colourAt(const host::RgbaBitmap& image, int x, int y) {
+    const auto* p = &image.pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                                   static_cast<std::size_t>(x)) *
+                                  4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1.0f};
+}
+
+// The colour of median luminance among `colours` (not empty).
+host::Rgba medianByLuminance(std::vector<host::Rgba> colours) {
+    const auto middle = colours.begin() + static_cast<std::ptrdiff_t>(colours.size() / 2);
+    std::nth_element(colours.begin(), middle, colours.end(), [](const host::Rgba& a, const host::Rgba& b) {
+        return ui::relativeLuminance(a) < ui::relativeLuminance(b);
+    });
+    return *middle;
+}
+
+// How much of each picture pixel the plane's texels reach, and how much of that is ink.
+struct Coverage {
+    int texels = 0;
+    double ink = 0;
+};
+
+} // namespace
+
+std::optional<DrawnText> measureDrawnText(const host::RgbaBitmap& image, const host::Entity& camera,
+                                          const host::Entity& textPlane) {
+    if (!textPlane.isModelEntity() || !image.isValid())
+        return std::nullopt;
+    const auto& plane = static_cast<const host::ModelEntity&>(textPlane);
+    const auto texture = textTexture(plane);
+    if (!texture || !plane.model()->mesh)
+        return std::nullopt;
+    const host::RgbaBitmap& text = texture->bitmap();
+    const auto bounds = plane.model()->mesh->bounds();
+    const host::Vec2 view(static_cast<float>(image.width), static_cast<float>(image.height));
+    const host::Mat4 toClip = host::PerspectiveCamera::projectionMatrix(camera, view.x / view.y) *
+                              host::PerspectiveCamera::viewMatrix(camera) * plane.worldMatrix();
+    // Texture rows run top to bottom over the plane, which is centred on its origin.
+    auto onScreen = [&](float u, float v) -> std::optional<host::Vec2> {
+        const host::Vec4 clip =
+            toClip * host::Vec4(bounds.min.x + u * (bounds.max.x - bounds.min.x),
+                                bounds.max.y - v * (bounds.max.y - bounds.min.y), 0.0f, 1.0f);
+        if (clip.w <= 0.0f)
+            return std::nullopt;
+        return host::Vec2((clip.x / clip.w + 1.0f) * 0.5f * view.x, (1.0f - clip.y / clip.w) * 0.5f * view.y);
+    };
+    const auto centre = onScreen(0.5f, 0.5f), above = onScreen(0.5f, 0.4f);
+    if (!centre || !above || glm::distance(*centre, *above) <= 0.0f)
+        return std::nullopt;
+    const host::Vec2 up = glm::normalize(*above - *centre);
+    const float texelHeight = glm::distance(*centre, *above) * 10.0f / static_cast<float>(text.height);
+
+    std::map<std::pair<int, int>, Coverage> pixels;
+    float lowest = std::numeric_limits<float>::max(), highest = std::numeric_limits<float>::lowest();
+    for (int ty = 0; ty < text.height; ++ty) {
+        for (int tx = 0; tx < text.width; ++tx) {
+            const auto at = onScreen((static_cast<float>(tx) + 0.5f) / static_cast<float>(text.width),
+                                     (static_cast<float>(ty) + 0.5f) / static_cast<float>(text.height));
+            if (!at)
+                continue;
+            const double alpha =
+                text.pixels[(static_cast<std::size_t>(ty) * static_cast<std::size_t>(text.width) +
+                             static_cast<std::size_t>(tx)) *
+                                4 +
+                            3] /
+                255.0;
+            Coverage& pixel =
+                pixels[{static_cast<int>(std::floor(at->x)), static_cast<int>(std::floor(at->y))}];
+            ++pixel.texels;
+            pixel.ink += alpha;
+            if (alpha >= 0.5) {
+                lowest = std::min(lowest, glm::dot(*at, up));
+                highest = std::max(highest, glm::dot(*at, up));
+            }
+        }
+    }
+    auto inside = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < image.width && y < image.height;
+    };
+    auto inkOf = [&](int x, int y) {
+        const auto found = pixels.find({x, y});
+        return found == pixels.end() ? -1.0 : found->second.ink / found->second.texels;
+    };
+    std::vector<host::Rgba> strokes, ground;
+    for (const auto& [where, coverage] : pixels) {
+        const auto [x, y] = where;
+        if (!inside(x, y))
+            continue;
+        const double ink = coverage.ink / coverage.texels;
+        if (ink >= 0.5) {
+            strokes.push_back(colourAt(image, x, y));
+            continue;
+        }
+        if (ink > 0.0)
+            continue;
+        // Ground: free of ink itself and next to it, yet within a few pixels of a stroke.
+        bool clear = true, nearStroke = false;
+        for (int dy = -4; dy <= 4; ++dy) {
+            for (int dx = -4; dx <= 4; ++dx) {
+                const double near = inkOf(x + dx, y + dy);
+                if (std::abs(dx) <= 1 && std::abs(dy) <= 1 && near > 0.0)
+                    clear = false;
+                if (near >= 0.5)
+                    nearStroke = true;
+            }
+        }
+        if (clear && nearStroke)
+            ground.push_back(colourAt(image, x, y));
+    }
+    if (strokes.empty() || ground.empty())
+        return std::nullopt;
+    const host::Rgba groundColour = medianByLuminance(ground);
+    DrawnText drawn;
+    drawn.heightPixels = highest - lowest + texelHeight;
+    drawn.typicalContrast = ui::contrastRatio(medianByLuminance(strokes), groundColour);
+    for (const auto& stroke : strokes)
+        drawn.strongestContrast = std::max(drawn.strongestContrast, ui::contrastRatio(stroke, groundColour));
+    drawn.strokePixels = static_cast<int>(strokes.size());
+    return drawn;
+}
+
+std::shared_ptr<host::EnvironmentResource> tableLighting() {
+    static const std::shared_ptr<host::EnvironmentResource> lighting = [] {
+        const auto& skybox = TableCatalogue::libraryLighting();
+        return host::EnvironmentResource::make(
+            skybox.name,
+            host::TextureResource::load(host::environmentFilePath(skybox.bundle.path(), skybox.name).string(),
+                                        host::TextureSemantic::color));
+    }();
+    return lighting;
+}
+
+} // namespace runner::legibility

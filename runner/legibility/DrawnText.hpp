@@ -1,0 +1,40 @@
+#pragma once
+
+#include "host/scene/EnvironmentResource.hpp"
+#include "host/scene/Entity.hpp"
+#include "host/scene/TextureResource.hpp"
+
+#include <memory>
+#include <optional>
+
+namespace runner::legibility {
+
+// The least a text on the table must measure where a player reads it: its ink this many pixels
+// tall in the window, and a typical stroke standing out from the ground around it by this much.
+inline constexpr float minimumTextPixels = 11.0f;
+inline constexpr double minimumTypicalContrast = 4.5;
+
+// How a text plane's letters read in a picture of the window.
+struct DrawnText {
+    // The ink's extent along the text's own up, on screen (a turned label is measured turned).
+    float heightPixels = 0;
+    // The median stroke pixel against the median of the ground close round the letters: what an
+    // eye reads, where the pixel that stands out most says little about a lit or blurred stroke.
+    double typicalContrast = 1;
+    // The stroke pixel that stands out most from that ground.
+    double strongestContrast = 1;
+    int strokePixels = 0;
+};
+
+// Measures a label's text plane (an entity holding a textured plane, as 3D labels make them) in
+// `image`, drawn from `camera` with one pixel a point. A stroke pixel is one the text's own ink
+// covers at least half, found by mapping every texel of the plane's texture onto the picture;
+// nothing when the plane has no texture or shows no stroke pixel.
+std::optional<DrawnText> measureDrawnText(const host::RgbaBitmap& image, const host::Entity& camera,
+                                          const host::Entity& textPlane);
+
+// The light the running game puts on the table: the library's image-based light (the tests'
+// renderer lights a scene with a neutral sky otherwise, which flatters lit text).
+std::shared_ptr<host::EnvironmentResource> tableLighting();
+
+} // namespace runner::legibility
