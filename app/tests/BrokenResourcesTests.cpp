@@ -18,7 +18,6 @@
 #include "host/audio/AudioEngine.hpp"
 #include "host/audio/ClockAudioOutput.hpp"
 #include "host/storage/KeyValueStore.hpp"
-#include "host/storage/ResourceBundle.hpp"
 #include "host/testing/TemporaryFolder.hpp"
 #include "platform/assets/QFAssetLoadError.hpp"
 #include "platform/foundation/AppSettings.hpp"
@@ -64,8 +63,10 @@ void mirror(const fs::path& from, const fs::path& to, const std::function<bool(c
 // A resources folder like the repository's, with the damaged files of `bundle`.
 fs::path resourcesWithDamaged(const fs::path& folder, const std::string& bundle,
                               const std::function<bool(const fs::path&)>& damaged) {
-    // The resources the program itself would read, wherever the test runs from.
-    const fs::path original = host::ResourceBundle::main().path();
+    // The repository's own resources, also when the program runs outside CTest (which names
+    // the source folder): never a copy an earlier case pointed the resources at.
+    const char* source = std::getenv("PLAYDEN_SOURCE_DIR");
+    const fs::path original = fs::path(source && *source ? source : PLAYDEN_SOURCE_TREE) / "resources";
     const auto copy = folder / "resources";
     fs::create_directories(copy);
     for (const auto& entry : fs::directory_iterator(original)) {
