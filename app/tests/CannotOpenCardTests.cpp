@@ -19,13 +19,20 @@
 namespace app {
 namespace {
 
-// Where the first text containing one of `needles` is drawn.
+// Where the first text containing one of `needles` is laid out: its lines' own box, without the
+// margin the display list keeps around it for glyphs that reach past their box.
 std::optional<host::Rect> drawnText(const host::ui::ViewHost& host,
                                     std::initializer_list<const char*> needles) {
-    for (const char* needle : needles) {
-        if (auto bounds = host::ui::testing::shownText(host, needle))
-            return bounds;
-    }
+    for (const char* needle : needles)
+        for (const host::ui::DisplayItem* item : host::ui::testing::shownTextItems(host)) {
+            const auto& text = std::get<host::ui::draw::Text>(item->op);
+            if (text.text.plainText().find(needle) == std::string::npos || !text.layout)
+                continue;
+            const host::Size size = text.layout->size();
+            const double margin = item->bounds.height - size.height;
+            return host::Rect{item->bounds.x + margin / 2, item->bounds.y + margin / 2, size.width,
+                              size.height};
+        }
     return std::nullopt;
 }
 

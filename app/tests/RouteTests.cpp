@@ -1,11 +1,19 @@
 #include "app/DeepLink.hpp"
+#include "app/GameView.hpp"
 #include "app/GroupSessions.hpp"
 #include "app/Lobby.hpp"
 #include "app/RouteController.hpp"
+#include "app/StatisticsDatabase.hpp"
 #include "games/reversi/game/ReversiGameType.hpp"
 #include "games/reversi/game/ReversiSessionFactory.hpp"
 #include "host/async/TestMainLoop.hpp"
 #include "host/session/InProcessSessionHub.hpp"
+#include "host/storage/tests/TemporaryHome.hpp"
+#include "host/text/TextTransforms.hpp"
+#include "host/ui/UI.hpp"
+#include "host/ui/tests/TestSupport.hpp"
+#include "localizations/Localizations.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/network/ShareplayNetwork.hpp"
 
 #include <gtest/gtest.h>
@@ -137,6 +145,32 @@ TEST(DeepLink, JoinLinksNameAGameAndACode) {
         const auto game = static_cast<GameId>(i);
         EXPECT_EQ(gameFromLinkName(linkName(game)), game);
     }
+}
+
+// A join link whose session cannot be joined is told over the game list as a typed code's
+// failure is: a "Could not connect" card with the reason (here: the code is too short), where it
+// showed the game list alone.
+TEST(DeepLink, AJoinLinkThatCannotConnectShowsTheReasonOnACard) {
+    TemporaryHome home;
+    host::TestMainLoop loop;
+    loc::installLocalizations();
+    GameViewServices services;
+    services.sessionServices = [] {
+        return runner::SessionServices{};
+    };
+    const auto link = readDeepLink("playden://join?game=Reversi&code=ABCD-EFGH");
+    ASSERT_TRUE(link);
+    services.links->open(*link);
+    host::ui::ViewHost view(
+        GameView(services, platform::AppDatabase::inMemory(statisticsRegistrations()), nullptr), {1280, 800});
+    host::ui::testing::settle(view, loop, host::ui::testing::Workers::awaited);
+
+    const std::string title = loc::QFString::Menu::Multiplayer::ConnectionFailed().description();
+    EXPECT_TRUE(host::ui::testing::shownText(view, title) ||
+                host::ui::testing::shownText(view, host::uppercased(title, host::Locale("en"))))
+        << view.dumpTree();
+    EXPECT_TRUE(host::ui::testing::shownText(view, "a session code has 64"));
+    platform::installQFStringLocalizer(nullptr);
 }
 
 TEST(LobbyStatus, StartNeedsTwoOccupiedSeatsEnoughBotsAndNoSurplus) {

@@ -73,6 +73,17 @@ private:
                 layouts_[key] = natural;
                 return natural;
             }
+            // Likewise the lines laid out for a wider width that fit in this one: a wrapped text
+            // is placed at the width it measured, and laid out again there Pango can wrap once
+            // more (the letter spacing after a line's last letter is not in its width), each
+            // modifier around the text narrowing it until a word breaks between its letters.
+            if (auto wider = layouts_.upper_bound(key);
+                wider != layouts_.end() && wider->second->size().width <= key + 0.5) {
+                if (auto scaled = scaledText_.find(wider->first); scaled != scaledText_.end())
+                    scaledText_[key] = scaled->second;
+                layouts_[key] = wider->second;
+                return wider->second;
+            }
         }
         TextLayoutOptions options = options_;
         if (key >= 0) {

@@ -153,7 +153,7 @@ View SegmentedPicker(const std::vector<std::string>& titles, Binding<int> select
                                      return View(Text(titles[static_cast<std::size_t>(i)])
                                                      .font(host::Font::system(15, host::FontWeight::semibold))
                                                      .lineLimit(1)
-                                                     .fixedSize()
+                                                     .minimumScaleFactor(0.6)
                                                      .padding(Edges(Edge::leading) | Edge::trailing, 6))
                                          .accessibilityIdentifier(identifier + "." + std::to_string(i));
                                  });

@@ -154,7 +154,7 @@ void HeartsGame::startFromRunningGame(const host::UUID& matchID, const HeartsGam
         }
         return;
     }
-    log("[HEARTS] - startFromRunningGame");
+    platform::logMessage("updating state from network", platform::LogCategory::network);
     begin(matchID, std::move(*table), true);
 }
 

@@ -116,7 +116,7 @@ void KlondikeGame::startFromRunningGame(const host::UUID& matchID, const Klondik
         }
         return;
     }
-    log("[KLONDIKE] - startFromRunningGame");
+    log("[KLONDIKE] - updating state from network");
     begin(matchID, std::move(*table));
     if (isUntouchedOneCardDeal()) {
         // Nothing was played yet: the deal is shown again.
@@ -206,6 +206,7 @@ void KlondikeGame::perform(const Update& update) {
         return;
     }
     if (const auto* pickup = std::get_if<Update::pickup>(&update.value)) {
+        log("klondike about to pickup: " + cards::description(pickup->cards));
         deps_.table->showPickedUp(pickup->cards, true, animator_);
         return;
     }

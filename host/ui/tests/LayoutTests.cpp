@@ -151,6 +151,35 @@ TEST(LayoutTests, BaselineAlignmentLinesUpTextOfDifferentSizes) {
     EXPECT_NEAR(big.y + bigLayout.firstBaseline(), small.y + smallLayout.firstBaseline(), 1.0);
 }
 
+// A spaced-out heading wrapped in a narrow column keeps the lines it was measured with however
+// many modifiers stand around it: placed at its measured width and laid out again there, it
+// wrapped once more at each one, down to a letter or two a line.
+TEST(LayoutTests, AWrappedTextWithLetterSpacingKeepsItsLinesAtTheWidthItMeasured) {
+    View heading = Text("GEGEN BOTS SPIELEN")
+                       .multilineTextAlignment(host::TextAlignment::center)
+                       .foregroundColor(Rgba::white())
+                       .font(Font::system(20))
+                       .kerning(5)
+                       .shadow(Rgba::black(0.7f), 2, 0, 2)
+                       .accessibilityIdentifier("heading");
+    ViewHost host(VStack({heading}).frame(266, 400), {266, 400});
+    host.render();
+    const auto frame = host.frameOf("heading");
+    ASSERT_TRUE(frame);
+    const double oneLine = [] {
+        ViewHost h(Text("X").font(Font::system(20)).accessibilityIdentifier("x"), {100, 100});
+        h.render();
+        return h.frameOf("x")->height;
+    }();
+    EXPECT_GT(frame->width, 100) << host.dumpTree();
+    EXPECT_LT(frame->height, 2 * oneLine + 0.5) << "two lines at most";
+    for (const DisplayItem& item : host.displayList())
+        if (const auto* text = std::get_if<draw::Text>(&item.op)) {
+            EXPECT_FALSE(text->layout->splitsWords());
+            EXPECT_FALSE(text->layout->isTruncated());
+        }
+}
+
 } // namespace
 } // namespace host::ui
 

@@ -353,7 +353,8 @@ TEST_F(GameMenuFixture, ANarrowWindowKeepsTheDifficultyOnOneLineAndNewGameInView
 
 // In the same narrow window the card and the root page's buttons stay inside the window, in
 // either language: the cover at the head of the page is cut to the width offered, where filled by
-// its proportions it widened the column, the card and its buttons past the window's edges.
+// its proportions it widened the column, the card and its buttons past the window's edges; and
+// the play page's difficulty choices, each as wide as its title, widened its card to 330 points.
 TEST_F(GameMenuFixture, ANarrowWindowKeepsTheCardAndTheRootPageButtonsInside) {
     for (const char* language : {"en", "de"}) {
         SCOPED_TRACE(language);
@@ -371,12 +372,19 @@ TEST_F(GameMenuFixture, ANarrowWindowKeepsTheCardAndTheRootPageButtonsInside) {
             EXPECT_GE(button->minX(), 0) << "the button within the window";
             EXPECT_LE(button->maxX(), 320);
         }
+        // The play page too: the difficulty's choices shrink their titles rather than widen it.
+        ASSERT_TRUE(tap(*host, "menu.playVsAi"));
+        const auto playCard = host->frameOf("cardNavigation");
+        ASSERT_TRUE(playCard);
+        EXPECT_GE(playCard->minX(), 0) << "the play page's card within the window";
+        EXPECT_LE(playCard->maxX(), 320);
     }
 }
 
 // In a window as narrow as a small phone every button title of the menu's pages is drawn whole,
 // in either language: an icon's slot and the empty one across from it give way to the title,
-// where they left it a third of its row and "PLAY AGAINST BOTS" was cut to "PLAY A...".
+// where they left it a third of its row and "PLAY AGAINST BOTS" was cut to "PLAY A...". The
+// play page's spaced-out heading keeps its two lines (it was wrapped again down to "GE-", "GEN").
 TEST_F(GameMenuFixture, ANarrowWindowDrawsEveryButtonTitleWhole) {
     struct Case {
         const char* page; // the button that opens the page; none: the root page
@@ -403,6 +411,8 @@ TEST_F(GameMenuFixture, ANarrowWindowDrawsEveryButtonTitleWhole) {
             ASSERT_TRUE(button);
             EXPECT_FALSE(testing::textsIn(*host, *button).empty()) << "a title is drawn";
             EXPECT_EQ(testing::cutTextsIn(*host, *button), std::vector<std::string>{});
+            EXPECT_EQ(testing::cutTextsIn(*host, {0, 0, 320, 560}), std::vector<std::string>{})
+                << "nor any other text of the page, its heading above all";
         }
 }
 
