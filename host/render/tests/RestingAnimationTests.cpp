@@ -4,8 +4,8 @@
 namespace host::testing {
 namespace {
 
-constexpr int width = 160, height = 100;
-constexpr std::size_t framePixels = static_cast<std::size_t>(width) * height;
+constexpr int restingWidth = 160, restingHeight = 100;
+constexpr std::size_t restingFramePixels = static_cast<std::size_t>(restingWidth) * restingHeight;
 
 // A box whose glow pulses, as backgammon's movable checkers do, beside a matte one, on a floor.
 struct PulsingTable {
@@ -32,8 +32,8 @@ struct PulsingTable {
     Renderer& renderer() { return picture.renderer(); }
     RgbaBitmap draw(double time) {
         picture.context().makeCurrent();
-        renderer().beginFrame(width, height);
-        renderer().drawScene(scene, *camera, background, {0, 0, width, height}, time);
+        renderer().beginFrame(restingWidth, restingHeight);
+        renderer().drawScene(scene, *camera, background, {0, 0, restingWidth, restingHeight}, time);
         return renderer().readPixels();
     }
     RgbaBitmap drawWhole(double time) {
@@ -54,7 +54,9 @@ protected:
 TEST_F(RestingAnimations, ResolveIntoOneSteadyFrameDrawNothingMoreAndMoveAgainWhenWoken) {
     PulsingTable table(pictures(), {0.9f, 0.8f, 0.3f});
     Renderer& r = table.renderer();
-    const auto scenePixels = [&] { return r.statistics().scenePixelsDrawn; };
+    const auto scenePixels = [&] {
+        return r.statistics().scenePixelsDrawn;
+    };
     table.draw(1.0);
     table.draw(1.2);
     EXPECT_GT(scenePixels(), 0u) << "moving: the glow is drawn again when due";
@@ -66,7 +68,7 @@ TEST_F(RestingAnimations, ResolveIntoOneSteadyFrameDrawNothingMoreAndMoveAgainWh
     EXPECT_LE(*r.animationDue(), 1.2);
     const RgbaBitmap rested = table.draw(1.25);
     EXPECT_GT(scenePixels(), 0u);
-    EXPECT_LT(scenePixels(), framePixels / 2) << "only around the glowing box";
+    EXPECT_LT(scenePixels(), restingFramePixels / 2) << "only around the glowing box";
     EXPECT_FALSE(r.animationDue());
     for (const double time : {1.4, 3.0, 30.0}) {
         const RgbaBitmap still = table.draw(time);
