@@ -4,14 +4,17 @@
 #include "host/ui/Component.hpp"
 #include "host/ui/Views.hpp"
 #include "host/storage/ResourceBundle.hpp"
+#include "platform/analytics/AnalyticsScreen.hpp"
 #include "platform/ingame/GameButtonController.hpp"
 #include "platform/ingame/InGameUI.hpp"
 #include "platform/ingame/InGameUIDependencies.hpp"
 #include "platform/ingame/PlatformNotificationController.hpp"
 #include "runner/SimpleRunnerScene.hpp"
 #include "runner/overlay/InGameControls.hpp"
+#include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/Controls.hpp"
 #include "uicomponents/MarkdownView.hpp"
+#include "uicomponents/UIAssets.hpp"
 #include "uicomponents/menus/InGameOptionsMenu.hpp"
 #include "uicomponents/menus/InGameOverlayManager.hpp"
 #include "uicomponents/menus/MenuLook.hpp"
@@ -63,10 +66,16 @@ template <typename Game> struct GameOverlayParts {
         if constexpr (requires { Game::InGameOptionsUIType::buttons(dependencies); }) {
             return Game::InGameOptionsUIType::buttons(dependencies);
         } else {
+            // The restart of every game that has no buttons of its own: secondary, with the
+            // kit's reset picture.
             auto send = dependencies->sendEvent;
             return ui::menulook::MenuButton(
                 platform::QFString::localized("Menu.Pause.RestartButtonLabel").description(),
-                [send] { send(Event{typename Event::didPressRestart{}}); }, true, "ingame.restart");
+                [send] { send(Event{typename Event::didPressRestart{}}); },
+                ui::EmberwickButtonStyle(ui::EmberwickButtonStyle::Style::secondary,
+                                         host::ui::View(ui::UIAssets::RoundButtons::reset.image()),
+                                         std::nullopt, ui::EmberwickButtonStyle::Weight::regular),
+                "ingame.restart");
         }
     }
     static platform::QFString optionsTitle(const std::shared_ptr<Dependencies>& dependencies) {
@@ -112,6 +121,11 @@ host::ui::View GameOptionsMenu(const std::shared_ptr<platform::InGameUIDependenc
         return Parts::optionsButtons(dependencies);
     };
     menu.howToPlay = Parts::howToPlay();
+    // Every opening of the rules is a screen view of the match.
+    menu.didOpenHowToPlay = [analytics = std::weak_ptr(dependencies->analytics)] {
+        if (auto match = analytics.lock())
+            match->trackScreenView(platform::AnalyticsScreen{platform::AnalyticsScreen::rules{}});
+    };
     menu.didPressQuit = [send] {
         send(Event{typename Event::didPressQuit{}});
     };

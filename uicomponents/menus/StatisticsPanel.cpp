@@ -22,11 +22,17 @@ std::vector<LabelDataInstance> statisticsRows(const platform::AppDatabase& datab
 
 View scrollingStatisticsPanel(View icon, View content, double maxHeight, std::function<void()> close,
                               const std::string& identifier) {
-    View panel =
-        BottomPanel(std::move(icon), ScrollView(std::move(content), Axis::vertical, true), std::move(close));
+    // The limit bounds the scroll view, not the sheet: the sheet stays on the bottom edge, rises
+    // as high as the window or the limit allows, and its list scrolls in all of that height.
+    // Around the whole sheet the limit would centre it in a tall window, and the spacer above
+    // the sheet would share the height with the list and leave it half of it.
     FrameBounds bounds;
     bounds.maxHeight = maxHeight;
-    return raiseOverlayLayerOrder(ignoreCustomBottomSafeArea(panel.frame(bounds)))
+    View list = ScrollView(std::move(content), Axis::vertical, true)
+                    .frame(bounds)
+                    .accessibilityIdentifier(identifier + ".list");
+    return raiseOverlayLayerOrder(
+               ignoreCustomBottomSafeArea(BottomPanel(std::move(icon), list, std::move(close))))
         .accessibilityIdentifier(identifier);
 }
 

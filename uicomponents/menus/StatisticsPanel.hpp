@@ -42,13 +42,14 @@ template <typename Stack> std::function<void()> poppingPage(const std::shared_pt
 }
 
 // A statistics page over the table: a bottom panel under the game's icon that scrolls
-// `content`, at most `maxHeight` points high; its chevron calls `close`.
+// `content` in a list at most `maxHeight` points high, as high as the window lets it be; its
+// chevron calls `close`. The list carries the identifier followed by ".list".
 host::ui::View scrollingStatisticsPanel(host::ui::View icon, host::ui::View content, double maxHeight,
                                         std::function<void()> close, const std::string& identifier);
 
 // A game's lifetime statistics over the table: a scrolling statistics panel of the header rows
-// and then the full list (`BaseStatsView`, read afresh each time it appears), at most 800 points
-// high.
+// and then the full list (`BaseStatsView`, read afresh each time it appears), scrolling in at
+// most 800 points.
 host::ui::View statisticsPanel(host::ui::View icon, StatsBuilder header, StatsBuilder all,
                                std::function<void()> close, const std::string& identifier);
 

@@ -373,10 +373,13 @@ void CheckersGame::squarePressed(const CheckersPosition& square) {
     }
     if (hasMoveFrom(square)) {
         // A second press on the picked piece puts it down again.
-        if (selected_ == square && !continuesCapture(gameState_))
+        if (selected_ == square && !continuesCapture(gameState_)) {
+            log("dropped selection");
             selected_.reset();
-        else
+        } else {
+            log("selected");
             selected_ = square;
+        }
         presentTurn();
         return;
     }
@@ -395,9 +398,10 @@ void CheckersGame::piecePickedUp(const CheckersPosition& square) {
 }
 
 bool CheckersGame::pieceDropped(const CheckersPosition& from, const std::optional<CheckersPosition>& to) {
+    log("droped pickup");
     if (!takesInput() || !to) {
         // Let go off the board: the drag is given up, and with it the pick.
-        pickupCancelled(from);
+        unpick(from);
         return false;
     }
     if (*to == from) {
@@ -416,6 +420,11 @@ bool CheckersGame::pieceDropped(const CheckersPosition& from, const std::optiona
 }
 
 void CheckersGame::pickupCancelled(const CheckersPosition& square) {
+    log("droped pickup");
+    unpick(square);
+}
+
+void CheckersGame::unpick(const CheckersPosition& square) {
     // A piece that must go on capturing stays picked: it is the only one that may move.
     if (selected_ == square && !continuesCapture(gameState_))
         selected_.reset();

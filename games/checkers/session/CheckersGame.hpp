@@ -93,6 +93,8 @@ private:
 
     void adopt(CheckersGameState state, const host::UUID& matchId);
     void finishMove();
+    // A drag given up: the pick goes with it, unless the piece must capture on.
+    void unpick(const CheckersPosition& square);
     void showEnd(bool resumed);
     // The finished match with its seats as they are now.
     CheckersMatchEnd matchEnd() const;

@@ -218,7 +218,7 @@ void ChessGame::performAiMove(const chesswright::Move& move) {
 void ChessGame::selectPromotedTypeForPawn(ChessPieceType type) {
     if (!pendingPromotion_ || std::find(pendingPromotion_->choices.begin(), pendingPromotion_->choices.end(),
                                         type) == pendingPromotion_->choices.end()) {
-        log("refused a promotion choice: no such promotion is pending");
+        log("No active promotion");
         return;
     }
     PendingPromotion promotion = std::move(*pendingPromotion_);

@@ -33,7 +33,7 @@ namespace {
 
 using chesswright::BoardLocation;
 
-void logSkipped(const std::string& message) {
+void gameLog(const std::string& message) {
     platform::logGameMessage(message, platform::SessionType::chess);
 }
 
@@ -78,6 +78,9 @@ void ChessBoardPresentation::populateEvents(ChessGameEventQueue& queue) {
 }
 
 void ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>& event) {
+    if (!event)
+        return;
+    gameLog("next visualiser event in queue: " + std::string(rawValue(event->type())));
     if (auto state = eventAs<SetState>(event)) {
         placeAll(state->game->board, state->capturedPieces);
         queuePause(introSeconds, std::nullopt);
@@ -87,7 +90,7 @@ void ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>&
         queueEnd(stalemate->summary.endType);
     } else if (auto move = eventAs<GameDidMovePiece>(event)) {
         if (!pieces_.count(move->pieceID)) {
-            logSkipped("the table has no piece " + std::to_string(move->pieceID) + " to move; skipped");
+            gameLog("the table has no piece " + std::to_string(move->pieceID) + " to move; skipped");
             return;
         }
         // A castling moves the king two files and then its rook, which jumps over the king.
@@ -285,8 +288,10 @@ void ChessBoardPresentation::startCapture(int tag) {
 
 void ChessBoardPresentation::queueReturn(int tag) {
     auto it = pieces_.find(tag);
-    if (it == pieces_.end() || !it->second.square)
+    if (it == pieces_.end() || !it->second.square) {
+        gameLog("piece with id " + std::to_string(tag) + " has been removed from game");
         return;
+    }
     if (grab_.heldTag() == tag) {
         grab_.clear();
         remoteDrags_.releaseOwnership();

@@ -3,6 +3,8 @@
 #include "games/cards/FrenchCardSize.hpp"
 #include "games/hearts/visuals/HeartsPlaceholders.hpp"
 
+#include "host/scene/ModelEntity.hpp"
+
 #include <string>
 
 namespace hearts {
@@ -40,6 +42,41 @@ platform::HintBoxIcon iconFor(const platform::QFString& message) {
     return platform::HintBoxIcon::none;
 }
 
+// The message reads as light heavy letters on a dark plate. Lit by the table, the kit's dark
+// letters on its cream plate blurred into it: a typical stroke stood at 3.3 to 4.6 : 1 from the
+// seat, where the light letters of the dark header read at 8 : 1 and more.
+platform::QFLabelStyle messageStyle() {
+    return platform::QFLabelStyle::make(
+        {platform::QFTextColors::offWhite()}, platform::QFLabelCasing::notAltered,
+        platform::QFFontType(platform::QFFontType::Role::sfProRounded_Heavy_NormalSize), 18, 0, std::nullopt,
+        std::nullopt, std::nullopt, platform::QFLabelMaterial{platform::QFLabelMaterial::unlit{}});
+}
+
+// The header row the box keeps in a narrow window, where the table is framed whole and smaller.
+// At the table's least (11) the longer pass messages, shrunk to fit the plate, stood 10 points
+// tall at 640 x 800; the call to play, short, reads at the least, and its box, next to the score
+// wheel, grows no further over it.
+float leastHeaderPointsFor(const platform::QFString& message) {
+    return message.key == "Hearts.Hint.PlayCard" || message.key == "Hearts.ShootMoonText" ? 0.0f : 13.0f;
+}
+
+// The share of its own colour the message plate keeps: about the header plate's dark brown.
+constexpr float messagePlateShade = 0.1f;
+
+void darken(host::Entity& entity, float shade) {
+    if (auto* model = entity.get<host::ModelComponent>()) {
+        for (auto& material : model->materials) {
+            if (auto* pbr = std::get_if<host::PhysicallyBasedMaterial>(&material)) {
+                auto& tint = pbr->baseColor.tint;
+                tint = {tint.r * shade, tint.g * shade, tint.b * shade, tint.a};
+            }
+        }
+    }
+    for (const auto& child : entity.children()) {
+        darken(*child, shade);
+    }
+}
+
 } // namespace
 
 HeartsMessageBox::HeartsMessageBox(std::int64_t seat, const platform::InGameWidgets& widgets)
@@ -48,7 +85,13 @@ HeartsMessageBox::HeartsMessageBox(std::int64_t seat, const platform::InGameWidg
       entity_(hintBox_->entity()) {
     // "YOUR TURN" over the box reads from the seat only larger than the plate's own size.
     hintBox_->setHeaderGrowth(platform::QFHintBox::readableHeaderGrowth);
+    // Later messages, with an arrow or without, keep the label's style.
+    hintBox_->setStyledMessage(platform::QFString::empty(), messageStyle());
+    if (const auto box = std::dynamic_pointer_cast<platform::QFHintBox>(hintBox_)) {
+        darken(*box->messageBox(), messagePlateShade);
+    }
     entity_->setName("HeartsMessageBox-" + std::to_string(seat));
+    entity_->set(platform::HintBoxLeastHeaderPoints{});
     entity_->setPosition(place::seatPoint(seat, {0.0f, 0.001f, distanceFor(message_)}));
     entity_->setOrientation(place::seatRotation(seat));
     hintBox_->hide(true);
@@ -64,6 +107,7 @@ void HeartsMessageBox::show(const platform::QFString& message) {
         return;
     }
     entity_->setPosition(place::seatPoint(seat_, {0.0f, 0.001f, distanceFor(message)}));
+    entity_->set(platform::HintBoxLeastHeaderPoints{leastHeaderPointsFor(message)});
     const platform::HintBoxIcon icon = iconFor(message);
     if (icon == platform::HintBoxIcon::none) {
         hintBox_->setMessage(message);

@@ -206,6 +206,7 @@ void KlondikeGame::perform(const Update& update) {
         return;
     }
     if (const auto* pickup = std::get_if<Update::pickup>(&update.value)) {
+        log("klondike about to pickup: " + cards::description(pickup->cards));
         deps_.table->showPickedUp(pickup->cards, true, animator_);
         return;
     }

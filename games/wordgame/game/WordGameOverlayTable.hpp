@@ -37,7 +37,7 @@ public:
             controller_->show(wordgamecore::allLanguageState(state));
     }
     void showKeyPress(const Action& action) override { table_->showKeyPress(action); }
-    void setCountdown(std::optional<int> secondsLeft) override { table_->setCountdown(secondsLeft); }
+    void setCountdown(std::optional<std::string> text) override { table_->setCountdown(std::move(text)); }
     void tick(double deltaTime) override {
         table_->tick(deltaTime);
         if (notices_)

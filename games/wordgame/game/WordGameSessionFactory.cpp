@@ -8,6 +8,7 @@
 #include "games/wordgame/screens/WordGameScreenServices.hpp"
 
 #include "platform/assets/QFAssetLoadError.hpp"
+#include "platform/widgets3d/InGameWidgets.hpp"
 #include "runner/SessionAssetRequest.hpp"
 
 namespace runner {
@@ -87,8 +88,11 @@ GameDefinedSessionFactory<wordgame::WordGame>::makeGameInstance(
     parts.assets = services.assets;
     parts.root = services.gameRoot;
     parts.coordinator = services.inputCoordinator;
-    if (services.inGameUI)
+    if (services.inGameUI) {
         parts.controller = wordgame::WordGameUIController::create(services.inGameUI);
+        parts.countdownBox = platform::InGameWidgets::of(*services.inGameUI)
+                                 .makeHintBox(platform::QFString::empty(), platform::QFString::empty());
+    }
     parts.notices = std::make_shared<wordgame::WordGameHintNotices>(
         wordgame::WordGameScreenServices::standard()->reminders, services.notices, dependencies.now);
     parts.reports = wordgame::WordGameReports::forSession(services.achievementManager,

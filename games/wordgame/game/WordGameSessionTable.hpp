@@ -8,6 +8,7 @@
 #include "games/wordgame/session/WordGameTable.hpp"
 
 #include "platform/input/AnyInputCoordinator.hpp"
+#include "platform/widgets3d/QFHintBox.hpp"
 
 #include <memory>
 
@@ -21,6 +22,8 @@ struct WordGameSessionTableParts {
     std::shared_ptr<const WordGameAssetManifest> assets;
     std::shared_ptr<host::Entity> root;
     std::shared_ptr<platform::AnyInputCoordinator> coordinator;
+    // The hint box of the end-of-day countdown; optional (without it the countdown shows nowhere).
+    std::shared_ptr<platform::AnyHintBox> countdownBox;
     // Optional: without it (a runner made for tests) the typewriter shows the puzzle alone.
     std::shared_ptr<WordGameUIController> controller;
     std::shared_ptr<WordGameHintNotices> notices;

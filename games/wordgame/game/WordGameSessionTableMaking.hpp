@@ -13,8 +13,8 @@ template <wordgamecore::Letter L> using TableOf = std::shared_ptr<WordGameTable<
 
 template <wordgamecore::Letter L>
 TableOf<L> makeSessionTable(const Parts& parts, const wordgamecore::State<L>& state) {
-    std::shared_ptr<WordGameTable<L>> typewriter =
-        WordGameTypewriter<L>::create(*parts.assets, parts.root, state, parts.coordinator);
+    std::shared_ptr<WordGameTable<L>> typewriter = WordGameTypewriter<L>::create(
+        *parts.assets, parts.root, state, parts.coordinator, parts.countdownBox);
     return std::make_shared<WordGameOverlayTable<L>>(std::move(typewriter), parts.controller, parts.notices,
                                                      state, parts.reports);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <type_traits>
 
 namespace wordgame {
@@ -23,7 +24,11 @@ public:
         co_return;
     }
     void showKeyPress(const Action&) override {}
-    void setCountdown(std::optional<int> secondsLeft) override { countdown = secondsLeft; }
+    void setCountdown(std::optional<std::string> text) override {
+        if (text)
+            ++countdownWrites;
+        countdown = std::move(text);
+    }
     void tick(double) override {}
     host::FrameDue secondsUntilDue() const override { return host::notDue; }
     void tearDown() override { sink_ = nullptr; }
@@ -36,7 +41,9 @@ public:
 
     int animations = 0;
     std::optional<Animation> last;
-    std::optional<int> countdown;
+    // The countdown's text while its box shows, and how often a text was written.
+    std::optional<std::string> countdown;
+    int countdownWrites = 0;
 
 private:
     std::function<void(Action)> sink_;

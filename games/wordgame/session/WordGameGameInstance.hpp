@@ -5,6 +5,7 @@
 #include "games/wordgame/session/WordGame.hpp"
 #include "games/wordgame/session/WordGameTable.hpp"
 
+#include "host/text/Locale.hpp"
 #include "platform/contract/PlayerSlots.hpp"
 #include "platform/foundation/UpdateTicker.hpp"
 
@@ -35,6 +36,10 @@ public:
         std::function<void()> save;
         std::function<host::Date()> now = [] {
             return host::Date::now();
+        };
+        // The locale the end-of-day countdown is written in.
+        std::function<host::Locale()> locale = [] {
+            return host::Locale::current();
         };
     };
 

@@ -43,7 +43,7 @@ void WordGameGameInstance::start(const wordgamecore::State<L>& state,
             self->deps_.send(UpdateMessage::of(action, sent));
     };
     auto instance = WordGameInstance<L>::create(state, std::move(table), std::move(sender),
-                                                {deps_.configuration, deps_.save, deps_.now});
+                                                {deps_.configuration, deps_.save, deps_.now, deps_.locale});
     running_ = std::make_shared<RunningWordPuzzleOf<L>>(instance);
     instance_ = std::move(instance);
 }

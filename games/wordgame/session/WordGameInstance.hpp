@@ -2,16 +2,17 @@
 
 #include "games/wordgame/rules/Configuration.hpp"
 #include "games/wordgame/session/NetworkedStore.hpp"
+#include "games/wordgame/session/WordGameCountdownText.hpp"
 #include "games/wordgame/session/WordGameKeyboard.hpp"
 #include "games/wordgame/session/WordGameUIEvent.hpp"
 
 #include "host/async/Spawn.hpp"
 #include "host/events/InputEvent.hpp"
 #include "platform/foundation/DailyPeriods.hpp"
+#include "platform/foundation/FatalError.hpp"
 #include "platform/foundation/SplitMix64.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,6 +27,10 @@ struct WordGameInstanceServices {
     // The clock of the end of the day, of saves and of hint unlocks.
     std::function<host::Date()> now = [] {
         return host::Date::now();
+    };
+    // The locale the countdown is written in.
+    std::function<host::Locale()> locale = [] {
+        return host::Locale::current();
     };
 };
 
@@ -200,10 +205,14 @@ private:
         }
         if (remaining >= countdownSeconds)
             return;
-        if (!lastCountdown_ || now.timeIntervalSince(*lastCountdown_) > 1.0) {
-            table_->setCountdown(static_cast<int>(std::ceil(remaining)));
-            lastCountdown_ = now;
-        }
+        if (lastCountdown_ && now.timeIntervalSince(*lastCountdown_) <= 1.0)
+            return;
+        // The formatter yields a text for every interval of the last minute.
+        auto text = countdownText(services_.locale(), dayEnd().timeIntervalSince(services_.now()));
+        if (!text)
+            platform::fatalError("It should always be possible to convert an interval to a string");
+        table_->setCountdown(std::move(text));
+        lastCountdown_ = now;
     }
 
     std::shared_ptr<WordGameTable<L>> table_;

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace wordgame {
 
@@ -28,8 +29,9 @@ public:
     virtual host::Task<void> animate(const Animation& animation, const State& state) = 0;
     // A key of the physical keyboard: the key or button it stands for goes down and up.
     virtual void showKeyPress(const Action& action) = 0;
-    // The end-of-day countdown on the hint box, in whole seconds left; nothing hides it.
-    virtual void setCountdown(std::optional<int> secondsLeft) = 0;
+    // The end-of-day countdown in a hint box of its own: a text is shown (the box grows in when
+    // hidden), nothing shrinks the box away.
+    virtual void setCountdown(std::optional<std::string> text) = 0;
     // Stops listening for presses; the scene stays until the runner removes it.
     void tearDown() override = 0;
 };

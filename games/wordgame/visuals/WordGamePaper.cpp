@@ -104,8 +104,6 @@ void WordGamePaper::placeCaret() {
 }
 
 std::string WordGamePaper::headerText() const {
-    if (!countdown_.empty())
-        return countdown_;
     const auto count = static_cast<std::int64_t>(page_.foundWords.size());
     const auto total = static_cast<std::int64_t>(page_.words.size());
     return (count == 0
@@ -122,14 +120,6 @@ void WordGamePaper::redraw() {
     if (!bitmap.isValid() || !texture_->replace(std::move(bitmap)))
         return;
     drawn_ = page_;
-}
-
-void WordGamePaper::setCountdown(std::optional<int> secondsLeft) {
-    countdown_ =
-        secondsLeft ? "0:" + std::string(*secondsLeft < 10 ? "0" : "") + std::to_string(*secondsLeft) : "";
-    page_.header = headerText();
-    sheetStarts_ = paperSheetStarts(page_);
-    redraw();
 }
 
 void WordGamePaper::tick(double deltaTime) {

@@ -35,7 +35,6 @@ public:
     // how many leading letters the hints reveal.
     void show(const std::string& typed, const std::vector<std::string>& found, const std::string& required,
               std::int64_t revealed, wordgamecore::LevelType level, std::int64_t points);
-    void setCountdown(std::optional<int> secondsLeft);
     void tick(double deltaTime);
     // Due when the caret next blinks (or the next sheet of a long list is due, if sooner).
     host::FrameDue secondsUntilDue() const;
@@ -60,7 +59,6 @@ private:
     std::shared_ptr<host::Entity> caret_;
     WordGamePaperPage page_;
     std::optional<WordGamePaperPage> drawn_;
-    std::string countdown_;
     double sinceCaretChange_ = 0;
     std::vector<std::size_t> sheetStarts_{0}; // of the page as it is now
     double sinceSheetChange_ = 0;

@@ -15,6 +15,7 @@
 #include "platform/foundation/EarliestDue.hpp"
 #include "platform/foundation/Overloaded.hpp"
 #include "platform/input/AnyInputCoordinator.hpp"
+#include "platform/widgets3d/QFHintBox.hpp"
 
 #include <algorithm>
 #include <functional>
@@ -28,7 +29,8 @@ namespace wordgame {
 // letters (the must-use letter in the centre), with enter, delete, shuffle and hint keys, a
 // sheet of paper showing the typed word, the words found and the level, a level meter that fills
 // as the points grow with its marker on the level reached, a burst of stars for every word found
-// and a pop-up box for rejections. Keys are pressed with the mouse (hover lifts them, a press
+// and a pop-up box for rejections; in the day's last minute a hint box in front of it counts
+// down to the day's end. Keys are pressed with the mouse (hover lifts them, a press
 // sends its action; holding delete repeats it) or through the physical keyboard. Main loop only.
 template <wordgamecore::Letter L>
 class WordGameTypewriter final : public WordGameTable<L>,
@@ -41,10 +43,18 @@ public:
 
     enum class Button { submit, erase, shuffle, hint };
 
+    // Where the countdown's hint box lies in the game root's space: flat on the table just
+    // before the typewriter's front edge (at 0.30), its plate clear of the body. Any nearer and
+    // the plate lies under the body, where no one sees it.
+    static constexpr glm::vec3 countdownPosition{0.0f, 0.0f, 0.325f};
+
+    // `countdownBox` is optional: without it the countdown shows nowhere.
     static std::shared_ptr<WordGameTypewriter>
     create(const WordGameAssetManifest& assets, const std::shared_ptr<host::Entity>& gameRoot,
-           const State& state, std::shared_ptr<platform::AnyInputCoordinator> coordinator) {
+           const State& state, std::shared_ptr<platform::AnyInputCoordinator> coordinator,
+           std::shared_ptr<platform::AnyHintBox> countdownBox = nullptr) {
         std::shared_ptr<WordGameTypewriter> table(new WordGameTypewriter(assets, gameRoot, state));
+        table->placeCountdownBox(std::move(countdownBox), gameRoot);
         table->input_->setTarget(table);
         table->coordinator_ = std::move(coordinator);
         if (table->coordinator_) {
@@ -95,7 +105,15 @@ public:
         }
     }
 
-    void setCountdown(std::optional<int> secondsLeft) override { paper_->setCountdown(secondsLeft); }
+    void setCountdown(std::optional<std::string> text) override {
+        if (!countdownBox_)
+            return;
+        if (!text)
+            return countdownBox_->hide(false);
+        countdownBox_->setMessage(platform::QFString::initVerbatim(std::move(*text)));
+        if (!countdownBox_->isVisible())
+            countdownBox_->show();
+    }
 
     void tick(double deltaTime) override {
         paper_->tick(deltaTime);
@@ -107,12 +125,16 @@ public:
             cap->update(deltaTime);
         if (eraseRepeat_.update(deltaTime) && sink_)
             sink_({typename Action::didPressErase{}});
+        if (countdownBox_)
+            countdownBox_->updateLayout(deltaTime);
     }
-    // Due while a key, the meter, the marker, the error panel or the found-word stars move, and
-    // when the caret blinks or the erase key repeats.
+    // Due while a key, the meter, the marker, the error panel, the found-word stars or the
+    // countdown's box move, and when the caret blinks or the erase key repeats.
     host::FrameDue secondsUntilDue() const override {
-        const host::FrameDue due = platform::earliestDueOf(host::dueWhile(effect_->playing() > 0), paper_,
-                                                           meter_, errorPanel_, marker_);
+        host::FrameDue due = platform::earliestDueOf(host::dueWhile(effect_->playing() > 0), paper_, meter_,
+                                                     errorPanel_, marker_);
+        if (countdownBox_)
+            due = host::earliestDue(due, countdownBox_->secondsUntilDue());
         return platform::earliestDueOfAll(host::earliestDue(due, eraseRepeat_.secondsUntilDue()), allCaps());
     }
 
@@ -163,6 +185,7 @@ public:
     const WordGameLevelMeter& levelMeter() const { return *meter_; }
     const WordGameLevelMarker& levelMarker() const { return *marker_; }
     const WordGameErrorPanel& errorPanel() const { return *errorPanel_; }
+    const std::shared_ptr<platform::AnyHintBox>& countdownBox() const { return countdownBox_; }
     WordGameFoundWordEffect& foundWordEffect() { return *effect_; }
     const WordGameKeyRepeat& eraseRepeat() const { return eraseRepeat_; }
 
@@ -194,6 +217,18 @@ private:
         const bool typing = !state.pendingWord.empty();
         setButtonEnabled(Button::submit, typing);
         setButtonEnabled(Button::erase, typing);
+    }
+
+    // The box starts hidden, without its header: the countdown is its whole message.
+    void placeCountdownBox(std::shared_ptr<platform::AnyHintBox> box,
+                           const std::shared_ptr<host::Entity>& gameRoot) {
+        countdownBox_ = std::move(box);
+        if (!countdownBox_)
+            return;
+        gameRoot->addChild(countdownBox_->entity());
+        countdownBox_->entity()->setPosition(countdownPosition);
+        countdownBox_->hideHeader();
+        countdownBox_->hide(true);
     }
 
     void makeKeys(const State& state) {
@@ -349,6 +384,7 @@ private:
     std::unique_ptr<WordGameLevelMarker> marker_;
     std::unique_ptr<WordGameFoundWordEffect> effect_;
     WordGameKeyRepeat eraseRepeat_;
+    std::shared_ptr<platform::AnyHintBox> countdownBox_;
     std::function<void(Action)> sink_;
 };
 

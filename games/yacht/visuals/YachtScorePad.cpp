@@ -438,6 +438,9 @@ bool YachtScorePad::installPage(host::RgbaBitmap colour, std::optional<YachtScor
         channelTextures_[2]->replace(std::move(channels->roughness));
         channelTextures_[3]->replace(std::move(channels->emissive));
     }
+    // The lit rows' names from the new page.
+    inkName(hoveredInk_, hovered_);
+    inkName(selectedInk_, selected_);
     return true;
 }
 

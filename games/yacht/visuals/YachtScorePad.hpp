@@ -244,6 +244,9 @@ private:
     void refreshButtons();
     void setHovered(std::optional<YachtCategory> category);
     void select(std::optional<YachtCategory> category);
+    // Lays the name of the lit row `category` over its highlight (`ink` the plane laid before,
+    // taken off); none: only takes it off.
+    void inkName(std::shared_ptr<host::Entity>& ink, std::optional<YachtCategory> category);
     void setConfirmShowing(bool showing);
     void placeMarkers(std::optional<std::int64_t> previousActive);
     void setIcon(std::int64_t seat, YachtScoresheetPlayerIcon icon);
@@ -287,6 +290,7 @@ private:
     YachtScoreSheetData data_;
     std::set<YachtCategory> open_;
     std::optional<YachtCategory> hovered_, selected_;
+    std::shared_ptr<host::Entity> hoveredInk_, selectedInk_;
     std::map<std::int64_t, YachtScoresheetPlayerIcon> playerIcons_;
     host::AnyTask redrawTask_;
     bool pageIsCurrent_ = false;

@@ -50,6 +50,16 @@ void YachtScorePad::setHovered(std::optional<YachtCategory> category) {
     if (category) {
         markers_.hoveredRow->setPosition({0.0f, pageHeight + Looks::hoverLift, cellCentre(0, *category).z});
     }
+    inkName(hoveredInk_, category);
+}
+
+void YachtScorePad::inkName(std::shared_ptr<host::Entity>& ink, std::optional<YachtCategory> category) {
+    if (ink)
+        entity_->removeChild(*ink);
+    ink = category ? Looks::nameInk(texture_->bitmap(), *category, options_.configuration->isRightToLeft())
+                   : nullptr;
+    if (ink)
+        entity_->addChild(ink);
 }
 
 void YachtScorePad::select(std::optional<YachtCategory> category) {
@@ -59,6 +69,7 @@ void YachtScorePad::select(std::optional<YachtCategory> category) {
     Looks::setHighlightOpacity(*markers_.selectedRow, 0.0f, options_.markerModels);
     markers_.selectedRow->setEnabled(category.has_value());
     markers_.selectedCell->setEnabled(category.has_value());
+    inkName(selectedInk_, category);
     if (!category) {
         setConfirmShowing(false);
         return;

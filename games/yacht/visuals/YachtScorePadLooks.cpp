@@ -3,8 +3,12 @@
 #include "games/yacht/visuals/YachtScorePad.hpp"
 
 #include "host/scene/MeshResource.hpp"
+#include "uicomponents/Contrast.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 namespace yacht {
 
@@ -136,6 +140,70 @@ void YachtScorePadLooks::setHighlightOpacity(host::Entity& marker, float opacity
     // A new material rather than an edit: materials may be shared between entities.
     if (model != nullptr && !model->materials.empty())
         model->materials[0] = highlight(opacity, models);
+}
+
+std::shared_ptr<host::Entity> YachtScorePadLooks::nameInk(const host::RgbaBitmap& page,
+                                                          YachtCategory category, bool rightToLeft) {
+    // The name's box inside the row's rules, where the page's direction puts it; a right-to-left
+    // page is drawn mirrored (its model maps it so), so its box is read back to front.
+    const int width = static_cast<int>(L::nameColumnWidth) - 34, height = static_cast<int>(L::rowHeight) - 8;
+    const int left = static_cast<int>(L::mirroredX(22, width, rightToLeft));
+    const int top = static_cast<int>(L::rowTop(category)) + 4;
+    if (!page.isValid() || page.width != L::width || page.height != L::height)
+        return nullptr;
+    const auto texel = [&](int x, int y) {
+        const int column = rightToLeft ? L::width - 1 - (left + x) : left + x;
+        const auto* p =
+            &page.pixels[(static_cast<std::size_t>(top + y) * L::width + static_cast<std::size_t>(column)) *
+                         4];
+        return host::Rgba{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1.0f};
+    };
+    std::vector<double> light;
+    light.reserve(static_cast<std::size_t>(width * height));
+    host::Rgba ink{1.0f, 1.0f, 1.0f, 1.0f};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            light.push_back(ui::relativeLuminance(texel(x, y)));
+            if (light.back() < ui::relativeLuminance(ink))
+                ink = texel(x, y);
+        }
+    }
+    // Most of the box is paper.
+    auto sorted = light;
+    const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
+    std::nth_element(sorted.begin(), middle, sorted.end());
+    const double paper = *middle, darkest = ui::relativeLuminance(ink);
+    if (paper - darkest < 0.1)
+        return nullptr;
+    host::RgbaBitmap letters;
+    letters.width = width;
+    letters.height = height;
+    letters.pixels.resize(light.size() * 4);
+    for (std::size_t i = 0; i < light.size(); ++i) {
+        const double coverage = std::clamp((paper - light[i]) / (paper - darkest), 0.0, 1.0);
+        letters.pixels[i * 4 + 0] = static_cast<std::uint8_t>(std::lround(ink.r * 255.0f));
+        letters.pixels[i * 4 + 1] = static_cast<std::uint8_t>(std::lround(ink.g * 255.0f));
+        letters.pixels[i * 4 + 2] = static_cast<std::uint8_t>(std::lround(ink.b * 255.0f));
+        letters.pixels[i * 4 + 3] = static_cast<std::uint8_t>(std::lround(coverage * 255.0));
+    }
+    auto texture = host::TextureResource::make(std::move(letters), host::TextureSemantic::color,
+                                               host::TextureWrap::clampToEdge);
+    if (!texture)
+        return nullptr;
+    host::PhysicallyBasedMaterial material;
+    material.baseColor = {host::Color::white(), host::MaterialTexture{texture}};
+    material.roughness.scale = 1.0f;
+    material.specular.scale = 0.0f;
+    material.blending = host::Blending::transparent(1.0f);
+    const float planeWidth = pageX(left + width) - pageX(left);
+    const float planeDepth = pageZ(top + height) - pageZ(top);
+    auto plane = host::ModelEntity::make(
+        "Lit Name Ink", {host::MeshResource::generateVerticalPlane(planeWidth, planeDepth), {material}});
+    // Laid on the page, the texture's top away from the seat as the page's is.
+    plane->setOrientation(glm::angleAxis(-std::numbers::pi_v<float> / 2, host::Vec3(1.0f, 0.0f, 0.0f)));
+    plane->setPosition(
+        {pageX(left + width / 2.0), YachtScorePad::pageHeight + nameInkLift, pageZ(top + height / 2.0)});
+    return plane;
 }
 
 std::shared_ptr<host::Entity> YachtScorePadLooks::marker(const std::string& name,

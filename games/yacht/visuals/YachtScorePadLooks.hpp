@@ -30,6 +30,7 @@ struct YachtScorePadLooks {
     static constexpr float columnLift = 0.0005f;
     static constexpr float selectionLift = 0.0006f;
     static constexpr float latestLift = 0.0007f;
+    static constexpr float nameInkLift = 0.0008f;
     static constexpr float frameLift = 0.0009f;
     // The possible scores stand over every marker, so that a selected cell still reads.
     static constexpr float possibleScoreLift = 0.0012f;
@@ -50,6 +51,14 @@ struct YachtScorePadLooks {
     // Pale yellow, translucent: the active column and the selected row (faded in).
     static host::Material highlight(float opacity, const Models& models = {});
     static void setHighlightOpacity(host::Entity& marker, float opacity, const Models& models = {});
+    // The ink of a category's name lifted off the drawn page (`page`, as the pad's model shows it),
+    // to lie over the row's highlights: a translucent light over the page lifts the dark letters
+    // far more than the pale paper, so the highlight tints the paper round the name and the name's
+    // ink stays on top. A plane over the name's box, in the pad's space `nameInkLift` over the
+    // page; each texel the name's ink as far as the page there is darker than its paper. Null
+    // when the page shows no ink there.
+    static std::shared_ptr<host::Entity> nameInk(const host::RgbaBitmap& page, YachtCategory category,
+                                                 bool rightToLeft);
     // A marker of `size` (metres across and down the page): the model scaled to it, or a plate.
     static std::shared_ptr<host::Entity> marker(const std::string& name,
                                                 const std::shared_ptr<host::Entity>& model, host::Vec2 size,

@@ -4,6 +4,7 @@
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
 #include "localizations/Localizations.hpp"
+#include "platform/analytics/tests/AnalyticsTestSupport.hpp"
 #include "platform/contract/tests/TestGame.hpp"
 #include "platform/foundation/QFString.hpp"
 
@@ -39,6 +40,62 @@ TEST(GameOptionsMenu, AGameWithItsOwnSheetGetsTheMenuAroundItsButtons) {
     host.render();
     EXPECT_TRUE(host.frameOf("own.sheet"));
     EXPECT_TRUE(host.frameOf("own.buttons")) << "the game's buttons are in the shared menu";
+    platform::installQFStringLocalizer(nullptr);
+}
+
+// A game without buttons of its own gets the shared restart: it carries the kit's reset picture
+// in its dark badge at the leading end and asks for a restart.
+TEST(GameOptionsMenu, TheSharedRestartShowsItsPictureAndAsksForARestart) {
+    host::TestMainLoop loop;
+    loc::installLocalizations();
+    int restarts = 0;
+    auto dependencies = std::make_shared<platform::InGameUIDependencies<TestGame>>(
+        nullptr,
+        [&restarts](Event e) {
+            if (std::holds_alternative<Event::didPressRestart>(e.value))
+                ++restarts;
+        },
+        TestGame::defaultConfiguration(), platform::AppDatabase::inMemory({}),
+        [] { return TestGame::newGameCreationData(TestGame::defaultConfiguration()); });
+    ViewHost host(GameOptionsMenu<TestGame>(dependencies, {}), {1280, 800});
+    host::ui::testing::settle(host, loop);
+    const auto button = host.frameOf("ingame.restart");
+    ASSERT_TRUE(button);
+    const double scale = host.pixelScale();
+    int dark = 0;
+    for (double x = button->x; x < button->x + button->width / 4; x += 1) {
+        const host::Rgba p = host.layer().pixel(static_cast<int>(x * scale),
+                                                static_cast<int>((button->y + button->height / 2) * scale));
+        if (p.r + p.g + p.b < 0.6f)
+            ++dark;
+    }
+    EXPECT_GT(dark, 8) << "the picture's badge at the button's leading end";
+    ASSERT_TRUE(host::ui::testing::tapAndSettle(host, loop, "ingame.restart"));
+    EXPECT_EQ(restarts, 1);
+    platform::installQFStringLocalizer(nullptr);
+}
+
+// Each opening of the rules from the options menu is reported as a view of the rules screen,
+// named for the game.
+TEST(GameOptionsMenu, OpeningTheRulesIsReportedOncePerOpening) {
+    host::TestMainLoop loop;
+    loc::installLocalizations();
+    analyticstest::TempFolder folder;
+    auto service = std::make_shared<analyticstest::RecordingService>();
+    auto session = platform::AnalyticsSessionContext::create(
+        service, analyticstest::fixedEnvironment(folder.path, &loop.loop()));
+    auto match = session->makeMatchContext<TestGame>(
+        TestGame::defaultConfiguration(), {platform::PlayerSlotState<TestGame>::localSingleplayer()},
+        platform::Analytics::Context::singleplayer);
+    auto dependencies = std::make_shared<platform::InGameUIDependencies<TestGame>>(
+        match, [](Event) {}, TestGame::defaultConfiguration(), platform::AppDatabase::inMemory({}),
+        [] { return TestGame::newGameCreationData(TestGame::defaultConfiguration()); });
+    ViewHost host(GameOptionsMenu<TestGame>(dependencies, {}), {1280, 800});
+    host::ui::testing::settle(host, loop);
+    ASSERT_TRUE(host::ui::testing::tapAndSettle(host, loop, "ingame.howToPlay"));
+    ASSERT_EQ(service->records.size(), 1u);
+    EXPECT_EQ(service->json(0)["event_name"], "rules_open");
+    EXPECT_EQ(service->json(0)["game_type"], TestGame::metaData().analyticsNameString);
     platform::installQFStringLocalizer(nullptr);
 }
 

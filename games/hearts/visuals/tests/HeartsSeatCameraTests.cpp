@@ -21,7 +21,6 @@
 #include "platform/widgets3d/QFHintBox.hpp"
 #include "platform/animation/QFMaterialFactory.hpp"
 #include "runner/legibility/DrawnText.hpp"
-#include "uicomponents/Contrast.hpp"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -30,8 +29,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <map>
-#include <tuple>
 #include <utility>
 #include <optional>
 #include <string>
@@ -58,9 +55,10 @@ std::vector<HeartsCodableCard> dealtHands() {
 
 // A device's table put together as a session does: the scene with its camera, the table turned
 // by the table anchor to the device's seat, the game root on it, and the camera framing what
-// the hearts table asks for, in a window of 1280 x 800 points.
+// the hearts table asks for, in a window of 1280 x 800 points unless told otherwise.
 struct SeatedDevice {
     static constexpr float width = 1280.0f, height = 800.0f;
+    glm::vec2 window{width, height};
     BareView view;
     std::shared_ptr<host::Entity> tableRoot = host::Entity::make("Table root");
     std::shared_ptr<platform::UiRoot> uiRoot = platform::UiRoot::make();
@@ -73,11 +71,14 @@ struct SeatedDevice {
 
     // `widgets`: the session's 3D widgets (hint boxes, the round score card) over stand-in models.
     // `uiAssets`: the widgets' models (none: stand-ins).
+    // `window`: the window's size in points.
     explicit SeatedDevice(std::int64_t seat, bool widgets = false,
-                          std::shared_ptr<platform::BasicUiAssets> uiAssets = nullptr) {
+                          std::shared_ptr<platform::BasicUiAssets> uiAssets = nullptr,
+                          glm::vec2 windowSize = {width, height})
+        : window(windowSize) {
         view.rootAnchor()->addChild(tableRoot);
         tableRoot->addChild(gameRoot);
-        view.setViewSize(width, height, 1.0f);
+        view.setViewSize(window.x, window.y, 1.0f);
         pointsOfInterest->setDelegate(view.cameraController());
         anchor->setLocalRotation(runner::seatAngle(static_cast<std::size_t>(seat), numberOfSeats), false);
         std::vector<bool> localSeats(numberOfSeats, false);
@@ -98,8 +99,8 @@ struct SeatedDevice {
 
     // Where a point of an entity shows in the window (points, y down).
     glm::vec2 onScreen(const host::Entity& entity, glm::vec3 local = glm::vec3(0.0f)) const {
-        const auto point = host::PerspectiveCamera::project(
-            *view.camera(), entity.convertPositionTo(local, nullptr), {width, height});
+        const auto point = host::PerspectiveCamera::project(*view.camera(),
+                                                            entity.convertPositionTo(local, nullptr), window);
         EXPECT_TRUE(point) << entity.name() << " lies behind the camera";
         return point.value_or(glm::vec2(-1.0f));
     }
@@ -232,54 +233,13 @@ std::optional<host::RgbaBitmap> drawnWindow(SeatedDevice& device, const std::str
     host::SceneBackground background;
     background.kind = host::SceneBackground::SolidColor{{0.16f, 0.18f, 0.22f, 1.0f}};
     background.lighting = std::move(lighting);
-    auto image = pictures->render(*device.view.scene(), *device.view.camera(), background, 1280, 800);
+    auto image = pictures->render(*device.view.scene(), *device.view.camera(), background,
+                                  static_cast<int>(device.window.x), static_cast<int>(device.window.y));
     if (const char* folder = std::getenv("PLAYDEN_PICTURES")) {
         std::filesystem::create_directories(folder);
         host::writePng(image, std::string(folder) + "/" + name + ".png");
     }
     return image;
-}
-
-host::Rgba colourAt(const host::RgbaBitmap& image, int x, int y) {
-    const auto* p = &image.pixels[static_cast<std::size_t>((y * image.width + x) * 4)];
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1.0f};
-}
-
-// A text plane's letters as drawn in the window: the plate is the commonest colour of the plane's
-// rectangle on screen, the ink the pixel that stands out from it most.
-double drawnContrast(const SeatedDevice& device, const host::RgbaBitmap& image, const host::Entity& plane) {
-    const auto& model = static_cast<const host::ModelEntity&>(plane);
-    const auto bounds = model.model()->mesh->bounds();
-    float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
-    for (int corner = 0; corner < 4; ++corner) {
-        const glm::vec3 local((corner & 1) ? bounds.max.x : bounds.min.x,
-                              (corner & 2) ? bounds.max.y : bounds.min.y, 0.0f);
-        const glm::vec2 at = device.onScreen(plane, local);
-        left = std::min(left, at.x), right = std::max(right, at.x);
-        top = std::min(top, at.y), bottom = std::max(bottom, at.y);
-    }
-    std::map<std::tuple<int, int, int>, int> counts;
-    for (int y = std::max(0, static_cast<int>(top)); y < std::min(image.height, static_cast<int>(bottom));
-         ++y)
-        for (int x = std::max(0, static_cast<int>(left)); x < std::min(image.width, static_cast<int>(right));
-             ++x) {
-            const auto c = colourAt(image, x, y);
-            ++counts[{static_cast<int>(c.r * 31), static_cast<int>(c.g * 31), static_cast<int>(c.b * 31)}];
-        }
-    if (counts.empty())
-        return 1.0;
-    const auto commonest = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
-                               return a.second < b.second;
-                           })->first;
-    const host::Rgba plate{(std::get<0>(commonest) + 0.5f) / 31, (std::get<1>(commonest) + 0.5f) / 31,
-                           (std::get<2>(commonest) + 0.5f) / 31, 1.0f};
-    double strongest = 1.0;
-    for (int y = std::max(0, static_cast<int>(top)); y < std::min(image.height, static_cast<int>(bottom));
-         ++y)
-        for (int x = std::max(0, static_cast<int>(left)); x < std::min(image.width, static_cast<int>(right));
-             ++x)
-            strongest = std::max(strongest, ui::contrastRatio(colourAt(image, x, y), plate));
-    return strongest;
 }
 
 // The interface kit's own plates, as the game loads them.
@@ -331,47 +291,63 @@ struct Language {
     }
 };
 
-// Every hint the player's box gives reads from the seat, in English and in German: the message's
-// letters at least 11 points tall in the window and at 4.5 to 1 against the plate as drawn, and
-// the call to click the drop spot about as large as the call to play (it once stood 10 points
-// tall beside a 16 point "Play a card"; the German passes ran under 11).
+// Every hint the player's box gives reads from the seat, in English and in German, in a 1280 x
+// 800 and a 640 x 800 window, under the running game's table light: the message's letters at least 11 pixels
+// tall and a typical stroke 4.5 to 1 against the plate as drawn, and the call to click the drop
+// spot about as large as the call to play. (It once stood 10 pixels tall beside a 16
+// pixel "Play a card"; then, lit by the table, the hints' typical strokes read 3.3 to 4.6 : 1,
+// and 8 to 11 pixels tall at 640 x 800.)
 TEST(HeartsSeatCamera, EveryHintsMessageReadsFromTheSeat) {
-    for (const char* language : {"en", "de"}) {
-        Language shown(language);
-        float playCard = 0;
-        for (const char* key : {"Hearts.Hint.PlayCard", "Hearts.Hint.PassChosen", "Hearts.Hint.TradeLeft",
-                                "Hearts.Hint.TradeRight", "Hearts.Hint.TradeOver"}) {
-            SCOPED_TRACE(std::string(language) + " " + key);
-            host::TestMainLoop loop; // the labels draw on the loop
-            SeatedDevice device(0, true, catalogueUiAssets());
-            device.table->setHints({platform::QFString::localized(key)});
-            for (int i = 0; i < 40; ++i) {
-                device.table->tick(0.05, 0.05 * i);
-                device.view.frame(0.05);
-                loop.runUntilIdle();
+    for (const glm::vec2 window : {glm::vec2(1280.0f, 800.0f), glm::vec2(640.0f, 800.0f)}) {
+        for (const char* language : {"en", "de"}) {
+            Language shown(language);
+            float playCard = 0;
+            for (const char* key :
+                 {"Hearts.Hint.PlayCard", "Hearts.Hint.PassChosen", "Hearts.Hint.TradeLeft",
+                  "Hearts.Hint.TradeRight", "Hearts.Hint.TradeOver", "Hearts.Hint.WaitingForOthers"}) {
+                const std::string name =
+                    std::string(key) + "-" + language + "-" + std::to_string(static_cast<int>(window.x));
+                SCOPED_TRACE(name);
+                host::TestMainLoop loop; // the labels draw on the loop
+                SeatedDevice device(0, true, catalogueUiAssets(), window);
+                device.table->setHints({platform::QFString::localized(key)});
+                for (int i = 0; i < 40; ++i) {
+                    device.table->tick(0.05, 0.05 * i);
+                    device.view.frame(0.05);
+                    loop.runUntilIdle();
+                }
+                const auto& box = device.table->messageBox(0)->entity();
+                // Fully grown (the bare view runs no scaler).
+                box->setScale(
+                    host::Vec3(static_cast<float>(box->get<platform::ScalerComponent>()->bigScale)));
+                const auto& hint =
+                    dynamic_cast<const platform::QFHintBox&>(*device.table->messageBox(0)->hintBox());
+                // The label's shown plane: the one whose ink stands tallest.
+                std::shared_ptr<host::Entity> plane;
+                float tallest = 0;
+                for (const auto& child : hint.messageLabel()->entity()->children()) {
+                    const float inked = child->isEnabled() ? inkPoints(device, *child) : 0.0f;
+                    if (inked > tallest)
+                        tallest = inked, plane = child;
+                }
+                ASSERT_TRUE(plane) << "the message is drawn";
+                const auto image =
+                    drawnWindow(device, "hearts-hint-" + name, runner::legibility::tableLighting());
+                if (!image)
+                    PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
+                const auto drawn =
+                    runner::legibility::measureDrawnText(*image, *device.view.camera(), *plane);
+                ASSERT_TRUE(drawn) << "the message shows";
+                EXPECT_GE(drawn->heightPixels, runner::legibility::minimumTextPixels);
+                EXPECT_GE(drawn->typicalContrast, runner::legibility::minimumTypicalContrast)
+                    << "strongest " << drawn->strongestContrast;
+                if (playCard == 0)
+                    playCard = drawn->heightPixels;
+                if (std::string(key) == "Hearts.Hint.PassChosen") {
+                    EXPECT_GE(drawn->heightPixels, 0.82f * playCard)
+                        << "beside the call to play, " << playCard << " pixels";
+                }
             }
-            const auto& box = device.table->messageBox(0)->entity();
-            box->setScale(host::Vec3(static_cast<float>(box->get<platform::ScalerComponent>()->bigScale)));
-            const auto& hint =
-                dynamic_cast<const platform::QFHintBox&>(*device.table->messageBox(0)->hintBox());
-            std::shared_ptr<host::Entity> plane;
-            float points = 0;
-            for (const auto& child : hint.messageLabel()->entity()->children()) {
-                const float inked = inkPoints(device, *child);
-                if (inked > points)
-                    points = inked, plane = child;
-            }
-            ASSERT_TRUE(plane) << "the message is drawn";
-            EXPECT_GE(points, 11.0f);
-            if (playCard == 0)
-                playCard = points;
-            if (std::string(key) == "Hearts.Hint.PassChosen") {
-                EXPECT_GE(points, 0.82f * playCard) << "beside the call to play, " << playCard << " points";
-            }
-            const auto image = drawnWindow(device, std::string("hearts-hint-") + key + "-" + language);
-            if (!image)
-                PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
-            EXPECT_GE(drawnContrast(device, *image, *plane), ui::minimumTextContrast);
         }
     }
 }

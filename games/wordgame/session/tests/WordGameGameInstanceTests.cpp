@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <tuple>
 
 namespace wordgame {
 namespace {
@@ -47,6 +48,8 @@ struct LoopbackMatch {
     bool holdDeliveries = false;
     std::deque<UpdateMessage> held;
     int saves = 0;
+    // The player's locale, that the countdown is written in.
+    host::Locale locale{"en_US"};
     std::shared_ptr<SilentWordGameTable<E>> table = std::make_shared<SilentWordGameTable<E>>();
     std::shared_ptr<WordGameGameInstance> entry;
 
@@ -57,6 +60,9 @@ struct LoopbackMatch {
                                                 [this] {
                                                     return now.addingTimeInterval(loop.now());
                                                 }};
+        deps.locale = [this] {
+            return locale;
+        };
         deps.send = [this](const UpdateMessage& update) {
             sent.push_back(update);
             if (holdDeliveries) {
@@ -283,22 +289,36 @@ TEST(WordGameGameInstance, LeavingUnchangedStoresNothingMore) {
 }
 
 TEST(WordGameGameInstance, TheLastMinuteCountsDownAndTheEndOfTheDayEndsThePuzzle) {
-    LoopbackMatch match;
-    const host::Date end = platform::DailyPeriods::dayStart(day + 1);
-    match.now = end.addingTimeInterval(-60.0);
-    match.entry->tick(0.016);
-    EXPECT_FALSE(match.table->countdown);
-    match.now = end.addingTimeInterval(-59.5);
-    match.entry->tick(0.016);
-    EXPECT_EQ(match.table->countdown, std::optional<int>(60));
-    match.now = end;
-    match.entry->tick(0.016);
-    EXPECT_FALSE(match.table->countdown);
-    match.loop.runUntilIdle();
-    EXPECT_EQ(match.state().endingReason, wordgamecore::EndingReason::timeOver);
-    const auto sent = match.sent.size();
-    match.entry->tick(0.016);
-    EXPECT_EQ(match.sent.size(), sent); // an ended puzzle sends no more ends of the day
+    for (const auto& [locale, first, later] : {std::tuple{"en_US", "59s remaining", "58s remaining"},
+                                               std::tuple{"de_DE", "Noch 59 Sek.", "Noch 58 Sek."}}) {
+        SCOPED_TRACE(locale);
+        LoopbackMatch match;
+        match.locale = host::Locale(locale);
+        const host::Date end = platform::DailyPeriods::dayStart(day + 1);
+        match.now = end.addingTimeInterval(-60.0);
+        match.entry->tick(0.016);
+        EXPECT_FALSE(match.table->countdown) << "a whole minute left shows nothing";
+        match.now = end.addingTimeInterval(-59.5);
+        match.entry->tick(0.016);
+        EXPECT_EQ(match.table->countdown, first);
+        // Rewritten at most once a second.
+        match.now = end.addingTimeInterval(-58.6);
+        match.entry->tick(0.016);
+        EXPECT_EQ(match.table->countdownWrites, 1);
+        match.now = end.addingTimeInterval(-58.4);
+        match.entry->tick(0.016);
+        EXPECT_EQ(match.table->countdown, later);
+        EXPECT_EQ(match.table->countdownWrites, 2);
+        match.now = end;
+        match.entry->tick(0.016);
+        EXPECT_FALSE(match.table->countdown) << "the day's end shrinks the box away";
+        match.loop.runUntilIdle();
+        EXPECT_EQ(match.state().endingReason, wordgamecore::EndingReason::timeOver);
+        const auto sent = match.sent.size();
+        match.entry->tick(0.016);
+        EXPECT_EQ(match.sent.size(), sent); // an ended puzzle sends no more ends of the day
+        EXPECT_EQ(match.table->countdownWrites, 2);
+    }
 }
 
 // Stepped only when it says it is due (a still table sleeps, woken by the loop's timers), a found
@@ -319,7 +339,7 @@ TEST(WordGameGameInstance, SteppedOnlyWhenDueTheSaveAndTheEndOfTheDayStillCome) 
     EXPECT_GT(*due, 3600.0) << "nothing until the last minute of the day";
 
     match.now = platform::DailyPeriods::dayStart(day + 1).addingTimeInterval(-90.0 - match.loop.now());
-    EXPECT_EQ(play([&] { return match.table->countdown == std::optional<int>(60); }), std::nullopt);
+    EXPECT_EQ(play([&] { return match.table->countdown == "59s remaining"; }), std::nullopt);
     EXPECT_EQ(play([&] { return match.state().endingReason.has_value(); }), std::nullopt);
     EXPECT_EQ(match.state().endingReason, wordgamecore::EndingReason::timeOver);
 }

@@ -7,7 +7,9 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/graphics/ImageSurface.hpp"
 #include "uicomponents/Contrast.hpp"
+#include "platform/entities/ScalerComponent.hpp"
 #include "platform/input/PressableInputSessions.hpp"
+#include "platform/widgets3d/tests/WidgetTestSupport.hpp"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -219,6 +221,54 @@ TEST(WordGameTexts, TheRejectionTextStandsOutFromItsBox) {
     ASSERT_TRUE(texture);
     const host::Rgba box = texture->pixel(texture->width() / 10, texture->height() / 2);
     EXPECT_GE(ui::contrastRatio(WordGameTexts::panel().colors.front(), box), ui::minimumTextContrast);
+}
+
+// The end-of-day countdown has a hint box of its own in front of the typewriter: hidden and
+// without a header until the countdown starts, its text as given, shrunk away at the day's end;
+// the paper's header keeps the word count throughout.
+TEST_F(TypewriterFixture, TheCountdownShowsInAHintBoxOfItsOwnAndShrinksAwayAtTheDaysEnd) {
+    auto box = platform::QFHintBox::make(platform::testing::standInUiAssets(), platform::QFString::empty(),
+                                         platform::QFString::empty());
+    auto table = Typewriter::create(assets, root, wordgamecore::testing::englishPuzzle(), nullptr, box);
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            platform::ScalerSystem::step(*box->entity(), 0.05);
+            table->tick(0.05);
+        }
+    };
+    ASSERT_EQ(table->countdownBox(), box);
+    EXPECT_EQ(box->entity()->parent(), root.get());
+    EXPECT_EQ(box->entity()->position(), Typewriter::countdownPosition);
+    loop.runUntilIdle();
+    frames(2);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_FALSE(box->headerBox()->isEnabled());
+    const std::string header = table->paper().page().header;
+
+    table->setCountdown("59s remaining");
+    loop.runUntilIdle();
+    frames(5);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_NEAR(box->entity()->scale().x, platform::QFHintBox::fullScale, 1e-6);
+    EXPECT_EQ(box->messageLabel()->styledStrings().front().string,
+              platform::QFString::verbatim("59s remaining"));
+    table->setCountdown("58s remaining");
+    loop.runUntilIdle();
+    frames(1);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->messageLabel()->styledStrings().front().string,
+              platform::QFString::verbatim("58s remaining"));
+    EXPECT_EQ(table->paper().page().header, header);
+
+    // Asked on every frame until the day's end is applied.
+    for (int i = 0; i < 2; ++i) {
+        table->setCountdown(std::nullopt);
+        frames(1);
+    }
+    EXPECT_TRUE(box->isVisible()) << "shrinking, not gone at once";
+    frames(5);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(table->paper().page().header, header);
 }
 
 } // namespace

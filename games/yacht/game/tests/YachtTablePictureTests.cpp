@@ -3,6 +3,8 @@
 
 #include "games/yacht/visuals/YachtScorePadLooks.hpp"
 #include "games/yacht/visuals/YachtScoreSheetData.hpp"
+#include "host/scene/MeshResource.hpp"
+#include "host/scene/ModelEntity.hpp"
 #include "host/scene/PerspectiveCamera.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/assets/loader/CatalogueTexture.hpp"
@@ -23,8 +25,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <numbers>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace yacht::testing {
 namespace {
@@ -85,6 +89,18 @@ struct PictureMatch : YachtMatchFixture {
         camera->look(focus, focus + direction * distance, {0.0f, 1.0f, 0.0f}, nullptr);
     }
 
+    // A new game, the player's first throw come to rest and the possible scores' pulse over.
+    ::testing::AssertionResult startAndThrow() {
+        start(YachtMatchFixture::newGame());
+        play(1.0);
+        if (!game().throwDice())
+            return ::testing::AssertionFailure() << "the dice cannot be thrown";
+        if (!playUntil([&] { return !game().diceThrowHandler()->isBusy(); }, 5.0))
+            return ::testing::AssertionFailure() << "the dice do not come to rest";
+        play(5.0);
+        return ::testing::AssertionSuccess();
+    }
+
     std::optional<host::RgbaBitmap> take(const std::string& name) {
         return platform::takePicture(*table->scene, *camera, background, name);
     }
@@ -108,8 +124,57 @@ Tally tally(const host::RgbaBitmap& image) {
     return t;
 }
 
+// The ink of a category's name on the pad's page, as a text plane over the page: its texture is
+// the name's box of the page as drawn, each texel as much ink as it is darker than the paper (the
+// box's median) towards the darkest ink. The plane is for measuring only: it joins the pad after
+// the picture is taken.
+// A right-to-left page is drawn mirrored (its pad maps it so): the name's box is read back to front.
+std::shared_ptr<host::ModelEntity> namePlane(const YachtScorePad& pad, YachtCategory category,
+                                             bool rightToLeft = false) {
+    using L = YachtScoreSheetLayout;
+    const host::RgbaBitmap page = drawScoreSheet(pad.data());
+    // Inside the row's rules, from the name's left edge to the seats' column.
+    const int width = static_cast<int>(L::nameColumnWidth) - 34, height = static_cast<int>(L::rowHeight) - 12;
+    const int left = static_cast<int>(L::mirroredX(22, width, rightToLeft));
+    const int top = static_cast<int>(L::rowTop(category)) + 6;
+    std::vector<double> light;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int column = rightToLeft ? L::width - 1 - (left + x) : left + x;
+            const auto* p = &page.pixels[(static_cast<std::size_t>(top + y) * L::width +
+                                          static_cast<std::size_t>(column)) *
+                                         4];
+            light.push_back(ui::relativeLuminance({p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1.0f}));
+        }
+    }
+    auto sorted = light;
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2),
+                     sorted.end());
+    const double paper = sorted[sorted.size() / 2], darkest = *std::min_element(light.begin(), light.end());
+    host::RgbaBitmap ink;
+    ink.width = width;
+    ink.height = height;
+    ink.pixels.assign(light.size() * 4, 0);
+    for (std::size_t i = 0; i < light.size(); ++i) {
+        const double coverage = std::clamp((paper - light[i]) / std::max(paper - darkest, 1e-6), 0.0, 1.0);
+        ink.pixels[i * 4 + 3] = static_cast<std::uint8_t>(std::lround(coverage * 255.0));
+    }
+    host::PhysicallyBasedMaterial material;
+    material.baseColor.texture = host::MaterialTexture{host::TextureResource::make(std::move(ink))};
+    const float planeWidth = YachtScorePadLooks::pageX(left + width) - YachtScorePadLooks::pageX(left);
+    const float planeDepth = YachtScorePadLooks::pageZ(top + height) - YachtScorePadLooks::pageZ(top);
+    auto plane = host::ModelEntity::make(
+        "Measured Name", {host::MeshResource::generateVerticalPlane(planeWidth, planeDepth), {material}});
+    // Laid on the page, the texture's top away from the seat as the page's is.
+    plane->setOrientation(glm::angleAxis(-std::numbers::pi_v<float> / 2, host::Vec3(1.0f, 0.0f, 0.0f)));
+    plane->setPosition({YachtScorePadLooks::pageX(left + width / 2.0), YachtScorePad::pageHeight,
+                        YachtScorePadLooks::pageZ(top + height / 2.0)});
+    return plane;
+}
+
 // Read right to left, the pad is the catalogue's mirrored one and its page is drawn mirrored:
-// the names stand on the right, the player's column (seat 0) is the rightmost.
+// the names stand on the right, the player's column (seat 0) is the rightmost. The name of the row
+// under the pointer stays dark over its highlight, where the page shows it.
 TEST(YachtTablePicture, RightToLeftPad) {
     PictureMatch match;
     auto flipped = std::make_shared<YachtAssetManifest>(*match.table->assets);
@@ -124,12 +189,18 @@ TEST(YachtTablePicture, RightToLeftPad) {
     ASSERT_TRUE(match.game().throwDice());
     ASSERT_TRUE(match.playUntil([&] { return !match.game().diceThrowHandler()->isBusy(); }, 5.0));
     match.framePad();
+    auto& pad = *match.game().scorePad();
+    pad.hoverChanged({pad.scoreButton(0, YachtCategory::choice)}, true);
     const auto picture = match.take("yacht-right-to-left");
     if (!picture)
         PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     EXPECT_GT(tally(*picture).ink, 900) << "category names and numbers in ink";
+    const auto plane = namePlane(pad, YachtCategory::choice, true);
+    pad.entity()->addChild(plane);
+    const auto name = runner::legibility::measureDrawnText(*picture, *match.camera, *plane);
+    ASSERT_TRUE(name);
+    EXPECT_GE(name->typicalContrast, runner::legibility::minimumTypicalContrast);
     // Seat 0's column lies right of seat 1's, next to the names.
-    const auto& pad = *match.game().scorePad();
     EXPECT_GT(pad.cellCentre(0, YachtCategory::choice).x, pad.cellCentre(1, YachtCategory::choice).x);
     EXPECT_TRUE(pad.scoreButton(0, YachtCategory::choice)->isEnabled());
 }
@@ -378,11 +449,7 @@ TEST(YachtTablePicture, TheConfirmCaptionIsLargeAndClearEnoughToRead) {
                 button = makeConfirmButton(widgets, std::move(action));
                 return button;
             };
-            match.start(YachtMatchFixture::newGame());
-            match.play(1.0);
-            ASSERT_TRUE(match.game().throwDice());
-            ASSERT_TRUE(match.playUntil([&] { return !match.game().diceThrowHandler()->isBusy(); }, 5.0));
-            match.play(5.0);
+            ASSERT_TRUE(match.startAndThrow());
             auto& pad = *match.game().scorePad();
             pad.pressedUpPressable({pad.scoreButton(0, YachtCategory::choice)});
             ASSERT_TRUE(pad.isConfirmButtonShowing());
@@ -406,6 +473,55 @@ TEST(YachtTablePicture, TheConfirmCaptionIsLargeAndClearEnoughToRead) {
             EXPECT_GE(drawn->heightPixels, runner::legibility::minimumTextPixels);
             EXPECT_GE(drawn->typicalContrast, runner::legibility::minimumTypicalContrast)
                 << "strongest " << drawn->strongestContrast;
+        }
+    }
+}
+
+// The name of the row the pointer is on, of the chosen row, and of the chosen row with the pointer
+// still on it, in the game's window as its camera frames the pad for choosing, in 1280 x 800 and
+// 640 x 800 windows under the table's light, in both languages: the name stands at least 11 pixels
+// high and a typical stroke reads at 4.5 to 1 on the highlight round it. Measured so, the name under
+// the translucent yellow read at 2.1 to 3.1 : 1 (the light over the letters lifts the dark ink far
+// more than the pale paper); a name in no highlight reads at 3.6 to 4.3 : 1.
+TEST(YachtTablePicture, TheHighlightedRowsNameReads) {
+    enum class Lit { hovered, chosen, chosenUnderThePointer };
+    for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{640, 800}}) {
+        for (const char* locale : {"en_US", "de_DE"}) {
+            for (const Lit lit : {Lit::hovered, Lit::chosen, Lit::chosenUnderThePointer}) {
+                const std::string shown = std::string(locale) + " " + std::to_string(width) + "x" +
+                                          std::to_string(height) + " lit " +
+                                          std::to_string(static_cast<int>(lit));
+                SCOPED_TRACE(shown);
+                const PageLanguage language(locale);
+                PictureMatch match;
+                GameWindow window(static_cast<float>(width), static_cast<float>(height));
+                match.table->looks.pointsOfInterest = window.forTheGame();
+                ASSERT_TRUE(match.startAndThrow());
+                auto& pad = *match.game().scorePad();
+                const auto cell = pad.scoreButton(0, YachtCategory::choice);
+                if (lit != Lit::hovered)
+                    pad.pressedUpPressable({cell});
+                pad.hoverChanged({cell}, lit != Lit::chosen);
+                match.play(2.0); // faded in
+                window.settle();
+                host::SceneBackground background = match.background;
+                background.lighting = runner::legibility::tableLighting();
+                const auto image = platform::takePicture(
+                    *match.table->scene, *window.view.camera(), background,
+                    "yacht-lit-row-" + std::to_string(static_cast<int>(lit)) + "-" + std::string(locale) +
+                        "-" + std::to_string(width) + "x" + std::to_string(height),
+                    width, height);
+                if (!image)
+                    PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
+                const auto plane = namePlane(pad, YachtCategory::choice);
+                pad.entity()->addChild(plane);
+                const auto drawn =
+                    runner::legibility::measureDrawnText(*image, *window.view.camera(), *plane);
+                ASSERT_TRUE(drawn) << "the name is in the window";
+                EXPECT_GE(drawn->heightPixels, runner::legibility::minimumTextPixels);
+                EXPECT_GE(drawn->typicalContrast, runner::legibility::minimumTypicalContrast)
+                    << "strongest " << drawn->strongestContrast;
+            }
         }
     }
 }
