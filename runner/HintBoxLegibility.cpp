@@ -18,8 +18,10 @@ float headerRowHeight() {
     return metres;
 }
 
+// A box its owner renamed is known by the least header it asks for.
 bool isHintBox(const host::Entity& entity) {
-    return entity.name() == "QFHintBox" && entity.has<platform::ScalerComponent>();
+    return (entity.name() == "QFHintBox" || entity.has<platform::HintBoxLeastHeaderPoints>()) &&
+           entity.has<platform::ScalerComponent>();
 }
 
 } // namespace
@@ -51,7 +53,10 @@ void keepHintBoxesLegible(const host::Scene& scene, const host::Entity& camera, 
             continue;
         // Measured at the box's centre; the header lies a little farther up the table, so the
         // box aims a tenth higher.
-        const float growth = std::clamp(1.1f * minimumHintHeaderPoints / shown, 1.0f, largestHintBoxGrowth);
+        const auto* asked = box->get<platform::HintBoxLeastHeaderPoints>();
+        const float least =
+            asked ? std::max(asked->points, minimumHintHeaderPoints) : minimumHintHeaderPoints;
+        const float growth = std::clamp(1.1f * least / shown, 1.0f, largestHintBoxGrowth);
         auto* scaler = box->get<platform::ScalerComponent>();
         const double big = platform::QFHintBox::fullScale * growth;
         if (std::abs(scaler->bigScale - big) < 1e-4)

@@ -15,6 +15,13 @@ namespace platform {
 
 enum class HintBoxIcon { none, arrowUp, arrowLeft, arrowRight };
 
+// Set on a hint box's entity whose message must read larger than the table's least text: the box
+// grows, in a narrow window, until its header's row shows this many points (never fewer than the
+// least the table keeps for every box).
+struct HintBoxLeastHeaderPoints {
+    float points = 0;
+};
+
 // A message plate lying on the table as its owners use it. The owner calls updateLayout every
 // frame (after the scene's update, so that the grow and shrink animation has moved).
 class AnyHintBox {

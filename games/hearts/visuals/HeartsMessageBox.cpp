@@ -52,6 +52,14 @@ platform::QFLabelStyle messageStyle() {
         std::nullopt, std::nullopt, platform::QFLabelMaterial{platform::QFLabelMaterial::unlit{}});
 }
 
+// The header row the box keeps in a narrow window, where the table is framed whole and smaller.
+// At the table's least (11) the longer pass messages, shrunk to fit the plate, stood 10 points
+// tall at 640 x 800; the call to play, short, reads at the least, and its box, next to the score
+// wheel, grows no further over it.
+float leastHeaderPointsFor(const platform::QFString& message) {
+    return message.key == "Hearts.Hint.PlayCard" || message.key == "Hearts.ShootMoonText" ? 0.0f : 13.0f;
+}
+
 // The share of its own colour the message plate keeps: about the header plate's dark brown.
 constexpr float messagePlateShade = 0.1f;
 
@@ -83,6 +91,7 @@ HeartsMessageBox::HeartsMessageBox(std::int64_t seat, const platform::InGameWidg
         darken(*box->messageBox(), messagePlateShade);
     }
     entity_->setName("HeartsMessageBox-" + std::to_string(seat));
+    entity_->set(platform::HintBoxLeastHeaderPoints{});
     entity_->setPosition(place::seatPoint(seat, {0.0f, 0.001f, distanceFor(message_)}));
     entity_->setOrientation(place::seatRotation(seat));
     hintBox_->hide(true);
@@ -98,6 +107,7 @@ void HeartsMessageBox::show(const platform::QFString& message) {
         return;
     }
     entity_->setPosition(place::seatPoint(seat_, {0.0f, 0.001f, distanceFor(message)}));
+    entity_->set(platform::HintBoxLeastHeaderPoints{leastHeaderPointsFor(message)});
     const platform::HintBoxIcon icon = iconFor(message);
     if (icon == platform::HintBoxIcon::none) {
         hintBox_->setMessage(message);

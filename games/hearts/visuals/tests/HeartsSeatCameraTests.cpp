@@ -292,12 +292,13 @@ struct Language {
 };
 
 // Every hint the player's box gives reads from the seat, in English and in German, in a 1280 x
-// 800 window, under the running game's table light: the message's letters at least 11 pixels
+// 800 and a 640 x 800 window, under the running game's table light: the message's letters at least 11 pixels
 // tall and a typical stroke 4.5 to 1 against the plate as drawn, and the call to click the drop
 // spot about as large as the call to play. (It once stood 10 pixels tall beside a 16
-// pixel "Play a card"; then, lit by the table, the hints' typical strokes read 3.3 to 4.6 : 1.)
+// pixel "Play a card"; then, lit by the table, the hints' typical strokes read 3.3 to 4.6 : 1,
+// and 8 to 11 pixels tall at 640 x 800.)
 TEST(HeartsSeatCamera, EveryHintsMessageReadsFromTheSeat) {
-    for (const glm::vec2 window : {glm::vec2(1280.0f, 800.0f)}) {
+    for (const glm::vec2 window : {glm::vec2(1280.0f, 800.0f), glm::vec2(640.0f, 800.0f)}) {
         for (const char* language : {"en", "de"}) {
             Language shown(language);
             float playCard = 0;
