@@ -1,5 +1,6 @@
 #include "app/Application.hpp"
 
+#include "app/AppLifecycle.hpp"
 #include "app/FirstScreenAhead.hpp"
 #include "app/FrameComposer.hpp"
 #include "app/FrameLoop.hpp"
@@ -160,32 +161,11 @@ void adaptToWindow(host::ui::EnvironmentValues& environment) {
         size.width > size.height ? host::ui::Orientation::landscape : host::ui::Orientation::portrait;
 }
 
-// A minimised window pauses sound and asset loading; a restored one resumes both. A mere
-// change of focus changes nothing: desktop players expect the music to go on.
-void followLifecycle(FrameLoop& frames, const ProcessServices& services) {
-    auto audio = services.audioEngine;
-    auto loaders = services.assetLoaders;
-    frames.onLifecycle = [audio, loaders](host::LifecycleEvent::Kind kind) {
-        switch (kind) {
-        case host::LifecycleEvent::Kind::becameActive:
-            audio->resume();
-            loaders->resume();
-            break;
-        case host::LifecycleEvent::Kind::enteredBackground:
-            audio->pauseEngine();
-            loaders->pause();
-            break;
-        default:
-            break;
-        }
-    };
-}
-
 // Runs the frame loop on `surface` until the window closes or a signal asks the program to end.
 int runFrames(FrameSurface& surface, host::MainLoop& loop, host::ui::ViewHost& ui, const AppOptions& options,
               const ProcessServices& services, const std::function<bool()>& reachedGameList) {
     FrameLoop frames(surface, loop, ui);
-    followLifecycle(frames, services);
+    frames.onLifecycle = lifecycleHandler(services);
     frames.afterFrame = afterGameListShown(reachedGameList, services);
     if (options.frameStatistics) {
         frames.reportStatistics(frameStatisticsPeriodSeconds,

@@ -33,6 +33,7 @@ FrameLoop::FrameLoop(FrameSurface& surface, host::MainLoop& mainLoop, host::ui::
     waker_->surface = &surface_;
     host::setWakeHandler(mainLoop_, [waker = waker_] { waker->wake(); });
     lastStep_ = mainLoop_.now();
+    lastTouch_ = lastStep_;
 }
 
 FrameLoop::~FrameLoop() {
@@ -62,9 +63,11 @@ bool FrameLoop::runPass() {
     if (input) {
         releaseOwed_ = true;
         lastInput_ = start;
+        lastTouch_ = start;
     }
 
     const double now = mainLoop_.now();
+    surface_.restAnimations(now - lastTouch_ >= restAnimationsAfterSeconds);
     const FrameChanges looked = lookAfterJobs(now, woke.asleep);
     // A catch-up this pass was the views' still step.
     const bool stillStep = hadViews_ && now >= nextStillStep_ && !(woke.catchUp && !jobsRan);

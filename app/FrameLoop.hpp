@@ -60,6 +60,14 @@ public:
     // given back in a pass that draws nothing, at most this often and only after work that may
     // have let go of some (a frame, a job, input).
     static constexpr double releaseEverySeconds = 1.0;
+    // Parts that animate with time (a pulsing glow on what may move, a band of light along the
+    // turn strip) rest at a steady look once no input has come for this long, and nothing is
+    // drawn for them until the next input. They are there to catch the eye of someone looking
+    // at the table, who moves the pointer within a few seconds of taking in a new position; a
+    // table untouched for longer is most likely not watched, and on a software renderer their
+    // frames cost a quarter of a core. Their look at rest keeps the glow, so nothing they show
+    // is lost.
+    static constexpr double restAnimationsAfterSeconds = 10.0;
 
     FrameLoop(FrameSurface& surface, host::MainLoop& mainLoop, host::ui::ViewHost& ui);
     ~FrameLoop();
@@ -143,6 +151,8 @@ private:
     // A frame was due but its views were being prepared (see FrameSurface::prepareViews).
     bool frameOwed_ = false;
     double lastInput_ = -1e9;
+    // Input, or the loop's start: what keeps parts that animate with time moving.
+    double lastTouch_ = 0;
     double lastRelease_ = -1e9;
     std::size_t framesDrawn_ = 0;
     std::size_t viewSteps_ = 0;

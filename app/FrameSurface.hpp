@@ -35,6 +35,10 @@ public:
     // again, on the loop's clock: the loop draws a frame then although nothing changed. None
     // when nothing shown animates.
     virtual std::optional<double> animationDue() const { return std::nullopt; }
+    // Parts that animate with time hold a steady look and are due for nothing while `resting`
+    // (see host::Renderer::setAnimationsResting); the loop rests them once nobody has touched
+    // anything for a while.
+    virtual void restAnimations(bool resting) { (void)resting; }
     // Frees what the surface's renderer still holds for pictures nobody shows any more (a table
     // that was left): the loop asks once things are quiet, since a still screen draws no frame
     // that would do it. With no 3D view on screen the shader programs go as well.

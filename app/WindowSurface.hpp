@@ -27,6 +27,7 @@ public:
     bool takeLostPicture() override { return window_.takeExposed(); }
     bool owesSharpFrame() const override { return renderer_.owesSharpFrame(); }
     std::optional<double> animationDue() const override { return renderer_.animationDue(); }
+    void restAnimations(bool resting) override { renderer_.setAnimationsResting(resting); }
     void releaseUnused(bool viewsShown) override;
     bool prepareViews(FrameComposer& composer, host::ui::ViewHost& ui) override;
     bool hasWorkAhead() const override { return renderer_.hasWaitingPrograms(); }

@@ -150,9 +150,19 @@ private:
     // Tells everyone this device has loaded and, unless the match was already running, waits
     // until every seated player and spectator has.
     static host::Task<void> awaitEveryoneLoaded(const RunnerStart<Game>& start);
-    // Banners for players who join or leave, the handover to those who come back, and the one
-    // notice that the statistics could not be written.
+    // Banners for players who join or leave, and the handover to those who come back.
     void watchParticipants(const RunnerStart<Game>& start);
+    // The one notice a match that its statistics could not be written. It is heard from the
+    // start of the set-up, since a match's first row is written before its table shows, and
+    // told once the table is: a notice told under the loading screen was never seen.
+    struct FailedWriteNotice {
+        std::atomic<bool> heard{false}; // set on the writer's thread
+        bool pending = false;           // main loop
+        bool tableShown = false;        // main loop
+    };
+    std::shared_ptr<FailedWriteNotice> failedWriteNotice_ = std::make_shared<FailedWriteNotice>();
+    void listenForFailedWrites(const RunnerStart<Game>& start);
+    void tellFailedWriteOnTheTable();
     static host::Task<void> answerInGame(std::weak_ptr<RunningMatchHandover<Game>> handover,
                                          platform::LobbyMessage<Game> message,
                                          platform::NetworkParticipant sender);

@@ -41,6 +41,7 @@ SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services
         stage.coordinator, stage.anchor, pickup, stage.devicePose, stage.tableManager});
     co_await stage.setUpTable();
     self.platformNotificationController = std::make_shared<platform::PlatformNotificationController>();
+    runner->listenForFailedWrites(start);
     self.tableAnchor = stage.anchor;
     self.uiRoot = stage.uiRoot;
     self.inputCoordinator = stage.coordinator;
@@ -106,6 +107,8 @@ SimpleGameRunner<Game>::create(RunnerStart<Game> start, SessionServices services
 
     // The loading screen stays until the table is in the scene.
     co_await stage.untilTableShown();
+    self.failedWriteNotice_->tableShown = true;
+    self.tellFailedWriteOnTheTable();
     if (start.resumed)
         host::spawn([handover = self.handover]() -> host::Task<void> {
             co_await handover->offerToThoseWhoCameBack();
@@ -250,20 +253,29 @@ template <typename Game> void SimpleGameRunner<Game>::watchParticipants(const Ru
                 r->showBanner(list, known, true);
         })
         .store(cancellables);
-    // The player hears once when the match's statistics could not be written. Writes fail on
-    // the worker that makes them; the banner goes up on the main loop.
+}
+
+// Writes fail on the worker that makes them; the banner goes up on the main loop.
+template <typename Game> void SimpleGameRunner<Game>::listenForFailedWrites(const RunnerStart<Game>& start) {
+    std::weak_ptr<SimpleGameRunner> weak = this->shared_from_this();
     start.appDatabase.writeFailures
-        .sink([weak, loop = &host::MainLoop::current(),
-               told = std::make_shared<std::atomic<bool>>(false)](const std::string&) {
-            if (told->exchange(true))
+        .sink([weak, notice = failedWriteNotice_, loop = &host::MainLoop::current()](const std::string&) {
+            if (notice->heard.exchange(true))
                 return;
-            loop->post([weak] {
+            loop->post([weak, notice] {
+                notice->pending = true;
                 if (auto r = weak.lock())
-                    r->platformNotificationController->show(
-                        {platform::PlatformNotification::matchNotRecorded{}});
+                    r->tellFailedWriteOnTheTable();
             });
         })
         .store(cancellables);
+}
+
+template <typename Game> void SimpleGameRunner<Game>::tellFailedWriteOnTheTable() {
+    if (!failedWriteNotice_->tableShown || !failedWriteNotice_->pending)
+        return;
+    failedWriteNotice_->pending = false;
+    platformNotificationController->show({platform::PlatformNotification::matchNotRecorded{}});
 }
 
 template <typename Game>

@@ -63,8 +63,10 @@ void mirror(const fs::path& from, const fs::path& to, const std::function<bool(c
 // A resources folder like the repository's, with the damaged files of `bundle`.
 fs::path resourcesWithDamaged(const fs::path& folder, const std::string& bundle,
                               const std::function<bool(const fs::path&)>& damaged) {
+    // The repository's own resources, also when the program runs outside CTest (which names
+    // the source folder): never a copy an earlier case pointed the resources at.
     const char* source = std::getenv("PLAYDEN_SOURCE_DIR");
-    const fs::path original = fs::path(source ? source : ".") / "resources";
+    const fs::path original = fs::path(source && *source ? source : PLAYDEN_SOURCE_TREE) / "resources";
     const auto copy = folder / "resources";
     fs::create_directories(copy);
     for (const auto& entry : fs::directory_iterator(original)) {

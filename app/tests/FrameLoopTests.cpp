@@ -46,6 +46,7 @@ public:
         ++presented;
         lastPresentAt = loop_.now();
         owesSharp = reducedPresents > 0;
+        restingFrameOwed = false;
         if (reducedPresents > 0)
             --reducedPresents;
         loop_.clock().advance(drawSeconds);
@@ -54,7 +55,14 @@ public:
     std::optional<double> animationDue() const override {
         if (!animationInterval || presented == 0)
             return std::nullopt;
+        if (resting)
+            return restingFrameOwed ? std::optional(lastPresentAt) : std::nullopt;
         return lastPresentAt + *animationInterval;
+    }
+    // As the renderer does: resting, the animated parts owe the one frame that steadies them.
+    void restAnimations(bool rest) override {
+        restingFrameOwed = restingFrameOwed || (rest && !resting);
+        resting = rest;
     }
     void releaseUnused(bool viewsShown) override {
         released.push_back(loop_.now());
@@ -90,6 +98,8 @@ public:
     // What the last frame showed animates with time, due again this long after it was drawn.
     std::optional<double> animationInterval;
     double lastPresentAt = 0;
+    bool resting = false;
+    bool restingFrameOwed = false;
     std::atomic<int> wakes{0};
     std::vector<double> released; // when the loop asked to free what nobody shows
     std::vector<bool> releasedWithViews;
@@ -438,6 +448,32 @@ TEST_F(FrameLoopFixture, PartsThatAnimateWithTimeAreDrawnWhenDueAndNoMoreOften) 
         runFor(frames, 1);
         EXPECT_EQ(runFor(frames, 5), 0) << "the animated parts gone, still again";
     }
+}
+
+// A pulsing glow on a table nobody touches: drawn while input is recent, resting (one frame to
+// steady it, then none) after the rest delay, and pulsing again from the next input.
+TEST_F(FrameLoopFixture, PartsThatAnimateWithTimeRestWhileNoInputComes) {
+    auto ui = table();
+    FrameLoop frames(surface, loop.loop(), *ui);
+    viewport->due = host::notDue;
+    surface.animationInterval = 0.1;
+    surface.pending.push_back(hover());
+    frames.runPass();
+    const double touched = loop.now();
+    const int moving = runFor(frames, FrameLoop::restAnimationsAfterSeconds - 1);
+    EXPECT_GE(moving, 85) << "every 0.1 s while input is recent";
+    EXPECT_FALSE(surface.resting);
+    runFor(frames, touched + FrameLoop::restAnimationsAfterSeconds + 0.2 - loop.now());
+    EXPECT_TRUE(surface.resting);
+    EXPECT_FALSE(surface.restingFrameOwed) << "the steady look was drawn";
+    const std::size_t passes = surface.waits.size();
+    EXPECT_EQ(runFor(frames, 60), 0) << "resting: nothing is drawn";
+    EXPECT_LT(surface.waits.size() - passes, 30u) << "and the loop sleeps";
+
+    surface.pending.push_back(hover());
+    frames.runPass();
+    EXPECT_FALSE(surface.resting);
+    EXPECT_GE(runFor(frames, 2), 18) << "input brings the pulses back";
 }
 
 TEST_F(FrameLoopFixture, ATimerDueLaterWakesTheLoopAtItsTime) {

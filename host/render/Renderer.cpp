@@ -130,10 +130,22 @@ std::optional<double> Renderer::animationDue() const {
             due = due ? std::min(*due, view.time) : view.time;
         if (!view.animated || !view.shaderTimeSet)
             continue;
-        const double next = view.shaderTime + static_cast<double>(d.animatedInterval);
+        // Resting, a view still drawn with another time owes the one frame that steadies it.
+        if (d.animationsResting && view.shaderTime == restingShaderTime)
+            continue;
+        const double next =
+            d.animationsResting ? view.time : view.shaderTime + static_cast<double>(d.animatedInterval);
         due = due ? std::min(*due, next) : next;
     }
     return due;
+}
+
+void Renderer::setAnimationsResting(bool resting) {
+    impl_->animationsResting = resting;
+}
+
+bool Renderer::animationsResting() const {
+    return impl_->animationsResting;
 }
 
 float Renderer::movingScale() const {

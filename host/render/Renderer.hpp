@@ -169,6 +169,15 @@ public:
     // wait to be made ready (see `RendererOptions::readyingStepsPerFrame`). None otherwise: a frame
     // loop that draws only on change draws them again then.
     std::optional<double> animationDue() const;
+    // While resting, parts that animate with time hold one steady look, the one they have at
+    // time 0 (`restingShaderTime`): each pulse at half its glow or more, each scrolling band
+    // where it starts. They are then drawn again once, into that look, and are due for nothing
+    // more (no frame is owed to them), until resting ends and they take the frame's time again.
+    // For a table nobody has touched for a while: a software renderer spends most of a core on
+    // a pulse no one watches.
+    void setAnimationsResting(bool resting);
+    bool animationsResting() const;
+    static constexpr double restingShaderTime = 0.0;
     // The moving scale in use (after choosing for the driver).
     float movingScale() const;
     // The scale of 3D views in use (after choosing for the driver).

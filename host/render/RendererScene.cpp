@@ -85,11 +85,14 @@ void Renderer::drawScene(const Scene& scene, const Entity& camera, const SceneBa
     Impl::ViewState& state = d.views[index];
     state.heldBack = heldBack;
     state.time = timeSeconds;
-    const bool animate = d.animatedInterval <= 0.0f || !state.shaderTimeSet ||
-                         timeSeconds < state.shaderTime ||
-                         timeSeconds - state.shaderTime >= d.animatedInterval;
+    // Resting (see setAnimationsResting), they are drawn again only to take the resting look.
+    const double shaderTime = d.animationsResting ? restingShaderTime : timeSeconds;
+    const bool animate = d.animationsResting ? !state.shaderTimeSet || state.shaderTime != restingShaderTime
+                                             : d.animatedInterval <= 0.0f || !state.shaderTimeSet ||
+                                                   timeSeconds < state.shaderTime ||
+                                                   timeSeconds - state.shaderTime >= d.animatedInterval;
     if (animate) {
-        state.shaderTime = timeSeconds;
+        state.shaderTime = shaderTime;
         state.shaderTimeSet = true;
     }
     Damage damage = tracker.update(look, list, animate, [&](const Material& material) {

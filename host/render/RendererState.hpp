@@ -249,6 +249,7 @@ struct Renderer::Impl {
     };
     std::vector<ViewState> views;
     float animatedInterval = 0.0f;
+    bool animationsResting = false; // see Renderer::setAnimationsResting
     std::size_t viewCount = 0;
     // Steps towards making parts ready a frame (see RendererOptions::readyingStepsPerFrame; 0:
     // as they come), and those taken so far this frame.

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "platform/analytics/AnalyticsMatchContext.hpp"
+#include "platform/analytics/AnalyticsService.hpp"
+#include "platform/analytics/AnalyticsSessionContext.hpp"
 #include "platform/contract/AppDatabase.hpp"
 #include "platform/ingame/InGameUiEvent.hpp"
 
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -25,6 +28,27 @@ public:
         : analytics(std::move(analytics)), sendEvent(std::move(sendEvent)),
           gameConfiguration(std::move(gameConfiguration)), appDatabase(std::move(appDatabase)),
           serialize(std::move(serialize)) {}
+
+    // A bundle of its own for screens shown without a match (a picture of a page, a test): a
+    // single-player match of the default configuration reported to a service that only logs,
+    // no statistics database, every event ignored, and the state of a new match of the default
+    // configuration, every time.
+    static std::shared_ptr<InGameUIDependencies> mock() {
+        auto service = std::make_shared<LoggingAnalyticsService>();
+        AnalyticsEnvironment environment;
+        // The device's settings are read; no consent is mirrored, no player is asked about.
+        environment.settings = AppSettings::shared();
+        auto session = AnalyticsSessionContext::create(service, std::move(environment));
+        auto analytics = std::make_shared<AnalyticsMatchContext<Game>>(
+            session, Game::defaultConfiguration(),
+            std::vector<PlayerSlotState<Game>>{PlayerSlotState<Game>::localSingleplayer()}, 0,
+            Analytics::Context::singleplayer);
+        return std::make_shared<InGameUIDependencies>(
+            std::move(analytics), [](Event) {}, Game::defaultConfiguration(), AppDatabase{},
+            [configuration = Game::defaultConfiguration()] {
+                return Game::newGameCreationData(configuration);
+            });
+    }
 
     const std::shared_ptr<AnalyticsMatchContext<Game>> analytics;
     const SendEvent sendEvent;

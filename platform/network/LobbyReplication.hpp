@@ -181,8 +181,9 @@ private:
         return true;
     }
 
-    // Seats a newcomer among the unseated with a colour nobody has, and tells everyone. What
-    // the newcomer sent about itself is bounded first: its name, its photo and its colour.
+    // Seats a newcomer among the unseated with a colour nobody has, and tells everyone; then
+    // tells the newcomer the configuration. What the newcomer sent about itself is bounded
+    // first: its name, its photo and its colour.
     host::Task<void> seatRequester(const NetworkParticipant& sender, PlayerData data) {
         if (data.name.customName) {
             data.name.customName =
@@ -209,6 +210,13 @@ private:
         }
         const auto version = seating_.update(std::move(seating));
         co_await sendSeating(version.element, version.generation, version.tiebreaker);
+        // The newcomer starts from the game's defaults: it gets the configuration as it stands,
+        // at the generation it has, so that it wins nowhere it should not.
+        auto config = Envelope::lobby(Message{typename Message::UpdateConfig{
+            configuration_.element(), configuration_.generation(), configuration_.tiebreaker()}});
+        // Named rather than made inside the awaited call: the compiler mishandles such temporaries.
+        std::vector<NetworkParticipant> newcomer(1, sender);
+        co_await network_->send(std::move(config), std::move(newcomer));
     }
 
     host::Task<void> sendSeating(const Seating& seating, std::int64_t generation, std::int64_t tiebreaker) {

@@ -11,6 +11,7 @@
 #include "platform/contract/tests/TestGame.hpp"
 #include "runner/SimpleRunnerScene.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,6 +121,13 @@ inline std::optional<std::string>& unreadableGameFile() {
     return file;
 }
 
+// What the test game's factory does as it makes the instance (a match's first write), when a
+// test sets it.
+inline std::function<void()>& whileMakingInstance() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 } // namespace runnertest
 
 template <> struct runner::GameSessionFactory<platform::testgame::TestGame> {
@@ -134,6 +142,8 @@ template <> struct runner::GameSessionFactory<platform::testgame::TestGame> {
     static host::Task<std::shared_ptr<platform::testgame::TestInstance>>
     makeGameInstance(GameInstanceServices<TestGame> services) {
         runnertest::currentJournal()->add("make instance");
+        if (const auto& hook = runnertest::whileMakingInstance())
+            hook();
         auto instance = std::make_shared<runnertest::RecordingInstance>(services.creationData,
                                                                         runnertest::currentJournal());
         instance->saveService = services.saveService;

@@ -276,6 +276,21 @@ TEST_F(SingleDevice, AStatisticsWriteThatFailsOnAWorkerIsToldOnceOnTheTable) {
     EXPECT_FALSE(banner->showing()) << "one notice a match";
 }
 
+// A match's first row is written as its instance is made, while its table is still loading: a
+// write that fails then is told too, once the table shows, where it was heard by nobody.
+TEST_F(SingleDevice, AStatisticsWriteThatFailsWhileTheTableLoadsIsToldOnceItShows) {
+    runnertest::whileMakingInstance() = [database = session->database] {
+        database.writeFailures.send("could not save the match");
+    };
+    load();
+    runnertest::whileMakingInstance() = nullptr;
+    loop.runUntilIdle();
+    const auto banner = scene().runner()->platformNotificationController;
+    ASSERT_TRUE(banner->showing());
+    EXPECT_TRUE(
+        std::holds_alternative<platform::PlatformNotification::matchNotRecorded>(banner->showing()->value));
+}
+
 TEST_F(SingleDevice, LeaderboardAndGameEventsGoWhereTheyBelong) {
     load();
     loop.runUntilIdle();

@@ -1,41 +1,55 @@
 #include "uicomponents/menus/TopPlayersView.hpp"
 
+#include "uicomponents/LabelData.hpp"
+#include "uicomponents/Panels.hpp"
+#include "uicomponents/TextStyle.hpp"
+#include "uicomponents/Theme.hpp"
 #include "uicomponents/menus/GameServiceViews.hpp"
-#include "uicomponents/menus/MenuLook.hpp"
 
 #include <algorithm>
 
 namespace ui {
 
 using namespace host::ui;
-using namespace menulook;
+using platform::QFNumberStyle;
+using platform::QFString;
+
+namespace {
+
+// The rank in the table's column of ranks: the locale's ordinal ("1st"), as formatted.
+View rankCell(std::int64_t rank) {
+    return textStyle(QFText(QFString::initNumber(rank, QFNumberStyle::ordinal, 2)), TextStyle::tableCell)
+        .frame(40, std::nullopt);
+}
+
+// The line under a row: grey, half transparent, along the row's bottom edge.
+View rowBorder() {
+    host::StrokeStyle line;
+    line.lineWidth = 1.5;
+    return BottomBorderShape().stroke(host::Rgba::hex(0xC0C0C0), line).opacity(0.5);
+}
+
+View row(const platform::LeaderboardEntry& entry) {
+    // A player who gave the game service no name is listed under the default name.
+    const LabelDataInstance nameAndScore(QFString::verbatim(gameServicePlayerName(entry.name)),
+                                         QFString::initNumber(entry.score, QFNumberStyle::decimal, 2));
+    return HStack(VerticalAlignment::center, 0, {rankCell(entry.rank), RowLabelDataView(nameAndScore, "")})
+        .background(rowBorder())
+        .accessibilityIdentifier("row." + entry.name);
+}
+
+} // namespace
 
 View TopPlayersView(std::vector<platform::LeaderboardEntry> topPlayers) {
     std::stable_sort(topPlayers.begin(), topPlayers.end(),
                      [](const auto& a, const auto& b) { return a.rank < b.rank; });
     std::vector<View> rows;
-    for (std::size_t i = 0; i < topPlayers.size(); ++i) {
-        const auto& entry = topPlayers[i];
-        rows.push_back(
-            HStack(
-                VerticalAlignment::center, 0,
-                {
-                    BodyText(platform::QFString::initNumber(entry.rank, platform::QFNumberStyle::ordinal, 2)
-                                 .description())
-                        .frame(40, std::nullopt),
-                    BodyText(gameServicePlayerName(entry.name)).padding(Edges(Edge::leading), 8),
-                    Spacer(),
-                    BodyText(platform::QFString::initNumber(entry.score, platform::QFNumberStyle::decimal, 2)
-                                 .description()),
-                })
-                .padding(Edges(Edge::top) | Edge::bottom, 6)
-                .overlay(Rectangle().fill(host::Rgba::hex(0xC0C0C0, 0.5f)).frame(std::nullopt, 1.5),
-                         Alignment::bottom())
-                .accessibilityIdentifier("row." + entry.name));
-    }
-    return VStack(HorizontalAlignment::center, 8,
+    for (const auto& entry : topPlayers)
+        rows.push_back(row(entry));
+    return VStack(HorizontalAlignment::center,
                   {
-                      Subtitle(tr("WinScreen.Leaderboard.GlobalRankings")),
+                      textStyle(QFText(QFString::localized("WinScreen.Leaderboard.GlobalRankings")),
+                                TextStyle::tableLabel),
                       VStack(HorizontalAlignment::center, 0, std::move(rows)),
                   });
 }

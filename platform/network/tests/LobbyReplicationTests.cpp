@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 
@@ -38,16 +39,30 @@ struct LobbySession {
             d.network = ShareplayNetwork<NetTestGame>::create(d.session);
             devices.push_back(d);
         }
-        for (auto& d : devices) {
-            d.lobby =
-                Lobby::create(d.network, TestConfiguration{}, Seating{{State::empty(), State::empty()}, {}},
-                              PlayerData{PlayerColor::yellow, PlayerName::defaultName(), {}});
-            std::shared_ptr<Network<NetTestGame>> transport = d.network;
-            auto handler = d.lobby->handler();
-            d.loop =
-                host::spawn([transport, handler] { return receiveInLobby<NetTestGame>(transport, handler); });
-        }
+        for (auto& d : devices)
+            openLobby(d);
         loop.runUntilIdle();
+    }
+
+    // A device that joins the session later, its lobby at the game's defaults.
+    Device& addDevice() {
+        Device d;
+        d.session = hub->makeDevice();
+        d.network = ShareplayNetwork<NetTestGame>::create(d.session);
+        loop.runUntilIdle();
+        openLobby(d);
+        loop.runUntilIdle();
+        devices.push_back(d);
+        return devices.back();
+    }
+
+    void openLobby(Device& d) {
+        d.lobby = Lobby::create(d.network, TestConfiguration{}, Seating{{State::empty(), State::empty()}, {}},
+                                PlayerData{PlayerColor::yellow, PlayerName::defaultName(), {}});
+        std::shared_ptr<Network<NetTestGame>> transport = d.network;
+        auto handler = d.lobby->handler();
+        d.loop =
+            host::spawn([transport, handler] { return receiveInLobby<NetTestGame>(transport, handler); });
     }
 
     void settle() {
@@ -112,6 +127,34 @@ TEST(LobbyReplication, DevicesAgreeWhateverOrderMessagesArriveIn) {
             EXPECT_EQ(everyone.size(), count);
         }
     }
+}
+
+// The configuration is sent only when it changes: a device that joins afterwards learns it
+// from the answers to its join request, at the generation the others hold.
+TEST(LobbyReplication, ADeviceThatJoinsAfterAConfigurationChangeShowsTheChangedConfiguration) {
+    LobbySession s(2, 13);
+    for (std::size_t i = 0; i < 2; ++i)
+        s.on(i, [](Lobby& l) { return l.requestToJoin(); });
+    s.settle();
+    TestConfiguration changed;
+    changed.theme = "walnut";
+    s.on(1, [changed](Lobby& l) { return l.changeConfiguration(changed); });
+    s.settle();
+    const auto generation = s.devices[0].lobby->configuration().generation();
+
+    auto& joiner = s.addDevice();
+    EXPECT_EQ(joiner.lobby->configuration().element(), TestConfiguration{});
+    auto lobby = joiner.lobby;
+    host::spawn([lobby]() -> host::Task<void> { co_await lobby->requestToJoin(); });
+    s.loop.runUntilIdle();
+    s.settle();
+    EXPECT_EQ(joiner.lobby->configuration().element(), changed);
+    EXPECT_EQ(joiner.lobby->configuration().generation(), generation);
+    expectSameLobbyEverywhere(s);
+    const auto listed = s.devices.front().lobby->seating().element().allPlayers();
+    EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [&](const NetworkPlayer& p) {
+        return p.networkParticipant.id == joiner.network->localParticipant().id;
+    }));
 }
 
 TEST(LobbyReplication, StartIsAcceptedOnlyFromTheArbitratorItNamesAndOnlyOnce) {

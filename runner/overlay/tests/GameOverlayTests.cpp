@@ -30,10 +30,7 @@ struct OwnSheetGame : TestGame {
 TEST(GameOptionsMenu, AGameWithItsOwnSheetGetsTheMenuAroundItsButtons) {
     host::TestMainLoop loop;
     loc::installLocalizations();
-    auto dependencies = std::make_shared<platform::InGameUIDependencies<OwnSheetGame>>(
-        nullptr, [](platform::InGameUiEvent<OwnSheetGame>) {}, TestGame::defaultConfiguration(),
-        platform::AppDatabase::inMemory({}),
-        [] { return TestGame::newGameCreationData(TestGame::defaultConfiguration()); });
+    auto dependencies = platform::InGameUIDependencies<OwnSheetGame>::mock();
     ViewHost host(GameOptionsMenu<OwnSheetGame>(dependencies, {}), {1280, 800});
     host.render();
     loop.runUntilIdle();
@@ -117,10 +114,7 @@ struct TwoButtonGame : TestGame {
 TEST(ScreenspaceIngameButtons, TheOptionsButtonLeadsTheGamesOwnButtons) {
     host::TestMainLoop loop;
     loc::installLocalizations();
-    auto dependencies = std::make_shared<platform::InGameUIDependencies<TwoButtonGame>>(
-        nullptr, [](platform::InGameUiEvent<TwoButtonGame>) {}, TestGame::defaultConfiguration(),
-        platform::AppDatabase::inMemory({}),
-        [] { return TestGame::newGameCreationData(TestGame::defaultConfiguration()); });
+    auto dependencies = platform::InGameUIDependencies<TwoButtonGame>::mock();
     for (const host::Size window : {host::Size{1280, 800}, host::Size{580, 400}}) {
         SCOPED_TRACE(window.width);
         ViewHost host(ScreenspaceIngameButtons<TwoButtonGame>(

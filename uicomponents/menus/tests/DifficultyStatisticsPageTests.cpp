@@ -33,12 +33,18 @@ Rows numbered(const std::string& name, int count) {
 DifficultyStatisticsContent content() {
     DifficultyStatisticsContent c;
     c.titleKey = "Games.ReversiTitle";
-    c.totalsHeader = [] { return numbered("All played", 1); };
-    c.totals = [] { return numbered("Totals row", 5); };
+    c.totalsHeader = [] {
+        return numbered("All played", 1);
+    };
+    c.totals = [] {
+        return numbered("Totals row", 5);
+    };
     c.difficultyHeader = [](const EmberwickAIConfiguration& level) {
         return numbered(levelName(level) + " played", 1);
     };
-    c.difficulty = [](const EmberwickAIConfiguration& level) { return numbered(levelName(level) + " row", 3); };
+    c.difficulty = [](const EmberwickAIConfiguration& level) {
+        return numbered(levelName(level) + " row", 3);
+    };
     return c;
 }
 
@@ -106,11 +112,12 @@ struct DifficultyStatisticsPageTest : testing::MenuFixture {
 // window or to its own limit; and every row can be scrolled into it, with the sections shut
 // and with all three open.
 TEST_F(DifficultyStatisticsPageTest, EveryRowShowsOrScrollsIntoTheSheetsWholeHeight) {
-    for (host::Size size : {host::Size{1280, 800}, host::Size{640, 800}, host::Size{1000, 1500},
-                            host::Size{1000, 700}}) {
+    for (host::Size size :
+         {host::Size{1280, 800}, host::Size{640, 800}, host::Size{1000, 1500}, host::Size{1000, 700}}) {
         const std::string name = std::to_string(int(size.width)) + "x" + std::to_string(int(size.height));
         SCOPED_TRACE(name);
-        ViewHost view(onBackdrop(DifficultyStatisticsPage(Image::symbol("star.fill"), content(), [] {}, page)),
+        ViewHost view(onBackdrop(DifficultyStatisticsPage(
+                          Image::symbol("star.fill"), content(), [] {}, page)),
                       size);
         settle(view);
         for (const bool open : {false, true}) {

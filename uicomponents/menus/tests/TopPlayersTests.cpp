@@ -24,6 +24,31 @@ TEST_F(TopPlayersFixture, RowsAreSortedByRankKeepingTheGivenOrderOfTies) {
     EXPECT_FALSE(empty->frameOf("row.Ada"));
 }
 
+// Each row is underlined along its whole width by a half-transparent grey line; nothing of it
+// crosses the row's middle, where the name and the score are.
+TEST_F(TopPlayersFixture, EachRowIsUnderlinedAlongItsBottomEdge) {
+    auto host = show(TopPlayersView({{"Ada", false, 12, 1}, {"Bo", false, 10, 2}}));
+    const auto backdrop = host::Rgba::hex(0x2A2F38);
+    for (const char* name : {"Ada", "Bo"}) {
+        SCOPED_TRACE(name);
+        const auto row = host->frameOf(std::string("row.") + name);
+        ASSERT_TRUE(row);
+        const auto red = [&](double x, double y) {
+            return host->layer().pixel(static_cast<int>(x), static_cast<int>(y)).r;
+        };
+        for (const double x : {row->x + 2, row->x + row->width * 0.6, row->x + row->width - 2}) {
+            float line = 0;
+            for (double y = row->y + row->height - 2; y <= row->y + row->height + 1; y += 1)
+                line = std::max(line, red(x, y));
+            // Grey 192/255 at half opacity over the backdrop (its edges smoothed): lighter than
+            // the backdrop, darker than the grey itself.
+            EXPECT_GT(line, backdrop.r + 0.15f) << "at x " << x;
+            EXPECT_LT(line, (192.0f / 255.0f + backdrop.r) / 2 + 0.05f) << "at x " << x;
+            EXPECT_NEAR(red(x, row->center().y - 8), backdrop.r, 0.02f) << "at x " << x;
+        }
+    }
+}
+
 // A player who gave the game service no name is listed under the default name of the reader's
 // language.
 TEST_F(TopPlayersFixture, APlayerWithoutANameIsListedUnderTheDefaultName) {

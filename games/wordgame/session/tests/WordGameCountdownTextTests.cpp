@@ -26,7 +26,8 @@ TEST(WordGameCountdownText, TheTimeLeftIsWrittenInTheLocalesTimeRemainingPhrase)
         {"sv_SE", 30.0, "30s remaining"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(countdownText(host::Locale(c.locale), c.remaining), c.text) << c.locale << " " << c.remaining;
+        EXPECT_EQ(countdownText(host::Locale(c.locale), c.remaining), c.text)
+            << c.locale << " " << c.remaining;
 }
 
 TEST(WordGameCountdownText, AnIntervalThatCannotBeWrittenGivesNothing) {

@@ -1,5 +1,5 @@
-#include "games/wordgame/assets/catalogue/WordGame3DAssetsSmall.hpp"
 #include "games/wordgame/visuals/WordGameTypewriter.hpp"
+#include "games/wordgame/visuals/tests/CatalogueManifest.hpp"
 
 #include "games/wordgamecore/database/PuzzleDatabase.hpp"
 #include "games/wordgamecore/tests/PuzzleFixtures.hpp"
@@ -26,27 +26,7 @@ namespace {
 
 using E = wordgamecore::EnglishLetter;
 using Anim = wordgamecore::Animation<E>;
-namespace Catalogue = WordGame3DAssetsSmall;
-
-WordGameAssetManifest catalogueManifest() {
-    WordGameAssetManifest::Models m;
-    m.typewriter = platform::loadCatalogueModel(Catalogue::wordGameTypewriterTypewriterTypewriterModel());
-    m.meter = platform::loadCatalogueModel(Catalogue::wordGameTypewriterTypewriterMeterModel());
-    m.typewriterShadow = platform::loadCatalogueModel(
-        Catalogue::wordGameTypewriterShadowTypewriterShadowTypewriterShadowModel());
-    m.key = platform::loadCatalogueModel(Catalogue::wordGameKeysKeyKeyLetterModel());
-    m.mustUseKey = platform::loadCatalogueModel(Catalogue::wordGameKeysKeyKeyLetterCenterModel());
-    m.paper = platform::loadCatalogueModel(Catalogue::wordGamePaperPaperModel());
-    m.shuffleButton = platform::loadCatalogueModel(Catalogue::wordGameKeysKeyKeyShuffleModel());
-    m.submitButton = platform::loadCatalogueModel(Catalogue::wordGameKeysKeyKeyEnterModel());
-    m.deleteButton = platform::loadCatalogueModel(Catalogue::wordGameKeysKeyKeyDeleteModel());
-    m.hintButton = platform::loadCatalogueModel(Catalogue::wordGameTypewriterTypewriterKeyHintModel());
-    m.popupBox =
-        platform::loadCatalogueModel(Catalogue::wordGameTypewriterTypewriterTypewriterPopupBoxModel());
-    m.starParticle = platform::loadCatalogueModel(Catalogue::wordGameStarsStarsUnlitStarsModel());
-    m.levelCircle = platform::loadCatalogueModel(Catalogue::wordGameTypewriterTypewriterLevelCircleModel());
-    return WordGameAssetManifest::fromModels(m, Configuration{});
-}
+using testing::catalogueManifest;
 
 // Pixels of the paper (near white) and of the keys' cream caps.
 int lightPixels(const host::RgbaBitmap& image) {

@@ -238,7 +238,7 @@ TEST_F(TypewriterFixture, TheCountdownShowsInAHintBoxOfItsOwnAndShrinksAwayAtThe
     };
     ASSERT_EQ(table->countdownBox(), box);
     EXPECT_EQ(box->entity()->parent(), root.get());
-    EXPECT_EQ(box->entity()->position(), host::Vec3(0.0f, 0.0f, 0.2835f));
+    EXPECT_EQ(box->entity()->position(), Typewriter::countdownPosition);
     loop.runUntilIdle();
     frames(2);
     EXPECT_FALSE(box->isVisible());
