@@ -81,20 +81,34 @@ AsyncImageView readyImage(host::ui::Image image) {
     }};
 }
 
-host::Task<void> winJingle(std::weak_ptr<platform::AudioEnginePlayer> audio, platform::SessionType game,
-                           std::optional<platform::QFAudioAsset> jingle) {
+namespace {
+
+host::Task<void> playJingle(std::weak_ptr<platform::AudioEnginePlayer> audio, platform::SessionType game,
+                            platform::QFAudioAsset sound) {
     auto player = audio.lock();
     if (!player)
         co_return;
-    const platform::QFAudioAsset sound = jingle ? *jingle : assets3d::Audio3DAssetsSmall::winScreenSfx();
     try {
         auto loaded = co_await player->loadAudio(sound, platform::QFAudioGroupCategory::sfx);
         player.reset();
-        // Cancelled with its page, the sound stops without a fade.
+        // Cancelled, the sound stops without a fade.
         co_await loaded->play(0.0);
     } catch (const std::exception& error) {
         platform::logGameMessage(std::string("the win jingle cannot be played: ") + error.what(), game);
     }
+}
+
+} // namespace
+
+host::Task<void> winJingle(std::weak_ptr<platform::AudioEnginePlayer> audio, platform::SessionType game,
+                           std::optional<platform::QFAudioAsset> jingle, WinJingleLifetime lifetime) {
+    const platform::QFAudioAsset sound = jingle ? *jingle : assets3d::Audio3DAssetsSmall::winScreenSfx();
+    if (lifetime == WinJingleLifetime::endsWithThePage) {
+        co_await playJingle(std::move(audio), game, sound);
+        co_return;
+    }
+    // Not a child of the page's task: the page going does not cancel it.
+    host::spawn([audio, game, sound] { return playJingle(audio, game, sound); });
 }
 
 } // namespace ui

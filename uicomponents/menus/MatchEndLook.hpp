@@ -36,11 +36,18 @@ platform::QFString winTitle(const platform::PlayerSlotOccupant& winner);
 // That headline with the winner's colour and picture, as a win page's header shows it.
 MatchOutcome winOutcome(const platform::PlayerSlotOccupant& winner);
 
-// Plays the shared win jingle once, when there is a sound player: the task of a win page
-// (`View::task`), so a page that goes before the jingle has ended stops it at once. A sound that
-// cannot be loaded or played is logged under the game's session type: a desktop without sound
-// still shows the page. A game with a jingle of its own names it; the others play the shared one.
+// How long a win page's jingle sounds: to its end whatever the page does, or only while the
+// page that started it shows.
+enum class WinJingleLifetime { playsToItsEnd, endsWithThePage };
+
+// Plays the shared win jingle once, when there is a sound player, as the task of a win page
+// (`View::task`). Most games let it play to its end after the page has gone; with
+// `endsWithThePage` (solitaire's win page) a page that goes before the jingle has ended stops it
+// at once. A sound that cannot be loaded or played is logged under the game's session type: a
+// desktop without sound still shows the page. A game with a jingle of its own names it; the
+// others play the shared one.
 host::Task<void> winJingle(std::weak_ptr<platform::AudioEnginePlayer> audio, platform::SessionType game,
-                           std::optional<platform::QFAudioAsset> jingle = std::nullopt);
+                           std::optional<platform::QFAudioAsset> jingle = std::nullopt,
+                           WinJingleLifetime lifetime = WinJingleLifetime::playsToItsEnd);
 
 } // namespace ui

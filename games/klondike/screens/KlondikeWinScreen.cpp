@@ -123,7 +123,10 @@ View KlondikeWinScreen(KlondikeWinScreenData data, std::shared_ptr<KlondikePageS
             daily ? dailyForm(data, navigation, dependencies) : customForm(data, navigation, dependencies);
         return ui::ClearPanel(std::move(form))
             .background(ui::WinScreenAnimation())
-            .task([audio] { return ui::winJingle(audio, platform::SessionType::klondike); })
+            .task([audio] {
+                return ui::winJingle(audio, platform::SessionType::klondike, std::nullopt,
+                                     ui::WinJingleLifetime::endsWithThePage);
+            })
             .accessibilityIdentifier(daily ? "klondike.win.daily" : "klondike.win.custom");
     });
 }

@@ -69,8 +69,8 @@ TEST(WordGameCountdownPicture, TheCountdownLiesBeforeTheKeysAndReads) {
     const auto image = picture.take("wordgame-countdown");
     if (!image)
         PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
-    const auto text = runner::legibility::measureDrawnText(*image, *picture.camera,
-                                                           *hintBox.messageLabel()->currentTextModelEntity().modelEntity);
+    const auto text = runner::legibility::measureDrawnText(
+        *image, *picture.camera, *hintBox.messageLabel()->currentTextModelEntity().modelEntity);
     ASSERT_TRUE(text) << "the countdown's letters are out of view";
     EXPECT_GE(text->heightPixels, runner::legibility::minimumTextPixels);
     EXPECT_GE(text->typicalContrast, runner::legibility::minimumTypicalContrast);
