@@ -42,7 +42,7 @@ TEST(WordGameCountdownPicture, TheCountdownLiesBeforeTheKeysAndReads) {
     // As near as the game's camera: the typewriter as wide as in a 1280 x 800 window.
     picture.aim({0.0f, 0.12f, 0.12f}, {0.0f, 0.6f, 0.3f}, 0.44f);
     auto box = catalogueHintBox();
-    auto table = WordGameTypewriter<E>::create(catalogueManifest(), picture.gameRoot,
+    auto table = WordGameTypewriter<E>::create(testing::catalogueManifest(), picture.gameRoot,
                                                wordgamecore::testing::englishPuzzle(), nullptr, box);
     table->setCountdown("59s remaining");
     for (int frame = 0; frame < 30; ++frame) {
