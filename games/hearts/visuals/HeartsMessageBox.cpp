@@ -4,6 +4,7 @@
 #include "games/hearts/visuals/HeartsPlaceholders.hpp"
 
 #include "host/scene/ModelEntity.hpp"
+#include "host/scene/ShadeBaseColors.hpp"
 
 #include <string>
 
@@ -63,20 +64,6 @@ float leastHeaderPointsFor(const platform::QFString& message) {
 // The share of its own colour the message plate keeps: about the header plate's dark brown.
 constexpr float messagePlateShade = 0.1f;
 
-void darken(host::Entity& entity, float shade) {
-    if (auto* model = entity.get<host::ModelComponent>()) {
-        for (auto& material : model->materials) {
-            if (auto* pbr = std::get_if<host::PhysicallyBasedMaterial>(&material)) {
-                auto& tint = pbr->baseColor.tint;
-                tint = {tint.r * shade, tint.g * shade, tint.b * shade, tint.a};
-            }
-        }
-    }
-    for (const auto& child : entity.children()) {
-        darken(*child, shade);
-    }
-}
-
 } // namespace
 
 HeartsMessageBox::HeartsMessageBox(std::int64_t seat, const platform::InGameWidgets& widgets)
@@ -88,7 +75,7 @@ HeartsMessageBox::HeartsMessageBox(std::int64_t seat, const platform::InGameWidg
     // Later messages, with an arrow or without, keep the label's style.
     hintBox_->setStyledMessage(platform::QFString::empty(), messageStyle());
     if (const auto box = std::dynamic_pointer_cast<platform::QFHintBox>(hintBox_)) {
-        darken(*box->messageBox(), messagePlateShade);
+        host::shadeBaseColors(*box->messageBox(), messagePlateShade);
     }
     entity_->setName("HeartsMessageBox-" + std::to_string(seat));
     entity_->set(platform::HintBoxLeastHeaderPoints{});

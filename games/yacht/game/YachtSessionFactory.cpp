@@ -9,6 +9,7 @@
 
 #include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
 
+#include "host/scene/ShadeBaseColors.hpp"
 #include "host/ui/ViewHost.hpp"
 #include "platform/analytics/MatchEndTracker.hpp"
 #include "platform/assets/EssentialFaces.hpp"
@@ -32,25 +33,12 @@ darkerPlates(std::shared_ptr<const platform::BasicUiAssets> kit) {
     if (!kit)
         return kit;
     auto assets = std::make_shared<platform::BasicUiAssets>(*kit);
-    std::function<void(host::Entity&)> darken = [&](host::Entity& entity) {
-        if (auto* model = entity.get<host::ModelComponent>()) {
-            for (auto& material : model->materials) {
-                if (auto* pbr = std::get_if<host::PhysicallyBasedMaterial>(&material)) {
-                    constexpr float shade = 0.4f;
-                    pbr->baseColor.tint = {pbr->baseColor.tint.r * shade, pbr->baseColor.tint.g * shade,
-                                           pbr->baseColor.tint.b * shade, pbr->baseColor.tint.a};
-                }
-            }
-        }
-        for (const auto& child : entity.children())
-            darken(*child);
-    };
     for (auto* plate : {&assets->buttonNeutralDefaultButtonRectlongModel,
                         &assets->buttonNeutralHoveredButtonRectlongModel}) {
         if (!plate->entity)
             continue;
         plate->entity = plate->entity->clone(true);
-        darken(*plate->entity);
+        host::shadeBaseColors(*plate->entity, 0.4f);
     }
     return assets;
 }
