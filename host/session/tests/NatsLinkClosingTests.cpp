@@ -106,7 +106,9 @@ TEST(NatsLinkClosing, ALinkGoingWhileALargeMessageIsHalfReadReadsItToItsEndFirst
     settings.servers = {server.url()};
     auto delivered = std::make_shared<std::atomic<int>>(0);
     NatsLink::Handlers handlers;
-    handlers.presence = [delivered](const std::string&, std::span<const std::uint8_t>) { ++*delivered; };
+    handlers.presence = [delivered](const std::string&, std::span<const std::uint8_t>) {
+        ++*delivered;
+    };
     auto connected = NatsLink::connect(settings, NatsKey::generate(NatsKey::Kind::user), std::move(handlers));
     ASSERT_TRUE(connected.link) << connected.error;
     ASSERT_EQ(connected.link->subscribePresence("PLAYDEN.P.TEST.*"), "");

@@ -669,7 +669,10 @@ TEST_F(NatsLostFollowing, ADeviceThatCanNoLongerFollowTheStreamEndsTheSessionOnE
     const auto code = SessionCode::generate();
     const std::string stream = "PD_" + code.sessionName();
     auto settings = natstest::quickSettings({server->url()}, *trust);
-    settings.arrivalTimeout = 3.0;
+    // Short, so that the test ends soon, and still well above how long a record takes to arrive
+    // on a busy machine: a device that waited past it for one that was merely slow would end the
+    // session before its consumer was taken away.
+    settings.arrivalTimeout = 6.0;
     natstest::Device host(settings, code);
     natstest::Device guest(settings, code);
     ASSERT_TRUE(loop.runUntil([&] { return host.members() == 2 && guest.members() == 2; }, 20));
@@ -678,13 +681,24 @@ TEST_F(NatsLostFollowing, ADeviceThatCanNoLongerFollowTheStreamEndsTheSessionOnE
 
     Connection g;
     ASSERT_EQ(connectAsGuard(g), NATS_OK);
-    for (int i = 0; i < natsStreamMaxConsumers; ++i) {
+    auto takeSlot = [&] {
         natsMsg* reply = nullptr;
-        natsConnection_RequestString(&reply, g.nc, ("$JS.API.CONSUMER.CREATE." + stream).c_str(),
-                                     lasting(stream, "").c_str(), 5000);
+        std::string answer;
+        if (natsConnection_RequestString(&reply, g.nc, ("$JS.API.CONSUMER.CREATE." + stream).c_str(),
+                                         lasting(stream, "").c_str(), 5000) == NATS_OK)
+            answer = natsMsg_GetData(reply);
         natsMsg_Destroy(reply);
-    }
+        return made(answer);
+    };
+    int taken = 0;
+    while (taken < natsStreamMaxConsumers && takeSlot())
+        ++taken;
+    EXPECT_EQ(taken, natsStreamMaxConsumers - 2) << "the devices' own two consumers leave the rest";
+    // The slot the guest's consumer leaves is taken at once, long before the client library
+    // misses the consumer's heartbeats and asks for a new one: it could follow again otherwise.
     ASSERT_GE(deleteConsumersOf(stream, guest.session->userKey()), 1);
+    ASSERT_TRUE(takeSlot());
+    ASSERT_FALSE(takeSlot());
     host.send(natstest::bytes("move"), {});
     ASSERT_TRUE(loop.runUntil(
         [&] {
