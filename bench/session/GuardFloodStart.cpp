@@ -7,9 +7,9 @@
 // The guard is meant to keep a start within a few seconds however large the flood; the tests
 // check only that a session still starts and plays.
 
+#include "bench/session/ConfiguredServer.hpp"
 #include "host/async/MainLoop.hpp"
 #include "host/session/NatsGroupSession.hpp"
-#include "host/session/NatsServerProcess.hpp"
 #include "host/session/tests/NatsRequestFlood.hpp"
 
 #include <benchmark/benchmark.h>
@@ -34,17 +34,13 @@ double secondsSinceStart(FloodClock::time_point start) {
 void SessionStartWhileTheGuardIsFlooded(benchmark::State& state) {
     host::MainLoop loop;
     host::MainLoopScope scope{loop};
-    const auto trust = host::NatsTrust::generate();
-    const auto server = host::NatsServerProcess::startSingle(trust);
-    host::NatsSessionSettings settings;
-    settings.servers = {server->url()};
-    settings.playerKey = trust.playerKey();
-    settings.randomizeServers = false;
+    const bench::ConfiguredServer configured;
+    const auto settings = configured.deviceSettings();
     for (auto _ : state) {
         std::optional<host::natstest::RequestFlood> flood;
         const auto floodStart = FloodClock::now();
         if (state.range(0) > 0) {
-            flood.emplace(*server, trust, static_cast<int>(state.range(0)));
+            flood.emplace(*configured.server, configured.trust, static_cast<int>(state.range(0)));
             std::this_thread::sleep_for(std::chrono::seconds(2)); // the flood in full swing
         }
         std::vector<double> starts;
