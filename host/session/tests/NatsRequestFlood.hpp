@@ -23,7 +23,8 @@ struct RequestFlood {
     std::atomic<bool> going{true};
     std::atomic<long> sent{0};
 
-    RequestFlood(const NatsServerProcess& server, const NatsTrust& trust, int senders) : connections(senders) {
+    RequestFlood(const NatsServerProcess& server, const NatsTrust& trust, int senders)
+        : connections(senders) {
         for (int i = 0; i < senders; ++i)
             credentials.push_back(playerCredentials(trust));
         for (int i = 0; i < senders; ++i)
@@ -32,7 +33,8 @@ struct RequestFlood {
         for (int i = 0; i < senders; ++i)
             threads.emplace_back([this, i] {
                 const std::string key = credentials[i].user.publicKey();
-                const std::string subject = natsGuardPrefix(key) + ".STREAM.INFO.PD_FLOOD" + std::to_string(i);
+                const std::string subject =
+                    natsGuardPrefix(key) + ".STREAM.INFO.PD_FLOOD" + std::to_string(i);
                 const std::string reply = natsInboxPrefix(key) + ".flood";
                 while (going) {
                     for (int k = 0; k < 25; ++k)
