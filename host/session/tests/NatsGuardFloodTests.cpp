@@ -31,7 +31,7 @@ TEST(NatsGuardQueue, EachSenderIsServedInTurnAndWhatIsOverItsBoundsIsRefused) {
     bounds.burst = 6;
     NatsGuardQueue queue(bounds);
     auto ask = [&](const std::string& user, double now) {
-        return queue.offer({user, "INFO", "", ""}, now);
+        return queue.offer(user, "INFO", "", "", now);
     };
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(ask("flood", 0), NatsGuardQueue::Offer::queued);

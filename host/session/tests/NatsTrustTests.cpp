@@ -420,6 +420,40 @@ TEST_F(NatsPlayerBounds, PlayersMakeOnlyWhatTheirOwnDeviceNeeds) {
     }
 }
 
+// The guard answers a request only into its asker's own inboxes: a request naming another
+// device's inbox (or one that merely begins like the asker's) as where its answer goes is
+// dropped, and nothing reaches that inbox.
+TEST_F(NatsPlayerBounds, TheGuardAnswersOnlyIntoTheAskersOwnInboxes) {
+    Credentials bob = player();
+    Connection b;
+    ASSERT_EQ(connectAs(b, server->url(), bob), NATS_OK);
+    const std::string aliceInbox = natsInboxPrefix(alice.user.publicKey());
+    const std::string bobInbox = natsInboxPrefix(bob.user.publicKey());
+    const struct {
+        const char* name;
+        Connection& reader;
+        std::string reply;
+        bool answered;
+    } cases[] = {
+        {"the asker's own inbox", a, aliceInbox + ".own", true},
+        {"another device's inbox", b, bobInbox + ".stolen", false},
+        {"the asker's inbox prefix with no inbox under it", a, aliceInbox, false},
+    };
+    for (const auto& c : cases) {
+        natsSubscription* reading = nullptr;
+        ASSERT_EQ(natsConnection_SubscribeSync(&reading, c.reader.nc, c.reply.c_str()), NATS_OK) << c.name;
+        natsConnection_Flush(c.reader.nc);
+        natsConnection_PublishRequestString(a.nc, guarded("INFO").c_str(), c.reply.c_str(), "");
+        natsConnection_Flush(a.nc);
+        natsMsg* answer = nullptr;
+        // An answer comes in well under the wait; none is looked for for a second.
+        const natsStatus status = natsSubscription_NextMsg(&answer, reading, c.answered ? 20'000 : 1'000);
+        EXPECT_EQ(status == NATS_OK, c.answered) << c.name;
+        natsMsg_Destroy(answer);
+        natsSubscription_Destroy(reading);
+    }
+}
+
 // One key holder making streams until the account's limit: refused past it, with the running
 // session's devices going on as before.
 TEST_F(NatsPlayerBounds, AccountLimitsStopOneKeyHolderWithoutHarmToRunningSessions) {
