@@ -9,6 +9,7 @@
 #include "app/OffscreenSurface.hpp"
 #include "app/OrderlyExit.hpp"
 #include "app/ProcessServices.hpp"
+#include "app/ScreenSettling.hpp"
 #include "host/ui/Clipboard.hpp"
 #include "app/SessionAssetLoaders.hpp"
 #include "app/SessionStarts.hpp"
@@ -46,10 +47,14 @@ namespace {
 
 // The width from which a window counts as regular (wide) rather than compact.
 constexpr double regularWidthPoints = 700;
-// A screenshot waits this long after the game list appears, so that it has settled.
-constexpr double screenshotSettleSeconds = 1.5;
-// ...and gives up when the start-up has not reached the game list by then.
+// A screenshot is taken once the screen has been still this long, for at least this many frames
+// (see SettleWatch)...
+constexpr double screenshotStillSeconds = 0.5;
+constexpr int screenshotStillFrames = 5;
+// ...and given up when the start-up has not reached the game list by this time, or the screen has
+// not settled this long after.
 constexpr double screenshotTimeoutSeconds = 60;
+constexpr double screenshotSettleLimitSeconds = 30;
 // --frame-stats prints a line this often.
 constexpr double frameStatisticsPeriodSeconds = 5;
 
@@ -262,27 +267,43 @@ int runScreenshot(const AppOptions& options, host::MainLoop& loop, host::ui::Vie
     const double scale = 1;
     ui.resize({static_cast<double>(options.windowWidth), static_cast<double>(options.windowHeight)}, scale);
     FrameComposer composer;
+    SettleWatch settling(screenshotStillSeconds, screenshotStillFrames);
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     auto last = start;
-    std::optional<Clock::time_point> listShownAt;
+    std::optional<Clock::time_point> firstScreenAt;
     auto reportStartup = afterGameListShown(reachedGameList, services);
+    std::string waitingFor = "-";
     for (;;) {
         loop.runOnce();
         const auto now = Clock::now();
         const double delta = std::chrono::duration<double>(now - last).count();
         last = now;
         const double elapsed = std::chrono::duration<double>(now - start).count();
-        composer.draw(pictures->renderer(), ui, options.windowWidth, options.windowHeight,
-                      std::min(delta, FrameLoop::longestStepSeconds), elapsed);
+        const FrameChanges changes = composer.advance(ui, std::min(delta, FrameLoop::longestStepSeconds));
+        composer.render(pictures->renderer(), ui, options.windowWidth, options.windowHeight, elapsed);
         reportStartup();
-        if (!listShownAt && reachedGameList())
-            listShownAt = now;
-        if (listShownAt &&
-            std::chrono::duration<double>(now - *listShownAt).count() >= screenshotSettleSeconds)
+        if (!firstScreenAt && reachedGameList())
+            firstScreenAt = now;
+        const FrameStillness stillness = stillnessOf(ui, changes, firstScreenAt.has_value());
+        if (auto reasons = stillness.reasons(); reasons != waitingFor) {
+            waitingFor = std::move(reasons);
+            logger().debug("the picture waits at " + std::to_string(static_cast<int>(elapsed * 1000)) +
+                           " ms: " + (waitingFor.empty() ? "nothing moves" : waitingFor));
+        }
+        if (settling.settledAfter(stillness, elapsed))
             break;
-        if (elapsed > screenshotTimeoutSeconds) {
+        if (!firstScreenAt && elapsed > screenshotTimeoutSeconds) {
             std::cerr << "playden: the start-up did not reach the game list in time\n";
+            return 1;
+        }
+        if (firstScreenAt &&
+            std::chrono::duration<double>(now - *firstScreenAt).count() > screenshotSettleLimitSeconds) {
+            // The picture is still written, for a person to see what kept moving.
+            std::cerr << "playden: the screen did not settle within " << screenshotSettleLimitSeconds
+                      << " s of the first screen (" << settling.lastMotion() << "); "
+                      << *options.screenshotPath << " shows it unsettled\n";
+            host::writePng(pictures->renderer().readPixels(), *options.screenshotPath);
             return 1;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(16));

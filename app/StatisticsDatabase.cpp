@@ -33,8 +33,8 @@ std::vector<platform::AppDatabase::GameRegistration> statisticsRegistrations() {
         registration<chess::ChessDatabaseStatistics>("Chess"),
         registration<wordgame::WordGameDatabaseStatistics>("WordGame"),
         registration<yacht::YachtDatabaseStatistics>("Yacht"),
-        registration<reversi::ReversiDatabaseStatistics>("Reversi"),
         registration<backgammon::BackgammonDatabaseStatistics>("Backgammon"),
+        registration<reversi::ReversiDatabaseStatistics>("Reversi"),
     };
 }
 

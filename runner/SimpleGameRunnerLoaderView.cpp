@@ -74,7 +74,8 @@ View SimpleGameRunnerLoaderView(std::shared_ptr<platform::NetworkParticipantData
             .maxHeight()
             .background(ZStack(
                 {ui::RoomBackdrop(), Image::named(GameRunnerAssets::heroArt).resizable().scaledToFill()}))
-            .overlay(backButton, Alignment::topLeading());
+            .overlay(backButton, Alignment::topLeading())
+            .accessibilityIdentifier("loader");
     });
 }
 

@@ -2,6 +2,7 @@
 // table's model, the deck pictures, the word puzzle's database, the version file) are missing
 // or damaged, as in a broken installation: start-up needs none of them, so the game list comes
 // as always and the program exits cleanly.
+#include "app/tests/KeptPicture.hpp"
 #include "host/graphics/ImageSurface.hpp"
 #include "host/testing/TemporaryFolder.hpp"
 
@@ -79,6 +80,8 @@ TEST(DamagedResourcesAtStart, TheGameListComesWithoutTheFilesTheGamesNeed) {
         const std::string log = textOf(folder / "log.txt");
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log;
         EXPECT_NE(log.find("the game list was ready"), std::string::npos) << log;
+        app::testing::keepPicture(picture, std::string("damaged-resources-") +
+                                               (missing ? "missing" : "damaged") + ".png");
         // The game list as always: the word puzzle's golden box is the first tile of its column.
         auto image = host::ImageSurface::loadPng(picture);
         ASSERT_TRUE(image.has_value()) << log;

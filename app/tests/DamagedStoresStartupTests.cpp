@@ -1,11 +1,13 @@
 // The real program started on a data folder whose stores were damaged from outside: a game-service
 // file that is no database (or read-only), a table dropped from the statistics. Each start reaches
 // the game list and exits cleanly, with what it found set aside or mended and a log line saying so.
+#include "app/tests/KeptPicture.hpp"
 #include "host/sql/Database.hpp"
 #include "host/testing/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -84,6 +86,10 @@ TEST(DamagedStoresAtStart, ADamagedGameServiceFileIsSetAsideAndEveryStartReaches
             const std::string log = textOf(home / "log.txt");
             EXPECT_EQ(log.find("terminate called"), std::string::npos) << log;
             EXPECT_TRUE(std::filesystem::exists(home / "list.png"));
+            std::string name =
+                std::string("damaged-game-service-") + damage.name + "-" + std::to_string(start + 1);
+            std::replace(name.begin(), name.end(), ' ', '-');
+            app::testing::keepPicture(home / "list.png", name + ".png");
             if (start == 0 && damage.setAside) {
                 EXPECT_NE(log.find("kept the old file as"), std::string::npos) << log;
             } else if (!damage.setAside) {
@@ -114,6 +120,7 @@ TEST(DamagedStoresAtStart, AReadOnlyGameServiceFileIsWorkedOnInMemoryWithOneLogL
     const std::string said = "GameService.sqlite is read-only; this run works on a copy of it in memory";
     const auto line = log.find(said);
     ASSERT_NE(line, std::string::npos) << log;
+    app::testing::keepPicture(home / "list.png", "read-only-game-service.png");
     EXPECT_EQ(log.find("is read-only", line + said.size()), std::string::npos) << "one line: " << log;
     EXPECT_EQ(log.find("is read-only"), line + said.find("is read-only")) << "one line: " << log;
     EXPECT_EQ(textOf(file), before);
@@ -129,6 +136,7 @@ TEST(DamagedStoresAtStart, AStatisticsTableDroppedFromOutsideIsMadeAnewAtTheNext
     const std::string log = textOf(home / "log.txt");
     EXPECT_NE(log.find("had lost its table klondikeCustomMatches; made it anew, empty"), std::string::npos)
         << log;
+    app::testing::keepPicture(home / "list.png", "dropped-statistics-table.png");
     auto db = host::Database::open(file);
     EXPECT_TRUE(db.tableExists("klondikeCustomMatches"));
     EXPECT_TRUE(keptAside(file).empty());

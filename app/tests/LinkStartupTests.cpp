@@ -2,6 +2,7 @@
 // no puzzle of the link's language saved today the game's menu opens in that language; with one
 // saved, the puzzle opens and a picture of it is taken, also over resources that lack the table's
 // mesh (a plain stand-in table, told once).
+#include "app/tests/KeptPicture.hpp"
 #include "games/wordgame/session/WordGame.hpp"
 #include "host/graphics/ImageSurface.hpp"
 #include "games/wordgame/stats/WordGameDailyPuzzles.hpp"
@@ -53,13 +54,8 @@ Run startWithLink(const TemporaryHome& home, const std::string& link, const std:
     return run;
 }
 
-// Keeps the program's picture where PLAYDEN_PICTURES names a folder, for a person to look at.
 void keepPicture(const TemporaryHome& home, const std::string& name) {
-    if (const char* folder = std::getenv("PLAYDEN_PICTURES")) {
-        std::filesystem::create_directories(folder);
-        std::filesystem::copy_file(home.path() / "shot.png", std::filesystem::path(folder) / name,
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
+    app::testing::keepPicture(home.path() / "shot.png", name);
 }
 
 Language storedLanguage() {

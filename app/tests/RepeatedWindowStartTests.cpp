@@ -11,6 +11,7 @@
 #include "app/tests/VirtualDisplay.hpp"
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -21,12 +22,13 @@ namespace repeated_window_starts {
 using namespace virtual_display;
 
 // Starts the program in a window on `display` with the data folder `home` `starts` times, one
-// after another, and checks each start as a player would see it.
+// after another, and checks each start as a player would see it. The last start's screen is kept
+// as `pictureName` where PLAYDEN_PICTURES names a folder.
 // `before` runs before each start; the window is looked for on `display`, which the program
 // reaches through `displayName`.
 void startInAWindowRepeatedly(
     const VirtualDisplay& display, const std::string& displayName, const std::filesystem::path& folder,
-    int starts, const std::function<void()>& before = [] {}) {
+    int starts, const std::string& pictureName, const std::function<void()>& before = [] {}) {
     const auto home = folder / "home";
     const auto log = folder / "log.txt";
     const std::string command =
@@ -58,6 +60,11 @@ void startInAWindowRepeatedly(
             200);
         EXPECT_TRUE(screen.windowMapped()) << textOf(log);
         EXPECT_TRUE(screen.drawn) << textOf(log);
+        const char* pictures = std::getenv("PLAYDEN_PICTURES");
+        if (pictures != nullptr && start + 1 == starts) {
+            std::filesystem::create_directories(pictures);
+            writeScreen(display.name(), std::filesystem::path(pictures) / pictureName);
+        }
         ::kill(-pid, SIGTERM);
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
@@ -71,7 +78,7 @@ TEST(RepeatedWindowStarts, EveryStartOnOneDataFolderOpensItsWindowAndEndsCleanly
     const host::testing::TemporaryFolder folder("playden-window-starts");
     const VirtualDisplay display(folder.path());
     ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
-    startInAWindowRepeatedly(display, display.name(), folder.path(), 12);
+    startInAWindowRepeatedly(display, display.name(), folder.path(), 12, "window-start.png");
 }
 
 // A display that turns the first connections away: the program tries again rather than giving up
@@ -85,7 +92,7 @@ TEST(RepeatedWindowStarts, ADisplayThatTurnsTheFirstConnectionsAwayStillGetsTheW
     TurningAwayDisplay busy(display.name());
     ASSERT_FALSE(busy.name().empty()) << "no free display number";
     constexpr int starts = 3, turnedAwayEach = 3;
-    startInAWindowRepeatedly(display, busy.name(), folder.path(), starts,
+    startInAWindowRepeatedly(display, busy.name(), folder.path(), starts, "window-start-busy-display.png",
                              [&busy] { busy.turnAway(turnedAwayEach); });
     EXPECT_EQ(busy.turnedAway(), starts * turnedAwayEach);
 }

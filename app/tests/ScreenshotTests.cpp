@@ -1,5 +1,6 @@
 // Runs the application as a player would start it, off-screen, and looks at the picture it
 // takes of the game list.
+#include "app/tests/KeptPicture.hpp"
 #include "host/graphics/ImageSurface.hpp"
 #include "host/sql/Database.hpp"
 #include "host/storage/HomeLock.hpp"
@@ -47,6 +48,7 @@ TEST(PlaydenExecutable, ScreenshotShowsTheGameList) {
                                 " --skip-intro --window 1280x800 --screenshot " + picture.string() + " > " +
                                 (home / "log.txt").string() + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << "its log:\n" << std::ifstream(home / "log.txt").rdbuf();
+    app::testing::keepPicture(picture, "screenshot-game-list.png");
 
     auto image = host::ImageSurface::loadPng(picture);
     ASSERT_TRUE(image.has_value());
@@ -79,6 +81,7 @@ TEST(PlaydenExecutable, WorkTheGameListDoesNotNeedIsDoneRightAfterItIsDrawn) {
         PLAYDEN_EXECUTABLE + " --home " + home.path().string() + " --skip-intro --screenshot " +
         (home / "list.png").string() + " > " + log.string() + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << "its log:\n" << std::ifstream(log).rdbuf();
+    app::testing::keepPicture(home / "list.png", "screenshot-without-sound-device.png");
     std::ifstream stream(log);
     const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
     const auto listReady = text.find("the game list was ready");
@@ -124,6 +127,8 @@ TEST(PlaydenExecutable, StartsWithoutAReadableInfoFileAndNamesIt) {
         const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << text;
         EXPECT_TRUE(std::filesystem::exists(home / "list.png"));
+        app::testing::keepPicture(home / "list.png", std::string("screenshot-info-file-") +
+                                                         (missing ? "missing" : "damaged") + ".png");
         EXPECT_NE(text.find((resources / "Info.json").string()), std::string::npos) << text;
     }
 }
@@ -233,6 +238,7 @@ TEST(PlaydenExecutable, TheLaunchIsCountedFromTheProgramsOwnStart) {
     const double wholeSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ASSERT_EQ(output.status, 0) << output.text;
+    app::testing::keepPicture(home / "list.png", "screenshot-launch-counted.png");
     const auto said = output.text.find("the game list was ready ");
     ASSERT_NE(said, std::string::npos) << output.text;
     const double readyMilliseconds =

@@ -88,9 +88,16 @@ host::Task<void> playJingle(std::weak_ptr<platform::AudioEnginePlayer> audio, pl
     auto player = audio.lock();
     if (!player)
         co_return;
+    // A jingle that cannot be loaded or played is told in the log; the page goes on without it.
+    std::shared_ptr<platform::AudioEngineSound> loaded;
     try {
-        auto loaded = co_await player->loadAudio(sound, platform::QFAudioGroupCategory::sfx);
-        player.reset();
+        loaded = co_await player->loadAudio(sound, platform::QFAudioGroupCategory::sfx);
+    } catch (const std::exception& error) {
+        platform::logGameMessage(std::string("failed to load win jingle asset: ") + error.what(), game);
+        co_return;
+    }
+    player.reset();
+    try {
         // Cancelled, the sound stops without a fade.
         co_await loaded->play(0.0);
     } catch (const std::exception& error) {

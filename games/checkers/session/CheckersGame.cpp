@@ -462,16 +462,19 @@ void CheckersGame::trackMatchResult() {
         return;
     const bool whiteLocal = deps_.playerSlots.isLocalPlayerSlot(0),
                blackLocal = deps_.playerSlots.isLocalPlayerSlot(1);
-    // A spectator reports nothing.
+    // A spectator reports nothing: it neither won nor lost.
     if (!whiteLocal && !blackLocal)
         return;
-    const auto winner = winnerText(gameState_.endingReason());
-    if (winner == "Draw")
-        deps_.trackMatchEnd(platform::Analytics::Result::draw);
-    else
-        deps_.trackMatchEnd((winner == "White" ? whiteLocal : blackLocal)
-                                ? platform::Analytics::Result::win
-                                : platform::Analytics::Result::lose);
+    const auto reason = gameState_.endingReason();
+    // A draw is not reported, and neither is the other side's forfeit: only the device whose
+    // player gave up reports it.
+    const bool otherSideForfeited = (reason == CheckersEndingReason::whiteForfeited && !whiteLocal) ||
+                                    (reason == CheckersEndingReason::blackForfeited && !blackLocal);
+    const auto winner = winnerText(reason);
+    if (winner == "Draw" || otherSideForfeited)
+        return;
+    deps_.trackMatchEnd((winner == "White" ? whiteLocal : blackLocal) ? platform::Analytics::Result::win
+                                                                      : platform::Analytics::Result::lose);
 }
 
 void CheckersGame::save() {

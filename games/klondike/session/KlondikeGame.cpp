@@ -116,7 +116,7 @@ void KlondikeGame::startFromRunningGame(const host::UUID& matchID, const Klondik
         }
         return;
     }
-    log("[KLONDIKE] - updating state from network");
+    log("updating state from network");
     begin(matchID, std::move(*table));
     if (isUntouchedOneCardDeal()) {
         // Nothing was played yet: the deal is shown again.
@@ -200,11 +200,39 @@ std::optional<std::string> KlondikeGame::refusalOf(const Update& update) const {
     return referee_.refusalOf(update);
 }
 
+// The line a refused update leaves in the log: what was tried, and whether its cards could not be
+// lifted or could not be put where they were sent. The move's lines have two blanks before "not",
+// as they always had, so that logs of old and new builds read alike.
+std::string KlondikeGame::refusalLine(const KlondikeStateUpdateMessageData& update,
+                                      const std::string& reason) const {
+    const auto lineFor = [&](const std::string& operation, const Grab& grab, std::optional<KlondikePile> pile,
+                             const char* can) {
+        const std::string cards = cards::description(grab);
+        const std::string begin = "Tried to perform networked " + operation + " but " + cards + " " + can;
+        if (!pile || referee_.refusalOfGrab(grab))
+            return begin + " not be picked up";
+        return begin + " not be dropped on " + description(*pile);
+    };
+    if (hasMatch_) {
+        if (const auto* pickup = std::get_if<Update::pickup>(&update.value))
+            return lineFor("pickup", pickup->cards, std::nullopt, "can");
+        if (const auto* drop = std::get_if<Update::drop>(&update.value))
+            return lineFor("drop", drop->cards, drop->onPile, "can");
+        if (const auto* move = std::get_if<Update::move>(&update.value))
+            return lineFor("move", move->cards, move->toPile, "can ");
+        if (std::holds_alternative<Update::drawNewCardFromStock>(update.value))
+            return "Tried to perform networked deal new card from waste pile but it was not allowed";
+    }
+    return "[KLONDIKE] - refused an executed update: " + reason;
+}
+
 void KlondikeGame::perform(const Update& update) {
     if (auto refusal = refusalOf(update)) {
-        log("[KLONDIKE] - refused an executed update: " + *refusal);
+        log(refusalLine(update, *refusal));
         return;
     }
+    if (const auto* drop = std::get_if<Update::drop>(&update.value))
+        log("got command to  drop " + cards::description(drop->cards) + " on " + description(drop->onPile));
     if (const auto* pickup = std::get_if<Update::pickup>(&update.value)) {
         log("klondike about to pickup: " + cards::description(pickup->cards));
         deps_.table->showPickedUp(pickup->cards, true, animator_);
@@ -240,7 +268,7 @@ void KlondikeGame::perform(const Update& update) {
         return step.kind == KlondikeTableStep::Kind::wasteTurnedOver;
     });
     if (turnedOver) {
-        log("[KLONDIKE] - return all cards from open deck to deck");
+        log("return all cards from open deck to deck");
     }
     if (turnedOver && deps_.achievementManager && holdsSeat()) {
         deps_.achievementManager->report(platform::AchievementIdentifier::klondikeFlipDeck100Times, 1);

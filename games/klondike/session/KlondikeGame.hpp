@@ -123,6 +123,7 @@ private:
     bool isUntouchedOneCardDeal() const;
     void begin(const host::UUID& matchID, KlondikeMatchReferee referee);
     void layOutRig(const std::vector<CardRigg<KlondikePile>>& entries);
+    std::string refusalLine(const KlondikeStateUpdateMessageData& update, const std::string& reason) const;
     void finishOrListen();
     void show(const std::vector<KlondikeTableStep>& steps);
     void afterAnimations(std::function<void(KlondikeGame&)> action);

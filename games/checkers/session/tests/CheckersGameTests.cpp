@@ -226,6 +226,18 @@ TEST(CheckersGame, AForfeitOnlyAsksAndTheMatchEndsWithItsExecution) {
     }
 }
 
+// The other side's forfeit ends the match here too, but only the device whose player gave up
+// reports the match's end.
+TEST(CheckersGame, TheOtherSidesForfeitEndsTheMatchWithoutAReportHere) {
+    CheckersMatchFixture f({localSeat(), botSeat()});
+    f.start(CheckersMatchFixture::running(firstMoves(2)));
+    f.receiver->receiveStateUpdate({Update::forfeit{CheckersColor::black}});
+    f.loop.runUntilIdle();
+    EXPECT_FALSE(f.instance->isPlaying());
+    EXPECT_EQ(f.pages->winReason, CheckersEndingReason::blackForfeited);
+    EXPECT_TRUE(f.results.empty());
+}
+
 TEST(CheckersGame, AResumedMatchReplaysItsRecordAndAFinishedOneIsNotReportedAgain) {
     const host::UUID id = host::UUID::random();
     {

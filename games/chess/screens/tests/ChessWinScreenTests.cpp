@@ -172,9 +172,9 @@ TEST_F(ChessWinScreenTest, AJingleThatCannotLoadIsLoggedAndThePageShowsSilently)
                 .environmentObject(player),
             {400, 800}, 1);
         view.render();
-        loop.runUntil([&] { return log.contains("the win jingle cannot be played"); }, 30.0);
+        loop.runUntil([&] { return log.contains("failed to load win jingle asset"); }, 30.0);
         view.render();
-        EXPECT_TRUE(log.contains("the win jingle cannot be played"));
+        EXPECT_TRUE(log.contains("failed to load win jingle asset"));
         EXPECT_TRUE(view.frameOf("chess.win.restart"));
     }
 }

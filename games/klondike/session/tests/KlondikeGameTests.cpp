@@ -2,6 +2,7 @@
 
 #include "games/klondike/rules/KlondikeDeal.hpp"
 
+#include "host/log/Log.hpp"
 #include "host/storage/UserDefaults.hpp"
 #include "host/testing/TemporaryFolder.hpp"
 #include "platform/foundation/AppReview.hpp"
@@ -157,6 +158,54 @@ TEST(KlondikeGame, RequestsAndExecutionsAreCheckedAgainstTheSeatAndTheTable) {
     EXPECT_EQ(f.game().referee().state(), before);
     f.receiver->receiveStateUpdate(draw);
     EXPECT_EQ(f.game().referee().statistics().numberOfMoves, 1);
+}
+
+// A refused execution says in the log what was tried and which check refused it, in the words
+// logs have always used (the move's two blanks included); an executed drop names its cards and pile.
+TEST(KlondikeGame, RefusedExecutionsLeaveALineNamingWhatWasTried) {
+    KlondikeMatchFixture f;
+    f.start(KlondikeMatchFixture::newGame(31));
+    f.play(5.0);
+    const auto tableau7 =
+        cards::rankAndSuits(cards::cardsInPile(f.game().referee().cards(), KlondikePile::tableau7));
+    const Grab hidden{tableau7.front()}, top{tableau7.back()};
+    ASSERT_NE(top.front().rank, cards::Rank::ace) << "seed 31 must not show an ace on the seventh pile";
+    const std::string hiddenText = cards::description(hidden), topText = cards::description(top);
+    const std::pair<Update, std::string> cases[] = {
+        {{Update::pickup{hidden}},
+         "Tried to perform networked pickup but " + hiddenText + " can not be picked up"},
+        {{Update::drop{hidden, KlondikePile::tableau1}},
+         "Tried to perform networked drop but " + hiddenText + " can not be picked up"},
+        {{Update::drop{top, KlondikePile::foundationClubs}},
+         "Tried to perform networked drop but " + topText + " can not be dropped on " +
+             description(KlondikePile::foundationClubs)},
+        {{Update::move{hidden, KlondikePile::tableau1}},
+         "Tried to perform networked move but " + hiddenText + " can  not be picked up"},
+        {{Update::move{top, KlondikePile::foundationClubs}},
+         "Tried to perform networked move but " + topText + " can  not be dropped on " +
+             description(KlondikePile::foundationClubs)},
+    };
+    for (const auto& [update, line] : cases) {
+        SCOPED_TRACE(line);
+        host::ScopedLogCapture logs;
+        f.receiver->receiveStateUpdate(update);
+        EXPECT_TRUE(logs.contains(line));
+    }
+
+    // With stock and waste both empty a draw is refused in its own words.
+    KlondikeGameStateData emptyStock = oneMoveFromTheWin();
+    for (KlondikeCodableCard& card : emptyStock.cards)
+        if (cards::rankAndSuit(card) == kingHearts)
+            card.pile = KlondikePile::tableau1;
+    KlondikeMatchFixture g;
+    g.start(KlondikeMatchFixture::running(emptyStock));
+    host::ScopedLogCapture logs;
+    g.receiver->receiveStateUpdate({Update::drawNewCardFromStock{}});
+    EXPECT_TRUE(
+        logs.contains("Tried to perform networked deal new card from waste pile but it was not allowed"));
+    g.receiver->receiveStateUpdate({Update::drop{{kingHearts}, KlondikePile::foundationHearts}});
+    EXPECT_TRUE(logs.contains("got command to  drop " + cards::description(Grab{kingHearts}) + " on " +
+                              description(KlondikePile::foundationHearts)));
 }
 
 TEST(KlondikeGame, ASavedMatchResumesToTheSameState) {

@@ -88,7 +88,7 @@ TEST_F(SeaBattleTableWidgets, OnlyTheCallToFireShowsTheYourTurnHeader) {
     ASSERT_TRUE(box);
     for (const auto& [key, withHeader] :
          {std::pair{"SeaBattle.Hint.FireMissile", true}, std::pair{"SeaBattle.Hint.PlaceShips", false},
-          std::pair{"Turn.TheirTurn", false}}) {
+          std::pair{"SeaBattle.Hint.WaitingForOtherPlayer", false}}) {
         widgets.setHintMessage(platform::QFString::localized(key), withHeader);
         widgets.showHint();
         frames(0.5);

@@ -45,8 +45,9 @@ const char* SeaBattleGameStateFighting::hintKey() const {
     const auto* turn = data().match.stateSerialized.fightingData();
     if (!turn || turn->isCeasefire)
         return nullptr;
+    // Only the device whose player fires is asked to; the target and any watcher see no box.
     const auto local = data().localSeat();
-    return local && turn->attackingSeat == *local ? "SeaBattle.Hint.FireMissile" : "Turn.TheirTurn";
+    return local && turn->attackingSeat == *local ? "SeaBattle.Hint.FireMissile" : nullptr;
 }
 
 bool SeaBattleGameStateFighting::hintHasHeader() const {

@@ -88,6 +88,15 @@ TEST(SeaBattleGameInstance, TheFireHintGoesAsSoonAsThePlayerFires) {
         ASSERT_TRUE(fireAtFirstFreeCell(f));
         EXPECT_FALSE(f.table->hintShown && f.table->hint == fire) << "still asks for a square after the shot";
         EXPECT_FALSE(fireAtFirstFreeCell(f)) << "a second shot in the same turn";
+        // While the bot fires back, this device is the target: it is shown no message at all.
+        ASSERT_TRUE(playUntil(f, 10.0, [&] {
+            const auto state = f.instance->serializedState();
+            const auto* turn = state.stateSerialized.fightingData();
+            return !f.instance->isPlaying() || (turn && !turn->isCeasefire && turn->attackingSeat == 1);
+        }));
+        if (f.instance->isPlaying()) {
+            EXPECT_FALSE(f.table->hintShown) << "the target is shown " << f.table->hint;
+        }
         ASSERT_TRUE(playUntil(f, 10.0, [&] { return !f.instance->isPlaying() || f.table->attackEnabled; }));
     }
 }

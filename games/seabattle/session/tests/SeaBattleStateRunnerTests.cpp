@@ -281,7 +281,7 @@ TEST(SeaBattleStateRunners, ARestoredFightEntersWithTheSnapshotsTurnNotAFreshOne
     ASSERT_EQ(resumed.instance->state(), State::fighting);
     EXPECT_EQ(resumed.instance->serializedState().stateSerialized.fightingData()->attackingSeat, 1);
     EXPECT_FALSE(resumed.table->attackEnabled) << "the bot's turn";
-    EXPECT_EQ(resumed.table->hint, platform::QFString::localized("Turn.TheirTurn").description());
+    EXPECT_FALSE(resumed.table->hintShown) << "only the seat that fires is shown a message";
 }
 
 // A player who comes back at the second seat in the middle of the fight takes that seat's side
