@@ -73,8 +73,9 @@ typename GameMenuLook<Game>::ConfigBuilder configBuilder(bool scrolling) {
     }
 }
 
-// The difficulty row: the title on the left, the choices on the right; in a narrow window the
-// title above the choices, each on its own line, so that neither is squeezed.
+// The difficulty row: the title on the left, the choices on the right, each choice's title
+// centred in 50 points; in a narrow window the title above the choices, each on its own line, so
+// that neither is squeezed.
 template <typename Difficulty>
 host::ui::View DifficultySelector(const Difficulty& current, std::function<void(const Difficulty&)> choose) {
     using namespace host::ui;
@@ -97,7 +98,7 @@ host::ui::View DifficultySelector(const Difficulty& current, std::function<void(
                          .textCaseUppercase()
                          .lineLimit(1)
                          .minimumScaleFactor(0.7);
-        View picker = menulook::SegmentedPicker(titles, selection, false, "menu.difficulty");
+        View picker = menulook::SegmentedPicker(titles, selection, false, "menu.difficulty", -1, 50);
         if (context.environment().horizontalSizeClass == SizeClass::compact)
             return VStack(HorizontalAlignment::center, 8, {title, picker});
         return HStack(VerticalAlignment::center, 12, {title.fixedSize(), Spacer(0), picker});

@@ -133,30 +133,31 @@ View MenuCard(const std::string& title, View content, std::function<void()> onCl
 }
 
 View SegmentedPicker(const std::vector<std::string>& titles, Binding<int> selection, bool disabled,
-                     const std::string& identifier, int shownWhenUnset) {
+                     const std::string& identifier, int shownWhenUnset, std::optional<double> segmentWidth) {
     std::vector<int> indices(titles.size());
     for (std::size_t i = 0; i < titles.size(); ++i)
         indices[i] = static_cast<int>(i);
     // The kit's picker, so the selection glides; each segment keeps its own identifier. A choice
     // never made shows `shownWhenUnset` without storing it: only a tap stores.
-    View picker =
-        ui::SegmentedPicker<int>(Binding<int>::custom(
-                                     [selection, shownWhenUnset] {
-                                         const int current = selection.get();
-                                         return current >= 0 ? current : shownWhenUnset;
-                                     },
-                                     [selection](int i) {
-                                         if (selection.get() != i)
-                                             selection.set(i);
-                                     }),
-                                 indices, [titles, identifier](const int& i) {
-                                     return View(Text(titles[static_cast<std::size_t>(i)])
-                                                     .font(host::Font::system(15, host::FontWeight::semibold))
-                                                     .lineLimit(1)
-                                                     .minimumScaleFactor(0.6)
-                                                     .padding(Edges(Edge::leading) | Edge::trailing, 6))
-                                         .accessibilityIdentifier(identifier + "." + std::to_string(i));
-                                 });
+    View picker = ui::SegmentedPicker<int>(
+        Binding<int>::custom(
+            [selection, shownWhenUnset] {
+                const int current = selection.get();
+                return current >= 0 ? current : shownWhenUnset;
+            },
+            [selection](int i) {
+                if (selection.get() != i)
+                    selection.set(i);
+            }),
+        indices, [titles, identifier, segmentWidth](const int& i) {
+            View title = Text(titles[static_cast<std::size_t>(i)])
+                             .font(host::Font::system(15, host::FontWeight::semibold))
+                             .lineLimit(1)
+                             .minimumScaleFactor(0.6);
+            title = segmentWidth ? title.frame(*segmentWidth, std::nullopt)
+                                 : title.padding(Edges(Edge::leading) | Edge::trailing, 6);
+            return title.accessibilityIdentifier(identifier + "." + std::to_string(i));
+        });
     return picker.disabled(disabled).opacity(disabled ? 0.5 : 1.0).accessibilityIdentifier(identifier);
 }
 

@@ -6,6 +6,7 @@
 #include "host/ui/UI.hpp"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,8 +59,10 @@ hu::View MenuCard(const std::string& title, hu::View content, std::function<void
 // Options side by side: the chosen one filled white at 0.8 with dark text, the others outlined
 // in white at 0.3. A tap writes the selection when it differs. With no selection yet (-1) the
 // option `shownWhenUnset` is drawn as chosen (what is in effect until the player picks), and a
-// tap on it still writes it; with -1 there every option is outlined.
+// tap on it still writes it; with -1 there every option is outlined. With `segmentWidth` every
+// option's title stands centred in exactly that width, shrinking to fit, whatever its length.
 hu::View SegmentedPicker(const std::vector<std::string>& titles, hu::Binding<int> selection, bool disabled,
-                         const std::string& identifier, int shownWhenUnset = -1);
+                         const std::string& identifier, int shownWhenUnset = -1,
+                         std::optional<double> segmentWidth = std::nullopt);
 
 } // namespace ui::menulook

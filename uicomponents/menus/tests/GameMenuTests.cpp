@@ -351,6 +351,25 @@ TEST_F(GameMenuFixture, ANarrowWindowKeepsTheDifficultyOnOneLineAndNewGameInView
     }
 }
 
+// Every difficulty's title stands in the same 50 points, whatever the length of its word in the
+// language or the width of the window, so the choices line up the same in every language.
+TEST_F(GameMenuFixture, EveryDifficultyChoiceIsFiftyPointsWideInEveryLanguageAndWindow) {
+    const host::Size windows[] = {{320, 560}, {1024, 768}};
+    for (const char* language : {"en", "de"}) {
+        for (const auto& window : windows) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(window.width));
+            platform::AppLanguage::choose(language, *settings);
+            auto host = show(DefaultGameMenu<Game>(dependencies(), look()), window);
+            ASSERT_TRUE(tap(*host, "menu.playVsAi"));
+            for (int i = 0; i < 3; ++i) {
+                const auto choice = host->frameOf("menu.difficulty." + std::to_string(i));
+                ASSERT_TRUE(choice) << i;
+                EXPECT_NEAR(choice->width, 50, 0.5) << i;
+            }
+        }
+    }
+}
+
 // In the same narrow window the card and the root page's buttons stay inside the window, in
 // either language: the cover at the head of the page is cut to the width offered, where filled by
 // its proportions it widened the column, the card and its buttons past the window's edges; and
