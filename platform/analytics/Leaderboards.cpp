@@ -29,11 +29,11 @@ std::optional<std::uint64_t> leaderboardSubmissionContext(std::string_view short
     if (!release) {
         return std::nullopt;
     }
-    // Each component keeps 8 bits so one cannot spill into the next.
-    const auto byte = [](std::int64_t v) {
-        return static_cast<std::uint64_t>(v) & 0xFFu;
+    // The three numbers are combined as they are: the service reads the value this way.
+    const auto part = [](std::int64_t v) {
+        return static_cast<std::uint64_t>(v);
     };
-    return byte(release->major) | (byte(release->minor) << 8) | (byte(release->patch) << 16);
+    return part(release->major) | (part(release->minor) << 8) | (part(release->patch) << 16);
 }
 
 host::Task<void> waitForLocalPlayerAuthentication(std::shared_ptr<host::GameService> service) {

@@ -52,8 +52,9 @@ struct LeaderboardBestScore {
     friend bool operator==(const LeaderboardBestScore&, const LeaderboardBestScore&) = default;
 };
 
-// The context value a score is submitted with: each version component masked to 8 bits,
-// major in the lowest byte. Nothing for a version that is not major.minor.patch.
+// The context value a score is submitted with: major | minor << 8 | patch << 16, unmasked (a
+// component above 255 reaches into the next one's bits). Nothing for a version that is not
+// major.minor.patch.
 std::optional<std::uint64_t> leaderboardSubmissionContext(std::string_view shortVersion);
 
 // Waits until the local player is signed in (or the waiting task is cancelled).

@@ -76,6 +76,12 @@ QFLabelMaterial QFLabelStyle::embossedMaterial() {
 QFLabelMaterial QFLabelStyle::engravedMaterial() {
     return pbr(normalMap(1.0f, -250.0f), host::Rgba::hex(0x101010), std::nullopt, false);
 }
+QFLabelMaterial QFLabelStyle::reliefMaterial() {
+    return pbr(normalMap(1.0f, -10.0f), QFTextColors::offWhite(), std::nullopt, false);
+}
+QFLabelMaterial QFLabelStyle::glossyMaterial() {
+    return pbr(normalMap(0.1f, 85.0f), host::Rgba::hex(0x303030), 0.0f, false);
+}
 QFLabelMaterial QFLabelStyle::paperMaterial() {
     return pbr(normalMap(1.0f, 0.0f), std::nullopt, std::nullopt, true);
 }

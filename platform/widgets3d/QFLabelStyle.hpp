@@ -82,24 +82,87 @@ struct QFLabelStyle {
     static QFLabelMaterial plainMaterial();
     static QFLabelMaterial embossedMaterial();
     static QFLabelMaterial engravedMaterial();
+    static QFLabelMaterial reliefMaterial();
+    static QFLabelMaterial glossyMaterial();
     static QFLabelMaterial paperMaterial();
     static QFShadowParameters defaultShadow() { return {-6.0, 8.0}; }
 
-    // Presets (fresh values on every call).
+    // Presets (fresh values on every call). The three with arguments take a colour and weight,
+    // a row height or a colour.
+    static QFLabelStyle notoSerif(host::Rgba color, bool bold);
+    static QFLabelStyle glossyGoldLarge25();
     static QFLabelStyle plainLightMedium16();
+    static QFLabelStyle shadowedDarkGray12();
+    static QFLabelStyle goldGradient23();
+    static QFLabelStyle goldGradientLarge36();
+    static QFLabelStyle salmonGradientLarge36();
+    static QFLabelStyle silverGradientLarge36();
     static QFLabelStyle embossedLight14();
+    static QFLabelStyle embossedYellow14();
+    static QFLabelStyle engravedDark14();
     static QFLabelStyle embossedLight16();
     static QFLabelStyle embossedYellow16();
     static QFLabelStyle engravedDark16();
+    static QFLabelStyle embossedLight32();
+    static QFLabelStyle embossedYellow32();
+    static QFLabelStyle engravedDark32();
+    static QFLabelStyle embossedColored14(host::Rgba color);
+    static QFLabelStyle embossedMediumLight14();
+    static QFLabelStyle embossedMediumYellow14();
+    static QFLabelStyle engravedMediumDark14();
+    static QFLabelStyle goldGradientSmall();
+    static QFLabelStyle embossedMediumLight16();
+    static QFLabelStyle embossedMediumLight12();
+    static QFLabelStyle embossedMediumYellow12();
+    static QFLabelStyle plainLight44();
+    static QFLabelStyle whiteSalmonGradient37();
+    static QFLabelStyle goldGradientHelvetica19();
+    static QFLabelStyle taupeHelvetica19();
+    static QFLabelStyle serifLight(float rowHeightInMm);
+    static QFLabelStyle plainSalmon10();
     static QFLabelStyle shadowedLight16();
     static QFLabelStyle shadowedSalmon16();
     static QFLabelStyle dissolveLight25();
+    static QFLabelStyle dissolveSilver25();
     static QFLabelStyle plainLight18();
+    static QFLabelStyle plainGreen18();
     static QFLabelStyle plainRed18();
+    static QFLabelStyle plainLightMixedCase18();
+    static QFLabelStyle reliefHeavy12();
     static QFLabelStyle handwrittenBold24();
     static QFLabelStyle handwritten16();
     static QFLabelStyle badgeRed26();
+    static QFLabelStyle badgeYellow26();
+    static QFLabelStyle badgeSilver26();
+    static QFLabelStyle heavyDark26();
+    static QFLabelStyle heavyLight26();
+    static QFLabelStyle badgeRed18();
+    static QFLabelStyle embossedPaleGold24();
+    static QFLabelStyle embossedPaleGold18();
+    static QFLabelStyle heavyUpperDark18();
+    static QFLabelStyle heavyUpperPaleGold18();
+    static QFLabelStyle titleDark28();
+    static QFLabelStyle semiboldLight18();
+    static QFLabelStyle typewriterDark18();
+    static QFLabelStyle typewriterLight18();
+    static QFLabelStyle semiboldGraphite18();
+    static QFLabelStyle goldGradientTypewriter18();
+    static QFLabelStyle typewriterSpaced18();
+    static QFLabelStyle typewriterRegular28();
+    static QFLabelStyle typewriterBoldMixedCase18();
+    static QFLabelStyle typewriterBold28();
+    static QFLabelStyle typewriterBoldCyan28();
+    static QFLabelStyle typewriterBoldCoral28();
+    static QFLabelStyle typewriterBold30();
+    static QFLabelStyle typewriterRegular24();
+    static QFLabelStyle typewriterRegular20();
+    static QFLabelStyle typewriterRegular18();
+    static QFLabelStyle typewriterRegularCyan18();
+    static QFLabelStyle typewriterRegularUpper18();
+    static QFLabelStyle typewriterRegularUpperCyan18();
+    static QFLabelStyle typewriterBoldCoral18();
     static QFLabelStyle plainLightMedium12();
+    static QFLabelStyle shadowedGray71Semibold18();
     // Dark text for light plates (the hint box's message).
     static QFLabelStyle semiboldDarkBrown18();
 };
@@ -127,9 +190,45 @@ inline host::Rgba steelBlueLight() {
 inline host::Rgba darkBrown() {
     return host::Rgba::hex(0x321C01);
 }
-// The system red of the phone's light appearance.
+inline host::Rgba white() {
+    return host::Rgba::hex(0xFFFFFF);
+}
+inline host::Rgba darkGold() {
+    return host::Rgba::hex(0xCAA34F);
+}
+inline host::Rgba paleGold() {
+    return host::Rgba::hex(0xE8DB9F);
+}
+inline host::Rgba yellowDark() {
+    return host::Rgba::hex(0xCB9819);
+}
+inline host::Rgba yellowLight() {
+    return host::Rgba::hex(0xE4D42E);
+}
+inline host::Rgba silver() {
+    return host::Rgba::hex(0xC0C0C0);
+}
+inline host::Rgba lavenderGray() {
+    return host::Rgba::hex(0x9496AA);
+}
+inline host::Rgba darkGray() {
+    return host::Rgba::hex(0xA9A9A9);
+}
+inline host::Rgba gray71() {
+    return host::Rgba::hex(0xB6B6B6);
+}
+inline host::Rgba graphite() {
+    return host::Rgba::hex(0x45484C);
+}
+inline host::Rgba taupe() {
+    return host::Rgba::hex(0xAA9F91);
+}
+// The system red and green of the phone's light appearance.
 inline host::Rgba systemRed() {
     return host::Rgba::hex(0xFF3B30);
+}
+inline host::Rgba systemGreen() {
+    return host::Rgba::hex(0x34C759);
 }
 inline host::Rgba lightGray() {
     return host::Rgba::hex(0xAAAAAA);

@@ -26,10 +26,10 @@ BackgammonPlayerStats inventedCounters(Random& random, bool light) {
     s.rollsBlocked = between(random, 0, light ? 100 : 50);
     s.reentriesBlocked = between(random, 0, light ? 100 : 10);
     s.moves = between(random, 0, 100);
-    s.score = between(random, 0, 15);
-    s.doublingCubesAsked = between(random, 0, 5);
-    s.doublingCubesAccepted = between(random, 0, 5);
-    s.doublingCubesRejected = between(random, 0, 5);
+    s.score = between(random, 0, 100);
+    s.doublingCubesAsked = between(random, 0, light ? 100 : 50);
+    s.doublingCubesAccepted = between(random, 0, light ? 100 : 50);
+    s.doublingCubesRejected = between(random, 0, light ? 100 : 50);
     s.firstRoll = true;
     return s;
 }

@@ -198,7 +198,9 @@ TEST_F(LeaderboardFixture, SubmitsOnlyForTheCurrentOccurrenceWithTheVersionConte
     EXPECT_EQ(service->submissions[0].score, 7);
     EXPECT_EQ(service->submissions[0].context, 2u | (3u << 8) | (4u << 16));
 
-    EXPECT_EQ(leaderboardSubmissionContext("300.1.2"), 44u | (1u << 8) | (2u << 16));
+    // Unmasked: a major version above 255 reaches into the minor's byte.
+    EXPECT_EQ(leaderboardSubmissionContext("300.1.2"), 300u | (1u << 8) | (2u << 16));
+    EXPECT_EQ(leaderboardSubmissionContext("1.256.0"), 1u | (256u << 8));
     EXPECT_FALSE(leaderboardSubmissionContext("2.3"));
     EXPECT_FALSE(leaderboardSubmissionContext("2.3.4-beta"));
 

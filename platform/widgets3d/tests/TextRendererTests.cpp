@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -66,6 +70,74 @@ TEST(QFLabelStyleTests, DerivedFieldsFollowTheFontSize) {
     auto a = QFLabelStyle::embossedLight14(), b = a;
     std::get<QFLabelMaterial::physicallyBased>(b.material.value).emissive = host::Rgba::hex(0x123456);
     EXPECT_FALSE(a == b);
+}
+
+// The language the styles are made in, for the length of a test; the locale comes from the
+// environment.
+class MadeInLanguage {
+public:
+    explicit MadeInLanguage(const char* locale) {
+        if (const char* was = std::getenv("LC_ALL"))
+            previous_ = was;
+        setenv("LC_ALL", locale, 1);
+    }
+    ~MadeInLanguage() {
+        if (previous_)
+            setenv("LC_ALL", previous_->c_str(), 1);
+        else
+            unsetenv("LC_ALL");
+    }
+
+private:
+    std::optional<std::string> previous_;
+};
+
+// A style is sized by its font role as the language of the moment gives it, over its own row
+// height: the rounded and Courier roles grow for Arabic, the named faces keep their size.
+TEST(QFLabelStyleTests, PresetsAreSizedByTheirRoleInTheLanguageTheyAreMadeIn) {
+    struct Case {
+        const char* preset;
+        QFLabelStyle (*make)();
+        float rowHeight;
+        float kerningMm;
+        float englishPoints;
+        float arabicPoints;
+    };
+    const Case cases[] = {
+        {"embossedLight16", QFLabelStyle::embossedLight16, 16, 1.0f, 130, 158},
+        {"glossyGoldLarge25", QFLabelStyle::glossyGoldLarge25, 25, 2.315f, 140, 158},
+        {"typewriterBold28", QFLabelStyle::typewriterBold28, 28, 0, 140, 158},
+        {"typewriterSpaced18", QFLabelStyle::typewriterSpaced18, 18, 1.875f, 140, 158},
+        {"handwrittenBold24", QFLabelStyle::handwrittenBold24, 24, 0.3636f, 88, 88},
+        {"goldGradientHelvetica19", QFLabelStyle::goldGradientHelvetica19, 19, 5.278f, 130, 130},
+        {"goldGradientSmall", QFLabelStyle::goldGradientSmall, 7.5f, 2.6f, 130, 158},
+    };
+    for (const auto& c : cases) {
+        for (const auto& [locale, points] :
+             {std::pair{"en_US.UTF-8", c.englishPoints}, std::pair{"ar_EG.UTF-8", c.arabicPoints}}) {
+            MadeInLanguage language(locale);
+            const QFLabelStyle style = c.make();
+            EXPECT_FLOAT_EQ(style.rowHeightInMm, c.rowHeight) << c.preset;
+            EXPECT_FLOAT_EQ(style.pointsPerMm, points / c.rowHeight) << c.preset << " " << locale;
+            EXPECT_NEAR(style.kerning, points / c.rowHeight * c.kerningMm, 1e-4) << c.preset << " " << locale;
+        }
+    }
+}
+
+// The presets that take arguments carry them; the one with an offset keeps it.
+TEST(QFLabelStyleTests, ArgumentsAndOffsetsOfPresetsAreKept) {
+    const auto coral = host::Rgba::hex(0xFF6363);
+    EXPECT_EQ(QFLabelStyle::embossedColored14(coral).colors, std::vector<host::Rgba>{coral});
+    EXPECT_EQ(QFLabelStyle::notoSerif(coral, true).fontType, QFFontType(R::notoSerif_Bold_NormalSize));
+    EXPECT_EQ(QFLabelStyle::notoSerif(coral, false).fontType, QFFontType(R::notoSerif_Regular_NormalSize));
+    EXPECT_FLOAT_EQ(QFLabelStyle::serifLight(21).rowHeightInMm, 21.0f);
+    EXPECT_EQ(QFLabelStyle::titleDark28().offset, (Rect{6, 0}));
+    EXPECT_FALSE(QFLabelStyle::semiboldLight18().offset);
+    // Only the look differs between the light and silver dissolving titles.
+    auto light = QFLabelStyle::dissolveLight25(), silver = QFLabelStyle::dissolveSilver25();
+    EXPECT_FALSE(light == silver);
+    silver.colors = light.colors;
+    EXPECT_TRUE(light == silver);
 }
 
 TextRenderer::Style solid(host::Rgba color, double size = 40) {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace backgammon {
 namespace {
 
@@ -79,6 +82,45 @@ TEST(BackgammonMockMatches, FillsAddUpAndAnEmptyListOfDatesWritesNothing) {
     EXPECT_EQ(BackgammonDatabaseStatistics::matchesPlayed(database), 10);
     // The lifetime figures read the invented rows like played ones.
     EXPECT_TRUE(BackgammonDatabaseStatistics::highestScore(database).has_value());
+}
+
+// Each invented counter is drawn from its own range, which differs between the colours; over a
+// hundred rounds every range is reached far above its floor.
+TEST(BackgammonMockMatches, InventedCountersKeepToEachColoursRange) {
+    const auto database = platform::statisticsTestDatabase<BackgammonDatabaseStatistics>();
+    BackgammonDatabaseStatistics::createMockMatches(100, database);
+    struct Range {
+        const char* counter;
+        std::int64_t light;
+        std::int64_t dark;
+    };
+    const Range ranges[] = {
+        {"PiecesCaptured", 20, 20},
+        {"PiecesNested", 20, 20},
+        {"DiceRolled", 6, 50},
+        {"DoublesRolled", 6, 50},
+        {"PassesForced", 100, 50},
+        {"RollsBlocked", 100, 50},
+        {"ReentriesBlocked", 100, 10},
+        {"Moves", 100, 100},
+        {"Score", 100, 100},
+        {"DoublingCubesAsked", 100, 50},
+        {"DoublingCubesAccepted", 100, 50},
+        {"DoublingCubesRejected", 100, 50},
+    };
+    for (const Range& range : ranges) {
+        for (const auto& [colour, top] : {std::pair{"light", range.light}, std::pair{"dark", range.dark}}) {
+            const std::string column = colour + std::string(range.counter);
+            const auto [lowest, highest] = database.dbQueue->read([&](host::Database& db) {
+                const auto row = db.fetchOne(R"(SELECT MIN(")" + column + R"(") AS "low", MAX(")" + column +
+                                             R"(") AS "high" FROM "backgammonRounds")");
+                return std::pair{row->get<std::int64_t>("low"), row->get<std::int64_t>("high")};
+            });
+            EXPECT_GE(lowest, 0) << column;
+            EXPECT_LE(highest, top) << column;
+            EXPECT_GT(highest, top / 2) << column;
+        }
+    }
 }
 
 } // namespace
