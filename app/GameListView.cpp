@@ -16,6 +16,9 @@ using namespace host::ui;
 constexpr double columnSpacing = 20;
 constexpr double columnMaximumWidth = 400;
 constexpr double titleTopPadding = 110;
+// The game service's badge stands over the screen's top trailing corner: 16 points in, 36 high
+// (see ui::GameServiceAccessPoint). A list along the bottom bar starts below it, and a gap.
+constexpr double accessPointClearance = 16 + 36 + 8;
 // Half tiles side by side keep the list's own spacing: the drawn boxes fill their whole frame, so
 // drawing them closer would put one over its neighbour.
 constexpr double halfTileSpacing = columnSpacing;
@@ -47,7 +50,7 @@ View tile(const GameListEntry& entry, const GameListActions& actions) {
         .accessibilityIdentifier("tile." + entry.title.key);
 }
 
-View title() {
+View title(double topPadding) {
     return VStack(HorizontalAlignment::center, 4,
                   {Text(loc::QFString::App::Title().description())
                        .font(host::Font::named("NotoSerif-Bold", 56))
@@ -56,11 +59,11 @@ View title() {
                    Text(loc::QFString::App::Subtitle().description())
                        .font(host::Font::system(17, host::FontWeight::medium, host::FontDesign::rounded))
                        .foregroundColor(host::Rgba::hex(0xE8DB9F))})
-        .padding(Edge::top, titleTopPadding);
+        .padding(Edge::top, topPadding);
 }
 
-View column(const GameListActions& actions) {
-    std::vector<View> rows{title()};
+View column(const GameListActions& actions, double titleTop) {
+    std::vector<View> rows{title(titleTop)};
     std::vector<View> halves;
     for (const auto& entry : gameListEntries()) {
         if (entry.size == ui::GameBoxSize::wide) {
@@ -141,14 +144,18 @@ View GameListView(GameListActions actions) {
                 actions.onAppear();
         };
         if (sideBar)
-            return ScrollView(column(actions))
+            return ScrollView(column(actions, titleTopPadding))
                 .background(ui::RoomBackdrop())
                 .overlay(menuBar(actions, true), Alignment::trailing())
                 .onAppear(appeared);
         // Along the bottom the bar stands below the list rather than over it: laid over it, the
-        // two buttons covered the titles of whichever tiles the window's foot cut through.
+        // two buttons covered the titles of whichever tiles the window's foot cut through. The
+        // list starts below the game service's badge, which would otherwise lie over the tiles
+        // scrolled beneath it in a narrow window; the title keeps its place.
         return VStack(HorizontalAlignment::center, 0,
-                      {ScrollView(column(actions)).accessibilityIdentifier("gameList.list"),
+                      {Color(host::Rgba::clear()).frame(std::nullopt, accessPointClearance),
+                       ScrollView(column(actions, titleTopPadding - accessPointClearance))
+                           .accessibilityIdentifier("gameList.list"),
                        menuBar(actions, false)})
             .background(ui::RoomBackdrop())
             .onAppear(appeared);

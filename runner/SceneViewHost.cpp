@@ -1,6 +1,7 @@
 #include "runner/SceneViewHost.hpp"
 
 #include "runner/HintBoxLegibility.hpp"
+#include "runner/NarrowWindowPoses.hpp"
 
 namespace runner {
 
@@ -17,6 +18,7 @@ SceneViewHost::SceneViewHost() {
     frameSubscription_ = scene_->subscribeToUpdate([this](double dt) {
         cameraController_->update(dt);
         onFrame(dt);
+        keepNarrowWindowPoses(*scene_, {width_, height_});
         keepHintBoxesLegible(*scene_, *camera_, {width_, height_});
     });
 }

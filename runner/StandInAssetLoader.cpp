@@ -1,7 +1,7 @@
 #include "runner/StandInAssetLoader.hpp"
 
 #include "host/scene/ModelEntity.hpp"
-#include "platform/animation/QFShaderProgramsMetal.hpp"
+#include "platform/animation/QFMaterialFactory.hpp"
 #include "runner/TableCatalogue.hpp"
 
 #include <stdexcept>
@@ -67,15 +67,11 @@ std::shared_ptr<host::Entity> modelNamed(const std::string& name) {
 
 host::Material materialNamed(const std::string& name) {
     if (name == TableCatalogue::virtualTableDissolve().name) {
-        // The table's own dissolve program, by the function the renderer registers it under.
-        const auto program = std::get<platform::QFShaderProgramsMetal::Program::surfaceOnly>(
-            platform::QFShaderProgramsMetal::program(platform::QFShaderAsset::rhombDissolveTransparent)
-                .value);
-        host::CustomMaterial dissolve;
-        dissolve.surfaceShader = program.surfaceShaderFunction;
-        dissolve.lightingModel = program.lightingModel;
-        dissolve.blending = host::Blending::transparent(1.0f);
-        return dissolve;
+        // The dissolve as the asset loader's factory makes it: opaque, cutting the table away
+        // fragment by fragment. A transparent one would put the whole table among the see-through
+        // things and draw it over every plate and label laid on it beyond its middle.
+        return platform::QFMaterialFactoryMetal().makeShaderMaterial(
+            platform::QFShaderAsset::rhombDissolveTransparent);
     }
     if (name == TableCatalogue::basicTableMaterial().name)
         return wood(0.45f, 0.27f, 0.14f);

@@ -4,6 +4,11 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/ui/ViewHost.hpp"
 #include "host/ui/tests/TestSupport.hpp"
+#include "host/gameservice/LocalGameService.hpp"
+#include "host/testing/TemporaryFolder.hpp"
+#include "host/ui/Views.hpp"
+#include "platform/ingame/GameServiceViewManager.hpp"
+#include "uicomponents/menus/GameServiceViews.hpp"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +96,64 @@ TEST(GameListView, TheLastRowClearsTheMenuBarWhenScrolledToTheEnd) {
                 EXPECT_FALSE(tile->intersects(button)) << entry.title.key << " lies under a menu button";
             }
         }
+    }
+}
+
+// The game list as the application shows it: the game service's badge laid over its top
+// trailing corner, the size class and orientation following the window's shape.
+struct ListWithBadge {
+    ListWithBadge(const std::shared_ptr<platform::GameServiceViewManager>& manager, host::Size window)
+        : host(host::ui::ZStack(host::ui::Alignment::topTrailing(),
+                                {GameListView({}), ui::GameServiceAccessPoint(manager)}),
+               window) {
+        host.setEnvironment([window](host::ui::EnvironmentValues& environment) {
+            environment.horizontalSizeClass =
+                window.width >= 700 ? host::ui::SizeClass::regular : host::ui::SizeClass::compact;
+            environment.orientation = window.width > window.height ? host::ui::Orientation::landscape
+                                                                   : host::ui::Orientation::portrait;
+        });
+        host.render();
+    }
+    host::ui::ViewHost host;
+};
+
+// The badge covers no tile, where the list rests or scrolled anywhere down to its end (at 320 x
+// 560 it used to lie over the corner of Sea Battle's tile scrolled beneath it). What counts is
+// the part of a tile the list lets be seen.
+TEST(GameListView, TheGameServiceBadgeCoversNoTileWhereverTheListIsScrolled) {
+    host::TestMainLoop loop;
+    const host::testing::TemporaryFolder folder("playden-game-list-badge");
+    auto manager = std::make_shared<platform::GameServiceViewManager>(
+        host::LocalGameService::open(folder / "gameservice.sqlite"));
+    manager->requestAccessPoint(1, true);
+    for (host::Size window : {host::Size{320, 560}, host::Size{480, 800}, host::Size{1280, 800}}) {
+        const std::string size = std::to_string(static_cast<int>(window.width)) + "x" +
+                                 std::to_string(static_cast<int>(window.height));
+        SCOPED_TRACE(size);
+        ListWithBadge list(manager, window);
+        auto& host = list.host;
+        for (int notch = 0; notch <= 60; ++notch) {
+            const auto badge = host.frameOf("gameservice.accessPoint");
+            ASSERT_TRUE(badge);
+            const auto shown =
+                host.frameOf("gameList.list").value_or(host::Rect{0, 0, window.width, window.height});
+            for (const auto& entry : gameListEntries()) {
+                const auto tile = host.frameOf("tile." + entry.title.key);
+                ASSERT_TRUE(tile) << entry.title.key;
+                const auto seen = tile->intersected(shown);
+                EXPECT_FALSE(!seen.isEmpty() && seen.intersects(*badge))
+                    << entry.title.key << " lies under the badge " << notch << " notches down";
+            }
+            host::ScrollEvent wheel;
+            wheel.x = static_cast<float>(window.width / 3);
+            wheel.y = static_cast<float>(window.height / 2);
+            wheel.dy = 40;
+            host.handle(wheel);
+            host.render();
+            loop.advance(0.05);
+            host.render();
+        }
+        host::ui::testing::keepPicture(host, "game-list-badge-end-" + size + ".png");
     }
 }
 

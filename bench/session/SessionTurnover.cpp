@@ -5,6 +5,7 @@
 // it end. Reports the seconds a session took (median and slowest) and how many started.
 // The tests play 12 such sessions on a server with room for 4.
 
+#include "bench/session/ConfiguredServer.hpp"
 #include "host/async/MainLoop.hpp"
 #include "host/async/Spawn.hpp"
 #include "host/session/NatsGroupSession.hpp"
@@ -62,12 +63,8 @@ bool playOne(host::MainLoop& loop, const host::NatsSessionSettings& settings) {
 void ConfiguredServer(benchmark::State& state) {
     host::MainLoop loop;
     host::MainLoopScope scope{loop};
-    const auto trust = host::NatsTrust::generate();
-    const auto server = host::NatsServerProcess::startSingle(trust);
-    host::NatsSessionSettings settings;
-    settings.servers = {server->url()};
-    settings.playerKey = trust.playerKey();
-    settings.randomizeServers = false;
+    const bench::ConfiguredServer configured;
+    auto settings = configured.deviceSettings();
     settings.heartbeatInterval = 0.25;
     for (auto _ : state) {
         std::vector<double> seconds;

@@ -73,7 +73,7 @@ std::size_t mipChainBytes(int width, int height) {
 // is uploaded; without one the driver makes it.
 void uploadBitmap(GLuint id, const RgbaBitmap& bitmap, bool srgb, float anisotropy,
                   TextureWrap wrap = TextureWrap::repeat, const RgbaBitmap* smaller = nullptr,
-                  std::size_t count = 0) {
+                  std::size_t count = 0, float mipBias = 0.0f) {
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
@@ -90,6 +90,7 @@ void uploadBitmap(GLuint id, const RgbaBitmap& bitmap, bool srgb, float anisotro
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, mipBias);
     const GLint mode = wrap == TextureWrap::clampToEdge ? GL_CLAMP_TO_EDGE : GL_REPEAT;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
@@ -256,7 +257,8 @@ std::uint32_t GpuCache::texture(const std::shared_ptr<TextureResource>& resource
             const std::size_t first = static_cast<std::size_t>(skipped);
             const RgbaBitmap& base = skipped > 0 ? (*levels)[first - 1] : resource->bitmap();
             uploadBitmap(texture.id, base, srgb, anisotropy_, resource->wrap(),
-                         levels ? levels->data() + first : nullptr, levels ? levels->size() - first : 0);
+                         levels ? levels->data() + first : nullptr, levels ? levels->size() - first : 0,
+                         resource->mipBias());
             uploadedBytes_ += base.pixels.size();
             textureLogger().debug("uploaded a " + std::to_string(base.width) + "x" +
                                   std::to_string(base.height) + " texture with its smaller levels");

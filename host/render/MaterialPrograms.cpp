@@ -210,10 +210,8 @@ MaterialPrograms::MaterialPrograms(const ShaderLibrary& library, GpuCache& cache
       revision_(library.revision()) {}
 
 MaterialPrograms::~MaterialPrograms() {
-    for (GLuint sampler : {repeatSampler_, clampSampler_}) {
-        if (sampler != 0)
-            glDeleteSamplers(1, &sampler);
-    }
+    for (auto& [kind, sampler] : samplers_)
+        glDeleteSamplers(1, &sampler);
 }
 
 std::uint32_t MaterialPrograms::whiteTexture() {
@@ -488,7 +486,9 @@ void MaterialPrograms::bind(GlProgram& program, const Material& material) {
         glBindTexture(GL_TEXTURE_2D, textureOf(texture ? *texture : none));
         if (mipFiltering_ == MipFiltering::nearest) {
             const bool clamped = present && (*texture)->resource->wrap() == TextureWrap::clampToEdge;
-            glBindSampler(static_cast<GLuint>(unit), samplerFor(clamped ? GL_CLAMP_TO_EDGE : GL_REPEAT));
+            const float bias = present ? (*texture)->resource->mipBias() : 0.0f;
+            glBindSampler(static_cast<GLuint>(unit),
+                          samplerFor(clamped ? GL_CLAMP_TO_EDGE : GL_REPEAT, bias));
             samplersBound_ = true;
         }
     };
@@ -528,14 +528,16 @@ void MaterialPrograms::bind(GlProgram& program, const Material& material) {
     glUniform1i(program.location("uTextureMask"), mask);
 }
 
-std::uint32_t MaterialPrograms::samplerFor(int wrap) {
-    std::uint32_t& sampler = wrap == GL_CLAMP_TO_EDGE ? clampSampler_ : repeatSampler_;
+std::uint32_t MaterialPrograms::samplerFor(int wrap, float mipBias) {
+    std::uint32_t& sampler = samplers_[{wrap, mipBias}];
     if (sampler == 0) {
         glGenSamplers(1, &sampler);
         glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
         glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
+        // A sampler's own bias stands in for the texture's.
+        glSamplerParameterf(sampler, GL_TEXTURE_LOD_BIAS, mipBias);
     }
     return sampler;
 }

@@ -130,15 +130,15 @@ private:
     // A custom surface function's terms, read off its source once per name.
     const SurfaceTerms& surfaceTerms(const std::string& surface);
     std::map<std::string, SurfaceTerms> surfaceTerms_;
-    // The sampler reading from the nearest mip level with the given GL wrap mode.
-    std::uint32_t samplerFor(int wrap);
+    // The sampler reading from the nearest mip level with the given GL wrap mode and mip bias.
+    std::uint32_t samplerFor(int wrap, float mipBias);
 
     const ShaderLibrary& library_;
     GpuCache& cache_;
     shaders::SkyLookup skyLookup_;
     MipFiltering mipFiltering_;
-    // With MipFiltering::nearest: the samplers of repeating and clamped textures (made on first use).
-    std::uint32_t repeatSampler_ = 0, clampSampler_ = 0;
+    // With MipFiltering::nearest: the samplers by GL wrap mode and mip bias (made on first use).
+    std::map<std::pair<int, float>, std::uint32_t> samplers_;
     bool samplersBound_ = false;
     unsigned revision_ = 0;
     std::map<Key, std::unique_ptr<GlProgram>> programs_;

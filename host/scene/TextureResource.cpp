@@ -149,10 +149,10 @@ std::optional<RgbaBitmap> decodeImageFile(const std::string& path, std::string* 
 }
 
 std::shared_ptr<TextureResource> TextureResource::make(RgbaBitmap bitmap, TextureSemantic semantic,
-                                                       TextureWrap wrap) {
+                                                       TextureWrap wrap, float mipBias) {
     if (!bitmap.isValid())
         return nullptr;
-    return std::shared_ptr<TextureResource>(new TextureResource(std::move(bitmap), semantic, wrap));
+    return std::shared_ptr<TextureResource>(new TextureResource(std::move(bitmap), semantic, wrap, mipBias));
 }
 
 std::shared_ptr<TextureResource> TextureResource::load(const std::string& path, TextureSemantic semantic,

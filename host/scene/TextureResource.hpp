@@ -16,6 +16,13 @@ enum class TextureSemantic { color, normal, raw, hdrColor, none };
 // (a picture shown once, such as a label's text, whose right edge must not bleed into its left).
 enum class TextureWrap { repeat, clampToEdge };
 
+// Levels of detail added to the one a sampler would choose for the size a texture is shown at
+// (negative: a finer level, sharper). Text drawn into a texture that is seen smaller than it is
+// drawn loses its strokes' cores to the blend of two small levels; half a level finer keeps them,
+// at the cost of a little shimmer while it moves. The renderer's uploads keep at least 1.5 texels
+// a pixel, so a bias down to -0.5 always finds its level.
+inline constexpr float crispTextMipBias = -0.5f;
+
 // An RGBA8 bitmap, rows top to bottom, 4 bytes per pixel.
 struct RgbaBitmap {
     int width = 0;
@@ -41,10 +48,11 @@ std::optional<RgbaBitmap> decodeImageFile(const std::string& path, std::string* 
 // someone asks for the pixels later.
 class TextureResource {
 public:
-    // Null when the bitmap's size and pixel count disagree.
+    // Null when the bitmap's size and pixel count disagree. `mipBias`: see `crispTextMipBias`.
     static std::shared_ptr<TextureResource> make(RgbaBitmap bitmap,
                                                  TextureSemantic semantic = TextureSemantic::color,
-                                                 TextureWrap wrap = TextureWrap::repeat);
+                                                 TextureWrap wrap = TextureWrap::repeat,
+                                                 float mipBias = 0.0f);
     // Loads a PNG (or any format stb_image reads) as RGBA8; null and a message on failure. The
     // same file and semantic give the same resource as long as one is alive. Safe on any thread.
     static std::shared_ptr<TextureResource> load(const std::string& path, TextureSemantic semantic,
@@ -56,6 +64,7 @@ public:
     int height() const { return height_; }
     TextureSemantic semantic() const { return semantic_; }
     TextureWrap wrap() const { return wrap_; }
+    float mipBias() const { return mipBias_; }
     // The pixels; a texture whose copy was released reads its file again (main loop only then).
     const RgbaBitmap& bitmap() const;
     // Counts replacements, so that a renderer can tell when to upload again.
@@ -73,9 +82,9 @@ public:
     bool holdsPixels() const;
 
 private:
-    TextureResource(RgbaBitmap bitmap, TextureSemantic semantic, TextureWrap wrap)
+    TextureResource(RgbaBitmap bitmap, TextureSemantic semantic, TextureWrap wrap, float mipBias)
         : bitmap_(std::move(bitmap)), width_(bitmap_.width), height_(bitmap_.height), semantic_(semantic),
-          wrap_(wrap) {}
+          wrap_(wrap), mipBias_(mipBias) {}
 
     mutable std::mutex pixelsMutex_;
     mutable RgbaBitmap bitmap_;
@@ -83,6 +92,7 @@ private:
     int height_;
     TextureSemantic semantic_;
     TextureWrap wrap_;
+    float mipBias_;
     std::uint64_t generation_ = 0;
     // The file the pixels came from, while they still stand for it.
     std::optional<std::string> sourcePath_;

@@ -365,38 +365,48 @@ const char* shedReason(NatsGuardQueue::Offer offer) {
     }
 }
 
+// Whether an answer to `reply` goes to `user` alone, under its own inboxes.
+bool answersGoTo(std::string_view reply, std::string_view user) {
+    const std::string_view root = natsInboxRoot;
+    return reply.size() >= root.size() + user.size() + 2 && reply.starts_with(root) &&
+           reply[root.size()] == '.' && reply.substr(root.size() + 1, user.size()) == user &&
+           reply[root.size() + 1 + user.size()] == '.';
+}
+
 // "pdj.USER.<request>": sorted into the queue at once, on the subscription's thread. Nothing
-// here waits, so a flood costs no one else more than its turn.
+// here waits, and a request over its sender's bounds is dropped having cost no copy, so that
+// the sorting keeps ahead of a flood and a flood costs no one else more than its turn.
 void onRequest(natsConnection*, natsSubscription*, natsMsg* message, void* closure) {
     auto& native = *static_cast<NatsApiGuard::Native*>(closure);
     const NatsFunctions& nats = *native.nats;
-    const std::string subject = nats.natsMsg_GetSubject(message);
+    const std::string_view subject = nats.natsMsg_GetSubject(message);
     const char* replyText = nats.natsMsg_GetReply(message);
-    NatsGuardQueue::Request request;
-    request.reply = replyText ? replyText : "";
-    request.body.assign(nats.natsMsg_GetData(message),
-                        static_cast<std::size_t>(nats.natsMsg_GetDataLength(message)));
-    nats.natsMsg_Destroy(message);
-    const std::string root = std::string(natsGuardRoot) + ".";
-    const auto dot = subject.find('.', root.size());
-    if (dot == std::string::npos)
-        return;
-    request.user = subject.substr(root.size(), dot - root.size());
-    request.request = subject.substr(dot + 1);
+    const std::string_view reply = replyText ? replyText : "";
+    const std::string_view body(nats.natsMsg_GetData(message),
+                                static_cast<std::size_t>(nats.natsMsg_GetDataLength(message)));
+    const std::size_t start = std::string_view(natsGuardRoot).size() + 1;
+    const auto dot = subject.find('.', start);
+    if (subject.size() < start || dot == std::string_view::npos)
+        return nats.natsMsg_Destroy(message);
+    const std::string_view user = subject.substr(start, dot - start);
+    const std::string_view what = subject.substr(dot + 1);
     // Answers go to the asker alone: the guard is nobody's way into another device's inbox.
-    if (!startsWith(request.reply, natsInboxPrefix(request.user) + "."))
-        return native.refusals.refuse(request.user, "reply",
-                                      "refused a request of " + request.user.substr(0, 8) + " for " +
-                                          request.request + ": its answer would go elsewhere");
-    const std::string user = request.user;
-    const std::string what = request.request;
-    const auto offer = native.queue.offer(std::move(request), steadySeconds());
-    if (offer == NatsGuardQueue::Offer::queued)
-        return;
-    ++native.shed;
-    native.refusals.refuse(user, "shed",
-                           "shedding load: dropped " + what + " of " + user.substr(0, 8) + ": " +
-                               shedReason(offer));
+    if (!answersGoTo(reply, user)) {
+        native.refusals.refuseWith(user, "reply", [&] {
+            return "refused a request of " + std::string(user.substr(0, 8)) + " for " + std::string(what) +
+                   ": its answer would go elsewhere";
+        });
+        return nats.natsMsg_Destroy(message);
+    }
+    const auto offer = native.queue.offer(user, what, reply, body, steadySeconds());
+    if (offer != NatsGuardQueue::Offer::queued) {
+        ++native.shed;
+        native.refusals.refuseWith(user, "shed", [&] {
+            return "shedding load: dropped " + std::string(what) + " of " + std::string(user.substr(0, 8)) +
+                   ": " + shedReason(offer);
+        });
+    }
+    nats.natsMsg_Destroy(message);
 }
 
 void work(NatsApiGuard::Native& native) {

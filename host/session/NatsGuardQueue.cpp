@@ -4,7 +4,8 @@
 
 namespace host {
 
-NatsGuardQueue::Offer NatsGuardQueue::offer(Request request, double now) {
+NatsGuardQueue::Offer NatsGuardQueue::offer(std::string_view user, std::string_view request,
+                                            std::string_view reply, std::string_view body, double now) {
     std::unique_lock lock(mutex_);
     if (stopped_)
         return Offer::stopped;
@@ -12,12 +13,13 @@ NatsGuardQueue::Offer NatsGuardQueue::offer(Request request, double now) {
         forgetIdle(now);
     if (waitingTotal_ >= bounds_.waitingTotal)
         return Offer::full;
-    auto [found, fresh] = senders_.try_emplace(request.user);
-    Sender& sender = found->second;
-    if (fresh) {
-        sender.tokens = bounds_.burst;
-        sender.lastRefill = now;
+    auto found = senders_.find(user);
+    if (found == senders_.end()) {
+        found = senders_.emplace(std::string(user), Sender{}).first;
+        found->second.tokens = bounds_.burst;
+        found->second.lastRefill = now;
     }
+    Sender& sender = found->second;
     sender.tokens = std::min(bounds_.burst, sender.tokens + (now - sender.lastRefill) * bounds_.perSecond);
     sender.lastRefill = now;
     if (sender.waiting.size() >= bounds_.waitingPerSender)
@@ -25,10 +27,9 @@ NatsGuardQueue::Offer NatsGuardQueue::offer(Request request, double now) {
     if (sender.tokens < 1)
         return Offer::senderRate;
     sender.tokens -= 1;
-    const std::string user = request.user;
-    sender.waiting.push_back(std::move(request));
+    sender.waiting.push_back({found->first, std::string(request), std::string(reply), std::string(body)});
     ++waitingTotal_;
-    enlist(user, sender);
+    enlist(found->first, sender);
     lock.unlock();
     ready_.notify_one();
     return Offer::queued;

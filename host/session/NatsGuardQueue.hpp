@@ -3,10 +3,12 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace host {
 
@@ -38,8 +40,11 @@ public:
 
     explicit NatsGuardQueue(Bounds bounds) : bounds_(bounds) {}
 
-    // `now`: seconds on a steady clock.
-    Offer offer(Request request, double now);
+    // A request of `user`, copied only when it is queued: refusing one costs no more than the
+    // look at its sender's bounds, so that the sorting keeps up with a flood. `now`: seconds on
+    // a steady clock.
+    Offer offer(std::string_view user, std::string_view request, std::string_view reply,
+                std::string_view body, double now);
     // The next request in turn; waits for one. Nothing once stopped.
     std::optional<Request> take();
     // The worker is done with a request of `user` that `take` gave.
@@ -64,7 +69,7 @@ private:
     Bounds bounds_;
     mutable std::mutex mutex_;
     std::condition_variable ready_;
-    std::map<std::string, Sender> senders_;
+    std::map<std::string, Sender, std::less<>> senders_;
     std::deque<std::string> turn_;
     std::size_t waitingTotal_ = 0;
     double lastForget_ = 0;

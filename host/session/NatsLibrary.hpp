@@ -32,12 +32,14 @@ namespace host {
     X(natsConnection_Request)                                                                                \
     X(natsConnection_Publish)                                                                                \
     X(natsConnection_FlushTimeout)                                                                           \
+    X(natsConnection_Status)                                                                                 \
     X(natsConnection_Close)                                                                                  \
     X(natsConnection_Destroy)                                                                                \
     X(natsSubscription_SetOnCompleteCB)                                                                      \
     X(natsSubscription_SetPendingLimits)                                                                     \
     X(natsSubscription_GetDropped)                                                                           \
     X(natsSubscription_Unsubscribe)                                                                          \
+    X(natsSubscription_AutoUnsubscribe)                                                                      \
     X(natsSubscription_Destroy)                                                                              \
     X(natsMsg_GetSubject)                                                                                    \
     X(natsMsg_GetReply)                                                                                      \

@@ -55,6 +55,7 @@ struct NatsLink::Native {
     jsCtx* js = nullptr;
     ::jsOptions options{};
     std::vector<natsSubscription*> subscriptions;
+    natsSubscription* stream = nullptr;
     natsSubscription* presence = nullptr;
     std::string inboxPrefix;
     std::string apiPrefix; // where JetStream requests go (empty: the server's own API)
@@ -240,15 +241,38 @@ NatsLink::Connected NatsLink::connect(const NatsSessionSettings& settings, const
     return {std::move(link), ""};
 }
 
+namespace {
+
+// Has the server stop sending to the link's subscriptions and reads what it sent before it did,
+// for at most `milliseconds`. The client library loses the buffer of a large message it was
+// still reading when its connection closes (libnats 3.4), so a link is closed between messages.
+// The stream's subscription ends after its next delivery rather than at once: ending it at once
+// would ask the server to delete its consumer, which players may not do (the server removes an
+// ephemeral consumer by itself once nobody listens to it).
+void stopDeliveries(const NatsLink::Native& native, int milliseconds) {
+    const NatsFunctions& nats = *native.nats;
+    if (nats.natsConnection_Status(native.connection) != NATS_CONN_STATUS_CONNECTED)
+        return;
+    for (auto* subscription : native.subscriptions) {
+        if (subscription == native.stream)
+            nats.natsSubscription_AutoUnsubscribe(subscription, 1);
+        else
+            nats.natsSubscription_Unsubscribe(subscription);
+    }
+    // The server answers the flush after everything it sent before.
+    nats.natsConnection_FlushTimeout(native.connection, milliseconds);
+}
+
+} // namespace
+
 NatsLink::~NatsLink() {
     if (!native_)
         return;
     const NatsFunctions& nats = *native_->nats;
-    // Closed first: unsubscribing on an open connection would ask the server to delete the
-    // stream's consumers, which players may not do (the server removes an ephemeral consumer
-    // by itself once nobody listens to it).
-    if (native_->connection)
+    if (native_->connection) {
+        stopDeliveries(*native_, 2000);
         nats.natsConnection_Close(native_->connection);
+    }
     for (auto* subscription : native_->subscriptions)
         nats.natsSubscription_Destroy(subscription);
     nats.jsCtx_Destroy(native_->js);
@@ -410,6 +434,7 @@ std::string NatsLink::subscribeStream(const std::string& filter) {
                requestError(nats, status, code, !native_->apiPrefix.empty());
     }
     keepSubscription(*native_, subscription, ref);
+    native_->stream = subscription;
     return "";
 }
 

@@ -20,19 +20,17 @@ void NatsRefusalLog::tell(Tally& tally, std::chrono::steady_clock::time_point no
     tally.lastLine = now;
 }
 
-void NatsRefusalLog::refuse(const std::string& sender, const char* kind, const std::string& text) {
-    const auto now = std::chrono::steady_clock::now();
-    std::lock_guard lock(mutex_);
+NatsRefusalLog::Tally& NatsRefusalLog::count(std::string_view sender, const char* kind,
+                                             std::chrono::steady_clock::time_point now) {
     auto found = tallies_.find(kind);
     if (found == tallies_.end())
         found = tallies_.try_emplace(kind, Tally{now - interval_, 0, {}, {}}).first;
     Tally& tally = found->second;
-    tally.text = text;
     ++tally.untold;
-    if (tally.senders.size() < maxSendersCounted)
-        tally.senders.insert(sender.substr(0, 8));
-    if (now - tally.lastLine >= interval_)
-        tell(tally, now, true);
+    const std::string_view shortSender = sender.substr(0, 8);
+    if (tally.senders.size() < maxSendersCounted && !tally.senders.contains(shortSender))
+        tally.senders.emplace(shortSender);
+    return tally;
 }
 
 void NatsRefusalLog::flush() {

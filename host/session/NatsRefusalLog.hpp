@@ -8,6 +8,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace host {
 
@@ -25,7 +26,22 @@ public:
                             std::chrono::steady_clock::duration interval = std::chrono::seconds(1));
 
     // `text` says what was refused and why (written only when a line is due).
-    void refuse(const std::string& sender, const char* kind, const std::string& text);
+    void refuse(const std::string& sender, const char* kind, const std::string& text) {
+        refuseWith(sender, kind, [&] { return text; });
+    }
+    // The same, the text made by `makeText()` only when it is written or kept for the next line
+    // (the first refusal since the last line): a flood costs no text for each of its refusals.
+    template <class MakeText>
+    void refuseWith(std::string_view sender, const char* kind, MakeText&& makeText) {
+        const auto now = std::chrono::steady_clock::now();
+        std::lock_guard lock(mutex_);
+        Tally& tally = count(sender, kind, now);
+        const bool due = now - tally.lastLine >= interval_;
+        if (tally.untold == 1 || due)
+            tally.text = makeText();
+        if (due)
+            tell(tally, now, true);
+    }
     // Writes the counts of refusals not yet told whose kind's interval has passed.
     void flush();
 
@@ -33,9 +49,11 @@ private:
     struct Tally {
         std::chrono::steady_clock::time_point lastLine;
         std::size_t untold = 0;
-        std::set<std::string> senders; // of the untold ones
-        std::string text;              // of the last one refused
+        std::set<std::string, std::less<>> senders; // of the untold ones
+        std::string text;                           // of the first one untold
     };
+    // Counts one more refusal of `kind` from `sender`; under `mutex_`.
+    Tally& count(std::string_view sender, const char* kind, std::chrono::steady_clock::time_point now);
     // `first`: the one just refused opened a new interval (alone, it is told as it is).
     void tell(Tally& tally, std::chrono::steady_clock::time_point now, bool first);
 

@@ -8,6 +8,7 @@
 #include "host/scene/Scene.hpp"
 #include "host/storage/ResourceBundle.hpp"
 #include "host/ui/tests/TestSupportRendering.hpp"
+#include "platform/animation/QFMaterialFactory.hpp"
 #include "platform/assets/QFAssetLoadError.hpp"
 #include "platform/entities/EntityHelpers.hpp"
 #include "platform/entities/ShaderParameters.hpp"
@@ -300,6 +301,41 @@ TEST(VirtualTableWithoutItsMesh, TheStandInCoversTheWholeTableTop) {
     EXPECT_LE(covered.min.z, tableTop.min.z + 0.01f);
     EXPECT_GE(covered.max.z, tableTop.max.z - 0.01f);
     EXPECT_NEAR(covered.max.y, 0.0f, 0.001f) << "its upper face where the table's is";
+}
+
+// Shown at once, as a session's surroundings ask for it, the stand-in keeps the dissolve fully
+// shown as the real table does, and that dissolve is the opaque one the asset loader's factory
+// makes: a see-through table would be drawn over the plates and labels games lay on it.
+TEST(VirtualTableWithoutItsMesh, TheStandInShownAtOnceIsDrawnUnderWhatLiesOnIt) {
+    struct NoTableMesh final : runner::SessionAssetLoader {
+        host::Task<runner::SessionKlump> loadAssetKlump(runner::SessionKlumpDefinition) override {
+            throw platform::QFAssetLoadError(
+                platform::QFAssetLoadError::fileNotFound{"/r/VirtualTableModel.glb"});
+            co_return runner::SessionKlump{};
+        }
+    };
+    host::TestMainLoop loop;
+    host::ScopedLogCapture log;
+    auto root = host::Entity::make("Table root");
+    auto table = Manager::create(root, std::make_shared<NoTableMesh>());
+    table->setTheme(Theme::basic, true);
+    loop.runUntilIdle();
+    loop.advance(Manager::dissolveDuration + 0.01);
+    ASSERT_TRUE(table->currentTableEntity());
+
+    const host::CustomMaterial loaded = platform::QFMaterialFactoryMetal().makeShaderMaterial(
+        platform::QFShaderAsset::rhombDissolveTransparent);
+    const auto models = platform::allModelEntities(*table->currentTableEntity());
+    ASSERT_FALSE(models.empty());
+    for (const auto& model : models) {
+        for (const auto& material : model->model()->materials) {
+            const auto* dissolve = std::get_if<host::CustomMaterial>(&material);
+            ASSERT_TRUE(dissolve) << model->name() << " wears the dissolve, fully shown";
+            EXPECT_EQ(dissolve->surfaceShader, loaded.surfaceShader) << model->name();
+            EXPECT_EQ(dissolve->lightingModel, loaded.lightingModel) << model->name();
+            EXPECT_EQ(dissolve->blending.mode, host::Blending::Mode::opaque) << model->name();
+        }
+    }
 }
 
 // The stand-in as a person sees it (PLAYDEN_PICTURES names a folder for the PNG): wood under the

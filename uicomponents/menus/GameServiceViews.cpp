@@ -267,9 +267,14 @@ View GameServiceAccessPoint(std::shared_ptr<platform::GameServiceViewManager> ma
             signedIn ? platform::firstCharacters(gameServicePlayerName(signedIn->player.alias), 1) : "?";
         return RoundIconButton(
                    "person.fill", [manager] { manager->showDashboard(); }, "gameservice.accessPoint")
+            // The initial on a disc of its own: the button's corner, where it sits, lies outside the
+            // button's circle, over whatever the screen shows there.
             .overlay(Text(initial)
                          .font(host::Font::system(10, host::FontWeight::bold))
-                         .foregroundColor(darkBrown()),
+                         .foregroundColor(darkBrown())
+                         .frame(15, 15)
+                         .background(Circle().fill(paleYellow()))
+                         .overlay(Circle().stroke(darkBrown(), 1)),
                      Alignment::bottomTrailing())
             .padding(16)
             .frame(FrameBounds{std::nullopt, std::numeric_limits<double>::infinity(), std::nullopt,

@@ -11,6 +11,7 @@
 #include "games/hearts/visuals/HeartsCardTimelines.hpp"
 #include "games/hearts/visuals/HeartsDealTimelines.hpp"
 #include "games/hearts/visuals/HeartsScoreSpread.hpp"
+#include "games/hearts/visuals/HeartsScoreWheelPoses.hpp"
 #include "games/hearts/visuals/HeartsPlaceholders.hpp"
 #include "games/hearts/visuals/HeartsTableInput.hpp"
 
@@ -18,7 +19,6 @@
 #include "platform/animation/LinearValue.hpp"
 #include "platform/animation/MetaRigs.hpp"
 #include "platform/foundation/FatalError.hpp"
-#include "platform/foundation/QFLocale.hpp"
 #include "platform/input/InputHandlerType.hpp"
 #include "platform/foundation/EarliestDue.hpp"
 #include "runner/tableservices/HoveredPlace.hpp"
@@ -208,16 +208,13 @@ void HeartsTablePresentation::buildWidgets() {
         gameRoot_->addChild(messageBoxes_.back()->entity());
     }
 
-    // The score card stands beside the viewer's pass pile, turned towards the table's centre,
-    // with the viewer's own wedge in front: on the viewer's right, or on the left where the
-    // language reads right to left.
+    // The score card stands beside the viewer's pass pile with the viewer's own wedge in front,
+    // or, in a narrow window, larger in the corner at the viewer's lower right.
     scoreCard_ = services_.widgets->makeRoundScoreCard(platform::ScoreCardData{});
-    const glm::vec3 passPile = place::seatPoint(viewingSeat_, {0.0f, 0.0f, place::tradeDistance});
-    const glm::quat towardsCentre = place::seatRotation(viewingSeat_);
-    const float beside = 0.1511f * platform::QFLocale::directionSign();
+    const platform::NarrowWindowPose poses = scoreWheelPoses(viewingSeat_);
     scoreCard_->entity()->setName("HeartsScorePlate");
-    scoreCard_->entity()->setPosition(passPile + towardsCentre * glm::vec3{beside, 0.0f, 0.0f});
-    scoreCard_->entity()->setOrientation(towardsCentre);
+    scoreCard_->entity()->setTransform(poses.wide);
+    scoreCard_->entity()->set(poses);
     scoreCard_->setSlotOffset(viewingSeat_);
     gameRoot_->addChild(scoreCard_->entity());
 }

@@ -21,13 +21,16 @@ namespace {
 using L = YachtScoreSheetLayout;
 using Looks = YachtScorePadLooks;
 
+// The page is seen a third of its drawn size as the pad lies on the table: its pictures are sampled
+// as crisp text is, or the names' thin strokes fade into the paper.
 std::shared_ptr<host::TextureResource>
 blankPage(std::uint8_t r, std::uint8_t g, std::uint8_t b,
           host::TextureSemantic semantic = host::TextureSemantic::color) {
     host::RgbaBitmap blank{4, 4, {}};
     for (int n = 0; n < 16; ++n)
         blank.pixels.insert(blank.pixels.end(), {r, g, b, 255});
-    return host::TextureResource::make(std::move(blank), semantic);
+    return host::TextureResource::make(std::move(blank), semantic, host::TextureWrap::repeat,
+                                       host::crispTextMipBias);
 }
 
 // The page's material takes the five pictures: colour, metal, relief, roughness, glow.

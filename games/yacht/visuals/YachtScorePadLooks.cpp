@@ -186,8 +186,9 @@ std::shared_ptr<host::Entity> YachtScorePadLooks::nameInk(const host::RgbaBitmap
         letters.pixels[i * 4 + 2] = static_cast<std::uint8_t>(std::lround(ink.b * 255.0f));
         letters.pixels[i * 4 + 3] = static_cast<std::uint8_t>(std::lround(coverage * 255.0));
     }
+    // Sampled as the page is, so that the lit name is as crisp as the others.
     auto texture = host::TextureResource::make(std::move(letters), host::TextureSemantic::color,
-                                               host::TextureWrap::clampToEdge);
+                                               host::TextureWrap::clampToEdge, host::crispTextMipBias);
     if (!texture)
         return nullptr;
     host::PhysicallyBasedMaterial material;

@@ -11,20 +11,6 @@ namespace {
 
 constexpr int frameWidth = 320, frameHeight = 200;
 
-// One renderer per path for the whole program (contexts are slow to make).
-OffscreenPicture& drawing(bool cheap) {
-    static auto make = [](int cheapShading) {
-        std::string error;
-        auto made = OffscreenPicture::create(&error, RendererOptions{.cheapShading = cheapShading});
-        EXPECT_TRUE(made) << error;
-        return made;
-    };
-    static std::unique_ptr<OffscreenPicture> full = make(0), cheaper = make(1);
-    OffscreenPicture& chosen = cheap ? *cheaper : *full;
-    chosen.context().makeCurrent();
-    return chosen;
-}
-
 // The largest difference of mean colour (0...255) between the pictures over a grid of
 // columns x rows regions of the rectangle.
 float largestRegionDifference(const RgbaBitmap& a, const RgbaBitmap& b, const PixelRect& area, int columns,
@@ -67,7 +53,7 @@ struct Checkerboard {
         background.kind = SceneBackground::SolidColor{{0.1f, 0.1f, 0.1f, 1}};
     }
     RgbaBitmap draw(bool cheap, const PixelRect& panel, float radius, float corner) {
-        Renderer& r = drawing(cheap).renderer();
+        Renderer& r = picturesShaded(cheap).renderer();
         r.invalidate();
         r.beginFrame(frameWidth, frameHeight);
         r.drawScene(scene, *camera, background, {0, 0, frameWidth, frameHeight}, 0);
@@ -179,8 +165,8 @@ TEST(CheapShading, ReflectionsFoundByTheFittedSkyLookupMatchThoseOfTheExactOne) 
     auto environment = EnvironmentResource::make("banded", TextureResource::make(bandedSky()));
     background.kind = SceneBackground::Skybox{environment};
     background.lighting = environment;
-    const RgbaBitmap full = drawing(false).render(scene, *camera, background, frameWidth, frameHeight);
-    const RgbaBitmap cheap = drawing(true).render(scene, *camera, background, frameWidth, frameHeight);
+    const RgbaBitmap full = picturesShaded(false).render(scene, *camera, background, frameWidth, frameHeight);
+    const RgbaBitmap cheap = picturesShaded(true).render(scene, *camera, background, frameWidth, frameHeight);
     keepPicture(full, "sky-lookup-exact");
     keepPicture(cheap, "sky-lookup-fitted");
     EXPECT_LE(largestRegionDifference(full, cheap, {0, 0, frameWidth, frameHeight}, 16, 10), 0.5f);
@@ -217,8 +203,8 @@ TEST(CheapShading, TexturesReadFromTheNearestMipLevelLookAsOnesBlendedBetweenLev
     auto camera = makeCamera({0, 0.5f, 4.0f}, {0, 0, -2.0f});
     SceneBackground background;
     background.kind = SceneBackground::SolidColor{{0.1f, 0.1f, 0.1f, 1}};
-    const RgbaBitmap full = drawing(false).render(scene, *camera, background, frameWidth, frameHeight);
-    const RgbaBitmap cheap = drawing(true).render(scene, *camera, background, frameWidth, frameHeight);
+    const RgbaBitmap full = picturesShaded(false).render(scene, *camera, background, frameWidth, frameHeight);
+    const RgbaBitmap cheap = picturesShaded(true).render(scene, *camera, background, frameWidth, frameHeight);
     keepPicture(full, "mip-blended");
     keepPicture(cheap, "mip-nearest");
     EXPECT_LE(largestRegionDifference(full, cheap, {0, 0, frameWidth, frameHeight}, 16, 10), 3.0f);
@@ -247,7 +233,8 @@ TEST(CheapShading, AClampedTextureStaysClampedWhenReadFromTheNearestMipLevel) {
         auto camera = makeCamera({0, 2, 0.0001f}, {0, 0, 0});
         SceneBackground background;
         background.kind = SceneBackground::SolidColor{{0, 0, 0, 1}};
-        const RgbaBitmap cheap = drawing(true).render(scene, *camera, background, frameWidth, frameHeight);
+        const RgbaBitmap cheap =
+            picturesShaded(true).render(scene, *camera, background, frameWidth, frameHeight);
         int left = 0;
         while (left < frameWidth && pixel(cheap, left, frameHeight / 2).r < 100)
             ++left;

@@ -24,6 +24,23 @@ OffscreenPicture& pictures() {
     return *instance;
 }
 
+// Contexts are slow to make: one per path.
+OffscreenPicture& picturesShaded(bool cheap) {
+    static auto make = [](int cheapShading) {
+        std::string error;
+        auto made = OffscreenPicture::create(&error, RendererOptions{.cheapShading = cheapShading});
+        if (!made)
+            ADD_FAILURE() << "no off-screen renderer: " << error;
+        return made;
+    };
+    static std::unique_ptr<OffscreenPicture> full = make(0), cheaper = make(1);
+    if (!full || !cheaper)
+        std::abort();
+    OffscreenPicture& chosen = cheap ? *cheaper : *full;
+    chosen.context().makeCurrent();
+    return chosen;
+}
+
 Rgb pixel(const RgbaBitmap& picture, int x, int y) {
     const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) +
                             static_cast<std::size_t>(x)) *

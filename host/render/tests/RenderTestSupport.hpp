@@ -16,6 +16,9 @@ namespace host::testing {
 // One off-screen renderer for the whole test program (contexts are slow to make), its context
 // made current. Fails the test when EGL cannot give one: pictures must work without a display.
 OffscreenPicture& pictures();
+// One off-screen renderer per shading path (RendererOptions::cheapShading off or on) for the
+// whole test program, its context made current.
+OffscreenPicture& picturesShaded(bool cheap);
 
 struct Rgb {
     float r = 0, g = 0, b = 0; // 0...255

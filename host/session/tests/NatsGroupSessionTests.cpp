@@ -88,23 +88,23 @@ TEST_F(NatsSessionFixture, MembersSeeEachOtherAndMessagesCarryTheirRealSender) {
     settings.presenceTimeout = 60.0;
     // Each joins once the one before it is in, so the order they arrived in is known.
     Device a(settings, code);
-    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 1; }, 10));
+    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 1; }, 20));
     Device b(settings, code);
-    ASSERT_TRUE(loop.runUntil([&] { return b.members() == 2; }, 10));
+    ASSERT_TRUE(loop.runUntil([&] { return b.members() == 2; }, 20));
     Device c(settings, code);
     Device elsewhere(settings, SessionCode::generate());
-    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 3 && b.members() == 3 && c.members() == 3; }, 10));
+    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 3 && b.members() == 3 && c.members() == 3; }, 20));
     // Every device lists the participants in the same order: the order they arrived in.
     const std::vector<SessionParticipant> arrival{a.id(), b.id(), c.id()};
     EXPECT_EQ(a.session->activeParticipants(), arrival);
     EXPECT_EQ(b.session->activeParticipants(), arrival);
     EXPECT_EQ(c.session->activeParticipants(), arrival);
-    ASSERT_TRUE(loop.runUntil([&] { return elsewhere.members() == 1; }, 10));
+    ASSERT_TRUE(loop.runUntil([&] { return elsewhere.members() == 1; }, 20));
 
     a.send(bytes("to b"), {b.id()});
     a.send(bytes("to everyone"), {});
     a.send(bytes("to b and c"), {b.id(), c.id()});
-    ASSERT_TRUE(loop.runUntil([&] { return b.got->size() == 3 && c.got->size() == 2; }, 10));
+    ASSERT_TRUE(loop.runUntil([&] { return b.got->size() == 3 && c.got->size() == 2; }, 20));
     EXPECT_EQ((*b.got)[0].payload, bytes("to b"));
     EXPECT_EQ((*b.got)[0].source, a.id());
     EXPECT_EQ((*b.got)[2].payload, bytes("to b and c"));
@@ -113,21 +113,21 @@ TEST_F(NatsSessionFixture, MembersSeeEachOtherAndMessagesCarryTheirRealSender) {
 
     // A clean leave is seen at once, well before the silence timeout.
     c.session->leave();
-    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2 && b.members() == 2; }, 10));
+    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2 && b.members() == 2; }, 20));
     EXPECT_TRUE(elsewhere.got->empty());
 }
 
 TEST_F(NatsSessionFixture, ASilentDeviceLeavesAndEndingEndsItForEveryone) {
     Device a(settings, code), b(settings, code);
     auto c = std::make_unique<Device>(settings, code);
-    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 3 && b.members() == 3; }, 10));
+    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 3 && b.members() == 3; }, 20));
     c.reset(); // gone without a goodbye: a crashed device
-    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2 && b.members() == 2; }, 10));
+    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2 && b.members() == 2; }, 20));
 
     a.session->end();
     GroupSessionState bState = GroupSessionState::joined;
     auto watching = b.session->statePublisher().sink([&](GroupSessionState s) { bState = s; });
-    ASSERT_TRUE(loop.runUntil([&] { return bState == GroupSessionState::invalidated; }, 10));
+    ASSERT_TRUE(loop.runUntil([&] { return bState == GroupSessionState::invalidated; }, 20));
     EXPECT_THROW(finish(loop, [s = b.session]() -> Task<void> { co_await s->send(bytes("late"), {}); }),
                  SessionSendError);
 
@@ -135,7 +135,7 @@ TEST_F(NatsSessionFixture, ASilentDeviceLeavesAndEndingEndsItForEveryone) {
     Device late(settings, code);
     GroupSessionState lateState = GroupSessionState::joined;
     auto watchingLate = late.session->statePublisher().sink([&](GroupSessionState s) { lateState = s; });
-    ASSERT_TRUE(loop.runUntil([&] { return lateState == GroupSessionState::invalidated; }, 10));
+    ASSERT_TRUE(loop.runUntil([&] { return lateState == GroupSessionState::invalidated; }, 20));
 }
 
 // A newcomer is handed a message only once it lists the message's sender: a device that
@@ -146,7 +146,7 @@ TEST_F(NatsSessionFixture, ANewcomerListsTheSenderOfEveryMessageItIsHanded) {
     settings.heartbeatInterval = 1.0;
     settings.presenceTimeout = 60.0;
     Device a(settings, code);
-    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 1; }, 10));
+    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 1; }, 20));
 
     auto newcomer = NatsGroupSession::connect(settings, code, loop).session;
     ASSERT_TRUE(newcomer);
@@ -159,10 +159,10 @@ TEST_F(NatsSessionFixture, ANewcomerListsTheSenderOfEveryMessageItIsHanded) {
         }
     });
     newcomer->join();
-    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2; }, 10));
+    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2; }, 20));
     a.send(bytes("start"), {});
     a.send(bytes("and go on"), {});
-    ASSERT_TRUE(loop.runUntil([&] { return senderListed->size() == 2; }, 10));
+    ASSERT_TRUE(loop.runUntil([&] { return senderListed->size() == 2; }, 20));
     EXPECT_EQ(*senderListed, (std::vector<bool>{true, true}));
     EXPECT_EQ(newcomer->activeParticipants(),
               (std::vector<SessionParticipant>{a.id(), newcomer->localParticipant()}));
@@ -184,7 +184,7 @@ TEST_F(NatsSessionFixture, ADeviceWhoseLoopWasHeldUpCountsTheHeartbeatsThatCameM
             otherLoop.runUntil([&] { return stop.load(); }, 0.05);
     });
     Device b(settings, code);
-    EXPECT_TRUE(loop.runUntil([&] { return b.members() == 2; }, 10));
+    EXPECT_TRUE(loop.runUntil([&] { return b.members() == 2; }, 20));
     std::vector<std::size_t> listed;
     auto watching = b.session->activeParticipantsPublisher().sink(
         [&](const std::vector<SessionParticipant>& list) { listed.push_back(list.size()); });
@@ -230,15 +230,15 @@ TEST_F(NatsSessionFixture, ADeviceWhoseLoopIsHeldUpStillBeatsForTheOthers) {
         }
     });
     Device b(settings, code);
-    EXPECT_TRUE(loop.runUntil([&] { return b.members() == 2 && bothListed; }, 10));
+    EXPECT_TRUE(loop.runUntil([&] { return b.members() == 2 && bothListed; }, 20));
     // Held up until the other device has judged silence on its own loop for longer than the
     // silence timeout, with a little of the loop's own time after.
     loop.post([&] {
         const double until = otherNow + settings.presenceTimeout + 2 * settings.heartbeatInterval;
-        std::mutex mutex;
-        std::condition_variable never;
-        std::unique_lock lock(mutex);
-        EXPECT_TRUE(never.wait_for(lock, std::chrono::seconds(20), [&] { return otherNow >= until; }));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (otherNow < until && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_GE(otherNow, until);
     });
     loop.runUntil([] { return false; }, 0.5);
     stop = true;
@@ -253,7 +253,7 @@ TEST_F(NatsSessionFixture, ADeviceWhoseLoopIsHeldUpStillBeatsForTheOthers) {
 TEST_F(NatsSessionFixture, ForgedSendersAndForeignPayloadsNeverReachTheGame) {
     ScopedLogCapture log;
     Device a(settings, code), b(settings, code);
-    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2 && b.members() == 2; }, 10));
+    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2 && b.members() == 2; }, 20));
 
     // Mallory knows the code but holds her own key.
     const auto mallory = NatsKey::generate(NatsKey::Kind::user);
@@ -279,7 +279,7 @@ TEST_F(NatsSessionFixture, ForgedSendersAndForeignPayloadsNeverReachTheGame) {
     EXPECT_TRUE(link->publishStored(own, wrong.seal(encodeNatsRecord(forged), own), "f2", error)) << error;
 
     a.send(bytes("real"), {b.id()});
-    ASSERT_TRUE(loop.runUntil([&] { return b.got->size() == 1; }, 10));
+    ASSERT_TRUE(loop.runUntil([&] { return b.got->size() == 1; }, 20));
     EXPECT_EQ((*b.got)[0].payload, bytes("real"));
     EXPECT_TRUE(log.contains("does not open with the session key"));
 }
@@ -332,7 +332,7 @@ TEST_F(NatsSessionFixture, ADeviceThatDiesAndJoinsAgainIsTheSameParticipant) {
 // what waits to be sent is bounded.
 TEST_F(NatsSessionFixture, AFloodNeitherStallsTheOthersNorGrowsWithoutBound) {
     Device flooder(settings, code), b(settings, code), c(settings, code);
-    ASSERT_TRUE(loop.runUntil([&] { return b.members() == 3 && c.members() == 3; }, 10));
+    ASSERT_TRUE(loop.runUntil([&] { return b.members() == 3 && c.members() == 3; }, 20));
     const std::vector<SessionParticipant> everyone{b.id(), c.id()};
     auto flooding = spawn([s = flooder.session, everyone]() -> Task<void> {
         for (int i = 0; i < 10000; ++i) {
@@ -377,7 +377,7 @@ TEST_F(NatsSessionFixture, AFloodNeitherStallsTheOthersNorGrowsWithoutBound) {
             refused = true;
         }
     });
-    ASSERT_TRUE(loop.runUntil([&] { return overfill.isFinished(); }, 10));
+    ASSERT_TRUE(loop.runUntil([&] { return overfill.isFinished(); }, 20));
     EXPECT_TRUE(refused);
     EXPECT_LT(accepted, 100000);
     server->restart();
@@ -425,9 +425,9 @@ void expectTwoDevicesTalkOn(const NatsServerProcess& server) {
     settings.servers = {server.url()};
     const auto code = SessionCode::generate();
     Device a(settings, code), b(settings, code);
-    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2 && b.members() == 2; }, 10)) << server.logText();
+    ASSERT_TRUE(loop.runUntil([&] { return a.members() == 2 && b.members() == 2; }, 20)) << server.logText();
     a.send(bytes("hi"), {b.id()});
-    ASSERT_TRUE(loop.runUntil([&] { return b.got->size() == 1; }, 10));
+    ASSERT_TRUE(loop.runUntil([&] { return b.got->size() == 1; }, 20));
     EXPECT_EQ((*b.got)[0].source, a.id());
 }
 

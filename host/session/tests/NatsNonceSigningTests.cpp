@@ -1,12 +1,9 @@
 #include "host/session/NatsLink.hpp"
 #include "host/session/NatsNonceSigning.hpp"
+#include "host/session/tests/NatsStandInSocket.hpp"
 
 #include <nlohmann/json.hpp>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -37,16 +34,6 @@ std::string nonceSignedWith(const NatsKey& key, bool leadingZero) {
 class GreetingServer {
 public:
     explicit GreetingServer(std::vector<std::string> nonces) : nonces_(std::move(nonces)) {
-        listener_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            listen(listener_, 8) != 0 ||
-            getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            throw std::runtime_error("no port for the stand-in server");
-        port_ = ntohs(address.sin_port);
         thread_ = std::thread([this] { serve(); });
     }
     ~GreetingServer() {
@@ -54,10 +41,9 @@ public:
         thread_.join();
         for (const int fd : clients_)
             close(fd);
-        close(listener_);
     }
 
-    std::string url() const { return "nats://127.0.0.1:" + std::to_string(port_); }
+    std::string url() const { return listener_.url(); }
     // The CONNECT of each connection, by the nonce it was greeted with.
     std::vector<std::pair<std::string, nlohmann::json>> connects() const {
         std::lock_guard lock(mutex_);
@@ -68,17 +54,14 @@ private:
     void serve() {
         std::size_t greeted = 0;
         while (!stopping_) {
-            pollfd ready{listener_, POLLIN, 0};
-            if (poll(&ready, 1, 20) <= 0)
-                continue;
-            const int client = accept(listener_, nullptr, nullptr);
+            const int client = listener_.accept(20);
             if (client < 0)
                 continue;
             clients_.push_back(client);
             const std::string nonce = nonces_.at(std::min(greeted++, nonces_.size() - 1));
             const std::string info =
                 R"(INFO {"server_id":"STANDIN","version":"2.9.10","proto":1,"headers":true,"max_payload":1048576,"port":)" +
-                std::to_string(port_) + R"(,"nonce":")" + nonce + "\"}\r\n";
+                std::to_string(listener_.port()) + R"(,"nonce":")" + nonce + "\"}\r\n";
             send(client, info.data(), info.size(), MSG_NOSIGNAL);
             answer(client, nonce);
         }
@@ -86,18 +69,8 @@ private:
     // Reads the client's first lines: CONNECT, then PING, answered with PONG.
     void answer(int client, const std::string& nonce) {
         std::string received;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (received.find("PING\r\n") == std::string::npos &&
-               std::chrono::steady_clock::now() < deadline) {
-            pollfd ready{client, POLLIN, 0};
-            if (poll(&ready, 1, 20) <= 0)
-                continue;
-            char buffer[4096];
-            const auto got = recv(client, buffer, sizeof buffer, 0);
-            if (got <= 0)
-                return; // the client gave up on this connection
-            received.append(buffer, static_cast<std::size_t>(got));
-        }
+        if (!natstest::readUntil(client, received, "PING\r\n", 0, stopping_, 10))
+            return; // the client gave up on this connection
         const auto start = received.find("CONNECT ");
         const auto end = received.find("\r\n", start);
         if (start == std::string::npos || end == std::string::npos)
@@ -110,8 +83,7 @@ private:
     }
 
     std::vector<std::string> nonces_;
-    int listener_ = -1;
-    std::uint16_t port_ = 0;
+    natstest::LoopbackListener listener_;
     std::vector<int> clients_;
     std::atomic<bool> stopping_ = false;
     mutable std::mutex mutex_;

@@ -1,17 +1,17 @@
 #pragma once
 
 // A raw libnats connection under a user key of a trust chain, as another program would make
-// one: for tests that speak to a configured server without a group session.
+// one: for tests and benchmarks that speak to a configured server without a group session.
 
 #include "host/session/NatsKey.hpp"
 #include "host/session/NatsLibrary.hpp"
 #include "host/session/NatsNonceSigning.hpp"
 #include "host/session/NatsTrust.hpp"
 
-#include <gtest/gtest.h>
 #include <nats/nats.h>
 
 #include <cstring>
+#include <stdexcept>
 #include <string>
 
 namespace host::natstest {
@@ -56,8 +56,8 @@ inline natsStatus connectAs(Connection& connection, const std::string& url, Cred
     std::string missing;
     const NatsFunctions* nats = loadNats("", &missing);
     if (nats == nullptr) {
-        ADD_FAILURE() << missing;
-        return NATS_ERR;
+        natsOptions_Destroy(options);
+        throw std::runtime_error(missing);
     }
     const auto status =
         connectWithSendableSignature(*nats, [&] { return natsConnection_Connect(&connection.nc, options); });

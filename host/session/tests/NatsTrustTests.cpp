@@ -420,6 +420,40 @@ TEST_F(NatsPlayerBounds, PlayersMakeOnlyWhatTheirOwnDeviceNeeds) {
     }
 }
 
+// The guard answers a request only into its asker's own inboxes: a request naming another
+// device's inbox (or one that merely begins like the asker's) as where its answer goes is
+// dropped, and nothing reaches that inbox.
+TEST_F(NatsPlayerBounds, TheGuardAnswersOnlyIntoTheAskersOwnInboxes) {
+    Credentials bob = player();
+    Connection b;
+    ASSERT_EQ(connectAs(b, server->url(), bob), NATS_OK);
+    const std::string aliceInbox = natsInboxPrefix(alice.user.publicKey());
+    const std::string bobInbox = natsInboxPrefix(bob.user.publicKey());
+    const struct {
+        const char* name;
+        Connection& reader;
+        std::string reply;
+        bool answered;
+    } cases[] = {
+        {"the asker's own inbox", a, aliceInbox + ".own", true},
+        {"another device's inbox", b, bobInbox + ".stolen", false},
+        {"the asker's inbox prefix with no inbox under it", a, aliceInbox, false},
+    };
+    for (const auto& c : cases) {
+        natsSubscription* reading = nullptr;
+        ASSERT_EQ(natsConnection_SubscribeSync(&reading, c.reader.nc, c.reply.c_str()), NATS_OK) << c.name;
+        natsConnection_Flush(c.reader.nc);
+        natsConnection_PublishRequestString(a.nc, guarded("INFO").c_str(), c.reply.c_str(), "");
+        natsConnection_Flush(a.nc);
+        natsMsg* answer = nullptr;
+        // An answer comes in well under the wait; none is looked for for a second.
+        const natsStatus status = natsSubscription_NextMsg(&answer, reading, c.answered ? 20'000 : 1'000);
+        EXPECT_EQ(status == NATS_OK, c.answered) << c.name;
+        natsMsg_Destroy(answer);
+        natsSubscription_Destroy(reading);
+    }
+}
+
 // One key holder making streams until the account's limit: refused past it, with the running
 // session's devices going on as before.
 TEST_F(NatsPlayerBounds, AccountLimitsStopOneKeyHolderWithoutHarmToRunningSessions) {
@@ -669,7 +703,10 @@ TEST_F(NatsLostFollowing, ADeviceThatCanNoLongerFollowTheStreamEndsTheSessionOnE
     const auto code = SessionCode::generate();
     const std::string stream = "PD_" + code.sessionName();
     auto settings = natstest::quickSettings({server->url()}, *trust);
-    settings.arrivalTimeout = 3.0;
+    // Short, so that the test ends soon, and still well above how long a record takes to arrive
+    // on a busy machine: a device that waited past it for one that was merely slow would end the
+    // session before its consumer was taken away.
+    settings.arrivalTimeout = 6.0;
     natstest::Device host(settings, code);
     natstest::Device guest(settings, code);
     ASSERT_TRUE(loop.runUntil([&] { return host.members() == 2 && guest.members() == 2; }, 20));
@@ -678,13 +715,24 @@ TEST_F(NatsLostFollowing, ADeviceThatCanNoLongerFollowTheStreamEndsTheSessionOnE
 
     Connection g;
     ASSERT_EQ(connectAsGuard(g), NATS_OK);
-    for (int i = 0; i < natsStreamMaxConsumers; ++i) {
+    auto takeSlot = [&] {
         natsMsg* reply = nullptr;
-        natsConnection_RequestString(&reply, g.nc, ("$JS.API.CONSUMER.CREATE." + stream).c_str(),
-                                     lasting(stream, "").c_str(), 5000);
+        std::string answer;
+        if (natsConnection_RequestString(&reply, g.nc, ("$JS.API.CONSUMER.CREATE." + stream).c_str(),
+                                         lasting(stream, "").c_str(), 5000) == NATS_OK)
+            answer = natsMsg_GetData(reply);
         natsMsg_Destroy(reply);
-    }
+        return made(answer);
+    };
+    int taken = 0;
+    while (taken < natsStreamMaxConsumers && takeSlot())
+        ++taken;
+    EXPECT_EQ(taken, natsStreamMaxConsumers - 2) << "the devices' own two consumers leave the rest";
+    // The slot the guest's consumer leaves is taken at once, long before the client library
+    // misses the consumer's heartbeats and asks for a new one: it could follow again otherwise.
     ASSERT_GE(deleteConsumersOf(stream, guest.session->userKey()), 1);
+    ASSERT_TRUE(takeSlot());
+    ASSERT_FALSE(takeSlot());
     host.send(natstest::bytes("move"), {});
     ASSERT_TRUE(loop.runUntil(
         [&] {

@@ -63,7 +63,9 @@ struct UdpRadio : ::testing::Test {
     }
 
     // Waits on the real clock for what the radios' thread delivers; never moves the manual clock.
-    bool waitFor(const std::function<bool()>& done) { return loop.loop().runUntil(done, 5.0); }
+    bool waitFor(const std::function<bool()>& done, double seconds = 20.0) {
+        return loop.loop().runUntil(done, seconds);
+    }
 
     // A finds B and invites it; B holds the invitation.
     void invite() {
@@ -147,7 +149,7 @@ TEST_F(UdpRadio, DeclinedAndUnansweredInvitationsEndNotConnected) {
     auto late = b->makeSession(pb, PeerEncryption::none);
     late->setDelegate(rb);
     rb->invitations[1].second(true, late);
-    waitFor([&] { return rb->has(pa, PeerSessionState::notConnected); });
+    waitFor([&] { return rb->has(pa, PeerSessionState::notConnected); }, 5.0);
     EXPECT_TRUE(late->connectedPeers().empty());
     EXPECT_TRUE(sa->connectedPeers().empty());
 

@@ -13,6 +13,7 @@
 #include "runner/SceneViewHost.hpp"
 #include "runner/TableAnchor.hpp"
 #include "runner/TableAnchorController.hpp"
+#include "runner/camera/CameraFrame.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
 #include "host/ui/tests/TestSupportRendering.hpp"
 #include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
@@ -26,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -187,21 +190,30 @@ float inkPoints(const SeatedDevice& device, const host::Entity& entity) {
     return tall * inkShare((*texture)->resource->bitmap());
 }
 
-// The "your turn" header over the player's hint box, at the box's full size, stands at least 11
-// points tall in the window: its capitals, not only its row.
-TEST(HeartsSeatCamera, TheHintHeadersCapitalsStandElevenPointsTall) {
-    host::TestMainLoop loop; // the labels draw on the loop
-    SeatedDevice device(0, true);
-    device.table->setHints({platform::QFString::localized("Hearts.Hint.TradeLeft")});
-    for (int i = 0; i < 10; ++i) {
+// Gives the player's seat the hint and lets its box grow in; the box, at its full size (the bare
+// view runs no scaler).
+const host::Entity& showFullyGrown(SeatedDevice& device, host::TestMainLoop& loop,
+                                   const platform::QFString& hint) {
+    device.table->setHints({hint});
+    for (int i = 0; i < 40; ++i) {
         device.table->tick(0.05, 0.05 * i);
         device.view.frame(0.05);
         loop.runUntilIdle();
     }
     const auto& box = device.table->messageBox(0)->entity();
     box->setScale(host::Vec3(static_cast<float>(box->get<platform::ScalerComponent>()->bigScale)));
+    return *box;
+}
+
+// The "your turn" header over the player's hint box, at the box's full size, stands at least 11
+// points tall in the window: its capitals, not only its row.
+TEST(HeartsSeatCamera, TheHintHeadersCapitalsStandElevenPointsTall) {
+    host::TestMainLoop loop; // the labels draw on the loop
+    SeatedDevice device(0, true);
+    const host::Entity& box =
+        showFullyGrown(device, loop, platform::QFString::localized("Hearts.Hint.TradeLeft"));
     std::shared_ptr<host::Entity> header;
-    for (const auto& child : box->children()) {
+    for (const auto& child : box.children()) {
         if (child->name().rfind("QFLabel", 0) == 0) {
             header = child; // the header's label comes before the message's
             break;
@@ -310,16 +322,7 @@ TEST(HeartsSeatCamera, EveryHintsMessageReadsFromTheSeat) {
                 SCOPED_TRACE(name);
                 host::TestMainLoop loop; // the labels draw on the loop
                 SeatedDevice device(0, true, catalogueUiAssets(), window);
-                device.table->setHints({platform::QFString::localized(key)});
-                for (int i = 0; i < 40; ++i) {
-                    device.table->tick(0.05, 0.05 * i);
-                    device.view.frame(0.05);
-                    loop.runUntilIdle();
-                }
-                const auto& box = device.table->messageBox(0)->entity();
-                // Fully grown (the bare view runs no scaler).
-                box->setScale(
-                    host::Vec3(static_cast<float>(box->get<platform::ScalerComponent>()->bigScale)));
+                showFullyGrown(device, loop, platform::QFString::localized(key));
                 const auto& hint =
                     dynamic_cast<const platform::QFHintBox&>(*device.table->messageBox(0)->hintBox());
                 // The label's shown plane: the one whose ink stands tallest.
@@ -429,42 +432,190 @@ TEST(HeartsSeatCamera, TheScoreCardsDigitsStandElevenPointsTall) {
     }
 }
 
-// The score wheel beside the player's pass pile reads under the running game's table light, as
-// the game draws its wedges: every seat's digits at least 11 pixels tall in a 1280 x 800 window,
-// a typical stroke 4.5 to 1 against its wedge. (Lit by the table, the light digits on the blue
-// and red wedges stood at 3.3 and 3.7 : 1, the three digits on yellow at 4.2 : 1.)
+// The score wheel reads under the running game's table light, as the game draws its wedges:
+// every seat's digits at least 11 pixels tall and a typical stroke 4.5 to 1 against its wedge,
+// beside the pass pile in a wide window and in the corner in narrower ones. (Lit by the table,
+// the light digits on the blue and red wedges stood at 3.3 and 3.7 : 1, the three digits on
+// yellow at 4.2 : 1; at 640 x 800 beside the pass pile the digits stood 10 to 11 pixels tall,
+// the three on yellow at 3.2 : 1, and at 1000 x 800 at 4.0 : 1.)
 TEST(HeartsSeatCamera, TheScoreWheelsDigitsReadUnderTheTablesLight) {
-    host::TestMainLoop loop; // the labels draw on the loop
-    SeatedDevice device(0, true, catalogueUiAssets());
-    device.table->setOccupants({platform::PlayerSlotOccupant::localPlayer({}),
-                                platform::PlayerSlotOccupant::ai(platform::AIColor::red),
-                                platform::PlayerSlotOccupant::ai(platform::AIColor::blue),
-                                platform::PlayerSlotOccupant::ai(platform::AIColor::yellow)});
-    device.table->setScores({10, 3, 26, 104}, {0, 0, 0, 0});
-    loop.runUntilIdle();
-    device.view.frame(1.0 / 60.0);
-    const auto plate = device.gameRoot->findEntity("HeartsScorePlate");
-    ASSERT_TRUE(plate);
-    const auto image =
-        drawnWindow(device, "hearts-score-wheel-table-light", runner::legibility::tableLighting());
-    if (!image)
-        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
-    int digits = 0;
-    std::function<void(const host::Entity&)> visit = [&](const host::Entity& entity) {
-        if (entity.name() == "TextPlane") {
-            const auto drawn = runner::legibility::measureDrawnText(*image, *device.view.camera(), entity);
-            ASSERT_TRUE(drawn) << "the digits are drawn";
-            SCOPED_TRACE("the digits of wedge " + std::to_string(digits));
-            EXPECT_GE(drawn->heightPixels, runner::legibility::minimumTextPixels);
-            EXPECT_GE(drawn->typicalContrast, runner::legibility::minimumTypicalContrast)
-                << "strongest " << drawn->strongestContrast;
-            ++digits;
+    for (const glm::vec2 window :
+         {glm::vec2(1280.0f, 800.0f), glm::vec2(1000.0f, 800.0f), glm::vec2(640.0f, 800.0f)}) {
+        const std::string size =
+            std::to_string(static_cast<int>(window.x)) + "x" + std::to_string(static_cast<int>(window.y));
+        SCOPED_TRACE(size);
+        host::TestMainLoop loop; // the labels draw on the loop
+        SeatedDevice device(0, true, catalogueUiAssets(), window);
+        device.table->setOccupants({platform::PlayerSlotOccupant::localPlayer({}),
+                                    platform::PlayerSlotOccupant::ai(platform::AIColor::red),
+                                    platform::PlayerSlotOccupant::ai(platform::AIColor::blue),
+                                    platform::PlayerSlotOccupant::ai(platform::AIColor::yellow)});
+        device.table->setScores({10, 3, 26, 104}, {0, 0, 0, 0});
+        loop.runUntilIdle();
+        device.view.frame(1.0 / 60.0);
+        const auto plate = device.gameRoot->findEntity("HeartsScorePlate");
+        ASSERT_TRUE(plate);
+        const auto image = drawnWindow(device, "hearts-score-wheel-table-light-" + size,
+                                       runner::legibility::tableLighting());
+        if (!image)
+            PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
+        int digits = 0;
+        std::function<void(const host::Entity&)> visit = [&](const host::Entity& entity) {
+            if (entity.name() == "TextPlane") {
+                const auto drawn =
+                    runner::legibility::measureDrawnText(*image, *device.view.camera(), entity);
+                ASSERT_TRUE(drawn) << "the digits are drawn";
+                SCOPED_TRACE("the digits of wedge " + std::to_string(digits));
+                EXPECT_GE(drawn->heightPixels, runner::legibility::minimumTextPixels);
+                EXPECT_GE(drawn->typicalContrast, runner::legibility::minimumTypicalContrast)
+                    << "strongest " << drawn->strongestContrast;
+                ++digits;
+            }
+            for (const auto& child : entity.children())
+                visit(*child);
+        };
+        visit(*plate);
+        EXPECT_EQ(digits, 4) << "every seat's score is drawn";
+    }
+}
+
+// What a flat thing lying on the table covers of the window: a convex outline, in points.
+using ScreenOutline = std::vector<glm::vec2>;
+
+std::string describe(const ScreenOutline& outline) {
+    glm::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const glm::vec2 point : outline)
+        low = glm::min(low, point), high = glm::max(high, point);
+    return "(" + std::to_string(low.x) + ", " + std::to_string(low.y) + ") .. (" + std::to_string(high.x) +
+           ", " + std::to_string(high.y) + ")";
+}
+
+// Whether two convex outlines share more than an edge: no line along one's sides parts them.
+bool overlap(const ScreenOutline& a, const ScreenOutline& b) {
+    for (const ScreenOutline* outline : {&a, &b}) {
+        for (std::size_t i = 0; i < outline->size(); ++i) {
+            const glm::vec2 side = (*outline)[(i + 1) % outline->size()] - (*outline)[i];
+            const glm::vec2 across{-side.y, side.x};
+            float lowA = std::numeric_limits<float>::max(), highA = std::numeric_limits<float>::lowest();
+            float lowB = lowA, highB = highA;
+            for (const glm::vec2 point : a)
+                lowA = std::min(lowA, glm::dot(point, across)),
+                highA = std::max(highA, glm::dot(point, across));
+            for (const glm::vec2 point : b)
+                lowB = std::min(lowB, glm::dot(point, across)),
+                highB = std::max(highB, glm::dot(point, across));
+            if (highA <= lowB || highB <= lowA)
+                return false;
         }
-        for (const auto& child : entity.children())
-            visit(*child);
-    };
-    visit(*plate);
-    EXPECT_EQ(digits, 4) << "every seat's score is drawn";
+    }
+    return true;
+}
+
+bool liesInside(const ScreenOutline& outline, const runner::ViewRect& rect) {
+    return std::all_of(outline.begin(), outline.end(), [&](glm::vec2 point) {
+        return point.x >= rect.x && point.y >= rect.y && point.x <= rect.x + rect.width &&
+               point.y <= rect.y + rect.height;
+    });
+}
+
+// The part of the device's window the game's buttons leave to the table, a few points in from
+// the window's edges: the bar of buttons runs along the right of a wide landscape window, else
+// along the bottom.
+runner::ViewRect clearOfButtons(const SeatedDevice& device) {
+    const auto& frame = *device.view.cameraFrame();
+    const bool barOnRight = frame.deviceOrientation() == runner::DeviceOrientation::landscape &&
+                            frame.horizontalSizeClass() == runner::HorizontalSizeClass::regular;
+    const float edge = runner::minimumFramingMargin;
+    const float bar = runner::gameButtonBarThickness;
+    return {edge, edge, device.window.x - edge - (barOnRight ? bar : edge),
+            device.window.y - edge - (barOnRight ? edge : bar)};
+}
+
+// The outline of the top of an entity's box, lying flat, as the window shows it.
+ScreenOutline flatOutline(const SeatedDevice& device, const host::Entity& entity) {
+    const host::BoundingBox bounds = entity.visualBounds(true, &entity, true);
+    ScreenOutline outline;
+    for (const glm::vec2 corner :
+         {glm::vec2(bounds.min.x, bounds.min.z), glm::vec2(bounds.max.x, bounds.min.z),
+          glm::vec2(bounds.max.x, bounds.max.z), glm::vec2(bounds.min.x, bounds.max.z)})
+        outline.push_back(device.onScreen(entity, {corner.x, bounds.max.y, corner.y}));
+    return outline;
+}
+
+// The outline of a round thing lying flat: the circle its box's top holds.
+ScreenOutline roundOutline(const SeatedDevice& device, const host::Entity& entity) {
+    const host::BoundingBox bounds = entity.visualBounds(true, &entity, true);
+    const glm::vec3 centre = bounds.center();
+    const float radius = std::max(bounds.extents().x, bounds.extents().z) / 2;
+    ScreenOutline outline;
+    for (int step = 0; step < 48; ++step) {
+        const float angle = static_cast<float>(step) * static_cast<float>(2 * M_PI / 48);
+        outline.push_back(device.onScreen(entity, {centre.x + radius * std::cos(angle), bounds.max.y,
+                                                   centre.z + radius * std::sin(angle)}));
+    }
+    return outline;
+}
+
+// Every seat with a hand of ten, a card on its trick and two taken.
+std::vector<HeartsCodableCard> midRound() {
+    std::vector<HeartsCodableCard> table = dealtHands();
+    for (HeartsCodableCard& card : table) {
+        const std::int64_t seat = card.pile.seat();
+        const auto rank = static_cast<std::int64_t>(card.rank);
+        if (rank == 0)
+            card.pile = HeartsPile::trick(seat), card.sortOrder = 0;
+        else if (rank <= 2)
+            card.pile = HeartsPile::score(seat), card.sortOrder = rank, card.face = cards::Face::down;
+    }
+    return table;
+}
+
+// Wherever the score wheel stands it covers no hand and no card on a trick or taken, in a wide
+// window, in the widest window that takes the corner (beside the pass pile its digits would
+// read too small there) and in an upright one; it stays clear of the game's buttons and inside
+// the window. In the corner it covers none of the player's hints either, in English or German.
+// (Beside the pass pile the hint to play a card, grown to read, reaches under its edge.)
+TEST(HeartsSeatCamera, TheScoreWheelCoversNoCardsHintsOrButtons) {
+    for (const auto& [window, inCorner] :
+         {std::pair{glm::vec2(1280.0f, 800.0f), false}, std::pair{glm::vec2(1090.0f, 800.0f), true},
+          std::pair{glm::vec2(640.0f, 800.0f), true}}) {
+        for (const char* language : {"en", "de"}) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(static_cast<int>(window.x)) + "x" +
+                         std::to_string(static_cast<int>(window.y)));
+            Language shown(language);
+            host::TestMainLoop loop; // the labels draw on the loop
+            SeatedDevice device(0, true, catalogueUiAssets(), window);
+            const std::vector<HeartsCodableCard> table = midRound();
+            device.table->showCards(table);
+            device.view.frame(1.0 / 60.0);
+            const auto plate = device.gameRoot->findEntity("HeartsScorePlate");
+            ASSERT_TRUE(plate);
+            const ScreenOutline wheel = roundOutline(device, *plate);
+
+            EXPECT_TRUE(liesInside(wheel, clearOfButtons(device))) << "the wheel at " << describe(wheel);
+
+            for (const HeartsCodableCard& card : table) {
+                const auto& entity = *device.table->cardEntity({card.rank, card.suit}).entity();
+                const ScreenOutline outline = flatOutline(device, entity);
+                EXPECT_FALSE(overlap(wheel, outline))
+                    << "the wheel at " << describe(wheel) << " covers a card of " << description(card.pile)
+                    << " at " << describe(outline);
+            }
+
+            if (!inCorner)
+                continue;
+            using platform::QFString;
+            for (const QFString& hint :
+                 {QFString::localized("Hearts.Hint.PlayCard"), QFString::localized("Hearts.Hint.TradeLeft"),
+                  QFString::localized("Hearts.Hint.PassChosen"),
+                  QFString::localized("Hearts.Hint.WaitingForOthers"),
+                  QFString::localized("Hearts.ShootMoonText", {std::string("Yellow Bot")})}) {
+                const ScreenOutline outline = flatOutline(device, showFullyGrown(device, loop, hint));
+                EXPECT_FALSE(overlap(wheel, outline)) << "the wheel at " << describe(wheel) << " covers "
+                                                      << hint.key << " at " << describe(outline);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -4,23 +4,31 @@
 #include "games/klondike/visuals/KlondikeTablePresentation.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "host/log/Log.hpp"
 #include "host/render/OffscreenPicture.hpp"
 #include "host/render/Png.hpp"
 #include "host/scene/MeshResource.hpp"
 #include "host/scene/ModelEntity.hpp"
 #include "host/scene/PerspectiveCamera.hpp"
 #include "host/storage/ResourceBundle.hpp"
+#include "host/ui/tests/TestSupportRendering.hpp"
 #include "localizations/Localizations.hpp"
 #include "localizations/StringTables.hpp"
 #include "localizations/SystemLocalizer.hpp"
+#include "platform/assets/QFAssetLoadError.hpp"
 #include "platform/contract/SceneRoots.hpp"
+#include "platform/pictures/PixelWalk.hpp"
 #include "runner/SceneViewHost.hpp"
+#include "runner/VirtualTableManager.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 namespace klondike {
 namespace {
@@ -70,12 +78,30 @@ struct FramedTable {
     }
 };
 
+// The framed table as the window shows it, over a grey backdrop; none without off-screen
+// rendering.
+std::optional<host::RgbaBitmap> render(FramedTable& framed) {
+    std::string error;
+    auto pictures = host::OffscreenPicture::create(&error);
+    if (!pictures) {
+        return std::nullopt;
+    }
+    host::SceneBackground background;
+    background.kind = host::SceneBackground::SolidColor{{0.16f, 0.18f, 0.22f, 1.0f}};
+    return pictures->render(*framed.view.scene(), *framed.view.camera(), background,
+                            static_cast<int>(FramedTable::width), static_cast<int>(FramedTable::height));
+}
+
+void keep(const host::RgbaBitmap& image, const std::string& name) {
+    if (const char* folder = std::getenv("PLAYDEN_PICTURES")) {
+        std::filesystem::create_directories(folder);
+        host::writePng(image, std::string(folder) + "/" + name + ".png");
+    }
+}
+
 // With PLAYDEN_PICTURES set, the framed table on a felt, as the window shows it.
 void keepPicture(FramedTable& framed, const std::string& name) {
-    const char* folder = std::getenv("PLAYDEN_PICTURES");
-    std::string error;
-    auto pictures = folder ? host::OffscreenPicture::create(&error) : nullptr;
-    if (!pictures) {
+    if (!std::getenv("PLAYDEN_PICTURES")) {
         return;
     }
     host::PhysicallyBasedMaterial felt;
@@ -84,13 +110,9 @@ void keepPicture(FramedTable& framed, const std::string& name) {
         host::ModelEntity::make("felt", {host::MeshResource::generateBox({1.4f, 0.04f, 1.2f}), {felt}});
     table->setPosition({0.0f, -0.021f, 0.0f});
     framed.view.rootAnchor()->addChild(table);
-    host::SceneBackground background;
-    background.kind = host::SceneBackground::SolidColor{{0.16f, 0.18f, 0.22f, 1.0f}};
-    const auto image =
-        pictures->render(*framed.view.scene(), *framed.view.camera(), background,
-                         static_cast<int>(FramedTable::width), static_cast<int>(FramedTable::height));
-    std::filesystem::create_directories(folder);
-    host::writePng(image, std::string(folder) + "/" + name + ".png");
+    if (const auto image = render(framed)) {
+        keep(*image, name);
+    }
     table->removeFromParent();
 }
 
@@ -142,6 +164,81 @@ TEST(KlondikeTableView, TheScoreStandsElevenPointsTall) {
         EXPECT_GE(0.7 * label.titleSize() * pointsPerMetre, 11.0);
         EXPECT_GT(nearEdge.y, 0.0f) << "inside the window";
         EXPECT_GT(farEdge.y, 0.0f) << "inside the window";
+    }
+}
+
+// Without the table's mesh the session stands on a plain stand-in table, shown at once as the
+// surroundings ask for it. The undo plate and the score lie on its top, and the picture shows
+// them there as on the real table: their dark ground fills their place, not the stand-in's wood.
+TEST(KlondikeTableView, WithoutTheTablesMeshTheUndoPlateAndTheScoreShowOnTheStandIn) {
+    struct NoTableMesh final : runner::SessionAssetLoader {
+        host::Task<runner::SessionKlump> loadAssetKlump(runner::SessionKlumpDefinition) override {
+            throw platform::QFAssetLoadError(platform::QFAssetLoadError::fileNotFound{
+                "/r/VirtualTables3DAssets_VirtualTables3DAssetsSmall.bundle/VirtualTables/Basic/"
+                "VirtualTableModel.glb"});
+            co_return runner::SessionKlump{};
+        }
+    };
+    host::ScopedLogCapture log;
+    FramedTable framed(KlondikeGameMode::oneCardDraw);
+    const auto standIn =
+        runner::VirtualTableManager::create(framed.view.rootAnchor(), std::make_shared<NoTableMesh>());
+    standIn->setTheme(runner::VirtualTableManager::TableTheme::basic, true);
+    framed.loop.runUntilIdle();
+    framed.view.frame(1.0 / 60.0);
+    ASSERT_TRUE(standIn->currentTableEntity()) << "a stand-in table";
+    const host::BoundingBox top = standIn->currentTableEntity()->visualBounds(true, nullptr);
+
+    const std::pair<const char*, const host::ModelEntity*> plates[] = {
+        {"undo", framed.table->undoPlate().entity().get()},
+        {"score", framed.table->scorePlate().scoreLabel().entity().get()}};
+    const auto image = render(framed);
+    if (image) {
+        keep(*image, "klondike-stand-in-table");
+    }
+    // The stand-in's wood in front of the player, where nothing lies.
+    const platform::PixelColor wood =
+        image ? platform::pixelAt(*image, image->width / 2, image->height - 40) : platform::PixelColor{};
+    EXPECT_GT(wood.r, wood.b + 40) << "brown wood, not the grey backdrop";
+    for (const auto& [name, plate] : plates) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(plate->isEnabledInHierarchy());
+        const glm::vec3 at = plate->position(nullptr);
+        EXPECT_GT(at.y, top.max.y) << "above the stand-in's top";
+        EXPECT_LT(at.y, top.max.y + 0.005f) << "lying on it";
+        EXPECT_GT(at.x, top.min.x);
+        EXPECT_LT(at.x, top.max.x);
+        EXPECT_GT(at.z, top.min.z);
+        EXPECT_LT(at.z, top.max.z);
+        if (!image) {
+            continue;
+        }
+        // The plate's middle half on the screen: its dark ground with its light letters over it,
+        // and nowhere the table's wood showing through.
+        const glm::vec3 half = plate->model()->mesh->bounds().extents() * 0.25f;
+        const glm::vec2 a = framed.onScreen(*plate, {-half.x, 0.0f, -half.z});
+        const glm::vec2 b = framed.onScreen(*plate, {half.x, 0.0f, half.z});
+        const platform::PixelRegion region{
+            static_cast<int>(std::min(a.y, b.y)), static_cast<int>(std::max(a.y, b.y)),
+            static_cast<int>(std::min(a.x, b.x)), static_cast<int>(std::max(a.x, b.x))};
+        int pixels = 0, woodShown = 0, ground = 0, letters = 0;
+        platform::forEachPixel(
+            *image,
+            [&](platform::PixelColor p) {
+                ++pixels;
+                woodShown +=
+                    std::abs(p.r - wood.r) < 30 && std::abs(p.g - wood.g) < 30 && std::abs(p.b - wood.b) < 30;
+                ground += 3 * p.r < 2 * wood.r && 3 * p.g < 2 * wood.g && 3 * p.b < 2 * wood.b;
+                letters += p.r > 200 && p.g > 190 && p.b > 170;
+            },
+            region);
+        ASSERT_GT(pixels, 100);
+        EXPECT_LT(woodShown, pixels / 20) << woodShown << " of " << pixels << " show the table's wood";
+        EXPECT_GT(ground, pixels / 4) << "the plate's dark ground: " << ground << " of " << pixels;
+        EXPECT_GT(letters, 0) << "its words";
+    }
+    if (!image) {
+        PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     }
 }
 

@@ -129,14 +129,15 @@ Tally tally(const host::RgbaBitmap& image) {
 // box's median) towards the darkest ink. The plane is for measuring only: it joins the pad after
 // the picture is taken.
 // A right-to-left page is drawn mirrored (its pad maps it so): the name's box is read back to front.
-std::shared_ptr<host::ModelEntity> namePlane(const YachtScorePad& pad, YachtCategory category,
+// `rowTop`: the top edge of the row on the page (the total's row or a category's).
+std::shared_ptr<host::ModelEntity> namePlane(const YachtScorePad& pad, double rowTop,
                                              bool rightToLeft = false) {
     using L = YachtScoreSheetLayout;
     const host::RgbaBitmap page = drawScoreSheet(pad.data());
     // Inside the row's rules, from the name's left edge to the seats' column.
     const int width = static_cast<int>(L::nameColumnWidth) - 34, height = static_cast<int>(L::rowHeight) - 12;
     const int left = static_cast<int>(L::mirroredX(22, width, rightToLeft));
-    const int top = static_cast<int>(L::rowTop(category)) + 6;
+    const int top = static_cast<int>(rowTop) + 6;
     std::vector<double> light;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -170,6 +171,10 @@ std::shared_ptr<host::ModelEntity> namePlane(const YachtScorePad& pad, YachtCate
     plane->setPosition({YachtScorePadLooks::pageX(left + width / 2.0), YachtScorePad::pageHeight,
                         YachtScorePadLooks::pageZ(top + height / 2.0)});
     return plane;
+}
+std::shared_ptr<host::ModelEntity> namePlane(const YachtScorePad& pad, YachtCategory category,
+                                             bool rightToLeft = false) {
+    return namePlane(pad, YachtScoreSheetLayout::rowTop(category), rightToLeft);
 }
 
 // Read right to left, the pad is the catalogue's mirrored one and its page is drawn mirrored:
@@ -417,6 +422,33 @@ struct GameWindow {
     }
 };
 
+// A match in the game's window of `width` x `height`, its page in `locale`'s language.
+struct WindowedMatch {
+    const std::string locale;
+    const int width, height;
+    const PageLanguage language;
+    PictureMatch match;
+    GameWindow window;
+
+    WindowedMatch(const char* locale, int width, int height)
+        : locale(locale), width(width), height(height), language(locale),
+          window(static_cast<float>(width), static_cast<float>(height)) {
+        match.table->looks.pointsOfInterest = window.forTheGame();
+    }
+    // What a failure names.
+    std::string shown() const { return locale + " " + std::to_string(width) + "x" + std::to_string(height); }
+    // The window's picture once its camera has settled, under the table's light; kept as `name`
+    // followed by the language and the size.
+    std::optional<host::RgbaBitmap> take(const std::string& name) {
+        window.settle();
+        host::SceneBackground background = match.background;
+        background.lighting = runner::legibility::tableLighting();
+        return platform::takePicture(
+            *match.table->scene, *window.view.camera(), background,
+            name + "-" + locale + "-" + std::to_string(width) + "x" + std::to_string(height), width, height);
+    }
+};
+
 // The confirm button under the pad, grown once a cell is chosen, in the game's window as its camera
 // frames the pad for choosing, in 1280 x 800 and 640 x 800 windows under the table's light: its
 // caption stands at least 11 pixels high and a typical stroke reads at 4.5 to 1 on its plate, in
@@ -437,13 +469,9 @@ TEST(YachtTablePicture, TheConfirmCaptionIsLargeAndClearEnoughToRead) {
     const auto widgets = platform::InGameWidgets::from(uiAssets, nullptr, nullptr, nullptr);
     for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{640, 800}}) {
         for (const char* locale : {"en_US", "de_DE"}) {
-            const std::string shown =
-                std::string(locale) + " " + std::to_string(width) + "x" + std::to_string(height);
-            SCOPED_TRACE(shown);
-            const PageLanguage language(locale);
-            PictureMatch match;
-            GameWindow window(static_cast<float>(width), static_cast<float>(height));
-            match.table->looks.pointsOfInterest = window.forTheGame();
+            WindowedMatch windowed(locale, width, height);
+            SCOPED_TRACE(windowed.shown());
+            auto& match = windowed.match;
             std::shared_ptr<platform::AnyButton> button;
             match.table->looks.confirmButton = [&](std::function<void()> action) {
                 button = makeConfirmButton(widgets, std::move(action));
@@ -454,20 +482,14 @@ TEST(YachtTablePicture, TheConfirmCaptionIsLargeAndClearEnoughToRead) {
             pad.pressedUpPressable({pad.scoreButton(0, YachtCategory::choice)});
             ASSERT_TRUE(pad.isConfirmButtonShowing());
             match.play(2.0); // grown
-            window.settle();
-            host::SceneBackground background = match.background;
-            background.lighting = runner::legibility::tableLighting();
-            const auto image = platform::takePicture(*match.table->scene, *window.view.camera(), background,
-                                                     "yacht-confirm-" + std::string(locale) + "-" +
-                                                         std::to_string(width) + "x" + std::to_string(height),
-                                                     width, height);
+            const auto image = windowed.take("yacht-confirm");
             if (!image)
                 PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
             ASSERT_TRUE(button);
             const auto& caption = *std::dynamic_pointer_cast<platform::QFButton>(button)->label(
                 platform::QFButtonState::normal);
             ASSERT_FALSE(caption.entity()->children().empty());
-            const auto drawn = runner::legibility::measureDrawnText(*image, *window.view.camera(),
+            const auto drawn = runner::legibility::measureDrawnText(*image, *windowed.window.view.camera(),
                                                                     *caption.entity()->children().front());
             ASSERT_TRUE(drawn) << "the caption is in the window";
             EXPECT_GE(drawn->heightPixels, runner::legibility::minimumTextPixels);
@@ -482,20 +504,15 @@ TEST(YachtTablePicture, TheConfirmCaptionIsLargeAndClearEnoughToRead) {
 // 640 x 800 windows under the table's light, in both languages: the name stands at least 11 pixels
 // high and a typical stroke reads at 4.5 to 1 on the highlight round it. Measured so, the name under
 // the translucent yellow read at 2.1 to 3.1 : 1 (the light over the letters lifts the dark ink far
-// more than the pale paper); a name in no highlight reads at 3.6 to 4.3 : 1.
+// more than the pale paper). The names in no highlight: `EveryUnlitRowsNameReads`.
 TEST(YachtTablePicture, TheHighlightedRowsNameReads) {
     enum class Lit { hovered, chosen, chosenUnderThePointer };
     for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{640, 800}}) {
         for (const char* locale : {"en_US", "de_DE"}) {
             for (const Lit lit : {Lit::hovered, Lit::chosen, Lit::chosenUnderThePointer}) {
-                const std::string shown = std::string(locale) + " " + std::to_string(width) + "x" +
-                                          std::to_string(height) + " lit " +
-                                          std::to_string(static_cast<int>(lit));
-                SCOPED_TRACE(shown);
-                const PageLanguage language(locale);
-                PictureMatch match;
-                GameWindow window(static_cast<float>(width), static_cast<float>(height));
-                match.table->looks.pointsOfInterest = window.forTheGame();
+                WindowedMatch windowed(locale, width, height);
+                SCOPED_TRACE(windowed.shown() + " lit " + std::to_string(static_cast<int>(lit)));
+                auto& match = windowed.match;
                 ASSERT_TRUE(match.startAndThrow());
                 auto& pad = *match.game().scorePad();
                 const auto cell = pad.scoreButton(0, YachtCategory::choice);
@@ -503,24 +520,54 @@ TEST(YachtTablePicture, TheHighlightedRowsNameReads) {
                     pad.pressedUpPressable({cell});
                 pad.hoverChanged({cell}, lit != Lit::chosen);
                 match.play(2.0); // faded in
-                window.settle();
-                host::SceneBackground background = match.background;
-                background.lighting = runner::legibility::tableLighting();
-                const auto image = platform::takePicture(
-                    *match.table->scene, *window.view.camera(), background,
-                    "yacht-lit-row-" + std::to_string(static_cast<int>(lit)) + "-" + std::string(locale) +
-                        "-" + std::to_string(width) + "x" + std::to_string(height),
-                    width, height);
+                const auto image = windowed.take("yacht-lit-row-" + std::to_string(static_cast<int>(lit)));
                 if (!image)
                     PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
                 const auto plane = namePlane(pad, YachtCategory::choice);
                 pad.entity()->addChild(plane);
                 const auto drawn =
-                    runner::legibility::measureDrawnText(*image, *window.view.camera(), *plane);
+                    runner::legibility::measureDrawnText(*image, *windowed.window.view.camera(), *plane);
                 ASSERT_TRUE(drawn) << "the name is in the window";
                 EXPECT_GE(drawn->heightPixels, runner::legibility::minimumTextPixels);
                 EXPECT_GE(drawn->typicalContrast, runner::legibility::minimumTypicalContrast)
                     << "strongest " << drawn->strongestContrast;
+            }
+        }
+    }
+}
+
+// Every row's name with no highlight on it (the twelve categories' and the total's), in the game's
+// window as its camera frames the pad for choosing, in 1280 x 800 and 640 x 800 windows under the
+// table's light, in both languages: each stands at least 11 pixels high and a typical stroke reads
+// at 4.5 to 1 on the paper round it. Measured so, the names read at 3.3 to 4.8 : 1 while the page
+// was sampled half from its quarter-size level, smaller than the pad is shown, which blurred the
+// strokes' cores into the paper.
+TEST(YachtTablePicture, EveryUnlitRowsNameReads) {
+    using L = YachtScoreSheetLayout;
+    std::vector<std::pair<std::string, double>> rows;
+    for (YachtCategory category : allYachtCategories)
+        rows.emplace_back(rawValue(category), L::rowTop(category));
+    rows.emplace_back("total", L::totalTop());
+    for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{640, 800}}) {
+        for (const char* locale : {"en_US", "de_DE"}) {
+            WindowedMatch windowed(locale, width, height);
+            SCOPED_TRACE(windowed.shown());
+            auto& match = windowed.match;
+            ASSERT_TRUE(match.startAndThrow());
+            const auto image = windowed.take("yacht-unlit-rows");
+            if (!image)
+                PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
+            auto& pad = *match.game().scorePad();
+            for (const auto& [row, top] : rows) {
+                const auto plane = namePlane(pad, top);
+                pad.entity()->addChild(plane);
+                const auto drawn =
+                    runner::legibility::measureDrawnText(*image, *windowed.window.view.camera(), *plane);
+                pad.entity()->removeChild(*plane);
+                ASSERT_TRUE(drawn) << row << ": the name is in the window";
+                EXPECT_GE(drawn->heightPixels, runner::legibility::minimumTextPixels) << row;
+                EXPECT_GE(drawn->typicalContrast, runner::legibility::minimumTypicalContrast)
+                    << row << ", strongest " << drawn->strongestContrast;
             }
         }
     }
