@@ -49,7 +49,36 @@ View dropdownList(const std::vector<std::string>& options, std::optional<std::si
         .clipShape(box)
         .background(box.stroke(Rgba{0.5f, 0.5f, 0.5f, 1}, 1))
         .frame(width, std::nullopt)
-        .shadow(Rgba::black(0.3f), 10, 0, 4);
+        .accessibilityIdentifier("dropdown.list");
+}
+
+View dropdownControl(const std::string& name, std::function<DropdownPickerController::PickerState()> open) {
+    return Component("DropdownControl", [name, open](Context& ctx) {
+        auto controller = ctx.environmentObject<DropdownPickerController>();
+        // The control's frame as last laid out: the next opening centres the list on it.
+        const auto frame = ctx.stateObject<Rect>([] { return std::make_shared<Rect>(); });
+        std::weak_ptr<DropdownPickerController> weak = controller;
+        auto openList = [weak, frame, open] {
+            auto c = weak.lock();
+            if (!c)
+                return;
+            auto state = open();
+            state.position = {frame->midX() - c->overlayFrame.x, frame->midY() - c->overlayFrame.y};
+            c->setActivePickerState(std::move(state));
+        };
+        View control = buttonStyle(Button(dropdownLabel(name), openList), plainButtonStyle);
+        FrameBounds least;
+        least.minHeight = 30;
+        return control.frame(least)
+            .background(GeometryReader([frame](const GeometryProxy& proxy) {
+                *frame = proxy.frameInWindow;
+                return View(EmptyView());
+            }))
+            .onDisappear([weak] {
+                if (auto c = weak.lock())
+                    c->setActivePickerState(std::nullopt);
+            });
+    });
 }
 
 View pickerItem(View content, bool selected, double cornerRadius, std::function<void()> tap) {

@@ -2,6 +2,7 @@
 
 #include "host/ui/Animation.hpp"
 #include "host/ui/Component.hpp"
+#include "host/ui/OptionalEnvironmentObject.hpp"
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
 #include "platform/foundation/QFString.hpp"
@@ -13,12 +14,41 @@
 
 namespace ui {
 
+// The dropdown list that is open under one overlay, if any. One lives in every view that
+// carries `dropdownPickerOverlay`; the pickers below it find it in the environment.
+class DropdownPickerController final : public host::ui::ObservableObject {
+public:
+    struct PickerState {
+        host::ui::Point position;                   // the list's centre, in the overlay's space
+        std::vector<std::string> options;           // the names, resolved when the list opened
+        std::optional<std::size_t> chosen;          // the current choice, if it is among them
+        std::function<void(std::size_t)> didChange; // applies the row picked
+    };
+    const std::optional<PickerState>& activePickerState() const { return activePickerState_; }
+    void setActivePickerState(std::optional<PickerState> state);
+    // Where the overlay lies in the window, as last laid out: pickers measure against it.
+    host::ui::Rect overlayFrame;
+
+private:
+    std::optional<PickerState> activePickerState_;
+};
+
+// Hosts the dropdown lists of the pickers inside `content`: an open list lies over it, centred on
+// its control and as wide as `content` less the default padding, and nothing else of `content`
+// takes clicks until a row is chosen or a picker goes away. Install it once per screen; a picker
+// uses the nearest one above it.
+host::ui::View dropdownPickerOverlay(host::ui::View content);
+
 namespace detail {
 // The closed dropdown control: the current name, a spacer and an up-and-down chevron.
 host::ui::View dropdownLabel(const std::string& name);
 // The open list: one 50-point row per option, the chosen one shaded; `pick` gets the index.
 host::ui::View dropdownList(const std::vector<std::string>& options, std::optional<std::size_t> chosen,
                             double width, std::function<void(std::size_t)> pick);
+// The control under an overlay: a click opens the list `open` makes, at the control's centre;
+// the control going away closes whatever list is open.
+host::ui::View dropdownControl(const std::string& name,
+                               std::function<DropdownPickerController::PickerState()> open);
 // One segment or tab: `content` on its selected fill or inside a thin outline.
 host::ui::View pickerItem(host::ui::View content, bool selected, double cornerRadius,
                           std::function<void()> tap);
@@ -34,37 +64,48 @@ host::ui::View segmentedRow(std::vector<host::ui::View> contents,
 [[noreturn]] void tabbedPickerWithoutOptions();
 } // namespace detail
 
-// Choose one value of a short list: a translucent rounded control showing the current name;
-// a click opens the list over the screen, centred on the control; a row sets the value (in the
-// menus' spring) and closes the list. A click outside or Escape closes it unchanged.
+// Choose one value of a short list: a translucent rounded control showing the current name; a
+// click opens the list of every name over the screen, centred on the control; a row sets the
+// value (in the menus' spring, also when it is the value already chosen) and closes the list.
+// Under `dropdownPickerOverlay` nothing else takes clicks while the list is open. Outside one
+// (a screen that installs none) the list opens over the window and a click outside closes it.
 template <class T>
 host::ui::View DropdownPicker(host::ui::Binding<T> selected, std::vector<T> choices,
                               std::function<platform::QFString(const T&)> getName) {
     using namespace host::ui;
     return Component("DropdownPicker", [selected, choices, getName](Context& ctx) {
-        auto open = ctx.state(false);
+        // The names are resolved when the list opens: a change of language while it is open
+        // changes nothing in it.
+        auto resolve = [selected, choices, getName] {
+            DropdownPickerController::PickerState state;
+            for (std::size_t i = 0; i < choices.size(); ++i) {
+                state.options.push_back(getName(choices[i]).description());
+                if (!state.chosen && choices[i] == selected.get())
+                    state.chosen = i;
+            }
+            state.didChange = [selected, choices](std::size_t i) {
+                if (i < choices.size())
+                    selected.set(choices[i]);
+            };
+            return state;
+        };
+        const std::string name = getName(selected.get()).description();
+        auto open = ctx.state(false); // the list over the window, where no overlay hosts it
+        if (optionalEnvironmentObject<DropdownPickerController>(ctx))
+            return detail::dropdownControl(name, resolve);
         auto isOpen = open.binding();
-        View control = buttonStyle(
-            Button(detail::dropdownLabel(getName(selected.get()).description()), [open] { open.set(true); }),
-            plainButtonStyle);
+        View control =
+            buttonStyle(Button(detail::dropdownLabel(name), [open] { open.set(true); }), plainButtonStyle);
         FrameBounds least;
         least.minHeight = 30;
-        return control.frame(least).overlayLayer(isOpen, [selected, choices, getName, open](Rect anchor) {
-            // Names are resolved when the list opens.
-            std::vector<std::string> options;
-            std::optional<std::size_t> chosen;
-            for (std::size_t i = 0; i < choices.size(); ++i) {
-                options.push_back(getName(choices[i]).description());
-                if (!chosen && choices[i] == selected.get()) {
-                    chosen = i;
-                }
-            }
-            const double height = 50.0 * static_cast<double>(options.size());
-            auto pick = [selected, choices, open](std::size_t i) {
-                withAnimation(Animation::spring(0.5, 1.0, 0), [&] { selected.set(choices[i]); });
+        return control.frame(least).overlayLayer(isOpen, [resolve, open](Rect anchor) {
+            auto state = resolve();
+            const double height = 50.0 * static_cast<double>(state.options.size());
+            auto pick = [didChange = state.didChange, open](std::size_t i) {
+                withAnimation(Animation::spring(0.5, 1.0, 0), [&] { didChange(i); });
                 open.set(false);
             };
-            return detail::dropdownList(options, chosen, std::max(anchor.width, 240.0), pick)
+            return detail::dropdownList(state.options, state.chosen, std::max(anchor.width, 240.0), pick)
                 .offset(0, -(anchor.height / 2 + height / 2));
         });
     });

@@ -5,6 +5,7 @@
 #include "uicomponents/AdaptiveLayout.hpp"
 #include "uicomponents/CardNavigation.hpp"
 #include "uicomponents/NavigationModels.hpp"
+#include "uicomponents/Pickers.hpp"
 #include "uicomponents/RoundButton.hpp"
 #include "uicomponents/UIAssets.hpp"
 
@@ -210,7 +211,8 @@ host::ui::View playPage(const GameMenuLook<Game>& look, const ModelPtr<Game>& mo
                                            }),
                                     EmberwickRoundButtonStyle{RoundButtonIcon::settings, true})
                             .accessibilityIdentifier("menu.options"));
-    return page(look.singleplayerCoverImage, std::move(items));
+    // The configuration's dropdown lists open over this page.
+    return dropdownPickerOverlay(page(look.singleplayerCoverImage, std::move(items)));
 }
 
 // The multiplayer page: sign in first, a restricted device is told so, else what the game offers.
@@ -295,9 +297,9 @@ host::ui::View DefaultGameMenu(platform::GameMenuUIDependencies<Game> dependenci
                     return pages[i];
             return View(EmptyView());
         };
-        return cardNavigationFrame(CardNavigation<GameMenuPath>(look.title, look.titleImage, look.color,
-                                                                Navigation::binding(navigation), pageOf,
-                                                                [model] { model->quit(); }));
+        return cardNavigationFrame(dropdownPickerOverlay(CardNavigation<GameMenuPath>(
+            look.title, look.titleImage, look.color, Navigation::binding(navigation), pageOf,
+            [model] { model->quit(); })));
     });
 }
 

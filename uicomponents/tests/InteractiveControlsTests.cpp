@@ -131,6 +131,136 @@ TEST(InteractiveControls, DropdownPickerWritesThePickedRowAndCloses) {
     EXPECT_EQ(*value, 7);
 }
 
+// A screen under a dropdown overlay: a button on the right, a picker on the left and a second
+// picker on the right that the model can take away; the first's list lies clear of the other two.
+struct DropdownScreen : ObservableObject {
+    bool showSecond = true;
+    int otherTaps = 0;
+    int writes = 0;
+    std::shared_ptr<int> first = std::make_shared<int>(3);
+    std::shared_ptr<int> second = std::make_shared<int>(1);
+
+    View view(const std::shared_ptr<DropdownScreen>& self) {
+        return dropdownPickerOverlay(Component("Screen", [self](Context& ctx) {
+            ctx.observe(self);
+            auto name = [](const int& n) {
+                return platform::QFString::verbatim(std::to_string(n));
+            };
+            auto counted = Binding<int>::custom([self] { return *self->first; },
+                                                [self](const int& v) {
+                                                    ++self->writes;
+                                                    *self->first = v;
+                                                });
+            std::vector<View> rows{HStack({Spacer(), Button(Text("Other"), [self] { ++self->otherTaps; })
+                                                         .accessibilityIdentifier("other")}),
+                                   HStack({DropdownPicker<int>(counted, {1, 3, 5, 7}, name)
+                                               .frame(120, 40)
+                                               .accessibilityIdentifier("first"),
+                                           Spacer()})};
+            if (self->showSecond)
+                rows.push_back(
+                    HStack({Spacer(), DropdownPicker<int>(Binding<int>::cell(self->second), {1, 2}, name)
+                                          .frame(120, 40)
+                                          .accessibilityIdentifier("second")}));
+            rows.push_back(Spacer());
+            return VStack(HorizontalAlignment::center, 20, rows)
+                .padding(EdgeInsets{200, 0, 0, 0})
+                .background(host::ui::Color(host::Rgba::hex(0x2E4A3C)));
+        }));
+    }
+};
+
+struct DropdownOverlay : ::testing::Test {
+    host::TestMainLoop loop;
+    std::shared_ptr<DropdownScreen> screen = std::make_shared<DropdownScreen>();
+    ViewHost host{screen->view(screen), {400, 700}};
+    void SetUp() override { settle(); }
+    void settle() {
+        host.render();
+        loop.advance(1);
+        host.render();
+    }
+    void clickAt(Point p) {
+        support::click(host, p);
+        settle();
+    }
+    std::optional<Rect> list() { return host.frameOf("dropdown.list"); }
+    // The centre of row `i` of the open list.
+    Point row(std::size_t i) {
+        const Rect l = *list();
+        return {l.midX(), l.minY() + 25 + 50.0 * static_cast<double>(i)};
+    }
+};
+
+// The list opens centred on its control both ways, as wide as the screen less the default padding
+// on either side, even where that reaches past the screen's edge; the names are those of the
+// choices in order, the current one shaded.
+TEST_F(DropdownOverlay, TheListOpensCentredOnItsControlAsWideAsTheScreenLessThePadding) {
+    const Rect control = *host.frameOf("first");
+    EXPECT_FALSE(list());
+    clickAt(control.center());
+    ASSERT_TRUE(list());
+    EXPECT_NEAR(list()->midX(), control.midX(), 0.5);
+    EXPECT_NEAR(list()->midY(), control.midY(), 0.5);
+    EXPECT_NEAR(list()->width, 400 - 2 * defaultPadding, 0.5);
+    EXPECT_NEAR(list()->height, 4 * 50, 0.5);
+    support::keepPicture(host, "dropdown-open-under-overlay.png");
+}
+
+// While a list is open nothing else of the screen takes a click: not a button, not another
+// picker, not the empty layer around the list; a row does, and then the screen takes clicks again.
+TEST_F(DropdownOverlay, WhileAListIsOpenOnlyItsRowsTakeClicks) {
+    const Rect control = *host.frameOf("first");
+    const Point other = host.frameOf("other")->center();
+    const Point second = host.frameOf("second")->center();
+    clickAt(control.center());
+    const Rect opened = *list();
+    for (const Point elsewhere : {other, second, Point{390, 690}}) {
+        clickAt(elsewhere);
+        ASSERT_TRUE(list()) << "a click beside the list leaves it open";
+        EXPECT_EQ(*list(), opened) << "only one list, where it opened";
+    }
+    EXPECT_EQ(screen->otherTaps, 0);
+    EXPECT_EQ(*screen->second, 1);
+    clickAt(row(3));
+    EXPECT_EQ(*screen->first, 7);
+    EXPECT_FALSE(list());
+    clickAt(other);
+    EXPECT_EQ(screen->otherTaps, 1);
+}
+
+// Choosing the row that is already chosen writes it again and closes the list; choosing another
+// writes that one.
+TEST_F(DropdownOverlay, EveryChosenRowIsWrittenAlsoTheCurrentOne) {
+    struct Case {
+        std::size_t row;
+        int value;
+    };
+    const Rect control = *host.frameOf("first");
+    int writes = 0;
+    for (const Case c : {Case{1, 3}, Case{0, 1}, Case{0, 1}}) {
+        clickAt(control.center());
+        ASSERT_TRUE(list());
+        clickAt(row(c.row));
+        EXPECT_EQ(*screen->first, c.value);
+        EXPECT_EQ(screen->writes, ++writes);
+        EXPECT_FALSE(list());
+    }
+}
+
+// A picker that goes away closes the open list, whichever picker it belongs to.
+TEST_F(DropdownOverlay, APickerThatGoesAwayClosesTheOpenList) {
+    clickAt(host.frameOf("first")->center());
+    ASSERT_TRUE(list());
+    screen->objectWillChange();
+    screen->showSecond = false;
+    settle();
+    EXPECT_FALSE(host.frameOf("second"));
+    EXPECT_FALSE(list());
+    clickAt(host.frameOf("other")->center());
+    EXPECT_EQ(screen->otherTaps, 1) << "the screen takes clicks again";
+}
+
 TEST(InteractiveControls, OnlyRunsOfInlineContentMakeOneText) {
     using M = IntermediateMarkdownResult;
     M plain = M::text{"a"};

@@ -190,9 +190,11 @@ View WordGameMainMenuView(WordGameMenuContext context) {
                 .padding(Edge::bottom, 50);
         };
         auto send = context.dependencies.sendEvent;
-        return ui::CardNavigation<WordGamePath>(platform::QFString::localized("Games.WordGameTitle"),
-                                                WordGameIcon(), WordGameMenu::color(), path.binding(), page,
-                                                [send] { send(Event{Event::didPressQuit{}}); })
+        // The language's list opens over the whole card.
+        return ui::dropdownPickerOverlay(
+                   ui::CardNavigation<WordGamePath>(platform::QFString::localized("Games.WordGameTitle"),
+                                                    WordGameIcon(), WordGameMenu::color(), path.binding(),
+                                                    page, [send] { send(Event{Event::didPressQuit{}}); }))
             .task(refresh)
             .accessibilityIdentifier("wordgame.menu");
     });
