@@ -2,6 +2,12 @@
 
 #include "platform/foundation/CaseTable.hpp"
 
+#include "host/async/Cancellation.hpp"
+#include "host/async/CheckedContinuation.hpp"
+
+#include <mutex>
+#include <optional>
+
 namespace platform {
 
 namespace {
@@ -36,13 +42,67 @@ std::optional<std::uint64_t> leaderboardSubmissionContext(std::string_view short
     return part(release->major) | (part(release->minor) << 8) | (part(release->patch) << 16);
 }
 
-host::Task<void> waitForLocalPlayerAuthentication(std::shared_ptr<host::GameService> service) {
-    bool waiting = !service->localPlayer().isAuthenticated;
-    while (waiting) {
-        const bool slept = co_await host::trySleepFor(0.5);
-        waiting = slept && !service->localPlayer().isAuthenticated;
+namespace {
+
+// A wait that ends once: at the first sign-in, or when its task is cancelled (which may happen
+// on another thread).
+struct SignInWait {
+    std::mutex mutex;
+    std::optional<host::CheckedContinuation<void>> continuation;
+    bool ended = false;
+
+    void end() {
+        std::optional<host::CheckedContinuation<void>> waiting;
+        {
+            std::lock_guard lock(mutex);
+            if (ended)
+                return;
+            ended = true;
+            waiting = std::move(continuation);
+        }
+        if (waiting)
+            waiting->resume();
     }
-    co_return;
+    void suspend(host::CheckedContinuation<void> waiting) {
+        {
+            std::lock_guard lock(mutex);
+            if (!ended) {
+                continuation = std::move(waiting);
+                return;
+            }
+        }
+        waiting.resume();
+    }
+};
+
+} // namespace
+
+host::Task<void> waitForLocalPlayerAuthentication(std::shared_ptr<host::GameService> service) {
+    if (service->localPlayer().isAuthenticated) {
+        co_return;
+    }
+    // No polling: the service says when the player's sign-in changes.
+    auto wait = std::make_shared<SignInWait>();
+    std::weak_ptr<host::GameService> weakService = service;
+    const auto observer = service->addAuthenticationObserver([weakService, wait] {
+        const auto s = weakService.lock();
+        if (s && s->localPlayer().isAuthenticated) {
+            wait->end();
+        }
+    });
+    // Named before the await: temporaries inside an awaited expression are not safe here.
+    const auto suspend = [wait](host::CheckedContinuation<void> continuation) {
+        wait->suspend(std::move(continuation));
+    };
+    const auto endWait = [wait] {
+        wait->end();
+    };
+    const std::string function = "waitForLocalPlayerAuthentication";
+    {
+        host::CancellationHandler onCancel(endWait);
+        co_await host::withCheckedContinuation<void>(function, suspend);
+    }
+    service->removeAuthenticationObserver(observer);
 }
 
 host::Task<std::optional<host::Leaderboard>> loadLeaderboard(std::shared_ptr<host::GameService> service,

@@ -57,7 +57,8 @@ struct LeaderboardBestScore {
 // major.minor.patch.
 std::optional<std::uint64_t> leaderboardSubmissionContext(std::string_view shortVersion);
 
-// Waits until the local player is signed in (or the waiting task is cancelled).
+// Waits until the local player is signed in: at once when they are, else until the next change
+// of sign-in that leaves them signed in (or until the waiting task is cancelled).
 host::Task<void> waitForLocalPlayerAuthentication(std::shared_ptr<host::GameService> service);
 
 // Loads one leaderboard; nothing (logged with the prefix) when it fails or is not found.

@@ -3,6 +3,10 @@
 #include "uicomponents/menus/MenuLook.hpp"
 #include "uicomponents/menus/OptionsPages.hpp"
 #include "uicomponents/AdaptiveLayout.hpp"
+#include "uicomponents/CardNavigation.hpp"
+#include "uicomponents/NavigationModels.hpp"
+#include "uicomponents/RoundButton.hpp"
+#include "uicomponents/UIAssets.hpp"
 
 #include "platform/foundation/Logging.hpp"
 #include "platform/ingame/AppLanguage.hpp"
@@ -122,14 +126,17 @@ View OptionsListView(OptionsServices services, std::function<void(OptionsPath)> 
     entry(OptionsPath::credits, "options.credits");
     std::vector<View> links;
     auto open = services.openURL;
-    // An address that does not parse leaves its link out; without links the heading goes too.
-    if (isWebAddress(*services.communityURL))
-        links.push_back(MenuButton(
-            tr("Menu.Groups"), [open, url = *services.communityURL] { open(url); }, false,
-            "options.community"));
-    if (isWebAddress(*services.surveyURL))
-        links.push_back(MenuButton(
-            tr("Menu.WriteUs"), [open, url = *services.surveyURL] { open(url); }, false, "options.survey"));
+    // A round picture button with its title under it; an address that does not parse leaves its
+    // link out, and without links the heading goes too.
+    auto link = [&](const std::string& url, const char* title, RoundButtonIcon icon, const char* identifier) {
+        if (!isWebAddress(url))
+            return;
+        links.push_back(buttonStyle(Button(Text(tr(title)), [open, url] { open(url); }),
+                                    EmberwickRoundButtonStyle{icon, true})
+                            .accessibilityIdentifier(identifier));
+    };
+    link(*services.communityURL, "Menu.Groups", RoundButtonIcon::facebook, "options.community");
+    link(*services.surveyURL, "Menu.WriteUs", RoundButtonIcon::mail, "options.survey");
     if (!links.empty()) {
         rows.push_back(Subtitle(tr("Menu.ConnectWithUs"))
                            .padding(Edges(Edge::top), 20)
@@ -160,29 +167,27 @@ View OptionsPathView(OptionsPath path, OptionsServices services) {
     return EmptyView();
 }
 
+host::Rgba optionsCardColor() {
+    return host::Rgba{80.0f / 255.0f, 65.0f / 255.0f, 56.0f / 255.0f, 1.0f};
+}
+
 View OptionsView(OptionsServices services, std::function<void()> back) {
     return Component("OptionsView", [services, back](Context& ctx) {
-        auto stack = ctx.state(std::vector<OptionsPath>{});
+        auto navigation = ctx.stateObject<StackNavigation<OptionsPath>>(
+            [] { return std::make_shared<StackNavigation<OptionsPath>>(); });
+        ctx.observe(navigation);
         // A change of language rebuilds the screen in the new language.
         ctx.onReceive(platform::AppLanguage::changes(), [](const std::string&) {});
-        auto push = [stack](OptionsPath path) {
-            auto next = *stack;
-            next.push_back(path);
-            withAnimation(Animation::easeInOut(0.25), [&] { stack.set(next); });
+        auto push = [navigation](OptionsPath path) {
+            navigation->push(path);
         };
-        std::function<void()> pop;
-        if (!(*stack).empty()) {
-            pop = [stack] {
-                auto next = *stack;
-                if (!next.empty())
-                    next.pop_back();
-                withAnimation(Animation::easeInOut(0.25), [&] { stack.set(next); });
-            };
-        }
-        View page = (*stack).empty() ? OptionsListView(services, push).id("root")
-                                     : OptionsPathView((*stack).back(), services)
-                                           .id("page." + std::to_string(static_cast<int>((*stack).back())));
-        return MenuCard(tr("Menu.AppMenu"), page.transition(Transition::opacity()), back, pop);
+        auto buildPage = [services, push](const std::optional<OptionsPath>& path) -> View {
+            return path ? OptionsPathView(*path, services) : OptionsListView(services, push);
+        };
+        return cardNavigationFrame(CardNavigation<OptionsPath>(
+            platform::QFString::localized("Menu.AppMenu"),
+            UIAssets::Icons::hamburger.image().resizable().scaledToFit(), optionsCardColor(),
+            StackNavigation<OptionsPath>::binding(navigation), buildPage, back));
     });
 }
 

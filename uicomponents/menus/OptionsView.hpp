@@ -29,8 +29,9 @@ struct OptionsServices {
     std::optional<std::string> surveyURL;
 };
 
-// The whole options screen on one card: the root list and one page per entry. `back` runs
-// when the player closes the card. The app's main menu shows this.
+// The whole options screen on one card navigation, headed by the menu emblem in the card's
+// colour: the root list and one page per entry. `back` runs when the player closes the card.
+// The app's main menu shows this.
 host::ui::View OptionsView(OptionsServices services, std::function<void()> back);
 // The root list: audio, notifications, language, analytics, credits, then the links.
 host::ui::View OptionsListView(OptionsServices services, std::function<void(OptionsPath)> navigate);
@@ -39,6 +40,8 @@ host::ui::View OptionsPathView(OptionsPath path, OptionsServices services);
 // A page frame: the title above the content, content at the top.
 host::ui::View OptionView(const std::string& title, host::ui::View content);
 
+// The colour of the options card: sRGB 80, 65, 56.
+host::Rgba optionsCardColor();
 // The localized key of a path's title.
 const char* titleKey(OptionsPath path);
 // The settings holding the two link addresses, with the maker's pages as defaults.

@@ -245,4 +245,34 @@ TEST_F(LeaderboardFixture, FetchesEntriesSortedWithTheLocalPlayerAdded) {
     EXPECT_FALSE(empty);
 }
 
+// A fetch made while signed out waits for the sign-in itself, not for a clock: it goes on within
+// the sign-in's turn of the loop, however long it waited; a cancelled wait ends at once.
+TEST_F(LeaderboardFixture, AFetchWaitsForTheSignInAndGoesOnTheMomentItComes) {
+    service->entries["dailyGame1"].entries.push_back({{"p0", "P0"}, 12, 1, "12", 0});
+    service->signOut();
+    const auto fetch = [this] {
+        return host::spawn([this]() -> host::Task<std::optional<std::vector<LeaderboardEntry>>> {
+            co_return co_await fetchLeaderboardEntries(
+                service, 3, "dailyGame1", LeaderboardPlayerScope::global, LeaderboardTimeScope::today, false);
+        });
+    };
+    auto waiting = fetch();
+    loop.runUntilIdle();
+    loop.advance(30);
+    EXPECT_FALSE(waiting.isFinished());
+    service->signIn();
+    loop.runUntilIdle();
+    ASSERT_TRUE(waiting.isFinished());
+    ASSERT_TRUE(waiting.get());
+    EXPECT_EQ(waiting.get()->size(), 1u);
+
+    service->signOut();
+    auto cancelled = fetch();
+    loop.runUntilIdle();
+    EXPECT_FALSE(cancelled.isFinished());
+    cancelled.cancel();
+    loop.runUntilIdle();
+    EXPECT_TRUE(cancelled.isFinished());
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 #include "MenuTestSupport.hpp"
 
 #include "host/gameservice/LocalGameService.hpp"
+#include "host/text/Locale.hpp"
+#include "host/text/TextTransforms.hpp"
 
 namespace ui {
 namespace {
@@ -35,14 +37,47 @@ TEST_F(OptionsFixture, EntriesOpenTheirPagesAndTheCardGoesBackThenCloses) {
     ASSERT_TRUE(tap(*host, "options.community"));
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/community"});
 
+    const auto creditsEntry = [&] {
+        const std::string title = platform::QFString::localized("Menu.Settings.Credits.Title").description();
+        return host::ui::testing::shownText(*host, title) ||
+               host::ui::testing::shownText(*host, host::uppercased(title, host::Locale::current()));
+    };
+    EXPECT_TRUE(creditsEntry());
     ASSERT_TRUE(tap(*host, "options.audio"));
     EXPECT_TRUE(host->frameOf("audio.music"));
-    EXPECT_FALSE(host->frameOf("options.audio"));
+    // The root list stays under the page, unseen.
+    EXPECT_FALSE(creditsEntry());
     ASSERT_TRUE(tap(*host, "menu.back"));
     EXPECT_TRUE(host->frameOf("options.audio"));
     EXPECT_EQ(backs, 0);
     ASSERT_TRUE(tap(*host, "menu.close"));
     EXPECT_EQ(backs, 1);
+}
+
+// The options card is a card navigation in its own colour under the menu emblem; its two links
+// are round picture buttons with their titles, not wide slabs.
+TEST_F(OptionsFixture, TheCardIsACardNavigationInItsColourWithRoundLinks) {
+    auto withLinks = services();
+    withLinks.surveyURL = "https://example.org/survey";
+    auto host = show(OptionsView(withLinks, [] {}));
+    const auto close = host->frameOf("menu.close");
+    ASSERT_TRUE(close);
+    // Beside the title bar's cross, towards the card's middle, the card shows its own colour.
+    const host::Rgba top =
+        host->layer().pixel(static_cast<int>(close->x - 60), static_cast<int>(close->center().y));
+    EXPECT_NEAR(top.r, 80.0f / 255.0f, 0.06f);
+    EXPECT_NEAR(top.g, 65.0f / 255.0f, 0.06f);
+    EXPECT_NEAR(top.b, 56.0f / 255.0f, 0.06f);
+    const auto audio = host->frameOf("options.audio");
+    ASSERT_TRUE(audio);
+    for (const char* link : {"options.community", "options.survey"}) {
+        const auto frame = host->frameOf(link);
+        ASSERT_TRUE(frame) << link;
+        EXPECT_LT(frame->width, audio->width / 2) << link;
+        EXPECT_GE(frame->height, 50) << link << ": the picture with its title under it";
+    }
+    const auto community = host->frameOf("options.community");
+    EXPECT_LT(community->x, host->frameOf("options.survey")->x) << "the community page first";
 }
 
 TEST_F(OptionsFixture, TheLinksComeFromSettingsWithDefaultsAndTheHeadingGoesWithThem) {
