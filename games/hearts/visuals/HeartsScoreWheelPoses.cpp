@@ -27,7 +27,8 @@ platform::NarrowWindowPose scoreWheelPoses(std::int64_t viewingSeat) {
     platform::NarrowWindowPose poses;
     poses.wide.rotation = towardsCentre;
     poses.wide.translation =
-        passPile + towardsCentre * glm::vec3{besidePassPile * platform::QFLocale::directionSign(), 0.0f, 0.0f};
+        passPile +
+        towardsCentre * glm::vec3{besidePassPile * platform::QFLocale::directionSign(), 0.0f, 0.0f};
     poses.narrow.rotation = towardsCentre;
     poses.narrow.translation = place::seatPoint(viewingSeat, narrowPlace);
     poses.narrow.scale = glm::vec3(narrowGrowth);

@@ -38,8 +38,8 @@ DrawnStrokes drawnStrokes(bool cheap, float mipBias) {
     UnlitMaterial page;
     page.color.texture = MaterialTexture{
         TextureResource::make(strokedPage(), TextureSemantic::color, TextureWrap::clampToEdge, mipBias)};
-    auto plane = ModelEntity::make("page", ModelComponent{MeshResource::generateHorizontalPlane(1.0f, 1.0f),
-                                                          {Material{page}}});
+    auto plane = ModelEntity::make(
+        "page", ModelComponent{MeshResource::generateHorizontalPlane(1.0f, 1.0f), {Material{page}}});
     root->addChild(plane);
     scene.addAnchor(root);
     SceneBackground background;
