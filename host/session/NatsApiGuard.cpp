@@ -563,8 +563,14 @@ NatsApiGuard::~NatsApiGuard() {
     if (!native_)
         return;
     const NatsFunctions& nats = *native_->nats;
-    if (native_->requests)
+    // Closed between two requests: libnats loses the buffer of a large message it is halfway
+    // through reading when its connection closes. The server answers the flush after what it
+    // sent before the request to unsubscribe.
+    if (native_->requests) {
         nats.natsSubscription_Unsubscribe(native_->requests);
+        if (nats.natsConnection_Status(native_->connection) == NATS_CONN_STATUS_CONNECTED)
+            nats.natsConnection_FlushTimeout(native_->connection, 2000);
+    }
     {
         std::lock_guard lock(native_->stopMutex);
         native_->stopping = true;

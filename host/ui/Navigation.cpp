@@ -2,6 +2,8 @@
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
 
+#include <algorithm>
+
 namespace host::ui {
 
 namespace {
@@ -24,23 +26,35 @@ View NavigationStack(Binding<std::vector<std::string>> path, View root,
     return Component("NavigationStack", [path, root, destination](Context& ctx) {
         auto edgeDrag = ctx.state(0.0);
         std::vector<std::string> pages = path.get();
-        std::vector<View> layers;
-        // Pages under the top one keep their state but are neither drawn nor hit.
-        layers.push_back(root.opacity(pages.empty() ? 1.0 : 0.0).allowsHitTesting(pages.empty()).id("root"));
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            bool top = i + 1 == pages.size();
-            View page = (destination ? destination(pages[i]) : View()).maxWidth().maxHeight();
-            if (top) {
-                page = page.offset(std::max(0.0, *edgeDrag), 0);
-            }
-            layers.push_back(page.opacity(top ? 1.0 : 0.0)
-                                 .allowsHitTesting(top)
-                                 .transition(Transition::move(Edge::trailing).withAnimation(pageAnimation))
-                                 .id(std::to_string(i) + ":" + pages[i]));
-        }
         // Drags are in window points: the edge is this stack's own leading edge, wherever the
         // stack stands in the window.
         const std::shared_ptr<Rect> frame = ctx.stateObject<Rect>([] { return std::make_shared<Rect>(); });
+        std::vector<View> layers;
+        // Pages under the top one keep their state but are neither drawn nor hit. A page that is
+        // covered drifts 30 % of the width to the leading side as it fades (0.15 s), and comes
+        // back the same way when the page over it goes; a swipe from the edge scrubs that.
+        const std::size_t count = pages.size() + 1; // the root and the pages
+        const double dragged = frame->width > 0 ? std::clamp(*edgeDrag / frame->width, 0.0, 1.0) : 0.0;
+        auto layer = [&](View view, std::size_t index, std::string id) {
+            const bool top = index + 1 == count;
+            const bool underTop = index + 2 == count;
+            double shown = top ? 1.0 : 0.0;
+            if (underTop && dragged > 0)
+                shown = dragged;
+            View placed = view.offset(top ? std::max(0.0, *edgeDrag) : -0.3 * frame->width * (1.0 - shown), 0)
+                              .opacity(shown)
+                              .animation(pageAnimation, top);
+            placed = placed.allowsHitTesting(top);
+            // A page comes in from the trailing side and goes out there; the root stays.
+            if (index > 0)
+                placed = placed.transition(Transition::move(Edge::trailing).withAnimation(pageAnimation));
+            return placed.id(std::move(id));
+        };
+        layers.push_back(layer(root, 0, "root"));
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            View page = (destination ? destination(pages[i]) : View()).maxWidth().maxHeight();
+            layers.push_back(layer(page, i + 1, std::to_string(i) + ":" + pages[i]));
+        }
         DragGesture fromEdge;
         fromEdge.minimumDistance = 10;
         auto fromTheEdge = [path, frame](const DragValue& v) {

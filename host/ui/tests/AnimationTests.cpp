@@ -157,5 +157,50 @@ TEST(AnimationTests, ASpringingPanelRedrawsOnlyItsOwnRectangle) {
     }
 }
 
+// A page pushed over another slides in from the trailing side while the one under it drifts
+// 30 % of the width to the leading side and fades out over 0.15 s; popping plays it backwards:
+// the page below comes back from the leading side as it fades in. Read off the pixels at the
+// leading edge, which the moving page leaves free half way: the page below, half faded.
+TEST(AnimationTests, APageUnderAPushedOneDriftsAwayAndFadesAndComesBackOnAPop) {
+    host::TestMainLoop loop;
+    auto path = std::make_shared<std::optional<Binding<std::vector<std::string>>>>();
+    View view = Component("Navigation", [path](Context& ctx) {
+        auto pages = ctx.state(std::vector<std::string>{});
+        *path = pages.binding();
+        return NavigationStack(pages.binding(), Color(Rgba{1, 0, 0, 1}), [](const std::string&) {
+            return View(Color(Rgba{0, 0, 1, 1}));
+        });
+    });
+    ViewHost host(view, {300, 300});
+    host.render();
+    loop.advance(1);
+    host.render();
+    struct Step {
+        std::vector<std::string> path;
+        double after;
+        float rootAlphaAtLeadingEdge; // the red page's share at x = 10
+    };
+    const Step steps[] = {
+        {{"page"}, 0.075, 0.5f}, // half way in: the root half faded, the page not there yet
+        {{"page"}, 1.0, 0.0f},   // in: only the page
+        {{}, 0.075, 0.5f},       // half way out: the root half back
+        {{}, 1.0, 1.0f},         // out: the root alone, whole
+    };
+    std::vector<std::string> current;
+    for (const Step& s : steps) {
+        if (s.path != current) {
+            (*path)->set(s.path);
+            current = s.path;
+            host.render();
+        }
+        loop.advance(s.after);
+        host.render();
+        const Rgba p = host.layer().pixel(10, 150);
+        SCOPED_TRACE(std::to_string(s.path.size()) + " page(s), after " + std::to_string(s.after) + " s");
+        EXPECT_NEAR(p.r * p.a, s.rootAlphaAtLeadingEdge, 0.2f);
+        EXPECT_LT(p.g, 0.05f);
+    }
+}
+
 } // namespace
 } // namespace host::ui
