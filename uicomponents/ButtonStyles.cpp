@@ -13,6 +13,9 @@ namespace {
 using namespace host::ui;
 using host::Rgba;
 
+// How much a hovered slab lightens.
+constexpr float hoverLightening = 0.1f;
+
 // The label's paint: white in the middle warming to parchment towards the ends.
 ShapeStyle labelPaint() {
     return RadialGradientStyle{host::evenStops({Rgba::white(), Rgba{0.94f, 0.86f, 0.71f, 1}}),
@@ -47,6 +50,13 @@ View balancingSlot() {
     FrameBounds bounds;
     bounds.maxWidth = 40;
     return Spacer(0).frame(bounds);
+}
+
+// The pointer's highlight: the slab lightens a little while the pointer rests on it, as buttons
+// answer a hovering pointer; a pressed slab shows its press instead.
+View hoverHighlight(const ButtonConfiguration& configuration) {
+    const bool lit = configuration.isHovered && !configuration.isPressed;
+    return RoundedRectangle(20).fill(Rgba::white(lit ? hoverLightening : 0.0f));
 }
 
 // The room between the slots and the title; spacers give it, so the stack itself keeps none.
@@ -124,7 +134,7 @@ View EmberwickButtonStyle::operator()(const ButtonConfiguration& configuration) 
         .padding(20)
         .overlay(border)
         .offset(0, pressed ? 2 : 0)
-        .background(ZStack({slabFill(color, pressed), sheen.clipShape(slab)}))
+        .background(ZStack({slabFill(color, pressed), sheen.clipShape(slab), hoverHighlight(configuration)}))
         .clipShape(slab)
         .colorMultiply(configuration.isEnabled ? Rgba::white() : disabledMultiply())
         .shadow(Rgba::black(0.5f), 4, 0, 4)

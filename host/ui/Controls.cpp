@@ -55,6 +55,7 @@ public:
         config.isEnabled = env.isEnabled;
         config.isFocused = host() && host()->focused() == this;
         config.isDefault = env.isDefaultAction;
+        config.isHovered = hovered_ && env.isEnabled;
         ButtonStyle style = env.buttonStyle ? env.buttonStyle : plainButtonStyle;
         reconcile(style(config), environmentPtr());
     }
@@ -72,7 +73,15 @@ private:
             markNeedsRebuild();
         }
     }
+    bool handlesHover() const override { return true; }
+    void hover(bool inside) override {
+        if (inside != hovered_) {
+            hovered_ = inside;
+            markNeedsRebuild();
+        }
+    }
     bool pressed_ = false;
+    bool hovered_ = false;
 };
 
 // ---- toggles

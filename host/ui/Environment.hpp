@@ -25,6 +25,7 @@ struct ButtonConfiguration {
     bool isEnabled = true;
     bool isFocused = false;
     bool isDefault = false;
+    bool isHovered = false; // the pointer rests over the button (mouse, without a button held)
 };
 using ButtonStyle = std::function<View(const ButtonConfiguration&)>;
 

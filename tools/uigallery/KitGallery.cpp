@@ -40,7 +40,7 @@ View onTable(View content) {
 
 // A button drawn by a style in a fixed state, without the press tracking of a real button.
 View styled(const ButtonStyle& style, View label, bool pressed, bool enabled) {
-    return style(ButtonConfiguration{std::move(label), pressed, enabled, false, false});
+    return style(ButtonConfiguration{std::move(label), pressed, enabled, false, false, false});
 }
 
 View textStyles() {

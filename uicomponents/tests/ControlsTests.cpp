@@ -24,7 +24,7 @@ float slabLevel(const host::ImageSurface& image, int x, int y) {
 TEST(Controls, DisabledSlabIsDimmedButKeepsItsLayout) {
     auto draw = [](bool pressed, bool enabled) {
         View v = EmberwickButtonStyle::primary()(ButtonConfiguration{
-            Text("PLAY").accessibilityIdentifier("label"), pressed, enabled, false, false});
+            Text("PLAY").accessibilityIdentifier("label"), pressed, enabled, false, false, false});
         ViewHost host(v.frame(300, 90), {300, 90});
         host.render();
         return std::make_pair(host.layer(), host.frameOf("label").value_or(Rect{}));
@@ -34,6 +34,45 @@ TEST(Controls, DisabledSlabIsDimmedButKeepsItsLayout) {
     EXPECT_GT(slabLevel(normal, 24, 45), 0.45f);
     EXPECT_LT(slabLevel(disabled, 24, 45), slabLevel(normal, 24, 45) * 0.7f);
     EXPECT_EQ(disabledLabel, normalLabel);
+}
+
+// A slab lightens while the pointer rests on it and settles back when it leaves; a press shows
+// the press, not the highlight, and a disabled button does not answer the pointer.
+TEST(Controls, TheSlabLightensUnderTheRestingPointer) {
+    ViewHost host(buttonStyle(Button(Text("PLAY"), [] {}), EmberwickButtonStyle::primary())
+                      .disabled(false)
+                      .frame(300, 90),
+                  {300, 90});
+    host.render();
+    const float resting = slabLevel(host.layer(), 24, 45);
+    auto moveTo = [&](Point p) {
+        host::PointerEvent e;
+        e.phase = host::PointerEvent::Phase::moved;
+        e.x = static_cast<float>(p.x);
+        e.y = static_cast<float>(p.y);
+        e.buttonHeld = false;
+        host.handle(e);
+        host.render();
+    };
+    moveTo({150, 45});
+    const float hovered = slabLevel(host.layer(), 24, 45);
+    EXPECT_GT(hovered, resting + 0.03f);
+    moveTo({-5, -5}); // off the button
+    EXPECT_NEAR(slabLevel(host.layer(), 24, 45), resting, 0.01f);
+
+    ViewHost disabled(buttonStyle(Button(Text("PLAY"), [] {}), EmberwickButtonStyle::primary())
+                          .disabled(true)
+                          .frame(300, 90),
+                      {300, 90});
+    disabled.render();
+    const float dimmed = slabLevel(disabled.layer(), 24, 45);
+    host::PointerEvent over;
+    over.phase = host::PointerEvent::Phase::moved;
+    over.x = 150;
+    over.y = 45;
+    disabled.handle(over);
+    disabled.render();
+    EXPECT_NEAR(slabLevel(disabled.layer(), 24, 45), dimmed, 0.01f);
 }
 
 TEST(Controls, ClearPanelShowsItsBackButtonOnlyWithACloseAction) {
