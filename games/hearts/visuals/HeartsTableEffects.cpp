@@ -93,6 +93,7 @@ HeartsBrokenHeart::HeartsBrokenHeart(const platform::QFModel& model, const glm::
     : breakSound_(std::move(breakSound)) {
     entity_ = host::Entity::make("BrokenHeartsEffect");
     entity_->setOrientation(facing);
+    facing_ = std::make_unique<HeartsEffectFacing>(entity_, facing);
     auto sign = model.entity ? model.entity->clone(true) : nullptr;
     auto left = sign ? sign->findEntity("HeartBrokenL") : nullptr;
     auto right = sign ? sign->findEntity("HeartBrokenR") : nullptr;
@@ -230,6 +231,7 @@ HeartsMoonTrophy::HeartsMoonTrophy(const platform::QFModel& model, const glm::qu
     : appearSound_(std::move(appearSound)), disappearSound_(std::move(disappearSound)) {
     entity_ = host::Entity::make("ShootTheMoon");
     entity_->setOrientation(facing);
+    facing_ = std::make_unique<HeartsEffectFacing>(entity_, facing);
     if (model.entity) {
         entity_->addChild(model.entity->clone(true));
         if (!model.entity->availableAnimations().empty()) {
@@ -268,8 +270,7 @@ platform::MetaRigPtr HeartsMoonTrophy::disappear() {
     auto entity = entity_;
     return withSound(disappearSound_, entity_,
                      {value(0.3, 0.00001, 1.0, platform::EasingMode::easeIn(platform::EasingType::cubic{}),
-                            [entity](double v) { setUniformScale(*entity, 1.0 - v); }),
-                      platform::metaCall([entity] { entity->setEnabled(false); })});
+                            [entity](double v) { setUniformScale(*entity, 1.0 - v); })});
 }
 
 } // namespace hearts

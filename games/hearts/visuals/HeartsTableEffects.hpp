@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/hearts/rules/HeartsCodableCard.hpp"
+#include "games/hearts/visuals/HeartsEffectFacing.hpp"
 
 #include "platform/animation/MetaRigs.hpp"
 #include "platform/assets/QFModelAsset.hpp"
@@ -27,7 +28,7 @@ std::optional<std::int64_t> moonShooter(const std::vector<HeartsCodableCard>& ta
 // The heart in the middle of the table that tells whether hearts are broken this round: it
 // grows whole when the play of a round begins, its two halves lift, tilt apart and settle when
 // the round's first heart is played, and it shrinks away when the round ends. It faces the
-// viewer's side of the table.
+// viewer's side of the table, and turns to a new viewer's side.
 class HeartsBrokenHeart : public std::enable_shared_from_this<HeartsBrokenHeart> {
 public:
     enum class Look { hidden, whole, broken };
@@ -43,6 +44,8 @@ public:
     const std::shared_ptr<host::Entity>& leftHalf() const { return halves_[0]; }
     const std::shared_ptr<host::Entity>& rightHalf() const { return halves_[1]; }
     Look look() const { return look_; }
+    HeartsEffectFacing& facing() { return *facing_; }
+    const HeartsEffectFacing& facing() const { return *facing_; }
 
     // A resumed or restarted match: the look of the round at once.
     void show(Look look);
@@ -65,10 +68,12 @@ private:
     glm::vec3 restPositions_[2]{};
     Look look_ = Look::hidden;
     float tilt_ = 0.0f;
+    std::unique_ptr<HeartsEffectFacing> facing_;
 };
 
 // The trophy that springs up in the middle of the table when a seat shoots the moon, plays its
-// own clip once, and goes again.
+// own clip once, and shrinks to nothing. It faces the viewer's side of the table, and turns to a
+// new viewer's side.
 class HeartsMoonTrophy {
 public:
     // Shows a clone of the model (an empty model shows nothing). The sounds (either may be
@@ -78,10 +83,12 @@ public:
                      std::shared_ptr<platform::QFAudioGroup> disappearSound);
 
     const std::shared_ptr<host::Entity>& entity() const { return entity_; }
+    HeartsEffectFacing& facing() { return *facing_; }
+    const HeartsEffectFacing& facing() const { return *facing_; }
     // Hidden at once (a restarted match).
     void hide();
     // Steps for the table's animator: springs up (1.2 s); plays its own clip once (1.5 s);
-    // shrinks away (0.3 s).
+    // shrinks away (0.3 s), staying enabled at no size.
     platform::MetaRigPtr appear();
     platform::MetaRigPtr playClip();
     platform::MetaRigPtr disappear();
@@ -90,6 +97,7 @@ private:
     std::shared_ptr<host::Entity> entity_;
     std::shared_ptr<const host::AnimationResource> clip_;
     std::shared_ptr<platform::QFAudioGroup> appearSound_, disappearSound_;
+    std::unique_ptr<HeartsEffectFacing> facing_;
 };
 
 } // namespace hearts

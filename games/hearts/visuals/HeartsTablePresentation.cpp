@@ -656,6 +656,7 @@ void HeartsTablePresentation::tick(double deltaTime, double time) {
     for (auto& card : cards_) {
         card.update(elapsed_);
     }
+    turnEffectsToTheViewer();
     fadePassTrays(deltaTime);
     // The drop spot under the carried card shows that it may be let go there; without a carried
     // card, the one whose pile the pointer rests on for the chosen cards.
@@ -675,12 +676,31 @@ void HeartsTablePresentation::tick(double deltaTime, double time) {
     }
 }
 
+// The heart and the trophy face the side of the first seat played here (seat 0 when none is),
+// turning there when the seating changes.
+void HeartsTablePresentation::turnEffectsToTheViewer() {
+    if (!heart_ || !trophy_) {
+        return;
+    }
+    const auto first = std::find(localSeats_.begin(), localSeats_.end(), true);
+    const std::int64_t seat =
+        first == localSeats_.end() ? 0 : static_cast<std::int64_t>(first - localSeats_.begin());
+    // A turn asked for now starts on this frame.
+    heart_->facing().face(place::seatRotation(seat));
+    trophy_->facing().face(place::seatRotation(seat));
+    heart_->facing().update(elapsed_);
+    trophy_->facing().update(elapsed_);
+}
+
 host::FrameDue HeartsTablePresentation::secondsUntilDue() const {
     const bool traysFading = passTraysShown_ != (passTraysUp_ ? 1.0f : 0.0f);
     const bool cardMoving =
         std::any_of(cards_.begin(), cards_.end(), [](const auto& card) { return card.isAnimating(); });
-    return platform::earliestDueOfAll(host::dueWhile(traysFading || cardMoving || !soundAnimator_.isIdle()),
-                                      messageBoxes_);
+    const bool effectTurning =
+        (heart_ && heart_->facing().isBusy()) || (trophy_ && trophy_->facing().isBusy());
+    return platform::earliestDueOfAll(
+        host::dueWhile(traysFading || cardMoving || effectTurning || !soundAnimator_.isIdle()),
+        messageBoxes_);
 }
 
 void HeartsTablePresentation::tearDown() {

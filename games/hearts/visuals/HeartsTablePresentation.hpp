@@ -210,6 +210,7 @@ private:
     // A face this device may now see shows as its card sets off, one it may no longer see
     // blanks out.
     void addFaceChanges(const HeartsTableStep& step, platform::MetaRigList& moves);
+    void turnEffectsToTheViewer();
     // The point cards of a collected trick light up red while the trick rests (returned), and
     // fade as they fly to their taker (added to `moves`).
     platform::MetaRigList addPointGlows(const HeartsTableStep& step,

@@ -191,7 +191,9 @@ TEST(HeartsTableEffects, ShootingTheMoonShowsTheTrophyAndNamesTheShooter) {
     advance(10.0);
     EXPECT_TRUE(animator.isIdle());
     EXPECT_EQ(view->shownPoints(), (std::vector<std::int64_t>{36, 46, 30, 66}));
-    EXPECT_FALSE(trophy->isEnabled());
+    // The trophy is gone by shrinking to nothing; it stays enabled until it springs up again.
+    EXPECT_TRUE(trophy->isEnabled());
+    EXPECT_EQ(trophy->scale(), glm::vec3(0.0f));
     EXPECT_FALSE(view->brokenHeart()->entity()->isEnabled());
     platform::installQFStringLocalizer(nullptr);
 }
@@ -239,7 +241,79 @@ TEST(HeartsTableEffects, TheBreakAndTheTrophyPlayTheirSoundsOnce) {
     play(trophy.disappear());
     EXPECT_EQ(appearSound->count(Play::play), 1);
     EXPECT_EQ(disappearSound->count(Play::play), 1);
-    EXPECT_FALSE(trophy.entity()->isEnabled());
+    // Gone from sight by its size alone: it stays enabled until it springs up again.
+    EXPECT_TRUE(trophy.entity()->isEnabled());
+    EXPECT_EQ(trophy.entity()->scale(), glm::vec3(0.0f));
+}
+
+bool sameTurn(const glm::quat& a, const glm::quat& b) {
+    return std::abs(glm::dot(a, b)) > 0.9999f;
+}
+
+// The heart and the trophy face the first seat played here (seat 0 when none is): when the
+// seating changes they turn to it over 0.6 s, their way set at once; a change during a turn is
+// followed once the turn is over.
+TEST(HeartsTableEffects, TheHeartAndTheTrophyTurnToANewViewersSide) {
+    struct Case {
+        const char* what;
+        std::vector<bool> seats;
+        std::int64_t facedSeat;
+    };
+    const Case cases[] = {
+        {"seat 0 still played here", {true, true, false, false}, 0},
+        {"only seat 1", {false, true, false, false}, 1},
+        {"seats 2 and 3", {false, false, true, true}, 2},
+        {"only seat 3", {false, false, false, true}, 3},
+        {"no seat: a spectator", {false, false, false, false}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto root = host::Entity::make("game root");
+        auto table = testing::thickBoldTable(root);
+        table->tick(0.0, 0.0);
+        const glm::quat before = placeholders::seatRotation(0),
+                        after = placeholders::seatRotation(c.facedSeat);
+        table->setLocalSeats(c.seats);
+        table->tick(0.0, 1.0);
+        for (HeartsEffectFacing* facing : {&table->brokenHeart()->facing(), &table->moonTrophy()->facing()}) {
+            EXPECT_TRUE(sameTurn(facing->direction(), after));
+            EXPECT_EQ(facing->isBusy(), c.facedSeat != 0);
+        }
+        table->tick(0.3, 1.3);
+        for (const auto& entity : {table->brokenHeart()->entity(), table->moonTrophy()->entity()}) {
+            if (c.facedSeat == 0) {
+                EXPECT_TRUE(sameTurn(entity->orientation(), before));
+            } else {
+                EXPECT_FALSE(sameTurn(entity->orientation(), before));
+                EXPECT_FALSE(sameTurn(entity->orientation(), after));
+            }
+        }
+        EXPECT_EQ(table->brokenHeart()->facing().isTurning(), c.facedSeat != 0);
+        table->tick(0.35, 1.65);
+        for (const auto& entity : {table->brokenHeart()->entity(), table->moonTrophy()->entity()}) {
+            EXPECT_TRUE(sameTurn(entity->orientation(), after));
+        }
+        EXPECT_FALSE(table->moonTrophy()->facing().isTurning());
+        EXPECT_FALSE(table->brokenHeart()->facing().isBusy());
+    }
+
+    // Seat 1 taken over by seat 2 while the heart turns to seat 1: it finishes that turn first.
+    auto root = host::Entity::make("game root");
+    auto table = testing::thickBoldTable(root);
+    table->setLocalSeats({false, true, false, false});
+    table->tick(0.0, 0.0);
+    table->tick(0.2, 0.2);
+    table->setLocalSeats({false, false, true, false});
+    table->tick(0.2, 0.4);
+    EXPECT_TRUE(sameTurn(table->brokenHeart()->facing().direction(), placeholders::seatRotation(1)));
+    table->tick(0.25, 0.65);
+    EXPECT_TRUE(sameTurn(table->brokenHeart()->entity()->orientation(), placeholders::seatRotation(1)));
+    table->tick(0.05, 0.7);
+    EXPECT_TRUE(sameTurn(table->brokenHeart()->facing().direction(), placeholders::seatRotation(2)));
+    EXPECT_TRUE(table->brokenHeart()->facing().isTurning());
+    table->tick(0.65, 1.35);
+    EXPECT_TRUE(sameTurn(table->brokenHeart()->entity()->orientation(), placeholders::seatRotation(2)));
+    EXPECT_FALSE(table->brokenHeart()->facing().isBusy());
 }
 
 } // namespace
