@@ -8,7 +8,7 @@ namespace checkers {
 
 struct Checkers;
 
-// Checkers' buttons in the in-game bar: the statistics button, in the menus' look, before the
+// Checkers' buttons in the in-game bar: the statistics button, in the menus' look, after the
 // options button.
 struct CheckersButtonLayout : ui::StatisticsButtonLayout<Checkers, CheckersInGameEvent::showStatistics,
                                                          "checkers.stats", ui::StatisticsButtonLook::menu> {};

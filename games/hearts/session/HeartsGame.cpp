@@ -224,23 +224,57 @@ std::optional<std::string> HeartsGame::refusalOf(const HeartsStateUpdateMessageD
                       update.value);
 }
 
+std::string HeartsGame::refusalLine(const HeartsStateUpdateMessageData& update,
+                                    const std::string& reason) const {
+    using Update = HeartsStateUpdateMessageData;
+    if (const auto* move = std::get_if<Update::move>(&update.value)) {
+        return refusalLine("move", move->cards, move->toPile).value_or(reason);
+    }
+    if (const auto* drop = std::get_if<Update::drop>(&update.value)) {
+        return refusalLine("drop", drop->cards, drop->onPile).value_or(reason);
+    }
+    if (const auto* pickup = std::get_if<Update::pickup>(&update.value)) {
+        return "Tried to perform networked pickup but " + cards::description(pickup->cards) +
+               " can not be picked up";
+    }
+    return reason;
+}
+
 std::optional<std::int64_t> HeartsGame::requestingSeat(const HeartsStateUpdateMessageData& update) const {
     return std::visit([this](const auto& change) { return referee_.actingSeat(change.cards); }, update.value);
 }
 
 void HeartsGame::performNetworkedMove(const std::vector<cards::RankAndSuit>& moving, const HeartsPile& pile) {
-    applyDrop(moving, pile);
+    applyDrop("move", moving, pile);
 }
 
 void HeartsGame::performNetworkedDrop(const std::vector<cards::RankAndSuit>& moving, const HeartsPile& pile) {
-    applyDrop(moving, pile);
+    applyDrop("drop", moving, pile);
 }
 
-void HeartsGame::applyDrop(const std::vector<cards::RankAndSuit>& moving, const HeartsPile& pile) {
+std::optional<std::string> HeartsGame::refusalLine(const std::string& operation,
+                                                   const std::vector<cards::RankAndSuit>& moving,
+                                                   const HeartsPile& pile) const {
+    const std::string tried =
+        "Tried to perform networked " + operation + " but " + cards::description(moving);
+    if (!hasMatch_ || referee_.refusalOfPickup(moving)) {
+        return tried + " can not be picked up";
+    }
+    if (referee_.refusalOfDrop(moving, pile)) {
+        return tried + " can not be dropped on " + description(pile);
+    }
+    return std::nullopt;
+}
+
+void HeartsGame::applyDrop(const std::string& operation, const std::vector<cards::RankAndSuit>& moving,
+                           const HeartsPile& pile) {
+    if (auto refusal = refusalLine(operation, moving, pile)) {
+        log(refusedUpdatePrefix + *refusal);
+        return;
+    }
     const std::size_t roundsBefore = referee_.ledger().rounds().size();
-    const auto steps = hasMatch_ ? referee_.apply(moving, pile) : std::nullopt;
+    const auto steps = referee_.apply(moving, pile);
     if (!steps) {
-        log("[HEARTS] - refused a drop onto " + description(pile));
         return;
     }
     log("[HEARTS] - got networked command to  drop " + cards::description(moving) + " on " +

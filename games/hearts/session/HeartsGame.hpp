@@ -32,6 +32,9 @@ namespace hearts {
 platform::Analytics::Result matchResultForLocalPlayer(const HeartsScoreLedger& ledger,
                                                       const std::function<bool(std::int64_t)>& isLocalSeat);
 
+// Begins every line logged for an executed update this device refuses.
+inline const std::string refusedUpdatePrefix = "[HEARTS] - refused an executed update: ";
+
 // The Hearts controller: one match on one device. Every device runs one and applies the same
 // executed moves and drops in the same order, so their tables agree. A local press and a bot's
 // answer only send a request; nothing changes here until the arbitrator's execution comes back
@@ -63,6 +66,10 @@ public:
     // Why an update may not be applied (or, at the arbitrator, carried out) in the match as it
     // stands, or nothing.
     std::optional<std::string> refusalOf(const HeartsStateUpdateMessageData& update) const;
+    // What is logged, after `refusedUpdatePrefix`, for an executed update refused with `reason`:
+    // for cards, what was tried and whether they could not be picked up or the pile does not
+    // take them.
+    std::string refusalLine(const HeartsStateUpdateMessageData& update, const std::string& reason) const;
     // The seat an update acts for: the seat holding the cards it names.
     std::optional<std::int64_t> requestingSeat(const HeartsStateUpdateMessageData& update) const;
 
@@ -105,7 +112,13 @@ private:
     explicit HeartsGame(Dependencies dependencies);
 
     void begin(const host::UUID& matchID, HeartsMatchReferee referee, bool resumed);
-    void applyDrop(const std::vector<cards::RankAndSuit>& moving, const HeartsPile& pile);
+    // The line logged for a drop or move ("drop", "move") the rules refuse, naming the check
+    // that refused it; none when the rules take it.
+    std::optional<std::string> refusalLine(const std::string& operation,
+                                           const std::vector<cards::RankAndSuit>& moving,
+                                           const HeartsPile& pile) const;
+    void applyDrop(const std::string& operation, const std::vector<cards::RankAndSuit>& moving,
+                   const HeartsPile& pile);
     // After the animations of a change: the turn, the hints, the bots, the end of the match.
     void settle();
     void requestBotMoves();

@@ -7,7 +7,7 @@ namespace hearts {
 
 void HeartsNetworkReceiver::receiveStateUpdate(const HeartsStateUpdateMessageData& update) {
     if (auto refusal = game->refusalOf(update)) {
-        platform::logGameMessage("[HEARTS] - refused an executed update: " + *refusal,
+        platform::logGameMessage(refusedUpdatePrefix + game->refusalLine(update, *refusal),
                                  platform::SessionType::hearts);
         return;
     }

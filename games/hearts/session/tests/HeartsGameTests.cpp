@@ -323,6 +323,41 @@ TEST(HeartsGame, ExecutionsTheRulesRefuseAreLoggedAndChangeNothing) {
               HeartsPile::trade(0));
 }
 
+// A refused drop or move logs which check refused it: the cards could not be picked up at all, or
+// the pile does not take them now.
+TEST(HeartsGame, RefusedDropsAndMovesLogWhatWasTriedAndWhyInTheirOwnWords) {
+    HeartsMatchFixture f;
+    f.start(HeartsMatchFixture::newGame(9));
+    const auto mine = handOf(f.game(), 0);
+    const std::vector<cards::RankAndSuit> one{mine[0]}, twice{mine[0], mine[0]};
+    const std::string oneText = cards::description(one), twiceText = cards::description(twice);
+    const std::pair<Update, std::string> cases[] = {
+        {{Update::move{twice, HeartsPile::trade(0)}},
+         "Tried to perform networked move but " + twiceText + " can not be picked up"},
+        {{Update::move{{}, HeartsPile::trade(0)}},
+         "Tried to perform networked move but " + cards::description(std::vector<cards::RankAndSuit>{}) +
+             " can not be picked up"},
+        {{Update::move{one, HeartsPile::trick(0)}},
+         "Tried to perform networked move but " + oneText + " can not be dropped on " +
+             description(HeartsPile::trick(0))},
+        {{Update::move{one, HeartsPile::trade(1)}},
+         "Tried to perform networked move but " + oneText + " can not be dropped on " +
+             description(HeartsPile::trade(1))},
+        {{Update::drop{twice, HeartsPile::trade(0)}},
+         "Tried to perform networked drop but " + twiceText + " can not be picked up"},
+        {{Update::drop{one, HeartsPile::score(0)}},
+         "Tried to perform networked drop but " + oneText + " can not be dropped on " +
+             description(HeartsPile::score(0))},
+    };
+    for (const auto& [update, line] : cases) {
+        SCOPED_TRACE(line);
+        host::ScopedLogCapture logs;
+        f.receiver->receiveStateUpdate(update);
+        EXPECT_TRUE(logs.contains(line));
+        EXPECT_EQ(host::countLogLines(logs, "Tried to perform networked"), 1u);
+    }
+}
+
 TEST(HeartsGame, ASavedMatchResumesToTheSameState) {
     HeartsCreateSessionMessageData saved;
     {
