@@ -3,6 +3,7 @@
 #include "app/ScreenSettling.hpp"
 
 #include "host/ui/Shape.hpp"
+#include "host/ui/Text.hpp"
 #include "host/ui/Views.hpp"
 
 #include <gtest/gtest.h>

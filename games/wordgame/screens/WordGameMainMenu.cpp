@@ -11,6 +11,7 @@
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
 #include "platform/foundation/DailyPeriods.hpp"
+#include "uicomponents/AdaptiveLayout.hpp"
 #include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/CardNavigation.hpp"
 #include "uicomponents/Controls.hpp"
@@ -144,15 +145,14 @@ View WordGameMainMenuView(WordGameMenuContext context) {
                      shown](const std::optional<WordGamePath>& element) -> View {
             if (element) {
                 const auto yesterday = platform::DailyPeriods::dayNumber(context.now()) - 1;
-                return VStack(
-                           HorizontalAlignment::center, 15,
+                return ui::scrollIfNecessary(
+                    VStack(HorizontalAlignment::center, 15,
                            {ui::textStyle(ui::QFText(platform::QFString::localized("Menu.YesterdaysAnswer")),
                                           ui::TextStyle::subtitle),
                             cover("WordGame.Cover.Answers"),
                             DaySummaryView(yesterday, shown.language, context.appDatabase)
-                                .padding(Edges(Edge::leading) | Edge::trailing, 16),
-                            Spacer()})
-                    .padding(Edge::bottom, 50);
+                                .padding(Edges(Edge::leading) | Edge::trailing, 16)})
+                        .padding(Edge::bottom, 50));
             }
             std::vector<View> controls{
                 ui::DropdownPicker<Language>(language, WordGameMenu::pickerLanguages(),
@@ -182,12 +182,13 @@ View WordGameMainMenuView(WordGameMenuContext context) {
             };
             if (context.playTogether)
                 column.push_back(context.playTogether());
-            return VStack(HorizontalAlignment::center,
-                          {cover("WordGame.Cover.Puzzles"),
-                           VStack(HorizontalAlignment::center, std::move(column))
-                               .padding(Edges(Edge::leading) | Edge::trailing, 16),
-                           Spacer()})
-                .padding(Edge::bottom, 50);
+            // A page taller than the card (a short window) scrolls under the card's title bar,
+            // which keeps the close button in view.
+            return ui::scrollIfNecessary(
+                VStack(HorizontalAlignment::center, {cover("WordGame.Cover.Puzzles"),
+                                                     VStack(HorizontalAlignment::center, std::move(column))
+                                                         .padding(Edges(Edge::leading) | Edge::trailing, 16)})
+                    .padding(Edge::bottom, 50));
         };
         auto send = context.dependencies.sendEvent;
         // The language's list opens over the whole card.

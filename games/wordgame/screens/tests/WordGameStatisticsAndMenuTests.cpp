@@ -7,6 +7,7 @@
 #include "games/wordgame/stats/WordGameDailyPuzzles.hpp"
 #include "localizations/Localizations.hpp"
 #include "uicomponents/tests/LabelRowsTesting.hpp"
+#include "uicomponents/CardNavigation.hpp"
 #include "uicomponents/Contrast.hpp"
 #include "games/wordgame/screens/WordGameScreenServices.hpp"
 #include "platform/foundation/DailyPeriods.hpp"
@@ -473,6 +474,98 @@ TEST_F(WordGameScreensStatistics, TheWeeksAchievementNeedsEveryOtherDayPlayed) {
     execute("DELETE FROM wordgameMatches WHERE dayNumber = 20249");
     EXPECT_FALSE(WordGameMenu::playedEveryOtherDayThisWeek(database, Language::french, 20254))
         << "Tuesday missed";
+}
+
+// Whether `inner` lies inside `outer`, give or take half a point.
+bool holds(const host::ui::Rect& outer, const host::ui::Rect& inner) {
+    return inner.minX() >= outer.minX() - 0.5 && inner.minY() >= outer.minY() - 0.5 &&
+           inner.maxX() <= outer.maxX() + 0.5 && inner.maxY() <= outer.maxY() + 0.5;
+}
+
+// The menu's card as the table floats it, in a short window and in a large one: the close button
+// stands inside the window at rest, and the last thing of each page (the play-together buttons
+// under the daily page's, the word list of the answer page) is in view at rest or after turning
+// the wheel over the card. Taller than a short window and not scrolling, the card stood
+// centred past both its edges, its title bar above the window and its last buttons below it.
+TEST_F(WordGameScreensStatistics, EveryPageOfTheMenuIsReachableInAShortWindow) {
+    open();
+    setToday(20250);
+    addMatch(20249, Language::americanEnglish, 2, {});
+    struct Case {
+        host::Size window;
+        const char* page; // the button that opens the page; none: the daily page
+        const char* last;
+        bool inViewAtRest;
+    };
+    const Case cases[] = {
+        {{640, 400}, nullptr, "test.playTogether.join", false},
+        {{640, 400}, "wordgame.menu.yesterday", "wordgame.summary.words", false},
+        {{1280, 800}, nullptr, "test.playTogether.join", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.window.width)) + "x" +
+                     std::to_string(static_cast<int>(c.window.height)) + " " +
+                     (c.page ? c.page : "daily page"));
+        host::TestMainLoop loop;
+        WordGameMenuContext context;
+        context.dependencies = platform::GameMenuUIDependencies<WordGame>::over(
+            std::make_shared<NoSaves>(), std::make_shared<FixedLanguage>());
+        context.appDatabase = database;
+        context.now = [] {
+            return platform::DailyPeriods::dayStart(20250).addingTimeInterval(3600);
+        };
+        // Two buttons as tall as the table's hosting and joining ones.
+        context.playTogether = [] {
+            using namespace host::ui;
+            return View(VStack(
+                HorizontalAlignment::center, 20,
+                {Button(Text("Host"), [] {}).frame(240, 56).accessibilityIdentifier("test.playTogether.host"),
+                 Button(Text("Join"), [] {})
+                     .frame(240, 56)
+                     .accessibilityIdentifier("test.playTogether.join")}));
+        };
+        host::ui::ViewHost view(ui::cardNavigationFrame(WordGameMainMenuView(context)), c.window);
+        using namespace host::ui::testing;
+        settle(view, loop, Workers::awaited);
+        const host::ui::Rect window{0, 0, c.window.width, c.window.height};
+        const auto card = view.frameOf("cardNavigation");
+        const auto close = view.frameOf("menu.close");
+        ASSERT_TRUE(card && close);
+        EXPECT_TRUE(holds(window, *card)) << "the card within the window";
+        EXPECT_TRUE(holds(window, *close)) << "the close button in view at rest";
+        // In view: inside the card, below its title bar.
+        const auto inView = [&](const std::string& identifier) {
+            const auto frame = view.frameOf(identifier);
+            return frame && holds(*card, *frame) && frame->minY() >= close->maxY();
+        };
+        const auto wheelUntilInView = [&](const std::string& identifier) {
+            for (int notch = 0; notch < 60 && !inView(identifier); ++notch) {
+                host::ScrollEvent wheel;
+                wheel.x = static_cast<float>(card->midX());
+                wheel.y = static_cast<float>(card->midY());
+                wheel.dy = 40;
+                view.handle(wheel);
+                view.render();
+                loop.advance(0.1);
+                view.render();
+            }
+            return inView(identifier);
+        };
+        if (c.page) {
+            ASSERT_TRUE(wheelUntilInView(c.page));
+            ASSERT_TRUE(tapAndSettle(view, loop, c.page, Workers::awaited));
+            const auto back = view.frameOf("menu.back");
+            ASSERT_TRUE(back);
+            EXPECT_TRUE(holds(window, *back)) << "the back button in view on the opened page";
+        }
+        EXPECT_EQ(inView(c.last), c.inViewAtRest);
+        EXPECT_TRUE(wheelUntilInView(c.last)) << "reachable by the wheel";
+        const auto bar = view.frameOf(c.page ? "menu.back" : "menu.close");
+        ASSERT_TRUE(bar);
+        EXPECT_TRUE(holds(window, *bar)) << "the title bar stays while the page scrolls";
+        keepPicture(view, "wordgame-menu-" + std::to_string(static_cast<int>(c.window.width)) +
+                              (c.page ? "-answers" : "") + ".png");
+    }
 }
 
 TEST(WordGameMenu, TheDropdownListsTheLanguagesByTheirEnglishNamesAndAChoiceKeepsOneSeat) {
