@@ -200,7 +200,7 @@ std::optional<std::string> KlondikeGame::refusalOf(const Update& update) const {
     return referee_.refusalOf(update);
 }
 
-// The line a refused update leaves in the log: what was tried, and whether its cards could not be
+// What a refused update leaves in the log: what was tried, and whether its cards could not be
 // lifted or could not be put where they were sent. The move's lines have two blanks before "not",
 // as they always had, so that logs of old and new builds read alike.
 std::string KlondikeGame::refusalLine(const KlondikeStateUpdateMessageData& update,
@@ -223,12 +223,13 @@ std::string KlondikeGame::refusalLine(const KlondikeStateUpdateMessageData& upda
         if (std::holds_alternative<Update::drawNewCardFromStock>(update.value))
             return "Tried to perform networked deal new card from waste pile but it was not allowed";
     }
-    return "[KLONDIKE] - refused an executed update: " + reason;
+    return reason;
 }
 
 void KlondikeGame::perform(const Update& update) {
     if (auto refusal = refusalOf(update)) {
-        log(refusalLine(update, *refusal));
+        // The headless matches count refusals by this opening.
+        log("[KLONDIKE] - refused an executed update: " + refusalLine(update, *refusal));
         return;
     }
     if (const auto* drop = std::get_if<Update::drop>(&update.value))

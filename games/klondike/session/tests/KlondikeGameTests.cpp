@@ -189,7 +189,8 @@ TEST(KlondikeGame, RefusedExecutionsLeaveALineNamingWhatWasTried) {
         SCOPED_TRACE(line);
         host::ScopedLogCapture logs;
         f.receiver->receiveStateUpdate(update);
-        EXPECT_TRUE(logs.contains(line));
+        // Opened as every refusal is, which is what the headless matches count.
+        EXPECT_TRUE(logs.contains("[KLONDIKE] - refused an executed update: " + line));
     }
 
     // With stock and waste both empty a draw is refused in its own words.
