@@ -66,6 +66,24 @@ std::shared_ptr<platform::AnyButton> makeConfirmButton(const platform::InGameWid
     return button;
 }
 
+// A seat's picture for its column on the score pad: the player's photo, the symbol standing in
+// for one, or a bot's badge. A symbol is white on the seat's colour, or ink where that colour is
+// pale (the lone player's grey), where white would vanish into it.
+std::shared_ptr<const host::ImageSurface> seatPicture(const platform::PlayerSlotOccupant& occupant) {
+    constexpr double side = 104;
+    const host::Rgba seat = ui::occupantColor(occupant);
+    const bool pale = 0.2126f * seat.r + 0.7152f * seat.g + 0.0722f * seat.b > 0.6f;
+    const auto view = ui::occupantImage(occupant)
+                          .resizable()
+                          .foregroundStyle(pale ? host::Rgba::hex(0x0E1526) : host::Rgba::white())
+                          .padding(side * 0.12)
+                          .frame(side, side);
+    auto picture = std::make_shared<host::ImageSurface>(host::ui::renderToImage(view, {side, side}));
+    if (!picture->isValid())
+        return nullptr;
+    return picture;
+}
+
 } // namespace yacht
 
 namespace runner {
@@ -108,21 +126,6 @@ std::shared_ptr<platform::AnyHintBox> makeResultBox(const platform::InGameUI<yac
     box->hideHeader();
     box->hide(true);
     return box;
-}
-
-// A seat's picture for its column on the score pad: the player's photo, the symbol standing in
-// for one, or a bot's badge, in white on the seat's colour where it is a symbol.
-std::shared_ptr<const host::ImageSurface> seatPicture(const platform::PlayerSlotOccupant& occupant) {
-    constexpr double side = 104;
-    const auto view = ui::occupantImage(occupant)
-                          .resizable()
-                          .foregroundStyle(host::Rgba::white())
-                          .padding(side * 0.12)
-                          .frame(side, side);
-    auto picture = std::make_shared<host::ImageSurface>(host::ui::renderToImage(view, {side, side}));
-    if (!picture->isValid())
-        return nullptr;
-    return picture;
 }
 
 } // namespace
@@ -241,7 +244,7 @@ GameDefinedSessionFactory<yacht::Yacht>::makeGameInstance(GameInstanceServices<y
         };
     } else
         deps.pages = std::make_shared<LoggingPages>();
-    deps.seatPicture = seatPicture;
+    deps.seatPicture = yacht::seatPicture;
     deps.gameSaveService = services.saveService;
     deps.achievementManager = services.achievementManager;
     deps.trackMatchEnd = platform::matchEndTracker(services.analytics);

@@ -19,4 +19,7 @@ namespace yacht {
 std::shared_ptr<platform::AnyButton> makeConfirmButton(const platform::InGameWidgets& widgets,
                                                        std::function<void()> action);
 
+// The picture heading a seat's column on the score pad.
+std::shared_ptr<const host::ImageSurface> seatPicture(const platform::PlayerSlotOccupant& occupant);
+
 } // namespace yacht

@@ -1,5 +1,6 @@
 #include "games/yacht/game/tests/YachtMatchFixture.hpp"
 
+#include "games/yacht/game/YachtSessionFactory.hpp"
 #include "games/yacht/visuals/DiceThrowHandler.hpp"
 #include "host/log/Log.hpp"
 
@@ -344,4 +345,31 @@ TEST(YachtMatch, OnlyTheLastThrowOfATurnShowsEveryDieLocked) {
 }
 
 } // namespace
+// A seat's symbol stands out from its disc: white on a strong colour, ink on a pale one, where
+// the lone player's white symbol on grey showed an empty disc.
+TEST(YachtSeatPicture, ASymbolReadsOnItsSeatsColour) {
+    const std::pair<platform::PlayerSlotOccupant, bool> cases[] = {
+        {platform::PlayerSlotOccupant::localPlayer({platform::PlayerColor::singlePlayerGray, {}, {}}), true},
+        {platform::PlayerSlotOccupant::localPlayer({platform::PlayerColor::yellow, {}, {}}), true},
+        {platform::PlayerSlotOccupant::remotePlayer({platform::PlayerColor::blue, {}, {}}), false},
+    };
+    for (const auto& [occupant, inkWanted] : cases) {
+        SCOPED_TRACE(inkWanted ? "pale seat" : "strong seat");
+        const auto picture = seatPicture(occupant);
+        ASSERT_TRUE(picture);
+        int strokes = 0, dark = 0;
+        for (int y = 0; y < picture->height(); ++y) {
+            for (int x = 0; x < picture->width(); ++x) {
+                const host::Rgba p = picture->pixel(x, y);
+                if (p.a < 0.8f)
+                    continue;
+                ++strokes;
+                dark += (0.2126f * p.r + 0.7152f * p.g + 0.0722f * p.b) < 0.3f;
+            }
+        }
+        ASSERT_GT(strokes, 100) << "the symbol is drawn";
+        EXPECT_EQ(dark > strokes / 2, inkWanted) << dark << " dark of " << strokes;
+    }
+}
+
 } // namespace yacht::testing
