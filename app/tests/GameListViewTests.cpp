@@ -18,6 +18,15 @@
 namespace app {
 namespace {
 
+// One notch of the wheel over the list, a third in from its left edge.
+void turnTheWheelOnce(host::ui::ViewHost& host, host::Size window) {
+    host::ScrollEvent wheel;
+    wheel.x = static_cast<float>(window.width / 3);
+    wheel.y = static_cast<float>(window.height / 2);
+    wheel.dy = 40;
+    host.handle(wheel);
+}
+
 // Every game's tile is on the list, in a wide and a narrow window, and no two tiles cover each
 // other (a press on one must never land on its neighbour).
 TEST(GameListView, TilesStandApartInWideAndNarrowWindows) {
@@ -74,11 +83,7 @@ TEST(GameListView, TheLastRowClearsTheMenuBarWhenScrolledToTheEnd) {
         host::ui::ViewHost host(GameListView({}), window);
         host.render();
         for (int notch = 0; notch < 80; ++notch) {
-            host::ScrollEvent wheel;
-            wheel.x = static_cast<float>(window.width / 3);
-            wheel.y = static_cast<float>(window.height / 2);
-            wheel.dy = 40;
-            host.handle(wheel);
+            turnTheWheelOnce(host, window);
             host.render();
             loop.advance(0.05);
         }
@@ -144,11 +149,7 @@ TEST(GameListView, TheGameServiceBadgeCoversNoTileWhereverTheListIsScrolled) {
                 EXPECT_FALSE(!seen.isEmpty() && seen.intersects(*badge))
                     << entry.title.key << " lies under the badge " << notch << " notches down";
             }
-            host::ScrollEvent wheel;
-            wheel.x = static_cast<float>(window.width / 3);
-            wheel.y = static_cast<float>(window.height / 2);
-            wheel.dy = 40;
-            host.handle(wheel);
+            turnTheWheelOnce(host, window);
             host.render();
             loop.advance(0.05);
             host.render();

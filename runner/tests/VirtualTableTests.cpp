@@ -30,6 +30,15 @@ using Manager = runner::VirtualTableManager;
 using Theme = Manager::TableTheme;
 using Variant = Manager::TableVariant;
 
+// A loader whose table mesh is not there.
+struct TableMeshNotFound final : runner::SessionAssetLoader {
+    host::Task<runner::SessionKlump> loadAssetKlump(runner::SessionKlumpDefinition) override {
+        throw platform::QFAssetLoadError(
+            platform::QFAssetLoadError::fileNotFound{"/r/VirtualTableModel.glb"});
+        co_return runner::SessionKlump{};
+    }
+};
+
 // The stand-ins, with loads that can be made to fail and counted.
 class CountingLoader final : public runner::SessionAssetLoader {
 public:
@@ -307,17 +316,10 @@ TEST(VirtualTableWithoutItsMesh, TheStandInCoversTheWholeTableTop) {
 // shown as the real table does, and that dissolve is the opaque one the asset loader's factory
 // makes: a see-through table would be drawn over the plates and labels games lay on it.
 TEST(VirtualTableWithoutItsMesh, TheStandInShownAtOnceIsDrawnUnderWhatLiesOnIt) {
-    struct NoTableMesh final : runner::SessionAssetLoader {
-        host::Task<runner::SessionKlump> loadAssetKlump(runner::SessionKlumpDefinition) override {
-            throw platform::QFAssetLoadError(
-                platform::QFAssetLoadError::fileNotFound{"/r/VirtualTableModel.glb"});
-            co_return runner::SessionKlump{};
-        }
-    };
     host::TestMainLoop loop;
     host::ScopedLogCapture log;
     auto root = host::Entity::make("Table root");
-    auto table = Manager::create(root, std::make_shared<NoTableMesh>());
+    auto table = Manager::create(root, std::make_shared<TableMeshNotFound>());
     table->setTheme(Theme::basic, true);
     loop.runUntilIdle();
     loop.advance(Manager::dissolveDuration + 0.01);
@@ -341,19 +343,12 @@ TEST(VirtualTableWithoutItsMesh, TheStandInShownAtOnceIsDrawnUnderWhatLiesOnIt) 
 // The stand-in as a person sees it (PLAYDEN_PICTURES names a folder for the PNG): wood under the
 // middle of the view, where the game's pieces stand.
 TEST(VirtualTableWithoutItsMesh, TheStandInIsWoodUnderTheMiddleOfTheView) {
-    struct NoTableMesh final : runner::SessionAssetLoader {
-        host::Task<runner::SessionKlump> loadAssetKlump(runner::SessionKlumpDefinition) override {
-            throw platform::QFAssetLoadError(
-                platform::QFAssetLoadError::fileNotFound{"/r/VirtualTableModel.glb"});
-            co_return runner::SessionKlump{};
-        }
-    };
     host::TestMainLoop loop;
     host::ScopedLogCapture log;
     host::Scene scene;
     auto root = host::Entity::make("Table root");
     scene.addAnchor(root);
-    auto table = Manager::create(root, std::make_shared<NoTableMesh>());
+    auto table = Manager::create(root, std::make_shared<TableMeshNotFound>());
     table->setTheme(Theme::basic, false);
     loop.runUntilIdle();
     loop.advance(Manager::dissolveDuration / 2);
