@@ -168,8 +168,11 @@ private:
     // --- the match's events as animations (ChessBoardPresentationEvents.cpp)
     void show(const std::shared_ptr<ChessGameEventProtocol>& event);
     enum class Path { slide, knightHop, jump };
+    // A promotion's move is always slid, set down with the piece sound, and its capture starts at once.
     void queueMove(int tag, chesswright::BoardLocation to, std::optional<int> captured, bool humanMove,
-                   Path path);
+                   Path path, bool promotion = false);
+    // A pawn on its way to its last rank, while its new type is asked for.
+    void queuePromotion(const PromotedTypeForPawn& request);
     void queueReturn(int tag);
     void queueTransform(int tag, ChessPieceType type);
     // The check mark over the square of a move made on another device, holding the table while shown.
@@ -233,6 +236,8 @@ private:
     ChessAnimationQueue animations_;
     // The king of a castling has just moved: its rook jumps next.
     bool castlingKingMoved_ = false;
+    // The pawn that went to its last rank while its type was asked for: its move is shown already.
+    std::optional<int> promotedPawn_;
 
     ChessGrabState grab_;
     // A piece put down on a square it may go to waits there until its move comes back.

@@ -389,6 +389,54 @@ TEST(ChessBoardPresentation, APromotedPawnTakesItsNewModelAndTheTableHoldsIt) {
     EXPECT_TRUE(f.board->hovers(f.entityOn(GridPosition::e8)));
 }
 
+// A pawn clicked onto its last rank goes there, and takes what stands there, while the page asks
+// for its new type: it slides at 0.12 m/s (not a person's 0.2 m/s) and is set down with the piece
+// sound, and the piece it takes sets off with it. The choice then only changes its model, silently.
+TEST(ChessBoardPresentation, APromotingPawnArrivesAndCapturesWhileItsTypeIsAskedFor) {
+    using platform::testing::FakeAudioGroup;
+    using platform::testing::RecordingAudio;
+    using Play = RecordingAudio::Event::Kind;
+    ChessAssetManifest models = emptyModels();
+    auto setDown = std::make_shared<RecordingAudio>(0.3), slide = std::make_shared<RecordingAudio>(0.3);
+    models.placePieceSound = std::make_shared<FakeAudioGroup>(std::vector{setDown});
+    models.slideSound = std::make_shared<FakeAudioGroup>(std::vector{slide});
+    TableFixture f({localSeat(), localSeat()}, models);
+    f.startSettled(creationFromFen("r3k3/1P6/8/8/8/8/8/4K3 w - - 0 1"));
+    const int pawn = f.tagOn(GridPosition::b7), rook = f.tagOn(GridPosition::a8);
+    f.board->pressed(f.entityOn(GridPosition::b7));
+    f.board->pressed(f.entityOn(GridPosition::a8));
+    f.loop.runUntilSettled();
+    ASSERT_EQ(f.pages->page, SilentChessPages::Page::promotion);
+    const host::Vec3 a8 = geometry::squareCentre(BoardLocation(GridPosition::a8));
+    const auto fromA8 = [&](int tag) {
+        return glm::distance(f.board->pieceEntity(tag)->position(f.board->root().get()), a8);
+    };
+    EXPECT_FALSE(f.board->squareOf(rook).has_value()) << "the taken piece is out of play at once";
+    f.play(0.45);
+    EXPECT_GT(fromA8(pawn), 1e-3f) << "still on its way";
+    EXPECT_GT(fromA8(rook), 1e-3f) << "the taken piece is on its way out";
+    EXPECT_EQ(setDown->count(Play::play), 1);
+    EXPECT_EQ(slide->count(Play::play), 0);
+    f.play(3.0);
+    EXPECT_TRUE(f.board->isIdle());
+    EXPECT_EQ(f.pages->page, SilentChessPages::Page::promotion) << "the type is still to be chosen";
+    EXPECT_NEAR(fromA8(pawn), 0.0f, 1e-4f);
+    const host::Vec3 slot = f.board->graveyardPlot(ChessPieceColor::black, 0);
+    EXPECT_NEAR(glm::distance(f.board->pieceEntity(rook)->position(f.board->root().get()), slot), 0.0f,
+                1e-4f);
+
+    f.pages->promotionChoice(ChessPieceType::queen);
+    f.loop.runUntilSettled();
+    f.play(2.0);
+    EXPECT_TRUE(f.board->isIdle());
+    EXPECT_EQ(f.at(GridPosition::a8)->type, PieceType::queen);
+    EXPECT_NEAR(fromA8(pawn), 0.0f, 1e-4f) << "the new piece stands where the pawn went";
+    EXPECT_NEAR(glm::distance(f.board->pieceEntity(rook)->position(f.board->root().get()), slot), 0.0f, 1e-4f)
+        << "the taken piece is filed once";
+    EXPECT_EQ(setDown->count(Play::play), 1) << "the new model comes without a sound";
+    EXPECT_EQ(slide->count(Play::play), 0);
+}
+
 // A check marks the square of the checking piece on the board; stepping out of it clears the mark.
 TEST(ChessBoardPresentation, TheCheckingPieceIsMarkedUntilTheCheckEnds) {
     TableFixture f({localSeat(), localSeat()});
