@@ -190,6 +190,8 @@ private:
     // The queue waits this long showing `note` in the hint (none: the hint is left as it is).
     void queuePause(double seconds, std::optional<platform::QFString> note, bool alert = false);
     void queueNote(std::optional<platform::QFString> note, bool alert = false);
+    // The queue waits this long for a new board's pieces to arrive; the hint box stays away meanwhile.
+    void holdHintForTheOpening(double seconds);
     // The end of a match: nothing is held any more, and its text stands for a while.
     void queueEnd(const ChessEndType& end);
     // The hint as the turn, the held piece and the note on the board make it.
@@ -232,6 +234,8 @@ private:
     std::unique_ptr<ChessMoveCheckMark> moveMark_;
     ChessTableHint hint_;
     bool localWhite_ = true, localBlack_ = false;
+    // Whether the match wants the hint box shown, and whether a new board's opening holds it back.
+    bool hintWanted_ = false, openingHold_ = false;
 
     ChessAnimationQueue animations_;
     // The king of a castling has just moved: its rook jumps next.

@@ -88,7 +88,7 @@ void ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>&
     gameLog("next visualiser event in queue: " + std::string(rawValue(event->type())));
     if (auto state = eventAs<SetState>(event)) {
         placeAll(state->game->board, state->capturedPieces);
-        queuePause(introSeconds, std::nullopt);
+        holdHintForTheOpening(introSeconds);
     } else if (auto won = eventAs<GameWonByPlayer>(event)) {
         queueEnd(won->summary.endType);
     } else if (auto stalemate = eventAs<GameEndedInStaleMate>(event)) {

@@ -35,10 +35,12 @@ struct TableFixture : ChessMatchFixture {
 
     explicit TableFixture(std::vector<platform::PlayerSlotState<Chess>> seats = {localSeat(), botSeat()},
                           const ChessAssetManifest& models = emptyModels(),
-                          std::shared_ptr<runner::SimpleAmbientOcclusionHandler> shadows = nullptr)
+                          std::shared_ptr<runner::SimpleAmbientOcclusionHandler> shadows = nullptr,
+                          std::shared_ptr<ChessTableWidgets> widgets = nullptr)
         : ChessMatchFixture(std::move(seats)), board(ChessBoardPresentation::make(models, gameRoot, [&] {
               auto services = listeningAt(input);
               services.shadows = std::move(shadows);
+              services.widgets = std::move(widgets);
               return services;
           }())) {
         presentation = board;
@@ -387,6 +389,42 @@ TEST(ChessBoardPresentation, APromotedPawnTakesItsNewModelAndTheTableHoldsIt) {
     f.play(0.2);
     EXPECT_TRUE(f.board->isIdle());
     EXPECT_TRUE(f.board->hovers(f.entityOn(GridPosition::e8)));
+}
+
+// Whether the hint box is shown, as the table asks its widgets.
+struct HintVisibility final : ChessTableWidgets {
+    bool shown = false;
+    void setOccupants(const platform::PlayerSlotOccupant&, const platform::PlayerSlotOccupant&) override {}
+    void setHintMessage(const platform::QFString&, const platform::QFString&) override {}
+    void setHintNote(const platform::QFString&, bool) override {}
+    void showHint() override { shown = true; }
+    void hideHint() override { shown = false; }
+    void tick(double) override {}
+    host::FrameDue secondsUntilDue() const override { return host::notDue; }
+};
+
+// The hint that asks the player to pick a piece shows once the new board's pieces may be taken:
+// not while they arrive, nor while a restart's new board arrives.
+TEST(ChessBoardPresentation, TheTurnHintShowsOnceAPieceCanBeTaken) {
+    auto hint = std::make_shared<HintVisibility>();
+    TableFixture f({localSeat(), botSeat()}, emptyModels(), nullptr, hint);
+    f.start(Chess::newGameCreationData({}));
+    double elapsed = 0.0;
+    for (const double at : {0.0, 0.9, 1.9}) {
+        f.play(at - elapsed);
+        elapsed = at;
+        EXPECT_FALSE(hint->shown) << at;
+        EXPECT_FALSE(f.board->picksUp(f.entityOn(GridPosition::e2))) << at;
+    }
+    f.play(0.2);
+    EXPECT_TRUE(hint->shown);
+    EXPECT_TRUE(f.board->picksUp(f.entityOn(GridPosition::e2)));
+
+    f.instance->restart(Chess::newGameCreationData({}), platform::GamePlayerSlots<Chess>{f.slots});
+    f.play(1.0);
+    EXPECT_FALSE(hint->shown) << "a restart's board arrives first";
+    f.play(1.1);
+    EXPECT_TRUE(hint->shown);
 }
 
 // A pawn clicked onto its last rank goes there, and takes what stands there, while the page asks
