@@ -37,6 +37,21 @@ void turnBadge(host::Entity& place, std::size_t viewingSeat) {
                          glm::angleAxis(glm::radians(-60.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
 }
 
+// A name under a badge: light capitals, as the lobby's badges write names, no wider than the board's
+// corner leaves.
+platform::QFLabelStyle nameStyle() {
+    auto style = platform::QFLabelStyle::plainLightMedium16();
+    style.textCasing = platform::QFLabelCasing::uppercased;
+    return style;
+}
+
+void showName(platform::QFLabel& label, const platform::PlayerSlotOccupant& occupant) {
+    const bool seated = !std::holds_alternative<platform::PlayerSlotOccupant::None>(occupant.value);
+    label.entity()->setEnabled(seated);
+    if (seated)
+        label.setText(occupant.displayName());
+}
+
 } // namespace
 
 ChessTableWidgetSet::ChessTableWidgetSet(const platform::InGameWidgets& widgets,
@@ -59,9 +74,21 @@ ChessTableWidgetSet::ChessTableWidgetSet(const platform::InGameWidgets& widgets,
         place->setScale(host::Vec3(geometry::badgeScale));
         turnBadge(*place, 0);
         place->addChild(badges_[index]->entity());
+        platform::QFLabel::Options options;
+        options.maxWidth = 0.055f;
+        names_[index] = widgets.makeLabel(platform::QFString::verbatim(" "), nameStyle(), options);
+        names_[index]->entity()->setPosition({0.0f, -0.022f, 0.0f});
+        names_[index]->entity()->setEnabled(false);
+        place->addChild(names_[index]->entity());
         gameRoot->addChild(place);
         badgePlaces_[index] = std::move(place);
     }
+}
+
+std::shared_ptr<platform::QFLabel> ChessTableWidgetSet::nameLabel(int seat) const {
+    if (seat < 0 || seat > 1)
+        return nullptr;
+    return names_[static_cast<std::size_t>(seat)];
 }
 
 std::shared_ptr<host::Entity> ChessTableWidgetSet::badgeEntity(int seat) const {
@@ -86,6 +113,8 @@ void ChessTableWidgetSet::setOccupants(const platform::PlayerSlotOccupant& white
     runner::placeBeforeSeat(*hintPlace_, hintPosition, viewingSeat, 2);
     badges_[0]->update(white);
     badges_[1]->update(black);
+    showName(*names_[0], white);
+    showName(*names_[1], black);
     for (const auto& place : badgePlaces_)
         turnBadge(*place, viewingSeat);
     if (!hasLocalSeat_)

@@ -32,11 +32,15 @@ public:
     // The player's badge of a colour (0 white, 1 black), standing at that colour's end of the
     // board; nothing for another index.
     std::shared_ptr<host::Entity> badgeEntity(int seat) const;
+    // The name under a colour's badge; nothing for another index.
+    std::shared_ptr<platform::QFLabel> nameLabel(int seat) const;
 
 private:
     std::shared_ptr<platform::AnyHintBox> hint_;
     std::shared_ptr<host::Entity> hintPlace_;
     std::array<std::shared_ptr<platform::AnyNameTagIcon>, 2> badges_;
+    // The seat's player's name under each badge, in capitals as the lobby's badges write it.
+    std::array<std::shared_ptr<platform::QFLabel>, 2> names_;
     std::array<std::shared_ptr<host::Entity>, 2> badgePlaces_;
     bool hasLocalSeat_ = true;
 };

@@ -210,9 +210,10 @@ void ChessGameInstance::refreshTurnPresentation() {
         deps_.table->setHintMessage(platform::QFString::localized("Turn.YourTurn"),
                                     platform::QFString::localized("Chess.PromotePawnTitleText"));
     } else if (toMove && isLocalColor(*toMove)) {
+        // The header's plate holds a few capitals; the long warning reads on the message's plate.
         deps_.table->setHintMessage(
-            platform::QFString::localized(inCheck ? "Chess.CheckText" : "Turn.YourTurn"),
-            platform::QFString::localized(inCheck ? "Chess.Check" : "Chess.Hint.PickValidPiece"));
+            platform::QFString::localized(inCheck ? "Chess.Check" : "Turn.YourTurn"),
+            platform::QFString::localized(inCheck ? "Chess.CheckText" : "Chess.Hint.PickValidPiece"));
     } else {
         deps_.table->setHintMessage(platform::QFString::localized(inCheck ? "Chess.Check" : "Turn.TheirTurn"),
                                     platform::QFString::localized(toMove == ChessPieceColor::black

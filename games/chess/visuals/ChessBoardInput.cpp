@@ -16,7 +16,7 @@ platform::InputPressUpResult ChessPieceInput::pressUpResult(const platform::Enti
 
 platform::InputHoverResult ChessSquareInput::hoverResult(const platform::EntityPtr& entity) {
     auto board = board_.lock();
-    return board && entity && entity != board->root() && entity->name() != "Chess Board"
+    return board && entity && entity != board->root() && entity->name() != "Board Model entity"
                ? platform::InputHoverResult::hover({entity})
                : platform::InputHoverResult::pass();
 }
@@ -32,7 +32,7 @@ void ChessSquareInput::pressedUpPressable(const platform::EntityList& entities) 
     for (const auto& entity : entities) {
         if (!entity)
             continue;
-        if (entity->name() == "Chess Board")
+        if (entity->name() == "Board Model entity")
             board->boardClicked();
         else
             board->markerClicked(*entity);

@@ -50,7 +50,7 @@ ChessBoardPresentation::ChessBoardPresentation(const ChessAssetManifest& assets,
       remoteDrags_(services_.pickupSynchronizer) {}
 
 void ChessBoardPresentation::build() {
-    root_ = host::Entity::make("Chess Root");
+    root_ = host::Entity::make("Board entity");
     gameRoot_->addChild(root_);
     const float field = geometry::squareSize * 4.0f;
     offsets_ = std::make_unique<ChessPieceOffsetHandler>(
@@ -59,7 +59,7 @@ void ChessBoardPresentation::build() {
             auto board = weak.lock();
             return board ? board->restingTransform(entity) : std::nullopt;
         });
-    board_ = cloneNamed(assets_.board.entity, "Chess Board");
+    board_ = cloneNamed(assets_.board.entity, "Board Model entity");
     board_->set(host::CollisionComponent{
         {host::ShapeResource::generateBox({geometry::boardSize, geometry::boardTop, geometry::boardSize})
              ->offsetBy({0.0f, geometry::boardTop / 2, 0.0f})},

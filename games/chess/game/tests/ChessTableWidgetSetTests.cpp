@@ -160,6 +160,32 @@ TEST(ChessTableWidgetSet, EveryTextOfTheBoxIsAtLeastElevenPixelsHigh) {
     f.set.setHintNote(platform::QFString::verbatim("White gave up"), true);
     f.show();
     EXPECT_GE(f.drawnHeight(*f.box->messageLabel()), 11.0f) << "the alert";
+    // In check the header is short and the long warning is the message.
+    for (const char* warning : {"Your king is in check", "Dein König steht im Schach"}) {
+        f.set.setHintMessage(platform::QFString::verbatim("Check!"), platform::QFString::verbatim(warning));
+        f.show();
+        EXPECT_GE(f.drawnHeight(*f.box->headerLabel()), 11.0f) << warning;
+        EXPECT_GE(f.drawnHeight(*f.box->messageLabel()), 11.0f) << warning;
+    }
+}
+
+// Each badge has its player's name under it in capitals, as the lobby writes names, at least 11
+// pixels high in a 1280 by 800 window; an empty seat shows none.
+TEST(ChessTableWidgetSet, EachBadgeNamesItsPlayer) {
+    FramedHint f;
+    using Occupant = platform::PlayerSlotOccupant;
+    platform::PlayerData ada;
+    ada.name = platform::PlayerName::custom("Ada");
+    f.set.setOccupants(Occupant::localPlayer(ada), Occupant::none());
+    const auto white = f.set.nameLabel(0), black = f.set.nameLabel(1);
+    ASSERT_TRUE(white && black);
+    EXPECT_TRUE(white->entity()->isEnabled());
+    EXPECT_FALSE(black->entity()->isEnabled());
+    EXPECT_EQ(white->styledStrings().front().style.cased("Ada"), "ADA");
+    EXPECT_GE(f.drawnHeight(*white), 11.0f);
+    f.set.setOccupants(Occupant::localPlayer(ada), Occupant::ai(platform::AIColor::red));
+    EXPECT_TRUE(black->entity()->isEnabled());
+    EXPECT_FALSE(f.set.nameLabel(2));
 }
 
 // The players' badges stand at their colours' ends of the board, clear of the board and of the

@@ -128,9 +128,9 @@ TEST(ChessGame, ARefusedDropSendsThePieceBackWithItsReason) {
     }
 }
 
-// While the side to move is in check the hint says so (the side in check hears that its king is
-// in check, the other side reads "Check!") and the squares of the checking pieces are marked; the
-// marks go with the check.
+// While the side to move is in check the hint says so (the side in check reads "Check!" over the
+// warning that its king is in check, the other side reads "Check!" over whose move it is) and the squares of
+// the checking pieces are marked; the marks go with the check.
 TEST(ChessGame, ACheckIsToldAndItsPiecesAreMarked) {
     struct Case {
         const char* fen;
@@ -139,11 +139,11 @@ TEST(ChessGame, ACheckIsToldAndItsPiecesAreMarked) {
         const char* message;
     };
     const Case cases[] = {
-        {"4r2k/8/8/8/8/8/8/4K3 w - - 0 1", {GridPosition::e8}, "Chess.CheckText", "Chess.Check"},
+        {"4r2k/8/8/8/8/8/8/4K3 w - - 0 1", {GridPosition::e8}, "Chess.Check", "Chess.CheckText"},
         {"4r2k/8/8/8/8/3n4/8/4K3 w - - 0 1",
          {GridPosition::d3, GridPosition::e8},
-         "Chess.CheckText",
-         "Chess.Check"},
+         "Chess.Check",
+         "Chess.CheckText"},
         {"4k3/8/8/8/8/8/8/4RK2 b - - 0 1", {GridPosition::e1}, "Chess.Check", "Chess.BlackIsThinking"},
         {"4k3/8/8/8/8/8/8/4K3 w - - 0 1", {}, "Turn.YourTurn", "Chess.Hint.PickValidPiece"},
     };
