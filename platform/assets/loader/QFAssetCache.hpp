@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -121,7 +120,7 @@ private:
     std::string name_;
     Processor processor_;
     std::unordered_map<Key, Value> cache_;
-    // The failures' descriptions logged so far.
+    // The waiters of every load in flight, in the order they asked.
     std::unordered_map<Key, std::vector<Completion>> loading_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
