@@ -3,6 +3,7 @@
 #include "host/session/NatsLink.hpp"
 #include "host/session/SessionEnvelope.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -12,9 +13,16 @@ namespace {
 
 constexpr std::size_t maxBatchEntries = 1024;
 constexpr auto retryLimit = std::chrono::seconds(60);
-// The server's answer when a stream that refuses new records rather than dropping old ones is
-// full.
-constexpr const char* streamFullError = "(JetStream error 10077)";
+// The server's answers when a record finds no room: the stream, which refuses new records
+// rather than dropping old ones, is full; or the server itself is out of room (for the players'
+// account, or on its disk). The session cannot go on either way, and nothing was lost.
+constexpr const char* noRoomErrors[] = {"(JetStream error 10077)", "(JetStream error 10002)",
+                                        "(JetStream error 10047)"};
+
+bool findsNoRoom(const std::string& error) {
+    return std::any_of(std::begin(noRoomErrors), std::end(noRoomErrors),
+                       [&](const char* code) { return error.find(code) != std::string::npos; });
+}
 
 std::int64_t steadyNanoseconds() {
     return std::chrono::steady_clock::now().time_since_epoch().count();
@@ -204,7 +212,7 @@ bool NatsOutbox::store(const std::vector<std::uint8_t>& sealed, const std::strin
     std::uint64_t stored = 0;
     while (!link_.publishStored(subject_, sealed, id, error, attemptMilliseconds, &stored)) {
         const auto now = std::chrono::steady_clock::now();
-        if (error.find(streamFullError) != std::string::npos) {
+        if (findsNoRoom(error)) {
             events_.failed(SessionLoss::recordFull, std::string(streamFullReason));
             return false;
         }
