@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 
@@ -297,6 +298,56 @@ TEST_F(NatsStreamLifetime, ADeviceWhoseOwnMoveDoesNotComeBackSaysTheConnectionIs
                             "$JS.API.CONSUMER.DELETE." + stream + "." + name.get<std::string>(), "");
     pair.host.send(bytes("move 2"), {});
     ASSERT_TRUE(loop.runUntil([&] { return !*connected; }, 20)) << "the host never said so";
+}
+
+// A device whose record the stream no longer takes (its subject dropped from the stream's, as
+// two members added at once on a cluster can do) asks the guard to take it again; with the guard
+// slow to answer (here it never does, as one waiting on a cluster that elects a new stream
+// leader), the device still tells its player of the stall on time, not after its wait on the
+// guard (five seconds).
+TEST_F(NatsStreamLifetime, AStoreTheGuardCannotMendAtOnceIsToldAsAStallOnTime) {
+    const auto trust = NatsTrust::generate();
+    auto server = NatsServerProcess::startSingle(trust);
+    const auto settings = natstest::quickSettings({server->url()}, trust);
+    Pair pair(settings);
+    ASSERT_TRUE(pair.listed(loop));
+    ASSERT_TRUE(pair.plays(loop, "move 1"));
+    std::optional<double> toldAt;
+    const auto watch = pair.host.session->connectedPublisher().sink([&](const bool& up) {
+        if (!up && !toldAt)
+            toldAt = loop.now();
+    });
+
+    // In the guard's place, one that takes every request and answers none.
+    server->stopGuard();
+    AccountWatch account(*server, trust);
+    natsSubscription* silent = nullptr;
+    ASSERT_EQ(natsConnection_SubscribeSync(&silent, account.connection.nc,
+                                           (std::string(natsGuardRoot) + ".*.>").c_str()),
+              NATS_OK);
+    natsConnection_Flush(account.connection.nc);
+    // The stream no longer takes the host's records.
+    const std::string stream = natsStreamName(pair.code.sessionName());
+    auto info = nlohmann::json::parse(
+        natstest::requestOn(account.connection.nc, "$JS.API.STREAM.INFO." + stream, ""));
+    auto& subjects = info["config"]["subjects"];
+    const std::string hostSubject = natsMessageSubject(pair.code.sessionName(), pair.host.session->userKey());
+    subjects.erase(std::remove(subjects.begin(), subjects.end(), hostSubject), subjects.end());
+    const auto updated =
+        natstest::requestOn(account.connection.nc, "$JS.API.STREAM.UPDATE." + stream, info["config"].dump());
+    ASSERT_EQ(updated.find("\"error\""), std::string::npos) << updated;
+
+    const double sent = loop.now();
+    pair.host.send(bytes("move 2"), {});
+    ASSERT_TRUE(loop.runUntil([&] { return toldAt.has_value(); }, 20)) << "the host never said so";
+    std::cout << "the stall was told " << *toldAt - sent << " s after the move\n";
+    // The stall's bound, with room for a loaded machine; well before the guard's wait would end.
+    EXPECT_LT(*toldAt - sent, NatsOutbox::stallSeconds + 1.5);
+    int asked = 0;
+    for (natsMsg* request = nullptr; natsSubscription_NextMsg(&request, silent, 100) == NATS_OK; ++asked)
+        natsMsg_Destroy(request);
+    EXPECT_GE(asked, 1) << "the host never asked the guard to take its records again";
+    natsSubscription_Destroy(silent);
 }
 
 // Whoever holds the code fills the session's stream: every device ends with "full", on an open
