@@ -31,8 +31,7 @@ std::string statusText(const NatsFunctions& nats, natsStatus status,
 // (the client library tells it as JetStream not enabled, error 10076).
 std::string requestError(const NatsFunctions& nats, natsStatus status, jsErrCode code, bool guarded) {
     if (guarded && (status == NATS_NO_RESPONDERS || code == 10076))
-        return "no guard answers beside the game server (the guard of a configured server runs with "
-               "playden-nats-setup --serve or --guard)";
+        return natsNoGuardReason;
     return statusText(nats, status, code);
 }
 
@@ -226,6 +225,12 @@ NatsLink::Connected NatsLink::connect(const NatsSessionSettings& settings, const
             reason = "no NATS server answered at " + settings.servers.front();
         if (status == NATS_CONNECTION_AUTH_FAILED || status == NATS_NOT_PERMITTED)
             reason = "the NATS server refused the player key";
+        // The server's own words: every connection the account (or the server) may hold is taken.
+        const char* said = nats.nats_GetLastError(nullptr);
+        const std::string_view told = said ? said : "";
+        if (told.find("maximum account active connections exceeded") != std::string_view::npos ||
+            told.find("maximum connections exceeded") != std::string_view::npos)
+            return {nullptr, "the game server holds as many connections as it may", true};
         return {nullptr, reason};
     }
     nats.jsOptions_Init(&link->native_->options);

@@ -121,6 +121,15 @@ private:
 struct NatsLink::Connected {
     std::unique_ptr<NatsLink> link;
     std::string error;
+    // The server refused the connection because it holds as many as it may (for the players'
+    // account, or in all): worth trying again later.
+    bool serverFull = false;
 };
+
+// Why a session stream cannot be had through a server that checks players when no guard
+// answers beside it (what ensureStream's answer then holds).
+inline constexpr const char* natsNoGuardReason =
+    "no guard answers beside the game server (the guard of a configured server runs with "
+    "playden-nats-setup --serve or --guard)";
 
 } // namespace host
