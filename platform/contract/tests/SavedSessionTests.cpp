@@ -1,5 +1,6 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/log/Log.hpp"
+#include "host/log/tests/LogLines.hpp"
 #include "platform/contract/CoreDataSaveService.hpp"
 #include "platform/contract/GameSaveService.hpp"
 #include "platform/contract/tests/SeatTableFixture.hpp"
@@ -222,6 +223,11 @@ TEST(CoreDataSaveService, RowsWithColumnsOfTheWrongKindOrUnrepresentableDatesAre
         EXPECT_TRUE(f.service->hasSession(Slot::autoSave()))
             << "a damaged row is still a save, kept and told of";
         EXPECT_FALSE(f.service->restoredGameState<TestGame>(Slot::autoSave()));
+        // A menu opening asks for the row's date and its match, and again when shown anew:
+        // the row's damage is one line.
+        (void)f.service->savedAt(Slot::autoSave());
+        EXPECT_FALSE(f.service->restoredGameState<TestGame>(Slot::autoSave()));
+        EXPECT_LE(host::countLogLines(capture, "is damaged"), 1u);
         // The damaged row can still be replaced and removed.
         f.service->remove(Slot::autoSave());
         EXPECT_EQ(f.rowCount(), 0);
