@@ -424,6 +424,23 @@ void CheckersGame::pickupCancelled(const CheckersPosition& square) {
     unpick(square);
 }
 
+void CheckersGame::remoteCarryEnded() {
+    // Only while the other side is to move and nothing plays: a move that came meanwhile is
+    // shown by its own animation.
+    if (gameState_.isOver() || deps_.playerSlots.isLocalPlayerSlot(seat(gameState_.currentTurn())) ||
+        !animator_.isIdle())
+        return;
+    deps_.table->followRemoteDrags({});
+    deps_.table->playReset(gameState_, animator_);
+    std::weak_ptr<CheckersGame> weak = weak_from_this();
+    animator_.enqueue(platform::MetaRigList{platform::metaCall([weak] {
+        // A move queued behind the reset presents the turn after its own animation.
+        if (auto self = weak.lock();
+            self && !self->gameState_.isOver() && self->animator_.pendingAnimations().empty())
+            self->presentTurn();
+    })});
+}
+
 void CheckersGame::unpick(const CheckersPosition& square) {
     // A piece that must go on capturing stays picked: it is the only one that may move.
     if (selected_ == square && !continuesCapture(gameState_))

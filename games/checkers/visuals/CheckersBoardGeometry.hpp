@@ -28,6 +28,7 @@ inline constexpr double moveSeconds = 0.3;
 inline constexpr float crownHopHeight = 0.06f;
 inline constexpr double crownSeconds = 0.5;
 inline constexpr double glowFadeSeconds = 0.1;
+inline constexpr double resetSeconds = 0.1; // pieces slide back to rest when the board is put back
 // The turn's glows: a tenth of full each frame while a player here moves, and a fade-out over
 // 0.5 s once the turn passes to a player elsewhere or a bot.
 inline constexpr float glowStep = 0.1f;

@@ -184,13 +184,8 @@ void CheckersBoardPresentation::followRemoteDrags(const std::vector<CheckersPosi
 }
 
 void CheckersBoardPresentation::remoteDragEnded() {
-    for (const CheckersPosition& square : followed_) {
-        if (!square.isOnBoard() || !pieceOnSquare_[squareIndex(square)])
-            continue;
-        const auto& entity = piece(*pieceOnSquare_[squareIndex(square)]);
-        if (!returning_.contains(*entity))
-            returning_.send(entity, geometry::squarePosition(square));
-    }
+    if (auto listener = listener_.lock())
+        listener->remoteCarryEnded();
 }
 
 void CheckersBoardPresentation::requestOwnership(const std::optional<CheckersPosition>& square, bool start) {

@@ -167,4 +167,29 @@ void CheckersBoardPresentation::playMove(const CheckersGameState& before, const 
         pieceOnSquare_[geometry::squareIndex(onBoard.position)] = onBoard.piece.id;
 }
 
+void CheckersBoardPresentation::playReset(const CheckersGameState& state, platform::MetaAnimator& animator) {
+    std::vector<std::pair<std::shared_ptr<host::Entity>, CheckersPiecePosition>> pairs;
+    for (const CheckersPiecePosition& position : state.piecePositions())
+        pairs.emplace_back(piece(position.piece().id), position);
+    animator.enqueue(platform::MetaRigList{std::make_shared<platform::MetaInParallel>([this, pairs] {
+        platform::MetaRigList rigs;
+        for (const auto& [entity, position] : pairs) {
+            returning_.stop(*entity);
+            rigs.push_back(std::make_shared<platform::WithEntity>(
+                platform::RigList{platform::inParallel(
+                    {std::make_shared<platform::LinearTranslation>(geometry::resetSeconds,
+                                                                   restingPosition(position), linear()),
+                     std::make_shared<platform::LinearRotation>(
+                         geometry::resetSeconds, restingOrientation(position), linear(), true)})},
+                entity));
+        }
+        rigs.push_back(glowsFade());
+        return rigs;
+    })});
+    heldSquare_.reset();
+    pieceOnSquare_.fill(std::nullopt);
+    for (const CheckersBoardPiecePosition& onBoard : state.board().allBoardPieces())
+        pieceOnSquare_[geometry::squareIndex(onBoard.position)] = onBoard.piece.id;
+}
+
 } // namespace checkers
