@@ -341,7 +341,7 @@ void CheckersGame::presentTurn() {
     const int toMove = seat(gameState_.currentTurn());
     std::vector<CheckersPosition> remotelyMovable;
     if (!gameState_.isOver() && !deps_.playerSlots.isLocalPlayerSlot(toMove)) {
-        for (const CheckersMove& move : gameState_.possibleMoves()) {
+        for (const CheckersPieceMove& move : gameState_.possiblePieceMoves()) {
             if (std::find(remotelyMovable.begin(), remotelyMovable.end(), move.from) == remotelyMovable.end())
                 remotelyMovable.push_back(move.from);
         }
