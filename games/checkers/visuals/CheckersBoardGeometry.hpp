@@ -19,8 +19,9 @@ inline constexpr float tileHeight = 0.0401f;     // the squares' touch planes, o
 inline constexpr float pieceRadius = 0.0195f;
 inline constexpr float pieceDepth = 0.0095f;
 // The board's frame reaches 0.235 from its centre; each seat's hint box stands this far out, so
-// that its turn header, which faces the board, lies on the table clear of the frame.
-inline constexpr float hintBoxDistance = 0.315f;
+// that its turn header, which faces the board and is drawn larger than the plate, lies on the
+// table clear of the frame.
+inline constexpr float hintBoxDistance = 0.33f;
 inline constexpr float liftHeight = 0.008f; // a picked or hovered piece floats this much
 // A move's arc rises half the way it covers, at most this much; a taken piece's arc as well.
 inline constexpr float arcHeight = 0.04f;
