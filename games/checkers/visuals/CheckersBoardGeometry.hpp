@@ -63,6 +63,17 @@ inline std::optional<CheckersPosition> squareAt(const glm::vec3& point) {
     return CheckersPosition{static_cast<std::int64_t>(u), static_cast<std::int64_t>(v)};
 }
 
+// The square a carried piece would be dropped on: the one whose centre lies within 0.025 of the
+// piece's place taken at a height of 0.04, so near a square's corners nothing is caught.
+inline std::optional<CheckersPosition> dropSquareAt(const glm::vec3& point) {
+    constexpr float catchHeight = 0.04f, catchDistance = 0.025f;
+    const glm::vec3 probe{point.x, catchHeight, point.z};
+    const auto square = squareAt(probe);
+    if (!square || glm::length(squarePosition(*square) - probe) >= catchDistance)
+        return std::nullopt;
+    return square;
+}
+
 // A man lies as modelled; a king lies turned over, a half turn about z.
 inline glm::quat manOrientation() {
     return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);

@@ -340,7 +340,7 @@ void CheckersBoardPresentation::pickedUp(const host::Entity& entity) {
 void CheckersBoardPresentation::heldMoved(const host::Entity& entity) {
     if (!heldSquare_)
         return;
-    const auto under = geometry::squareAt(entity.position());
+    const auto under = geometry::dropSquareAt(entity.position());
     if (under == hoveredSquare_)
         return;
     hoveredSquare_ = under;
@@ -363,7 +363,7 @@ void CheckersBoardPresentation::dropped(const host::Entity& entity) {
     const auto& held = piece(*pieceOnSquare_[squareIndex(*from)]);
     if (held.get() != &entity)
         return;
-    if (!listener->pieceDropped(*from, geometry::squareAt(held->position())))
+    if (!listener->pieceDropped(*from, geometry::dropSquareAt(held->position())))
         returning_.send(held, geometry::squarePosition(*from));
 }
 

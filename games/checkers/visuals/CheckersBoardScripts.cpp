@@ -11,6 +11,7 @@
 #include "platform/animation/EntitySteps.hpp"
 #include "platform/animation/LinearValue.hpp"
 #include "platform/animation/TransformRigs.hpp"
+#include "platform/foundation/Logging.hpp"
 
 #include <algorithm>
 
@@ -101,8 +102,11 @@ void CheckersBoardPresentation::playStart(const CheckersGameState& state, platfo
 void CheckersBoardPresentation::playMove(const CheckersGameState& before, const CheckersMove& move,
                                          const CheckersGameState& after, platform::MetaAnimator& animator) {
     const CheckersSquareState& mover = before.board().square(move.from);
-    if (!mover)
+    if (!mover) {
+        // A broken board; the table keeps what it shows rather than end the match.
+        platform::logMessage("no piece at that position", platform::LogCategory::guruMeditation);
         return;
+    }
     const auto entity = piece(mover->id);
     heldSquare_.reset();
     returning_.stop(*entity);
@@ -146,6 +150,9 @@ void CheckersBoardPresentation::playMove(const CheckersGameState& before, const 
             entity)});
     }
 
+    if (move.captures && !before.board().square(*move.captures))
+        platform::logMessage("no piece to capture at capture position",
+                             platform::LogCategory::guruMeditation);
     if (move.captures) {
         if (const CheckersSquareState& taken = before.board().square(*move.captures)) {
             // Once the mover has landed, the taken piece flies to its place beside the board.

@@ -29,6 +29,21 @@ TEST(CheckersBoardGeometry, SquaresAndPointsMapBothWays) {
         {0.21f, 0.04f, 0.0f}, {0.0f, 0.04f, -0.2001f}, {NAN, 0.0f, 0.0f}, {INFINITY, 0.0f, 0.0f}};
     for (const auto& point : outside)
         EXPECT_FALSE(geometry::squareAt(point));
+    // A carried piece is caught by the square whose centre lies within 2.5 cm at a height of 4 cm.
+    struct Drop {
+        glm::vec3 offset;
+        bool caught;
+    };
+    const Drop drops[] = {{{0.0f, 0.03f, 0.0f}, true},
+                          {{0.024f, 0.0f, 0.0f}, true},
+                          {{0.0f, 0.0f, -0.0246f}, false},
+                          {{0.018f, 0.0f, 0.018f}, false}};
+    for (const Drop& drop : drops) {
+        SCOPED_TRACE(drop.offset.x * 1000 + drop.offset.z);
+        const auto caught = geometry::dropSquareAt(geometry::squarePosition({3, 4}) + drop.offset);
+        EXPECT_EQ(caught,
+                  drop.caught ? std::optional<CheckersPosition>(CheckersPosition{3, 4}) : std::nullopt);
+    }
 }
 
 struct TableFixture : CheckersMatchFixture {
