@@ -69,10 +69,11 @@ public:
             auto session = session_;
             try {
                 co_await session->send(std::move(bytes), std::move(remote));
-            } catch (const std::exception& error) {
-                // The others miss this one; this device still gets its own copy, so it never
-                // waits for a message it sent itself.
-                logMessage(std::string("message could not be sent: ") + error.what(), LogCategory::network);
+            } catch (const std::exception&) {
+                // The others never got it, so this device must not act on it either: an
+                // arbitrator that applied its own copy would run ahead of its peers. The
+                // session itself tells a lost connection.
+                co_return;
             }
         }
         if (toLocal) {
