@@ -9,15 +9,13 @@ WordGameKeyCap* WordGameKeyInput::capOf(const platform::EntityPtr& entity) const
     return entity && target ? target->keyCap(*entity) : nullptr;
 }
 
-void WordGameKeyInput::hoverChanged(const platform::EntityList& entities, bool hovered) {
-    for (const auto& entity : entities) {
-        if (auto* cap = capOf(entity))
-            cap->setHovered(hovered);
-    }
-}
-
 platform::InputHoverResult WordGameKeyInput::hoverResult(const platform::EntityPtr& entity) {
     return capOf(entity) ? platform::InputHoverResult::hover({entity}) : platform::InputHoverResult::pass();
+}
+
+platform::InputPressUpResult WordGameKeyInput::pressUpResult(const platform::EntityPtr& entity) {
+    return capOf(entity) ? platform::InputPressUpResult::press({entity})
+                         : platform::InputPressUpResult::pass();
 }
 
 platform::InputPressDownResult WordGameKeyInput::pressDownResult(const platform::EntityPtr& entity) {

@@ -2,7 +2,7 @@
 
 #include "games/wordgame/visuals/WordGameKeyCap.hpp"
 
-#include "platform/input/HoverChangePressableListener.hpp"
+#include "platform/input/InputListeners.hpp"
 
 #include <memory>
 
@@ -22,16 +22,16 @@ public:
 
 // The typewriter's keys and buttons at the input coordinator: every one of them is hovered and
 // pressed at all times (the rules decide what a press does). A press acts when it begins; the
-// cap comes back up when the press ends.
-class WordGameKeyInput final : public platform::HoverChangePressableListener {
+// cap comes back up when the press ends. A hover shows nothing on the keys.
+class WordGameKeyInput final : public platform::PressableInputListener {
 public:
     void setTarget(std::weak_ptr<WordGameKeyTarget> target) { target_ = std::move(target); }
 
     platform::InputHoverResult hoverResult(const platform::EntityPtr& entity) override;
+    platform::InputPressUpResult pressUpResult(const platform::EntityPtr& entity) override;
     platform::InputPressDownResult pressDownResult(const platform::EntityPtr& entity) override;
     void pressedDownPressable(const platform::EntityList& entities) override;
     void pressCancelled(const std::shared_ptr<platform::PressablePressedSession>& session) override;
-    void hoverChanged(const platform::EntityList& entities, bool hovered) override;
 
 private:
     WordGameKeyCap* capOf(const platform::EntityPtr& entity) const;

@@ -30,7 +30,7 @@ namespace wordgame {
 // sheet of paper showing the typed word, the words found and the level, a level meter that fills
 // as the points grow with its marker on the level reached, a burst of stars for every word found
 // and a pop-up box for rejections; in the day's last minute a hint box in front of it counts
-// down to the day's end. Keys are pressed with the mouse (hover lifts them, a press
+// down to the day's end. Keys are pressed with the mouse (a press
 // sends its action; holding delete repeats it) or through the physical keyboard. Main loop only.
 template <wordgamecore::Letter L>
 class WordGameTypewriter final : public WordGameTable<L>,
