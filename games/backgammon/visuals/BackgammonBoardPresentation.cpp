@@ -389,14 +389,15 @@ glm::quat BackgammonBoardPresentation::restingOrientation(const BackgammonPositi
 }
 
 std::optional<BackgammonPosition> BackgammonBoardPresentation::dropTargetAt(BackgammonPieceId id,
-                                                                         const glm::vec3& held) const {
+                                                                            const glm::vec3& held) const {
     // The reachable places are the held piece's: it is the selected one while it is held.
     const std::vector<BackgammonPosition> none;
     const auto& reachable = highlights_.selected == id ? highlights_.destinations : none;
     std::vector<BackgammonPosition> candidates;
     for (int raw = 0; raw < 24; ++raw) {
         const auto point = BackgammonPosition::board(boardPositionFromIndex(raw), 0);
-        if (std::any_of(reachable.begin(), reachable.end(), [&](const auto& p) { return p.samePlace(point); })) {
+        if (std::any_of(reachable.begin(), reachable.end(),
+                        [&](const auto& p) { return p.samePlace(point); })) {
             for (int slot = 0; slot < 5; ++slot) {
                 candidates.push_back(point.withIndex(slot));
             }
@@ -570,7 +571,8 @@ void BackgammonBoardPresentation::refreshGlows() {
                 return restingPlaces_[static_cast<std::size_t>(id)].samePlace(target.place());
             });
         // Only a held piece's drop target is hovered: a selected piece lights where it may go.
-        const bool hovered = destination && heldPiece_ && dropTarget_ && dropTarget_->samePlace(target.place());
+        const bool hovered =
+            destination && heldPiece_ && dropTarget_ && dropTarget_->samePlace(target.place());
         const bool far =
             destination &&
             std::none_of(highlights_.oneDieDestinations.begin(), highlights_.oneDieDestinations.end(),

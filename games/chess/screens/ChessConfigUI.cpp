@@ -18,17 +18,17 @@ using platform::QFString;
 namespace {
 
 // A skin's preview over its name. A long name takes a second line rather than shrinking below
-// what reads at a glance.
+// what reads at a glance; the preview is small enough that both lines stay within the tile.
 View themeTile(const ChessThemeChoice& choice) {
-    return VStack(HorizontalAlignment::center, 4,
-                  {choice.preview.image().resizable().scaledToFit().frame(64, 64).cornerRadius(6),
+    return VStack(HorizontalAlignment::center, 2,
+                  {choice.preview.image().resizable().scaledToFit().frame(46, 46).cornerRadius(5),
                    ui::textStyle(ui::QFText(QFString::localized(choice.nameKey)), ui::TextStyle::caption)
                        .lineLimit(2)
                        .multilineTextAlignment(host::TextAlignment::center)
                        .minimumScaleFactor(0.8)
-                       .frame(84, std::nullopt)
+                       .frame(88, std::nullopt)
                        .accessibilityIdentifier("chess.config.theme.name." + std::to_string(choice.id))})
-        .padding(6);
+        .padding(3);
 }
 
 } // namespace
