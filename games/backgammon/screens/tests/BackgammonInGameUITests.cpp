@@ -194,6 +194,7 @@ TEST(BackgammonLifetimeStatistics, RowsWithoutAValueAreLeftOut) {
 
 // The win rate reads as a plain whole number, rounded, in the header and in the list alike.
 TEST(BackgammonLifetimeStatistics, TheWinRateIsAPlainRoundedNumber) {
+    loc::installLocalizations();
     const auto database =
         platform::AppDatabase::inMemory({platform::statisticsRegistration<Backgammon>("Backgammon")});
     BackgammonDatabaseStatistics::createMockMatches(40, database);
