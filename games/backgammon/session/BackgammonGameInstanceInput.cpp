@@ -89,7 +89,8 @@ std::vector<BackgammonPosition> BackgammonGameInstance::destinationsOf(Backgammo
     return places;
 }
 
-std::vector<BackgammonPosition> BackgammonGameInstance::singleMoveDestinationsOf(BackgammonPieceId piece) const {
+std::vector<BackgammonPosition>
+BackgammonGameInstance::singleMoveDestinationsOf(BackgammonPieceId piece) const {
     const auto from = positionOfPieceOnTop(piece);
     if (!from) {
         return {};

@@ -110,7 +110,8 @@ void BackgammonBoardPresentation::setHovered(const host::Entity& entity, bool ho
     // stands for that place.
     const auto place = placeOf(entity);
     const auto top = stackTopOf(entity);
-    if (!(place && listener && listener->acceptsPlace(*place)) && top && listener && listener->acceptsPiece(*top)) {
+    if (!(place && listener && listener->acceptsPlace(*place)) && top && listener &&
+        listener->acceptsPiece(*top)) {
         hoveredPiece_ = hovered ? top : std::nullopt;
     }
     refreshGlows();

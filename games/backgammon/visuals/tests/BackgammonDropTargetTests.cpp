@@ -35,7 +35,9 @@ TEST(BackgammonDropTarget, TheNearestOfTheFirstFiveSlotsOfAReachablePointOrOfThe
     ASSERT_TRUE(f.startWithLightToMove());
     const auto held = pickUpAMover(f);
     ASSERT_TRUE(held);
-    const auto slot = [&](const BackgammonPosition& place) { return f.board->restingPosition(place); };
+    const auto slot = [&](const BackgammonPosition& place) {
+        return f.board->restingPosition(place);
+    };
     const auto lightTray = BackgammonPosition::nest({BackgammonColor::light}, 3);
     const auto darkTray = BackgammonPosition::nest({BackgammonColor::dark}, 3);
     const float reach = BackgammonBoardPresentation::dropReach;
@@ -47,11 +49,12 @@ TEST(BackgammonDropTarget, TheNearestOfTheFirstFiveSlotsOfAReachablePointOrOfThe
         {"over the first slot, high above it", slot(held->point) + glm::vec3(0.0f, 0.08f, 0.0f), held->point},
         {"over the fifth slot", slot(held->point.withIndex(4)), held->point.withIndex(4)},
         {"over the sixth slot, which lies on the first", slot(held->point.withIndex(5)), held->point},
-        {"one slot beyond the fifth along the point", 2.0f * slot(held->point.withIndex(4)) - slot(held->point.withIndex(3)),
-         held->point.withIndex(4)},
+        {"one slot beyond the fifth along the point",
+         2.0f * slot(held->point.withIndex(4)) - slot(held->point.withIndex(3)), held->point.withIndex(4)},
         {"over the bar", glm::vec3(0.0f, 0.05f, 0.05f), std::nullopt},
         {"by its own tray, though it may not bear off", slot(lightTray), lightTray},
-        {"just out of reach of its own tray", slot(lightTray) + glm::vec3(reach * 1.01f, 0.0f, 0.0f), std::nullopt},
+        {"just out of reach of its own tray", slot(lightTray) + glm::vec3(reach * 1.01f, 0.0f, 0.0f),
+         std::nullopt},
         {"over the other colour's tray", slot(darkTray), std::nullopt},
     };
     for (const auto& c : cases) {
@@ -141,7 +144,8 @@ TEST(BackgammonDropTarget, AtRestOnlyThePipsOfTheMoversPointsGlow) {
     }
 
     const auto model = host::Entity::make("Glow");
-    BackgammonPlaceGlow glow(BackgammonPosition(), host::Entity::make("Place"), *model, *model, glm::vec3(0.0f));
+    BackgammonPlaceGlow glow(BackgammonPosition(), host::Entity::make("Place"), *model, *model,
+                             glm::vec3(0.0f));
     glow.setPips({host::Entity::make("Pip"), host::Entity::make("DoublePip"), nullptr, nullptr});
     const struct {
         float strength;

@@ -119,8 +119,8 @@ TEST(BackgammonTableFeedback, HighlightsTintYellowOverAFifthOfASecond) {
         std::make_shared<BackgammonBoardPresentation>(testing::catalogueBoardModels(), picture.gameRoot);
     BackgammonGameConfiguration withCube;
     withCube.doublingCube = BackgammonDoublingCubeUse::enabled;
-    const auto state =
-        BackgammonGameState(host::UUID::random(), withCube, BackgammonMatchScore::three, {}, 5).startRound(true);
+    const auto state = BackgammonGameState(host::UUID::random(), withCube, BackgammonMatchScore::three, {}, 5)
+                           .startRound(true);
     board->showState(state);
     const auto mover = BackgammonPieceId::piece00;
     const auto from = state.positionOfPiece(mover)->position;
