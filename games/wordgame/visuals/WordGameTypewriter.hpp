@@ -30,8 +30,9 @@ namespace wordgame {
 // sheet of paper showing the typed word, the words found and the level, a level meter that fills
 // as the points grow with its marker on the level reached, a burst of stars for every word found
 // and a pop-up box for rejections; in the day's last minute a hint box in front of it counts
-// down to the day's end. Keys are pressed with the mouse (hover lifts them, a press
-// sends its action; holding delete repeats it) or through the physical keyboard. Main loop only.
+// down to the day's end. Keys are pressed with the mouse (a press sends its action; holding
+// delete repeats it) or through the physical keyboard; a press on the sheet turns a long list to
+// its next sheet. Main loop only.
 template <wordgamecore::Letter L>
 class WordGameTypewriter final : public WordGameTable<L>,
                                  public WordGameKeyTarget,
@@ -61,6 +62,8 @@ public:
             for (const auto& cap : table->allCaps())
                 table->coordinator_->listen(cap->root(),
                                             platform::InputHandlerType::pressable(table->input_));
+            table->coordinator_->listen(table->paper_->pagePlane(),
+                                        platform::InputHandlerType::pressable(table->input_));
         }
         return table;
     }
@@ -145,6 +148,7 @@ public:
             return;
         for (const auto& cap : allCaps())
             coordinator_->stopListening(cap->root());
+        coordinator_->stopListening(paper_->pagePlane());
         coordinator_.reset();
     }
 
@@ -175,6 +179,8 @@ public:
         if (buttons_[index(Button::erase)]->root().get() == &root)
             eraseRepeat_.release();
     }
+    bool isSheet(const host::Entity& entity) override { return paper_->pagePlane().get() == &entity; }
+    void turnSheet() override { paper_->turnSheet(); }
 
     // For tests and pictures.
     const std::shared_ptr<host::Entity>& sceneRoot() const { return sceneRoot_; }
