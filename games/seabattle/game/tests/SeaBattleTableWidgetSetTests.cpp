@@ -221,12 +221,13 @@ TEST_F(SeaBattleTableWidgets, BothNamesReadFromThePlayersSeat) {
 TEST_F(SeaBattleTableWidgets, TheYourTurnHeaderIsGrownToRead) {
     const auto* box = dynamic_cast<const platform::QFHintBox*>(widgets.hintBox().get());
     ASSERT_NE(box, nullptr);
-    const auto plainBox = platform::InGameWidgets::from(nullptr, nullptr, nullptr, nullptr)
-                              .makeHintBox(platform::QFString::localized("Turn.YourTurn"), platform::QFString());
+    const auto plainBox =
+        platform::InGameWidgets::from(nullptr, nullptr, nullptr, nullptr)
+            .makeHintBox(platform::QFString::localized("Turn.YourTurn"), platform::QFString());
     const auto* plain = dynamic_cast<const platform::QFHintBox*>(plainBox.get());
     ASSERT_NE(plain, nullptr);
-    EXPECT_NEAR(box->headerBox()->scale().x / plain->headerBox()->scale().x, platform::QFHintBox::readableHeaderGrowth,
-                1e-5f);
+    EXPECT_NEAR(box->headerBox()->scale().x / plain->headerBox()->scale().x,
+                platform::QFHintBox::readableHeaderGrowth, 1e-5f);
 }
 
 } // namespace
