@@ -90,8 +90,7 @@ runningGameOf(const KlondikeCreateSessionMessageData& data) {
 
 // The figure of one read; nothing without a database or when the read fails. A figure's
 // failed read is not logged: the screens show the figure as absent.
-template <class Body>
-auto readFigure(const platform::AppDatabase& database, std::string_view, Body&& body) {
+template <class Body> auto readFigure(const platform::AppDatabase& database, std::string_view, Body&& body) {
     return database.readOr(std::forward<Body>(body), [](const std::exception&) {});
 }
 

@@ -61,7 +61,7 @@ KlondikeTablePresentation::make(const KlondikeAssetManifest& assets, std::shared
 }
 
 void KlondikeTablePresentation::build(const KlondikeAssetManifest& assets) {
-    sounds_ = {assets.placeSound,        assets.flipSound,        assets.dealSound, assets.pickupSound,
+    sounds_ = {assets.placeSound,        assets.flipSound,        assets.dealSound,  assets.pickupSound,
                assets.shuffleStartSound, assets.shuffleStopSound, assets.hoverSound, assets.selectSound};
     arranger_.emplace(assets);
     tableRoot_ = host::Entity::make("Klondike Table");
@@ -195,7 +195,8 @@ void KlondikeTablePresentation::showSelection(const std::vector<cards::RankAndSu
             auto& shown = cards_[indexOf(card)];
             shown.place(raised);
             // A card that becomes selected clicks.
-            if (sounds_.select && std::find(before.begin(), before.end(), card) == before.end() && shown.entity())
+            if (sounds_.select && std::find(before.begin(), before.end(), card) == before.end() &&
+                shown.entity())
                 platform::playAudio(*shown.entity(), sounds_.select);
         }
     }

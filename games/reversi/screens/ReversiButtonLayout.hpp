@@ -26,10 +26,11 @@ struct ReversiButtonLayout {
 
     // A template so that it is made where the game type is whole.
     template <typename G = Game>
-    static std::vector<host::ui::View> buttons(std::shared_ptr<platform::GameButtonController<std::type_identity_t<G>>>,
-                                               std::shared_ptr<platform::InGameUIDependencies<G>> dependencies) {
-        return {ui::statisticsBarButton(ui::sendingGameEvent(dependencies, ReversiInGameEvent::showStatistics),
-                                        buttonIdentifier, false)};
+    static std::vector<host::ui::View>
+    buttons(std::shared_ptr<platform::GameButtonController<std::type_identity_t<G>>>,
+            std::shared_ptr<platform::InGameUIDependencies<G>> dependencies) {
+        return {ui::statisticsBarButton(
+            ui::sendingGameEvent(dependencies, ReversiInGameEvent::showStatistics), buttonIdentifier, false)};
     }
 };
 

@@ -184,7 +184,9 @@ GameDefinedSessionFactory<seabattle::SeaBattle>::makeGameInstance(
     }
     addTableSounds(tableServices, assets);
     // A missile flies on the wall clock.
-    tableServices.now = [] { return host::Date::now().timeIntervalSinceReferenceDate; };
+    tableServices.now = [] {
+        return host::Date::now().timeIntervalSinceReferenceDate;
+    };
     // The buttons reach the table through a handle that is set once the table exists.
     auto table = std::make_shared<std::weak_ptr<seabattle::SeaBattleTablePresentation>>();
     if (services.inGameUI) {

@@ -58,7 +58,8 @@ SeaBattleMissilePose missilePose(const glm::vec3& from, const glm::vec3& to, flo
 }
 
 SeaBattleMissilePose missilePoseAfter(const glm::vec3& from, const glm::vec3& to, float height, double t,
-                                      const glm::quat& previous, float arcPeak, const glm::vec3& lastPosition) {
+                                      const glm::quat& previous, float arcPeak,
+                                      const glm::vec3& lastPosition) {
     SeaBattleMissilePose pose = missilePose(from, to, height, t, previous, arcPeak);
     const glm::vec3 step = pose.position - lastPosition;
     const float length = glm::length(step);

@@ -29,6 +29,7 @@ SeaBattleMissilePose missilePose(const glm::vec3& from, const glm::vec3& to, flo
 // The same, the nose pointing along the step from `lastPosition` (where the missile stood a
 // frame before) to its new place, as a flight seen frame by frame turns.
 SeaBattleMissilePose missilePoseAfter(const glm::vec3& from, const glm::vec3& to, float height, double t,
-                                      const glm::quat& previous, float arcPeak, const glm::vec3& lastPosition);
+                                      const glm::quat& previous, float arcPeak,
+                                      const glm::vec3& lastPosition);
 
 } // namespace seabattle

@@ -22,7 +22,8 @@ template <typename T> void shuffle(std::vector<T>& items) {
 } // namespace
 
 SeaBattleShipSinker::SeaBattleShipSinker(std::shared_ptr<host::Entity> wreck, Pose afloat,
-                                         std::vector<glm::vec3> parts, std::vector<std::function<void()>> buttons,
+                                         std::vector<glm::vec3> parts,
+                                         std::vector<std::function<void()>> buttons,
                                          std::function<void(const glm::vec3&)> explode,
                                          std::function<void()> beginSinking)
     : wreck_(std::move(wreck)), afloat_(afloat), sunk_(sunkPose(afloat)), parts_(std::move(parts)),

@@ -14,18 +14,19 @@ namespace seabattle::geometry {
 // Sizes and places of the sea battle table, in metres in the game root's space (y up; the
 // player sits at +z and looks towards -z).
 inline constexpr float poolSize = 0.34f;
-inline constexpr float poolTop = 0.012f;        // y of the water surface
-inline constexpr float poolFrameHalf = 0.226f;  // the wooden frame around a pool reaches this far out
-inline constexpr float cellSize = 0.0306f;      // the grid fills the pool inside a rim of 0.017
-inline constexpr float nearPoolZ = 0.2f;        // the player's own fleet
-inline constexpr float farPoolZ = -0.2f;        // the grid the player fires at
-inline constexpr float shipFloat = 0.005f;      // a placed hull stands this far over its cells' centres
-inline constexpr float fightDraught = 0.0035f;  // and this much deeper once the fight begins
-inline constexpr float sunkDepth = 0.014f;      // a sunk hull settles this much lower
-inline constexpr float sunkHeelRadians = -0.22439946f; // and tilts by this turn about its x (a fourteenth of a half turn)
-inline constexpr float pegHeight = 0.001f;      // a peg's foot above what it stands on
-inline constexpr float rippleLift = 0.0004f;    // ripples lie just over the water
-inline constexpr float waterModelWidth = 0.6f;  // the water model's size, cut to a pool's
+inline constexpr float poolTop = 0.012f;       // y of the water surface
+inline constexpr float poolFrameHalf = 0.226f; // the wooden frame around a pool reaches this far out
+inline constexpr float cellSize = 0.0306f;     // the grid fills the pool inside a rim of 0.017
+inline constexpr float nearPoolZ = 0.2f;       // the player's own fleet
+inline constexpr float farPoolZ = -0.2f;       // the grid the player fires at
+inline constexpr float shipFloat = 0.005f;     // a placed hull stands this far over its cells' centres
+inline constexpr float fightDraught = 0.0035f; // and this much deeper once the fight begins
+inline constexpr float sunkDepth = 0.014f;     // a sunk hull settles this much lower
+inline constexpr float sunkHeelRadians =
+    -0.22439946f;                          // and tilts by this turn about its x (a fourteenth of a half turn)
+inline constexpr float pegHeight = 0.001f; // a peg's foot above what it stands on
+inline constexpr float rippleLift = 0.0004f;   // ripples lie just over the water
+inline constexpr float waterModelWidth = 0.6f; // the water model's size, cut to a pool's
 inline constexpr float waterModelDepth = 0.9f;
 inline constexpr float gridModelScale = 0.02f;       // the grid models are 17 wide: a pool's at this scale
 inline constexpr float boardGridLift = 0.001f;       // the placing grid just over the water

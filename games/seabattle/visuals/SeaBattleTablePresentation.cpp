@@ -154,7 +154,8 @@ void SeaBattleTablePresentation::glideShip(SeaBattleShipType type) {
     const Ship& ship = nearSide().ship(type);
     const std::int64_t id = synchronizedShipId(nearSeat_, type);
     const auto* running = ticker_.shipMover(id);
-    if (running ? running->targetPosition() == ship.target && running->targetOrientation() == ship.targetOrientation
+    if (running ? running->targetPosition() == ship.target &&
+                      running->targetOrientation() == ship.targetOrientation
                 : SeaBattleShipMover::hasArrived(ship.hull->position(), ship.hull->orientation(), ship.target,
                                                  ship.targetOrientation))
         return;

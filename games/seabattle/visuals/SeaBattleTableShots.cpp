@@ -28,7 +28,8 @@ public:
         return std::make_shared<MetaWaitUntil>(done_);
     }
     platform::MetaAnimationResult run(double time) override {
-        return done_() ? platform::MetaAnimationResult::finishedAt(time) : platform::MetaAnimationResult::running();
+        return done_() ? platform::MetaAnimationResult::finishedAt(time)
+                       : platform::MetaAnimationResult::running();
     }
     std::string description() const override { return "MetaWaitUntil"; }
 
@@ -74,7 +75,8 @@ void SeaBattleTablePresentation::sinkNearShip(SeaBattleShipType type) {
         }));
 }
 
-void SeaBattleTablePresentation::startFlight(bool fromNear, const GridPosition& cell, std::function<void()> landed) {
+void SeaBattleTablePresentation::startFlight(bool fromNear, const GridPosition& cell,
+                                             std::function<void()> landed) {
     removeMissileInFlight();
     auto missile = cloneNamed(models_.missile, "SeaBattle Missile");
     // The missile leaves the attacker's silo, which closes behind it.
@@ -93,8 +95,8 @@ void SeaBattleTablePresentation::startFlight(bool fromNear, const GridPosition& 
     };
     // The arc is built over the middle between the two pools.
     const glm::vec3 middle = (locators_.pool(true) + locators_.pool(false)) * 0.5f;
-    ticker_.add(std::make_unique<SeaBattleMissile>(gameRoot_, missile, now(), from, to, middle, std::move(landed),
-                                                   std::move(clock)));
+    ticker_.add(std::make_unique<SeaBattleMissile>(gameRoot_, missile, now(), from, to, middle,
+                                                   std::move(landed), std::move(clock)));
 }
 
 double SeaBattleTablePresentation::now() const {
@@ -172,7 +174,8 @@ void SeaBattleTablePresentation::sinkFarShip(SeaBattleShipType type, const SeaBa
     // Gone from the far pool as it blows up on the radar.
     ship.hull->setEnabled(false);
     // It comes down upright onto the radar's face, to where a restore lays it.
-    const SeaBattleShipSinker::Pose afloat{ship.wreck->position() + glm::vec3(0.0f, geometry::sunkDepth, 0.0f),
+    const SeaBattleShipSinker::Pose afloat{ship.wreck->position() +
+                                               glm::vec3(0.0f, geometry::sunkDepth, 0.0f),
                                            geometry::shipHeading(type, pose)};
     const auto cells = shipCells(type, pose);
     std::vector<glm::vec3> parts;

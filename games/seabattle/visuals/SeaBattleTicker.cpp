@@ -89,15 +89,13 @@ void SeaBattleTicker::removeIf(Kind kind, const host::Entity* entity, bool anyEn
 }
 
 std::size_t SeaBattleTicker::count(Kind kind) const {
-    return static_cast<std::size_t>(std::count_if(tickables_.begin(), tickables_.end(), [kind](const auto& t) {
-        return t && t->kind() == kind;
-    }));
+    return static_cast<std::size_t>(std::count_if(tickables_.begin(), tickables_.end(),
+                                                  [kind](const auto& t) { return t && t->kind() == kind; }));
 }
 
 bool SeaBattleTicker::contains(Kind kind, const host::Entity* entity) const {
-    return std::any_of(tickables_.begin(), tickables_.end(), [&](const auto& t) {
-        return t && t->kind() == kind && t->movedEntity() == entity;
-    });
+    return std::any_of(tickables_.begin(), tickables_.end(),
+                       [&](const auto& t) { return t && t->kind() == kind && t->movedEntity() == entity; });
 }
 
 } // namespace seabattle

@@ -161,9 +161,8 @@ TEST_F(Queries, ACorruptFileIsAFailedReadThatAnswersNothingAndIsNotLogged) {
 
 // The daily score figures read the won daily matches only.
 TEST_F(Queries, DailyScoresAreTheWonMatchesExtremesTotalAndMean) {
-    database.dbQueue->write([](host::Database& db) {
-        db.execute(R"(UPDATE "klondikeDailyMatches" SET "score" = 0)");
-    });
+    database.dbQueue->write(
+        [](host::Database& db) { db.execute(R"(UPDATE "klondikeDailyMatches" SET "score" = 0)"); });
     EXPECT_FALSE(Statistics::dailyLowestScore(database));
     EXPECT_FALSE(Statistics::dailyAverageScore(database));
     const struct {
@@ -174,7 +173,8 @@ TEST_F(Queries, DailyScoresAreTheWonMatchesExtremesTotalAndMean) {
     for (const auto& row : rows) {
         dailyMatch(database, row.day, row.won);
         database.dbQueue->write([&](host::Database& db) {
-            db.execute(R"(UPDATE "klondikeDailyMatches" SET "score" = ? WHERE "dayNumber" = ?)", {row.score, row.day});
+            db.execute(R"(UPDATE "klondikeDailyMatches" SET "score" = ? WHERE "dayNumber" = ?)",
+                       {row.score, row.day});
         });
     }
     oldDays(database, {50});

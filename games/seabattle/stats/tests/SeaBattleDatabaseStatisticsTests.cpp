@@ -222,7 +222,7 @@ TEST_F(SeaBattleStatisticsTest, SampleDatesStepBackByCalendarDays) {
         std::int64_t days;
         system_clock::time_point expected;
     } cases[] = {
-        {utc(3, 29, 10), 1, utc(3, 28, 11)}, // noon in summer time back to noon in winter time
+        {utc(3, 29, 10), 1, utc(3, 28, 11)},   // noon in summer time back to noon in winter time
         {utc(10, 25, 11), 1, utc(10, 24, 10)}, // and back
         {utc(6, 10, 10), 0, utc(6, 10, 10)},
         {utc(6, 10, 10), 30, utc(5, 11, 10)},

@@ -58,10 +58,12 @@ TEST(SeaBattleShipMover, MovesAShareOfTheWayEachTickAndIsDoneOnlyWhenPlacedAndTu
 TEST(SeaBattleShipMover, ANewerPlacementOfTheShipReplacesItsMover) {
     auto ship = host::Entity::make("Ship");
     SeaBattleTicker ticker;
-    ticker.addShipMover(std::make_unique<SeaBattleShipMover>(nullptr, ship, 3, glm::vec3(1, 0, 0), glm::quat()));
-    ticker.addShipMover(std::make_unique<SeaBattleShipMover>(nullptr, ship, 3, glm::vec3(0, 0, 1), glm::quat()));
-    ticker.addShipMover(std::make_unique<SeaBattleShipMover>(nullptr, host::Entity::make(), 4, glm::vec3(0),
-                                                             glm::quat()));
+    ticker.addShipMover(
+        std::make_unique<SeaBattleShipMover>(nullptr, ship, 3, glm::vec3(1, 0, 0), glm::quat()));
+    ticker.addShipMover(
+        std::make_unique<SeaBattleShipMover>(nullptr, ship, 3, glm::vec3(0, 0, 1), glm::quat()));
+    ticker.addShipMover(
+        std::make_unique<SeaBattleShipMover>(nullptr, host::Entity::make(), 4, glm::vec3(0), glm::quat()));
     EXPECT_EQ(ticker.count(SeaBattleTickable::Kind::shipMover), 2u);
     ASSERT_TRUE(ticker.shipMover(3));
     EXPECT_EQ(ticker.shipMover(3)->targetPosition(), glm::vec3(0, 0, 1));
@@ -77,16 +79,15 @@ TEST(SeaBattleMissile, FliesOnTheClockAndLandsOnceAfterEightTenthsOfASecond) {
     auto missile = host::Entity::make("Missile");
     root->addChild(missile);
     const glm::vec3 from(0.0f, 0.0f, 0.3f), to(0.0f, 0.0f, -0.3f);
-    SeaBattleMissile flight(root, missile, now, from, to, glm::vec3(0.0f), [&] { ++landings; }, [&] { return now; });
+    SeaBattleMissile flight(
+        root, missile, now, from, to, glm::vec3(0.0f), [&] { ++landings; }, [&] { return now; });
     EXPECT_FLOAT_EQ(flight.arcPeakT(), 0.5f);
     const struct {
         double at;
         glm::vec3 position;
         float scale;
         bool done;
-    } steps[] = {{100.4, {0.0f, 0.53f, 0.0f}, 1.0f, false},
-                 {100.8, to, 0.5f, true},
-                 {103.0, to, 0.5f, true}};
+    } steps[] = {{100.4, {0.0f, 0.53f, 0.0f}, 1.0f, false}, {100.8, to, 0.5f, true}, {103.0, to, 0.5f, true}};
     for (const auto& step : steps) {
         now = step.at;
         // The frame's own step counts for nothing: only the clock does.
@@ -104,7 +105,8 @@ TEST(SeaBattleMissile, ALandingMayClearTheMissilesWhileTheTickerRuns) {
     int landings = 0;
     for (int i = 0; i < 2; ++i)
         ticker.add(std::make_unique<SeaBattleMissile>(
-            nullptr, host::Entity::make("Missile"), 0.0, glm::vec3(0, 0, 1), glm::vec3(0, 0, -1), glm::vec3(0.0f),
+            nullptr, host::Entity::make("Missile"), 0.0, glm::vec3(0, 0, 1), glm::vec3(0, 0, -1),
+            glm::vec3(0.0f),
             [&] {
                 ++landings;
                 ticker.removeAllMissiles();

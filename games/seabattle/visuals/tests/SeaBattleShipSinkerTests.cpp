@@ -56,8 +56,9 @@ TEST(SeaBattleShipSinker, TheWaitsRestIsDroppedAndEachBlastsRestCarriesOver) {
     auto wreck = host::Entity::make("Wreck");
     std::vector<double> explosions;
     double time = 0.0;
-    SeaBattleShipSinker sinker(wreck, {}, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {},
-                               [&](const glm::vec3&) { explosions.push_back(time); }, nullptr);
+    SeaBattleShipSinker sinker(
+        wreck, {}, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {},
+        [&](const glm::vec3&) { explosions.push_back(time); }, nullptr);
     const double steps[] = {0.59, 0.05, 0.05, 0.15, 0.05};
     for (double step : steps) {
         time += step;

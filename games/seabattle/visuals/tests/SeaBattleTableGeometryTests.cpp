@@ -67,7 +67,8 @@ TEST(SeaBattleTableGeometry, ASunkHullIsTurnedNotSheared) {
         // Its beam keeps its line; the hull tilts by a fourteenth of a half turn about it.
         const glm::vec3 beam = heading * glm::vec3(1, 0, 0);
         EXPECT_NEAR(glm::dot(sunk * glm::vec3(1, 0, 0), beam), 1.0f, 1e-4f);
-        EXPECT_NEAR(glm::dot(sunk * glm::vec3(0, 1, 0), glm::vec3(0, 1, 0)), std::cos(3.14159265f / 14), 1e-4f);
+        EXPECT_NEAR(glm::dot(sunk * glm::vec3(0, 1, 0), glm::vec3(0, 1, 0)), std::cos(3.14159265f / 14),
+                    1e-4f);
         EXPECT_GT(std::abs(glm::dot(geometry::sunkOrientation(heading, 0.0f), heading)), 0.99999f)
             << "not yet tilted as it starts to go down";
     }

@@ -201,9 +201,8 @@ TEST(SeaBattleTablePresentation, TheFarShipSunkCharsItsPegsOnTheRadarOneByOneThe
         bool wreckShown;
     };
     // From the landing: the wait, one part, the other part, then the wreck going down.
-    const Step steps[] = {{SeaBattleShipSinker::initialWaitSeconds - 0.1, 0, false},
-                          {0.12, 1, false},
-                          {0.1, 2, true}};
+    const Step steps[] = {
+        {SeaBattleShipSinker::initialWaitSeconds - 0.1, 0, false}, {0.12, 1, false}, {0.1, 2, true}};
     for (const Step& step : steps) {
         f.play(step.seconds);
         EXPECT_EQ(charredCells().size(), step.charred) << step.seconds;
