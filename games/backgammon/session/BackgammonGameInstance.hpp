@@ -125,6 +125,8 @@ private:
     void adopt(BackgammonGameState state);
     // The table shows the state at rest, whatever it showed before.
     void presentAtRest();
+    // The pieces laid out and the opening roll shown, as a new match starts.
+    void presentOpening();
     void performMoves(const std::vector<BackgammonMoveAction>& moves, bool isDrag);
     void performUndo();
     void endTurn(bool isPass);

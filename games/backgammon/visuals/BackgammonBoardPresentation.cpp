@@ -25,7 +25,7 @@ namespace {
 
 // The done button and the check mark beside a double, by each colour's edge of the board
 // (dark's turned to face dark), left of the bar.
-constexpr glm::vec3 lightButtonPlace{-0.11f, 0.0f, 0.235f};
+constexpr glm::vec3 lightButtonPlace{-0.11f, 0.03f, 0.22f};
 constexpr float pipRadius = 0.006f;
 // The soft shadows: a piece's a disc from a point just under its centre, falling on the board's
 // middle; a die's a rounded square as wide as the die, falling anywhere near the board.
@@ -36,6 +36,7 @@ constexpr double pieceShadowDepth = 0.35;
 constexpr float dieShadowEdge = 0.03f;
 constexpr float dieShadowCorner = 0.002f;
 constexpr double dieShadowSpan = 1.0;
+constexpr glm::vec3 cubeBuildPlace{0.0f, 0.05f, 0.0f};
 // How far round the dice their touch target reaches.
 constexpr float diceAreaMargin = 0.012f;
 
@@ -88,7 +89,7 @@ BackgammonBoardPresentation::BackgammonBoardPresentation(BackgammonAssetManifest
     buildPieces();
     buildDice();
     buildCube();
-    buildButtons(top);
+    buildButtons();
     frameBoard();
 }
 
@@ -272,6 +273,8 @@ void BackgammonBoardPresentation::buildCube() {
     cube_ = cloneNamed(*assets_.doublingCube.entity, "Backgammon Doubling Cube");
     cube_->set(host::CollisionComponent{{host::ShapeResource::generateBox(glm::vec3(cubeEdge))}, {}, false});
     cube_->setScale(glm::vec3(cubeScale));
+    // Over the middle of the board until a state places it.
+    cube_->setPosition(cubeBuildPlace);
     cube_->setEnabled(false);
     cubeTint_.emplace(cube_);
     gameRoot_->addChild(cube_);
@@ -280,11 +283,11 @@ void BackgammonBoardPresentation::buildCube() {
     }
 }
 
-void BackgammonBoardPresentation::buildButtons(float top) {
+void BackgammonBoardPresentation::buildButtons() {
     for (BackgammonColor color : allColors) {
         const auto i = static_cast<std::size_t>(seatIndex(color));
         const bool light = color == BackgammonColor::light;
-        const glm::vec3 place{lightButtonPlace.x, top + 0.013f,
+        const glm::vec3 place{lightButtonPlace.x, lightButtonPlace.y,
                               light ? lightButtonPlace.z : -lightButtonPlace.z};
         const glm::quat facing = light ? glm::quat(1, 0, 0, 0) : glm::angleAxis(pi, glm::vec3(0, 1, 0));
         doneButtons_[i] = std::make_unique<BackgammonDoneButton>(
@@ -717,14 +720,6 @@ host::FrameDue BackgammonBoardPresentation::secondsUntilDue() const {
 void BackgammonBoardPresentation::followRemoteDrags(bool follow) {
     for (const auto& piece : relayed_) {
         piece->setRelays(follow);
-    }
-}
-
-void BackgammonBoardPresentation::returnPieces(const std::vector<BackgammonPieceId>& pieces) {
-    for (const BackgammonPieceId id : pieces) {
-        if (static_cast<int>(id) < pieceIdCount && heldPiece_ != id) {
-            sendHome(id);
-        }
     }
 }
 

@@ -80,7 +80,8 @@ public:
     void setViewer(std::optional<BackgammonColor> viewer) override;
     std::optional<BackgammonColor> viewer() const { return viewer_; }
     void followRemoteDrags(bool follow) override;
-    void returnPieces(const std::vector<BackgammonPieceId>& pieces) override;
+    void returnPieces(const std::vector<BackgammonPieceId>& pieces,
+                      platform::MetaAnimator& animator) override;
     bool followsRemoteDrags() const { return relayed_.front()->relays(); }
     // Whether the piece glides back to its place.
     bool isReturning(BackgammonPieceId id) const;
@@ -147,7 +148,7 @@ private:
     void buildPieces();
     void buildDice();
     void buildCube();
-    void buildButtons(float top);
+    void buildButtons();
     // The camera's frame of the board.
     void frameBoard();
     void addPlaceTarget(const BackgammonPosition& place, glm::vec3 position, glm::quat orientation,

@@ -42,7 +42,7 @@ WordGamePaper::WordGamePaper(const WordGameAssetManifest& assets,
                              Language language)
     : face_(host::Entity::make("WordGamePaperFace")) {
     sceneRoot->addChild(assets.paper->clone(true));
-    face_->setPosition({0, 0.07f, -0.105f});
+    face_->setPosition({0, 0.07f, -0.145f});
     face_->setOrientation(glm::angleAxis(glm::radians(-12.0f), host::Vec3{1, 0, 0}));
     sceneRoot->addChild(face_);
     texture_ = host::TextureResource::make(host::RgbaBitmap{4, 4, std::vector<std::uint8_t>(64, 255)});

@@ -45,9 +45,8 @@ public:
     enum class Button { submit, erase, shuffle, hint };
 
     // Where the countdown's hint box lies in the game root's space: flat on the table just
-    // before the typewriter's front edge (at 0.30), its plate clear of the body. Any nearer and
-    // the plate lies under the body, where no one sees it.
-    static constexpr glm::vec3 countdownPosition{0.0f, 0.0f, 0.325f};
+    // before the typewriter's front edge (at 0.26), its plate clear of the body.
+    static constexpr glm::vec3 countdownPosition{0.0f, 0.0f, 0.2835f};
 
     // `countdownBox` is optional: without it the countdown shows nowhere.
     static std::shared_ptr<WordGameTypewriter>

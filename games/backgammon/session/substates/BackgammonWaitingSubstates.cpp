@@ -131,7 +131,7 @@ void BackgammonPickupSynchronizationListener::cancelledSynchronization(
             pieces.push_back(static_cast<BackgammonPieceId>(id));
         }
     }
-    parts->table->returnPieces(pieces);
+    parts->table->returnPieces(pieces, parts->animator);
 }
 
 // The table takes this player's pieces from when everything queued before has been shown until
