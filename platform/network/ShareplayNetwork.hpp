@@ -35,6 +35,10 @@ public:
         network->start();
         return network;
     }
+    // Dropped without being disconnected (the program closing: its window, or a signal to end
+    // it), it goes as the lobby's Quit goes: the last device in the session ends it, for its
+    // record to go with it, and any other leaves.
+    ~ShareplayNetwork() override { disconnectNow(); }
 
     NetworkParticipant localParticipant() const override {
         return participantFromSessionParticipant(session_->localParticipant().id);

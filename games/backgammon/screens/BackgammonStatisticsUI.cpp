@@ -30,9 +30,11 @@ void add(Rows& rows, const platform::QFString& label, std::optional<std::int64_t
     }
 }
 
-// The win rate without fraction digits: 66.7 shows as 67.
+// The win rate as a plain number without fraction digits: 66.7 shows as 67.
 void addPercentage(Rows& rows, float value) {
-    rows.emplace_back(Keys::WinPercentage(), ui::percentFigure(static_cast<double>(value) / 100.0));
+    rows.emplace_back(
+        Keys::WinPercentage(),
+        platform::QFString::initNumber(static_cast<double>(value), platform::QFNumberStyle::decimal, 0));
 }
 
 } // namespace

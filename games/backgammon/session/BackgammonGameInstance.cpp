@@ -115,15 +115,11 @@ void BackgammonGameInstance::start(const BackgammonCreateSessionMessageData& dat
     if (const auto* fresh = std::get_if<BackgammonCreateSessionMessageData::newGame>(&data.value)) {
         log("start a new game");
         adopt(freshMatch(fresh->matchID, fresh->seed));
-        visual_->transition(BackgammonVisualSubstateType::animateStartingPositions(
-                                BackgammonVisualSubstateType::executeFirstRoll(state_)),
-                            state_);
+        presentOpening();
     } else if (const auto* restart = std::get_if<BackgammonCreateSessionMessageData::restart>(&data.value)) {
         log("restart");
         adopt(freshMatch(restart->matchID, restart->seed));
-        visual_->transition(BackgammonVisualSubstateType::animateStartingPositions(
-                                BackgammonVisualSubstateType::executeFirstRoll(state_)),
-                            state_);
+        presentOpening();
     } else if (const auto* running =
                    std::get_if<BackgammonCreateSessionMessageData::runningGame>(&data.value)) {
         log("start from running game");
@@ -131,15 +127,26 @@ void BackgammonGameInstance::start(const BackgammonCreateSessionMessageData& dat
         auto replayed = BackgammonGameState::replay(record.matchID, deps_.configuration, record.moves,
                                                     record.matchScore, record.seed);
         adopt(record.moves.empty() ? freshMatch(record.matchID, record.seed) : *replayed);
-        // A finished match shows its win screen again; it is never recorded again.
-        presentAtRest();
+        // A match that logged no more than its opening roll plays its opening again; a later
+        // one slides its pieces to where they stand (a finished match shows its win screen
+        // again; it is never recorded again).
+        if (record.moves.size() <= 1) {
+            presentOpening();
+        } else {
+            presentAtRest();
+        }
     } else {
         const auto& debug = std::get<BackgammonCreateSessionMessageData::debugGame>(data.value);
         log("start a debug game");
         adopt(BackgammonShippedBotCalculator(deps_.configuration)
                   .debugGame(debug.matchID, debug.state, debug.seed)
                   ->startRound(false));
-        visual_->transition(BackgammonVisualSubstateType::resetBoard(), state_);
+        // A debug position replays the opening only for an empty log.
+        if (state_.moves.empty()) {
+            presentOpening();
+        } else {
+            visual_->transition(BackgammonVisualSubstateType::resetBoard(), state_);
+        }
     }
     restartBotTurns();
     automaticRoll();
@@ -152,6 +159,12 @@ void BackgammonGameInstance::adopt(BackgammonGameState state) {
     // What was still being shown of the match before belongs to no match now.
     visual_->animator().cancelAll();
     refreshHighlights();
+}
+
+void BackgammonGameInstance::presentOpening() {
+    visual_->transition(BackgammonVisualSubstateType::animateStartingPositions(
+                            BackgammonVisualSubstateType::executeFirstRoll(state_)),
+                        state_);
 }
 
 void BackgammonGameInstance::presentAtRest() {
@@ -184,11 +197,9 @@ void BackgammonGameInstance::perform(const BackgammonStateUpdateMessageData& upd
     if (const auto* drop = std::get_if<Update::drop>(&update.value)) {
         // Only the pieces move back, behind what is being shown: the match does not change,
         // and a request of this device is still on its way.
-        visual_->parts().enqueueCall([ids = drop->pieceIds](BackgammonVisualParts& parts) {
-            if (parts.table) {
-                parts.table->returnPieces(ids);
-            }
-        });
+        if (auto& parts = visual_->parts(); parts.table) {
+            parts.table->returnPieces(drop->pieceIds, parts.animator);
+        }
         return;
     }
     awaitingExecution_ = false;
@@ -276,8 +287,8 @@ void BackgammonGameInstance::performAcceptDouble(BackgammonColor requester) {
     state_ = state_.acceptDouble(requester);
     save();
     visual_->transition(BackgammonVisualSubstateType::doublingAccepted(requester), state_);
+    // The doubler rolls by hand: the automatic roll follows only a turn's end.
     restartBotTurns();
-    automaticRoll();
 }
 
 void BackgammonGameInstance::performRejectDouble(BackgammonColor requester) {

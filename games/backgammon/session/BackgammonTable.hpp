@@ -117,9 +117,9 @@ public:
     // While on, the pieces follow the drags another device relays (its player's move is
     // awaited); off, relayed drags are not shown.
     virtual void followRemoteDrags(bool) {}
-    // The pieces glide back to their places (a relayed drag let go without a move). A piece
-    // this device's player holds stays in hand.
-    virtual void returnPieces(const std::vector<BackgammonPieceId>&) {}
+    // Queues the pieces' glide back to their places (a relayed drag let go without a move), one
+    // after another. A piece this device's player holds stays in hand.
+    virtual void returnPieces(const std::vector<BackgammonPieceId>&, platform::MetaAnimator&) {}
 
     // Removes the camera framing, the input registrations and the shadows.
     void tearDown() override = 0;

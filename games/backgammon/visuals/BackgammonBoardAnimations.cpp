@@ -46,6 +46,11 @@ constexpr double presentSeconds = 0.6;
 constexpr double presentSlideSeconds = 0.3;
 // Reset and undo: every piece slides to its place in this time.
 constexpr double resetSeconds = 0.1;
+// A dropped piece glides back this long, to this far over its place, and drops onto it in the
+// last part of its glide.
+constexpr double dropReturnSeconds = 0.1;
+constexpr float dropReturnLift = 0.025f;
+constexpr double dropReturnLanding = 0.02;
 
 platform::Easer easeInOut() {
     return {platform::EasingMode::easeInOut(platform::EasingType::cubic{})};
@@ -464,6 +469,37 @@ void BackgammonBoardPresentation::playRoundEnd(const BackgammonGameState& finish
     steps.push_back(platform::metaDelay(0.05));
     steps.push_back(platform::metaCall([this, finished] { showScores(finished); }));
     animator.enqueue(std::move(steps));
+}
+
+// Pieces let go without a move glide back one after another, 0.1 s each, built when their turn
+// in the queue comes (the places are those of the state shown by then): each flies to 2.5 cm over
+// its place while it turns to how it lies there and grows back to its size, and drops onto it
+// in the glide's last 0.02 s. A piece this device's player holds stays in hand.
+void BackgammonBoardPresentation::returnPieces(const std::vector<BackgammonPieceId>& pieces,
+                                               platform::MetaAnimator& animator) {
+    animator.enqueue(platform::MetaRigList{std::make_shared<platform::MetaInSequence>([this, pieces] {
+        platform::MetaRigList steps;
+        for (const BackgammonPieceId id : pieces) {
+            if (static_cast<int>(id) >= pieceIdCount || heldPiece_ == id) {
+                continue;
+            }
+            const auto& entity = piece(id);
+            const BackgammonPosition& place = restingPlaces_[static_cast<std::size_t>(id)];
+            const glm::vec3 lift{0.0f, dropReturnLift, 0.0f};
+            platform::RigList glide{
+                std::make_shared<platform::LinearTranslation>(dropReturnSeconds,
+                                                              restingPosition(place) + lift, linear()),
+                std::make_shared<platform::LinearRotation>(dropReturnSeconds, restingOrientation(place),
+                                                           linear()),
+                scaling(entity, dropReturnSeconds, entity->scale().x, 1.0f, linear()),
+                platform::inSequence({platform::delay(dropReturnSeconds - dropReturnLanding),
+                                      std::make_shared<platform::LinearRelativeTranslation>(
+                                          dropReturnLanding, -lift, linear())})};
+            steps.push_back(std::make_shared<platform::WithEntity>(
+                platform::RigList{platform::inParallel(std::move(glide))}, entity));
+        }
+        return steps;
+    })});
 }
 
 } // namespace backgammon

@@ -12,12 +12,15 @@ using Stats = ReversiDatabaseStatistics;
 
 const ui::TwoSeatStatisticsRows<Stats>& reversiStatisticsRows() {
     static const ui::TwoSeatStatisticsRows<Stats> rows{
-        "Reversi", [](const AppDatabase& database) {
+        "Reversi",
+        [](const AppDatabase& database) {
             ui::StatisticsRows::Rows own;
             appendCount(own, "Reversi.Statistics.Average.Score", Stats::averageScorePerMatch(database));
             appendCount(own, "Reversi.Statistics.Average.Flips", Stats::averageFlipsPerMatch(database));
             return own;
-        }};
+        },
+        // The percentages stand as plain numbers: "33".
+        false};
     return rows;
 }
 

@@ -3,6 +3,7 @@
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 
 #include "host/scene/MeshResource.hpp"
+#include "platform/widgets3d/QFHintBox.hpp"
 #include "host/scene/ModelEntity.hpp"
 
 #include <glm/gtc/quaternion.hpp>
@@ -16,8 +17,10 @@ SeaBattleTableWidgetSet::SeaBattleTableWidgetSet(const platform::InGameWidgets& 
                                                  std::function<void()> confirm,
                                                  std::function<void()> shuffle) {
     hint_ = widgets.makeHintBox(platform::QFString::localized("Turn.YourTurn"), platform::QFString());
-    // Only the call to fire stands under "your turn"; the other hints are messages alone.
+    // Only the call to fire stands under "your turn"; the other hints are messages alone. The
+    // header is grown to read over the box beside the pool.
     hint_->hideHeader();
+    hint_->setHeaderGrowth(platform::QFHintBox::readableHeaderGrowth);
     // The box stands on a stand beside the pool, leaned back towards the player and larger than
     // a flat one: read at a glance from where the player sits, not at a grazing angle.
     hintStand_ = host::Entity::make("SeaBattle Hint Stand");

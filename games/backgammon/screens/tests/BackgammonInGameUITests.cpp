@@ -2,6 +2,7 @@
 #include "games/backgammon/screens/BackgammonStatisticsUI.hpp"
 #include "games/backgammon/screens/BackgammonWinScreen.hpp"
 #include "games/backgammon/session/Backgammon.hpp"
+#include "games/backgammon/stats/BackgammonDatabaseStatistics.hpp"
 
 #include "host/async/TestMainLoop.hpp"
 #include "host/ui/UI.hpp"
@@ -12,6 +13,8 @@
 #include "platform/foundation/QFString.hpp"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace backgammon {
 namespace {
@@ -187,6 +190,20 @@ TEST(BackgammonLifetimeStatistics, RowsWithoutAValueAreLeftOut) {
     EXPECT_EQ(rows.size(), 22u);
     EXPECT_EQ(rows.front().name.front().key, "Backgammon.Statistics.MatchesPlayed");
     EXPECT_EQ(rows.back().name.front().key, "Backgammon.Statistics.Average.DoublingCubeValue");
+}
+
+// The win rate reads as a plain whole number, rounded, in the header and in the list alike.
+TEST(BackgammonLifetimeStatistics, TheWinRateIsAPlainRoundedNumber) {
+    loc::installLocalizations();
+    const auto database =
+        platform::AppDatabase::inMemory({platform::statisticsRegistration<Backgammon>("Backgammon")});
+    BackgammonDatabaseStatistics::createMockMatches(40, database);
+    const float rate = BackgammonDatabaseStatistics::winPercentage(database);
+    ASSERT_GT(rate, 0.0f);
+    const std::string wanted = std::to_string(std::lround(rate));
+    EXPECT_EQ(BackgammonLifetimeStatistics::headerRows(database)[1].value.description(), wanted);
+    EXPECT_EQ(BackgammonLifetimeStatistics::listRows(database)[2].value.description(), wanted);
+    EXPECT_EQ(BackgammonLifetimeStatistics::headerRows(platform::AppDatabase{})[1].value.description(), "0");
 }
 
 } // namespace

@@ -173,6 +173,28 @@ TEST(BackgammonGameInstance, BotsPlayAWholeMatchThroughTheInstanceAndAResumeRebu
     EXPECT_EQ(resumed.saves->saves, 0);
 }
 
+// A resumed match that logged only its opening roll plays its opening again, the roll thrown; one
+// that logged more only slides its pieces to their places.
+TEST(BackgammonGameInstance, AResumeReplaysTheOpeningOnlyWhileTheLogHoldsNoMoreThanTheOpeningRoll) {
+    const auto id = host::UUID::random();
+    const auto opened = BackgammonGameState(id, {}, BackgammonMatchScore::one, {}, 5).startRound(true);
+    const auto moved = opened.applying(firstSequence(opened).front());
+    const struct {
+        const char* name;
+        const BackgammonGameState& state;
+        int rolls;
+    } cases[] = {{"the opening roll alone", opened, 1}, {"a move after it", moved, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstanceFixture f({Creation::runningGame{{c.state.moves, 5, 1, BackgammonMatchScore::one, id, 0}}});
+        EXPECT_EQ(f.state(), c.state);
+        EXPECT_EQ(f.table->rollsPlayed, c.rolls);
+        EXPECT_EQ(f.table->statesShown, 0) << "the layout or the slide is queued, not shown at once";
+        f.settle();
+        EXPECT_GE(f.table->statesShown, 1);
+    }
+}
+
 TEST(BackgammonGameInstance, RestartsFromPeersThatDescribeNoPlayableMatchAreRefused) {
     InstanceFixture f(newGame());
     const BackgammonGameState before = f.state();

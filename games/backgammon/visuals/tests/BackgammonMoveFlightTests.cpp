@@ -350,5 +350,51 @@ TEST(BackgammonMoveFlight, TheOpeningLayoutDropsEachPieceFromTwoCentimetresOverI
     EXPECT_TRUE(t.animator.isIdle());
 }
 
+// Pieces let go without a move glide home one after another, 0.1 s each, from 2.5 cm over their
+// places down onto them exactly, turned and sized as they rest.
+TEST(BackgammonMoveFlight, DroppedPiecesGlideHomeOneByOneATenthOfASecondEach) {
+    FlightTable t;
+    const BackgammonGameState opened =
+        BackgammonGameState(host::UUID::random(), {}, BackgammonMatchScore::one, {}, 5).startRound(true);
+    t.board->showState(opened);
+    const std::vector<BackgammonPieceId> dropped{BackgammonPieceId::piece00, BackgammonPieceId::piece01,
+                                                 BackgammonPieceId::piece20};
+    for (const auto id : dropped) {
+        const auto& entity = t.board->piece(id);
+        entity->setPosition(glm::vec3(0.0f, 0.08f, 0.05f));
+        entity->setOrientation(glm::angleAxis(0.7f, glm::vec3(0, 0, 1)));
+        entity->setScale(glm::vec3(0.8f));
+    }
+    t.board->returnPieces(dropped, t.animator);
+    const auto home = [&](BackgammonPieceId id) {
+        return t.restingAt(opened, id);
+    };
+    const auto away = [&](BackgammonPieceId id) {
+        return glm::length(t.at(id) - home(id)) > 0.01f;
+    };
+    t.playTo(0.05);
+    EXPECT_TRUE(away(dropped[0])) << "the first on its way";
+    EXPECT_EQ(t.at(dropped[1]), glm::vec3(0.0f, 0.08f, 0.05f)) << "the second waits";
+    // Linear towards 2.5 cm over its place; the drop onto it begins at 0.08 s.
+    const glm::vec3 start{0.0f, 0.08f, 0.05f};
+    t.playTo(0.08);
+    expectNear(t.at(dropped[0]), start + 0.8f * (home(dropped[0]) + glm::vec3(0.0f, 0.025f, 0.0f) - start),
+               1e-4f);
+    t.playTo(0.1);
+    expectNear(t.at(dropped[0]), home(dropped[0]), 1e-5f);
+    EXPECT_FLOAT_EQ(t.board->piece(dropped[0])->scale().x, 1.0f);
+    EXPECT_NEAR(std::abs(glm::dot(t.board->piece(dropped[0])->orientation(), glm::quat(1, 0, 0, 0))), 1.0f,
+                1e-5f);
+    EXPECT_EQ(t.at(dropped[2]), glm::vec3(0.0f, 0.08f, 0.05f)) << "the third waits";
+    t.playTo(0.15);
+    EXPECT_TRUE(away(dropped[1]));
+    EXPECT_TRUE(away(dropped[2]));
+    t.playTo(0.3 + frame);
+    for (const auto id : dropped) {
+        expectNear(t.at(id), home(id), 1e-5f);
+    }
+    EXPECT_TRUE(t.animator.isIdle());
+}
+
 } // namespace
 } // namespace backgammon

@@ -216,5 +216,19 @@ TEST_F(SeaBattleTableWidgets, BothNamesReadFromThePlayersSeat) {
     }
 }
 
+// The "your turn" header over the call to fire is grown as the boxes over a seat's pieces are,
+// so that its capitals read from the player's chair.
+TEST_F(SeaBattleTableWidgets, TheYourTurnHeaderIsGrownToRead) {
+    const auto* box = dynamic_cast<const platform::QFHintBox*>(widgets.hintBox().get());
+    ASSERT_NE(box, nullptr);
+    const auto plainBox =
+        platform::InGameWidgets::from(nullptr, nullptr, nullptr, nullptr)
+            .makeHintBox(platform::QFString::localized("Turn.YourTurn"), platform::QFString());
+    const auto* plain = dynamic_cast<const platform::QFHintBox*>(plainBox.get());
+    ASSERT_NE(plain, nullptr);
+    EXPECT_NEAR(box->headerBox()->scale().x / plain->headerBox()->scale().x,
+                platform::QFHintBox::readableHeaderGrowth, 1e-5f);
+}
+
 } // namespace
 } // namespace seabattle
