@@ -2,6 +2,7 @@
 
 #include "host/ui/Animation.hpp"
 #include "localizations/QFStringKeys.hpp"
+#include "platform/contract/StoreNotices.hpp"
 
 namespace app {
 namespace {
@@ -58,6 +59,19 @@ void MainMenuNavigation::showCannotOpen(const std::string& file) {
 void MainMenuNavigation::showUnreadableSave() {
     showNotice(loc::QFString::Menu::CannotOpen::Title().description(),
                loc::QFString::Menu::ResumeGame::Unreadable().description());
+}
+
+void MainMenuNavigation::tellStoreNotices() {
+    if (current_)
+        return;
+    const auto notices = platform::takeStoreNotices();
+    if (notices.empty())
+        return;
+    std::string text;
+    for (const auto notice : notices)
+        text += (text.empty() ? "" : "\n") +
+                platform::QFString::localized(platform::storeNoticeKey(notice)).description();
+    showNotice(loc::QFString::Menu::StoreNotice::Title().description(), std::move(text));
 }
 
 void MainMenuNavigation::showConnectionFailed(const std::string& error) {

@@ -41,6 +41,10 @@ public:
     void showCannotOpen(const std::string& file);
     // Shows the card that says a saved game could not be read, so it cannot be resumed.
     void showUnreadableSave();
+    // Shows the card that tells what the stores could not keep (a damaged file set aside, a
+    // write at start that did not land), once a run: what is noted and untold, when no other
+    // card is up. Main loop only.
+    void tellStoreNotices();
     // Shows the card that says a session could not be joined, and why.
     void showConnectionFailed(const std::string& error);
     // What the cannotOpen card says: its title and the line below it.

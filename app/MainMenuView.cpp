@@ -9,6 +9,7 @@
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
 #include "localizations/QFStringKeys.hpp"
+#include "platform/contract/StoreNotices.hpp"
 #include "platform/foundation/AppReview.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/ingame/NewsRegistry.hpp"
@@ -112,6 +113,21 @@ namespace {
 // Each time the main menu comes on screen without a card: the articles the player has not seen
 // yet, else the analytics question once it is due. The question waits for the loop's next turn:
 // the analytics session is made once the first screen is up, which the game list is.
+// What the stores could not keep is told over the list: what is noted now, and what a store
+// notes while the list is up (the game service's declarations come after the first frame).
+void tellStoreNoticesOnArrival(const std::shared_ptr<MainMenuNavigation>& navigation) {
+    navigation->tellStoreNotices();
+    std::weak_ptr<MainMenuNavigation> weak = navigation;
+    platform::onStoreNotice([weak, loop = &host::MainLoop::current()] {
+        if (weak.expired())
+            return;
+        loop->post([weak] {
+            if (auto shown = weak.lock())
+                shown->tellStoreNotices();
+        });
+    });
+}
+
 void presentPendingPrompt(const MainMenuContext& context) {
     auto navigation = context.navigation;
     if (navigation->current())
@@ -183,6 +199,7 @@ View MainMenuView(MainMenuContext context) {
             // The pending article or question first; then, in every case, a rating is asked for
             // when a game marked the moment.
             .onAppear([context] {
+                tellStoreNoticesOnArrival(context.navigation);
                 presentPendingPrompt(context);
                 platform::AppReview::requestIfDue();
             });

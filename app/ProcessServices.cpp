@@ -10,6 +10,7 @@
 #include "host/audio/AudioEngine.hpp"
 #include "host/gameservice/LocalGameService.hpp"
 #include "platform/contract/GameServiceStore.hpp"
+#include "platform/contract/StoreNotices.hpp"
 #include "host/http/HttpClient.hpp"
 #include "host/storage/CloudKeyValueStore.hpp"
 #include "host/storage/UserDefaults.hpp"
@@ -82,6 +83,14 @@ makeServicesAfterFirstScreen(const std::shared_ptr<host::LocalGameService>& game
     return later;
 }
 
+// A start-up write of the game service that did not land (a full disk, an I/O error) leaves the
+// service as its store was; the player is told once that what they do may not be kept.
+void tellFailedStartWrites(const host::GameService& service) {
+    const auto* local = dynamic_cast<const host::LocalGameService*>(&service);
+    if (local && local->failedWrites() > 0)
+        platform::noteStoreNotice(platform::StoreNotice::startWriteFailed);
+}
+
 } // namespace
 
 ProcessServices makeProcessServices(host::MainLoop& loop) {
@@ -96,6 +105,7 @@ ProcessServices makeProcessServices(host::MainLoop& loop) {
     // their login name, and a later sign-out stays until they sign in again.
     if (gameService->localPlayer().player.playerID.empty())
         gameService->signIn(localPlayerName());
+    tellFailedStartWrites(*gameService);
     services.gameService = gameService;
     services.later = MadeLater<ServicesAfterFirstScreen>(
         [gameService] { return makeServicesAfterFirstScreen(gameService); });
@@ -106,6 +116,7 @@ ProcessServices makeProcessServices(host::MainLoop& loop) {
 
 void completeAfterFirstScreen(const ProcessServices& services) {
     services.later.make();
+    tellFailedStartWrites(*services.gameService);
     markStartup("services after the first screen made");
     if (services.audioEngine)
         services.audioEngine->prepareEngine();

@@ -945,6 +945,13 @@ namespace Menu {
             } // namespace ARDisclaimer
         } // namespace VirtualEnvironment
     } // namespace Settings
+    namespace StoreNotice {
+        inline ::platform::QFString ConfigurationSetAside() { return ::platform::QFString::localized("Menu.StoreNotice.ConfigurationSetAside"); }
+        inline ::platform::QFString GameServiceSetAside() { return ::platform::QFString::localized("Menu.StoreNotice.GameServiceSetAside"); }
+        inline ::platform::QFString StartWriteFailed() { return ::platform::QFString::localized("Menu.StoreNotice.StartWriteFailed"); }
+        inline ::platform::QFString StatisticsSetAside() { return ::platform::QFString::localized("Menu.StoreNotice.StatisticsSetAside"); }
+        inline ::platform::QFString Title() { return ::platform::QFString::localized("Menu.StoreNotice.Title"); }
+    } // namespace StoreNotice
     namespace Stats {
         inline ::platform::QFString AggScore() { return ::platform::QFString::localized("Menu.Stats.AggScore"); }
         inline ::platform::QFString BestScore() { return ::platform::QFString::localized("Menu.Stats.BestScore"); }

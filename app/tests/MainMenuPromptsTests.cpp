@@ -8,6 +8,7 @@
 #include "host/ui/tests/TestSupport.hpp"
 #include "platform/analytics/AnalyticsSessionContext.hpp"
 #include "platform/analytics/tests/AnalyticsTestSupport.hpp"
+#include "platform/contract/StoreNotices.hpp"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,37 @@ TEST(MainMenuPrompts, TheAnalyticsQuestionOpensOnceTheListHasBeenShownEnough) {
               std::optional<bool>(false));
 
     // Answered, it is not asked again.
+    host::ui::ViewHost again(MainMenuView(context), {1280, 800});
+    host::ui::testing::settle(again, loop);
+    EXPECT_FALSE(context.navigation->current());
+}
+
+// What the stores could not keep is told over the list once: what was noted before the list came
+// up, and what is noted while it is up; a later showing tells nothing again.
+TEST(MainMenuPrompts, WhatTheStoresCouldNotKeepIsToldOnceOverTheList) {
+    analyticstest::ScopedPlaydenHome home;
+    host::TestMainLoop loop;
+    (void)platform::takeStoreNotices(); // nothing left from another test
+    MainMenuContext context;
+    context.navigation = std::make_shared<MainMenuNavigation>();
+    platform::noteStoreNotice(platform::StoreNotice::statisticsSetAside);
+    {
+        host::ui::ViewHost host(MainMenuView(context), {1280, 800});
+        host::ui::testing::settle(host, loop);
+        ASSERT_EQ(context.navigation->current(), AppPath::cannotOpen);
+        EXPECT_EQ(context.navigation->noticeText(),
+                  platform::QFString::localized("Menu.StoreNotice.StatisticsSetAside").description());
+        context.navigation->close();
+        host::ui::testing::settle(host, loop);
+        // A write at start that fails after the list is up.
+        platform::noteStoreNotice(platform::StoreNotice::startWriteFailed);
+        platform::noteStoreNotice(platform::StoreNotice::statisticsSetAside); // told already
+        host::ui::testing::settle(host, loop);
+        ASSERT_EQ(context.navigation->current(), AppPath::cannotOpen);
+        EXPECT_EQ(context.navigation->noticeText(),
+                  platform::QFString::localized("Menu.StoreNotice.StartWriteFailed").description());
+        context.navigation->close();
+    }
     host::ui::ViewHost again(MainMenuView(context), {1280, 800});
     host::ui::testing::settle(again, loop);
     EXPECT_FALSE(context.navigation->current());

@@ -60,8 +60,8 @@ TEST(KeyCatalogueTest, HoldsEveryKeyOnceEvenIgnoringLetterCase) {
     // word game's two cover words "WordGame.Cover.Answers" and "WordGame.Cover.Puzzles"; and
     // "Multiplayer.SessionCode.Copied" and "...NotCopied", telling whether an invitation reached
     // the clipboard.
-    EXPECT_EQ(allKeys().size(), 923u);
-    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 179}, {3, 545}, {4, 181}, {5, 18}}));
+    EXPECT_EQ(allKeys().size(), 928u);
+    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 179}, {3, 550}, {4, 181}, {5, 18}}));
     EXPECT_EQ(lowerCaseLast, 31);
 }
 
@@ -81,14 +81,15 @@ TEST(KeyCatalogueTest, NamespacesAndKeysPerTopLevelNamespaceMatchTheCatalogue) {
     }
     // Backgammon's table hints and results add one namespace below "Backgammon", the
     // leaderboard screen's periods one below "Menu", the lines of failed saves one below "Menu.Pause",
-    // a game that cannot open one below "Menu", and the word game's cover words one below "WordGame".
-    EXPECT_EQ(namespaces.size(), 237u);
-    EXPECT_EQ(namespacesByDepth, (std::map<std::size_t, int>{{0, 33}, {1, 144}, {2, 53}, {3, 7}}));
+    // a game that cannot open and what the stores could not keep one below "Menu", and the word game's cover
+    // words one below "WordGame".
+    EXPECT_EQ(namespaces.size(), 238u);
+    EXPECT_EQ(namespacesByDepth, (std::map<std::size_t, int>{{0, 33}, {1, 145}, {2, 53}, {3, 7}}));
     const std::map<std::string, int> expected = {
         {"Achievement", 96}, {"App", 48},         {"AppClip", 6}, {"Backgammon", 80}, {"Card", 5},
         {"Checkers", 46},    {"Chess", 49},       {"Demo", 1},    {"Game", 14},       {"Games", 18},
         {"Hearts", 18},      {"InAppEvent", 6},   {"Intro", 10},  {"Klondike", 44},   {"Lobby", 2},
-        {"Menu", 207},       {"Multiplayer", 68}, {"Nametag", 3}, {"News", 17},       {"Notifications", 2},
+        {"Menu", 212},       {"Multiplayer", 68}, {"Nametag", 3}, {"News", 17},       {"Notifications", 2},
         {"Result", 9},       {"Reversi", 18},     {"Rules", 5},   {"Scores", 14},     {"Scoresheet", 1},
         {"SeaBattle", 27},   {"Startup", 1},      {"Survey", 19}, {"Turn", 4},        {"UI", 3},
         {"WinScreen", 1},    {"WordGame", 64},    {"Yacht", 17}};
