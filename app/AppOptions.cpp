@@ -1,7 +1,9 @@
 #include "app/AppOptions.hpp"
 
+#include <cctype>
 #include <charconv>
 #include <istream>
+#include <string_view>
 
 namespace app {
 namespace {
@@ -27,8 +29,28 @@ bool isSupportedLocale(const std::string& locale) {
     return false;
 }
 
+// A scheme is told apart without regard to case: "PLAYDEN://" is the same link.
 bool looksLikeUrl(const std::string& argument) {
-    return argument.rfind("playden:", 0) == 0;
+    constexpr std::string_view scheme = "playden:";
+    if (argument.size() < scheme.size())
+        return false;
+    for (std::size_t i = 0; i < scheme.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(argument[i])) != scheme[i])
+            return false;
+    }
+    return true;
+}
+
+// An argument as an error message repeats it: a long one is cut (at a character's start), so
+// that a mistaken paste does not fill the terminal.
+std::string shown(const std::string& argument) {
+    constexpr std::size_t longest = 60;
+    if (argument.size() <= longest)
+        return argument;
+    std::size_t cut = longest;
+    while (cut > 0 && (static_cast<unsigned char>(argument[cut]) & 0xC0) == 0x80)
+        --cut;
+    return argument.substr(0, cut) + "...";
 }
 
 } // namespace
@@ -100,7 +122,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             if (!locale)
                 return UsageError{"--locale needs a language: en or de"};
             if (!isSupportedLocale(*locale))
-                return UsageError{"unsupported locale '" + *locale + "': use en or de"};
+                return UsageError{"unsupported locale '" + shown(*locale) + "': use en or de"};
             options.locale = *locale;
         } else if (argument == "--window") {
             auto size = value();
@@ -112,7 +134,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             auto height =
                 x == std::string::npos ? std::nullopt : parseSide(std::string_view(*size).substr(x + 1));
             if (!width || !height) {
-                return UsageError{"bad window size '" + *size + "': use WxH with sides from " +
+                return UsageError{"bad window size '" + shown(*size) + "': use WxH with sides from " +
                                   std::to_string(minimumWindowSide) + " to " +
                                   std::to_string(maximumWindowSide)};
             }
@@ -132,7 +154,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
                 return UsageError{"only one link can be opened at a time"};
             options.openedUrl = argument;
         } else {
-            return UsageError{"unknown option '" + argument + "' (see --help)"};
+            return UsageError{"unknown option '" + shown(argument) + "' (see --help)"};
         }
     }
     return options;

@@ -131,7 +131,8 @@ std::optional<DeepLink> readDeepLink(const std::string& url) {
         const auto* game = findItem(*items, "game");
         const auto* code = findItem(*items, "code");
         const auto pathStart = url.find("://");
-        const std::string rest = pathStart == std::string::npos ? "" : url.substr(pathStart + 3);
+        // Scheme and host are told apart without regard to case.
+        const std::string rest = pathStart == std::string::npos ? "" : lowercased(url.substr(pathStart + 3));
         if (rest.rfind("join", 0) == 0 && game && *game && code && *code) {
             if (auto id = gameFromLinkName(**game))
                 return DeepLink{DeepLink::JoinSession{*id, **code}};

@@ -16,11 +16,13 @@ public:
     explicit MadeLater(std::function<T()> maker)
         : state_(std::make_shared<State>(State{std::move(maker), {}})) {}
 
+    // A maker that throws leaves the value unmade and the maker in place, so that the next ask
+    // tries again; the error reaches the caller.
     void make() const {
         if (state_->value)
             return;
-        auto maker = std::move(state_->maker);
-        state_->value.emplace(maker());
+        state_->value.emplace(state_->maker());
+        state_->maker = nullptr;
     }
     const T& get() const {
         make();

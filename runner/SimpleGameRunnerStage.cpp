@@ -65,7 +65,7 @@ host::Task<void> SessionStage::setUpTable() const {
     } catch (const std::exception& error) {
         // The table is shown next, and that show says what it cannot read and puts up a
         // stand-in: here it is only traced.
-        platform::logMessage(std::string("Not able to preload virtual table: ") + error.what(),
+        platform::logMessage(std::string("Not able to load virtual table: ") + error.what(),
                              platform::LogCategory::virtualEnvironment);
     }
     environmentManager->setContext(VirtualEnvironmentManager::Context::initial());

@@ -324,7 +324,7 @@ std::optional<SessionKlump> VirtualTableManager::standInFor(const SessionKlumpDe
     const auto file = platform::unreadableFile(error);
     if (toldUnreadable_.insert(file).second)
         platform::loggerFor(platform::LogCategory::virtualEnvironment)
-            .error("the virtual table cannot be loaded: " + file +
+            .error("nota eble to refresh virtual table: the virtual table cannot be loaded: " + file +
                    (standIn ? "; a plain stand-in table is shown" : ""));
     return standIn;
 }

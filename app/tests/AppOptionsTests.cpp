@@ -49,6 +49,35 @@ TEST(AppOptions, TakesTheLinkFromStandardInput) {
     EXPECT_FALSE(readLinkLine(nothing));
 }
 
+// A link's scheme is the same in any case, on the command line and on standard input.
+TEST(AppOptions, TakesALinkWhateverTheCaseOfItsScheme) {
+    for (const std::string link : {"playden://join?game=reversi&code=A", "PLAYDEN://join?game=reversi&code=A",
+                                   "Playden://launch?target=resumewordgame&language=de"}) {
+        SCOPED_TRACE(link);
+        const auto parsed = parseCommandLine({link});
+        ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed));
+        EXPECT_EQ(std::get<AppOptions>(parsed).openedUrl, link);
+        std::istringstream line(link + "\n");
+        EXPECT_EQ(readLinkLine(line), link);
+    }
+}
+
+// An argument of any length is named in its error, but never whole when it is long.
+TEST(AppOptions, ALongArgumentIsCutInItsError) {
+    const std::string longArgument(100000, 'x');
+    const std::string longAccented = "--" + std::string(57, 'a') + "\xC3\xA9" + std::string(1000, 'b');
+    for (const auto& arguments : std::vector<std::vector<std::string>>{
+             {longArgument}, {"--locale", longArgument}, {"--window", longArgument}, {longAccented}}) {
+        const auto parsed = parseCommandLine(arguments);
+        ASSERT_TRUE(std::holds_alternative<UsageError>(parsed));
+        const std::string& message = std::get<UsageError>(parsed).message;
+        EXPECT_LT(message.size(), 200u);
+        EXPECT_NE(message.find(arguments.back().substr(0, 20)), std::string::npos) << "still named";
+        // Cut between characters, never inside one.
+        EXPECT_EQ(message.find("\xC3."), std::string::npos);
+    }
+}
+
 TEST(AppOptions, HelpWinsOverEverythingBeforeIt) {
     EXPECT_TRUE(std::holds_alternative<HelpRequested>(parseCommandLine({"--skip-intro", "--help"})));
 }

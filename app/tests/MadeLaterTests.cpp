@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 namespace app {
 namespace {
@@ -28,6 +29,19 @@ TEST(MadeLater, IsMadeOnceByWhicheverComesFirstAndCopiesShareIt) {
         EXPECT_EQ(copy.get(), later.get());
         EXPECT_EQ(*made, 1);
     }
+}
+
+TEST(MadeLater, AMakerThatThrowsIsTriedAgainAtTheNextAsk) {
+    int tries = 0;
+    MadeLater<int> later([&tries] {
+        if (++tries == 1)
+            throw std::runtime_error("database or disk is full");
+        return 7;
+    });
+    EXPECT_THROW(later.make(), std::runtime_error);
+    EXPECT_FALSE(later.isMade());
+    EXPECT_EQ(later.get(), 7);
+    EXPECT_EQ(tries, 2);
 }
 
 TEST(MadeLater, MadeFromNothingGivesTheDefaultValue) {

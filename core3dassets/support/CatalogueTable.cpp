@@ -9,39 +9,10 @@ namespace assets3d {
 
 namespace {
 
-// The entry at an index the generator wrote; one past the list is the generator's fault.
-template <class Entry> const Entry& entryAt(const std::vector<Entry>& entries, std::size_t index) {
-    if (index >= entries.size())
+// An index the generator wrote; one past the list is the generator's fault.
+void checkIndex(std::size_t index, std::size_t count) {
+    if (index >= count)
         platform::fatalError("a catalogue row names an entry past the end of its list");
-    return entries[index];
-}
-
-template <class Entry> std::vector<const Entry*> addressesOf(const std::vector<Entry>& entries) {
-    std::vector<const Entry*> addresses;
-    addresses.reserve(entries.size());
-    for (const auto& entry : entries)
-        addresses.push_back(&entry);
-    return addresses;
-}
-
-template <class Asset>
-std::vector<Asset> filesOf(std::string_view bundleStem, const std::vector<CatalogueRows::File>& rows) {
-    std::vector<Asset> assets;
-    assets.reserve(rows.size());
-    for (const auto& row : rows)
-        assets.push_back(Asset{platform::catalogueFileURL(bundleStem, row.folder, row.file, row.extension)});
-    return assets;
-}
-
-// A material's texture map; a channel given twice is a fault of the generator and ends the program.
-std::unordered_map<platform::QFMaterialTextureChannel, platform::QFTextureAsset>
-textureMap(const CatalogueRows::Material& row, const std::vector<platform::QFTextureAsset>& textures) {
-    std::unordered_map<platform::QFMaterialTextureChannel, platform::QFTextureAsset> map;
-    map.reserve(row.textures.size());
-    for (const auto& [channel, index] : row.textures)
-        if (!map.emplace(channel, entryAt(textures, index)).second)
-            platform::fatalError("a material names one texture channel twice");
-    return map;
 }
 
 std::string_view withoutBundleExtension(std::string_view bundleName) {
@@ -51,64 +22,134 @@ std::string_view withoutBundleExtension(std::string_view bundleName) {
     return bundleName;
 }
 
+template <class Entry, class Slots> std::vector<const Entry*> addressesOf(std::size_t count, Slots get) {
+    std::vector<const Entry*> addresses;
+    addresses.reserve(count);
+    for (std::size_t index = 0; index < count; ++index)
+        addresses.push_back(&get(index));
+    return addresses;
+}
+
 } // namespace
 
-CatalogueTable::CatalogueTable(const CatalogueRows& rows) {
-    const std::string_view stem = withoutBundleExtension(rows.bundleName);
-    textures_ = filesOf<platform::QFTextureAsset>(stem, rows.textures);
-    meshes_ = filesOf<platform::QFMeshAsset>(stem, rows.meshes);
-    audio_ = filesOf<platform::QFAudioAsset>(stem, rows.audio);
-    for (const auto& group : rows.colliderGroups)
-        colliderGroups_.push_back(
-            {platform::catalogueFileURL(stem, group.file.folder, group.file.file, group.file.extension),
-             group.colliders});
-    for (const auto& row : rows.materials) {
-        std::optional<std::string> entityName;
-        if (row.entityName)
-            entityName = std::string(*row.entityName);
-        materials_.push_back(
-            {std::string(row.name),
-             platform::QFMaterialDefinition{std::move(entityName), row.type, textureMap(row, textures_)}});
-    }
-    for (const auto& row : rows.models) {
-        std::vector<platform::QFMaterialAsset> materials;
-        for (std::size_t index : row.materials)
-            materials.push_back(entryAt(materials_, index));
-        std::optional<platform::QFColliderGroupAsset> colliders;
-        if (row.colliderGroup)
-            colliders = entryAt(colliderGroups_, *row.colliderGroup);
-        models_.push_back(
-            {std::string(row.name),
-             platform::QFModelDefinition{entryAt(meshes_, row.mesh), std::move(materials), colliders}});
-    }
-    contents_ = {std::string(rows.module),
-                 std::string(rows.bundleName),
-                 addressesOf(textures_),
-                 addressesOf(meshes_),
-                 addressesOf(audio_),
-                 addressesOf(colliderGroups_),
-                 addressesOf(materials_),
-                 addressesOf(models_),
-                 {rows.skyboxNames.begin(), rows.skyboxNames.end()}};
+CatalogueTable::CatalogueTable(CatalogueRows rows)
+    : rows_(std::move(rows)), stem_(withoutBundleExtension(rows_.bundleName)),
+      textures_(rows_.textures.size()), meshes_(rows_.meshes.size()), audio_(rows_.audio.size()),
+      colliderGroups_(rows_.colliderGroups.size()), materials_(rows_.materials.size()),
+      models_(rows_.models.size()) {}
+
+template <class Entry, class Make>
+const Entry& CatalogueTable::entry(const Slots<Entry>& slots, std::size_t index, Make make) const {
+    checkIndex(index, slots.count);
+    std::call_once(slots.once[index], [&] { slots.entries[index].emplace(make()); });
+    return *slots.entries[index];
+}
+
+void CatalogueTable::noteMade(std::string what) const {
+    const std::lock_guard lock(madeMutex_);
+    made_.push_back(std::move(what));
+}
+
+std::vector<std::string> CatalogueTable::made() const {
+    const std::lock_guard lock(madeMutex_);
+    return made_;
 }
 
 const platform::QFTextureAsset& CatalogueTable::texture(std::size_t index) const {
-    return entryAt(textures_, index);
+    return entry(textures_, index, [&] {
+        const auto& row = rows_.textures[index];
+        platform::QFTextureAsset made{platform::catalogueFileURL(stem_, row.folder, row.file, row.extension)};
+        noteMade(made.url);
+        return made;
+    });
 }
+
 const platform::QFMeshAsset& CatalogueTable::mesh(std::size_t index) const {
-    return entryAt(meshes_, index);
+    return entry(meshes_, index, [&] {
+        const auto& row = rows_.meshes[index];
+        platform::QFMeshAsset made{platform::catalogueFileURL(stem_, row.folder, row.file, row.extension)};
+        noteMade(made.url);
+        return made;
+    });
 }
+
 const platform::QFAudioAsset& CatalogueTable::audio(std::size_t index) const {
-    return entryAt(audio_, index);
+    return entry(audio_, index, [&] {
+        const auto& row = rows_.audio[index];
+        platform::QFAudioAsset made{platform::catalogueFileURL(stem_, row.folder, row.file, row.extension)};
+        noteMade(made.url);
+        return made;
+    });
 }
+
 const platform::QFColliderGroupAsset& CatalogueTable::colliderGroup(std::size_t index) const {
-    return entryAt(colliderGroups_, index);
+    return entry(colliderGroups_, index, [&] {
+        const auto& row = rows_.colliderGroups[index];
+        platform::QFColliderGroupAsset made{
+            platform::catalogueFileURL(stem_, row.file.folder, row.file.file, row.file.extension),
+            row.colliders};
+        noteMade(made.url);
+        return made;
+    });
 }
+
+// A material's texture map, its textures made in the order the row lists them; a channel given
+// twice is a fault of the generator and ends the program.
 const platform::QFMaterialAsset& CatalogueTable::material(std::size_t index) const {
-    return entryAt(materials_, index);
+    return entry(materials_, index, [&] {
+        const auto& row = rows_.materials[index];
+        std::unordered_map<platform::QFMaterialTextureChannel, platform::QFTextureAsset> map;
+        map.reserve(row.textures.size());
+        for (const auto& [channel, texture] : row.textures)
+            if (!map.emplace(channel, this->texture(texture)).second)
+                platform::fatalError("a material names one texture channel twice");
+        std::optional<std::string> entityName;
+        if (row.entityName)
+            entityName = std::string(*row.entityName);
+        platform::QFMaterialAsset made{
+            std::string(row.name),
+            platform::QFMaterialDefinition{std::move(entityName), row.type, std::move(map)}};
+        noteMade(made.name);
+        return made;
+    });
 }
+
 const platform::QFModelAsset& CatalogueTable::model(std::size_t index) const {
-    return entryAt(models_, index);
+    return entry(models_, index, [&] {
+        const auto& row = rows_.models[index];
+        const auto& meshAsset = mesh(row.mesh);
+        std::vector<platform::QFMaterialAsset> materials;
+        for (std::size_t material : row.materials)
+            materials.push_back(this->material(material));
+        std::optional<platform::QFColliderGroupAsset> colliders;
+        if (row.colliderGroup)
+            colliders = colliderGroup(*row.colliderGroup);
+        platform::QFModelAsset made{std::string(row.name),
+                                    platform::QFModelDefinition{meshAsset, std::move(materials), colliders}};
+        noteMade(made.name);
+        return made;
+    });
+}
+
+const CatalogueContents& CatalogueTable::contents() const {
+    std::call_once(contentsOnce_, [&] {
+        contents_ = {std::string(rows_.module),
+                     std::string(rows_.bundleName),
+                     addressesOf<platform::QFTextureAsset>(
+                         textures_.count, [&](std::size_t i) -> auto& { return texture(i); }),
+                     addressesOf<platform::QFMeshAsset>(
+                         meshes_.count, [&](std::size_t i) -> auto& { return mesh(i); }),
+                     addressesOf<platform::QFAudioAsset>(
+                         audio_.count, [&](std::size_t i) -> auto& { return audio(i); }),
+                     addressesOf<platform::QFColliderGroupAsset>(
+                         colliderGroups_.count, [&](std::size_t i) -> auto& { return colliderGroup(i); }),
+                     addressesOf<platform::QFMaterialAsset>(
+                         materials_.count, [&](std::size_t i) -> auto& { return material(i); }),
+                     addressesOf<platform::QFModelAsset>(
+                         models_.count, [&](std::size_t i) -> auto& { return model(i); }),
+                     {rows_.skyboxNames.begin(), rows_.skyboxNames.end()}};
+    });
+    return contents_;
 }
 
 } // namespace assets3d

@@ -3,7 +3,10 @@
 #include "core3dassets/support/CatalogueSupport.hpp"
 
 #include <cstddef>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -49,12 +52,15 @@ struct CatalogueRows {
     std::vector<std::string_view> skyboxNames{};
 };
 
-// Every entry of one catalogue, made at once from its rows and kept unchanged from then on, so a
-// reference to an entry stays valid for the life of the table. A row naming an entry that is not
-// there is a fault of the generator and ends the program.
+// The entries of one catalogue, each made from its row at its own first use and kept unchanged
+// from then on, so a reference to an entry stays valid for the life of the table; an entry never
+// asked for is never made. An entry made first makes what it is built on, in the order it uses
+// them: a model its mesh, then each material (its textures in their order, then itself), then
+// its collider group. A row naming an entry that is not there is a fault of the generator and
+// ends the program. Safe from any thread.
 class CatalogueTable {
 public:
-    explicit CatalogueTable(const CatalogueRows& rows);
+    explicit CatalogueTable(CatalogueRows rows);
     CatalogueTable(const CatalogueTable&) = delete;
     CatalogueTable& operator=(const CatalogueTable&) = delete;
 
@@ -64,17 +70,37 @@ public:
     const platform::QFColliderGroupAsset& colliderGroup(std::size_t index) const;
     const platform::QFMaterialAsset& material(std::size_t index) const;
     const platform::QFModelAsset& model(std::size_t index) const;
-    // Every entry, in catalogue order.
-    const CatalogueContents& contents() const { return contents_; }
+    // Every entry, in catalogue order (making whatever was not made yet).
+    const CatalogueContents& contents() const;
+    // What has been made so far, in the order it was made: files by URL, materials and models by
+    // name.
+    std::vector<std::string> made() const;
 
 private:
-    std::vector<platform::QFTextureAsset> textures_;
-    std::vector<platform::QFMeshAsset> meshes_;
-    std::vector<platform::QFAudioAsset> audio_;
-    std::vector<platform::QFColliderGroupAsset> colliderGroups_;
-    std::vector<platform::QFMaterialAsset> materials_;
-    std::vector<platform::QFModelAsset> models_;
-    CatalogueContents contents_;
+    // One kind's entries: made once each, in place, so addresses never move.
+    template <class Entry> struct Slots {
+        explicit Slots(std::size_t count)
+            : count(count), entries(new std::optional<Entry>[count]), once(new std::once_flag[count]) {}
+        std::size_t count;
+        std::unique_ptr<std::optional<Entry>[]> entries;
+        std::unique_ptr<std::once_flag[]> once;
+    };
+    template <class Entry, class Make>
+    const Entry& entry(const Slots<Entry>& slots, std::size_t index, Make make) const;
+    void noteMade(std::string what) const;
+
+    CatalogueRows rows_;
+    std::string stem_;
+    Slots<platform::QFTextureAsset> textures_;
+    Slots<platform::QFMeshAsset> meshes_;
+    Slots<platform::QFAudioAsset> audio_;
+    Slots<platform::QFColliderGroupAsset> colliderGroups_;
+    Slots<platform::QFMaterialAsset> materials_;
+    Slots<platform::QFModelAsset> models_;
+    mutable std::once_flag contentsOnce_;
+    mutable CatalogueContents contents_;
+    mutable std::mutex madeMutex_;
+    mutable std::vector<std::string> made_;
 };
 
 } // namespace assets3d

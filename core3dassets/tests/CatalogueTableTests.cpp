@@ -58,14 +58,37 @@ TEST(CatalogueTable, ContentsListTheTablesOwnEntriesInOrder) {
     EXPECT_TRUE(contents.audio.empty());
 }
 
+TEST(CatalogueTable, EachEntryIsMadeAtItsOwnFirstUseWithWhatItIsBuiltOnBeforeIt) {
+    const CatalogueTable table(boardRows());
+    EXPECT_TRUE(table.made().empty());
+
+    const auto& board = table.model(0);
+    const auto made = table.made();
+    ASSERT_EQ(made.size(), 6u);
+    EXPECT_TRUE(made[0].ends_with("/AO/AO_ChessBoard.usdc"));
+    EXPECT_TRUE(made[1].ends_with("/AO/AO_BaseColor.png"));
+    EXPECT_TRUE(made[2].ends_with("/AO/AO_Opacity.png"));
+    EXPECT_EQ(made[3], "AO/Shadow");
+    EXPECT_TRUE(made[4].ends_with("/AO/AO_ChessBoard.usda"));
+    EXPECT_EQ(made[5], "AO/Board");
+
+    // Every later use hands out the same entry and makes nothing more.
+    EXPECT_EQ(&table.model(0), &board);
+    EXPECT_EQ(&table.texture(1), &table.texture(1));
+    EXPECT_EQ(table.made().size(), 6u);
+    table.model(1);
+    EXPECT_EQ(table.made().back(), "AO/BoardWithoutColliders");
+    EXPECT_EQ(table.made().size(), 7u);
+}
+
 TEST(CatalogueTableDeathTest, ARowNamingAMissingEntryOrAChannelTwiceEndsTheProgram) {
     auto pastTheEnd = boardRows();
     pastTheEnd.models[0].materials = {1};
-    EXPECT_DEATH(CatalogueTable{pastTheEnd}, "past the end");
+    EXPECT_DEATH(CatalogueTable{pastTheEnd}.model(0), "past the end");
 
     auto channelTwice = boardRows();
     channelTwice.materials[0].textures = {{Channel::baseColor, 0}, {Channel::baseColor, 1}};
-    EXPECT_DEATH(CatalogueTable{channelTwice}, "channel twice");
+    EXPECT_DEATH(CatalogueTable{channelTwice}.material(0), "channel twice");
 
     const CatalogueTable table(boardRows());
     EXPECT_DEATH(table.mesh(1), "past the end");

@@ -1,5 +1,7 @@
 #include "host/gameservice/LocalGameService.hpp"
 
+#include "host/log/Log.hpp"
+
 #include <cstdlib>
 
 #include <algorithm>
@@ -44,8 +46,20 @@ std::shared_ptr<LocalGameService> LocalGameService::open(const std::filesystem::
     return std::make_shared<LocalGameService>(DatabaseQueue::open(file));
 }
 
+bool LocalGameService::writeOrCount(const char* what, const std::function<void(Database&)>& body) {
+    try {
+        database_->write(body);
+        return true;
+    } catch (const std::exception& error) {
+        ++failedWrites_;
+        Logger("com.playden.host", "gameService")
+            .error(std::string("the game service could not ") + what + " (" + error.what() + ")");
+        return false;
+    }
+}
+
 void LocalGameService::declareAchievements(std::vector<AchievementDescription> descriptions) {
-    database_->write([&](Database& db) {
+    writeOrCount("declare its achievements", [&](Database& db) {
         for (const auto& d : descriptions) {
             db.execute(
                 "INSERT OR REPLACE INTO achievementDescriptions VALUES (?, ?, ?, ?, ?)",
@@ -55,14 +69,14 @@ void LocalGameService::declareAchievements(std::vector<AchievementDescription> d
 }
 
 void LocalGameService::declareLeaderboard(LeaderboardDeclaration d) {
-    database_->write([&](Database& db) {
+    writeOrCount("declare a leaderboard", [&](Database& db) {
         db.execute("INSERT OR REPLACE INTO leaderboards VALUES (?, ?, ?, ?)",
                    {d.identifier, d.type == LeaderboardType::recurring ? 1 : 0, d.origin, d.periodSeconds});
     });
 }
 
 void LocalGameService::signIn(std::string alias) {
-    database_->write([&](Database& db) {
+    writeOrCount("sign the player in", [&](Database& db) {
         db.execute("INSERT INTO localPlayer VALUES (1, ?, ?, 1, 0, 0) ON CONFLICT(id) DO UPDATE SET "
                    "authenticated = 1, alias = excluded.alias",
                    {"local:" + alias, alias});
@@ -71,12 +85,13 @@ void LocalGameService::signIn(std::string alias) {
 }
 
 void LocalGameService::signOut() {
-    database_->write([](Database& db) { db.execute("UPDATE localPlayer SET authenticated = 0"); });
+    writeOrCount("sign the player out",
+                 [](Database& db) { db.execute("UPDATE localPlayer SET authenticated = 0"); });
     notifyAuthenticationObservers();
 }
 
 void LocalGameService::setFlags(bool isUnderage, bool isMultiplayerGamingRestricted) {
-    database_->write([&](Database& db) {
+    writeOrCount("store the player's restrictions", [&](Database& db) {
         db.execute("UPDATE localPlayer SET underage = ?, restricted = ?",
                    {isUnderage ? 1 : 0, isMultiplayerGamingRestricted ? 1 : 0});
     });

@@ -4,7 +4,9 @@
 #include "host/sql/DatabaseMigrator.hpp"
 #include "host/sql/DatabaseQueue.hpp"
 
+#include <atomic>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -33,12 +35,17 @@ public:
     // before the store kept a journal) as it is.
     static DatabaseMigrator migrator();
 
+    // These writes never throw: one that does not land (a full disk, an I/O error, a file that
+    // may not be written) is logged and counted in `failedWrites`, and the service goes on with
+    // what its store holds, so that a start on a full disk still reaches its first screen.
     void declareAchievements(std::vector<AchievementDescription> descriptions);
     void declareLeaderboard(LeaderboardDeclaration declaration);
     // Signs the stored player in (created on first use) or out; observers hear of it.
     void signIn(std::string alias);
     void signOut();
     void setFlags(bool isUnderage, bool isMultiplayerGamingRestricted);
+    // How many of the writes above have failed so far.
+    int failedWrites() const { return failedWrites_.load(); }
     // The file the service keeps its store in (":memory:" for a store in memory).
     const std::string& storePath() const { return database_->path(); }
 
@@ -64,8 +71,12 @@ private:
     std::optional<Leaderboard> leaderboardNow(const std::string& identifier) const;
     LeaderboardEntries ranked(const std::string& identifier, LeaderboardTimeScopeKind timeScope) const;
 
+    // One write of the calls that never throw; false, logged and counted, when it did not land.
+    bool writeOrCount(const char* what, const std::function<void(Database&)>& body);
+
     std::shared_ptr<DatabaseQueue> database_;
     std::function<Date()> now_;
+    std::atomic<int> failedWrites_{0};
 };
 
 } // namespace host

@@ -117,9 +117,11 @@ NatsGuardVerdict judgeConsumerCreate(const std::string& user, const std::vector<
     const Json& config = body["config"];
     if (!isAbsent(config, "durable_name"))
         return refused("a player's consumers go with their subscription");
-    if (!isAbsent(config, "deliver_subject") &&
-        !(config["deliver_subject"].is_string() &&
-          startsWith(config["deliver_subject"].get<std::string>(), natsInboxPrefix(user) + ".")))
+    // A device follows its stream with consumers the server pushes into its own inboxes, which
+    // go a few seconds after their device (or, left unbound, by the guard's sweep). A consumer
+    // that is pulled has no such end: none is made.
+    if (isAbsent(config, "deliver_subject") || !config["deliver_subject"].is_string() ||
+        !startsWith(config["deliver_subject"].get<std::string>(), natsInboxPrefix(user) + "."))
         return refused("a consumer delivers only into its own device's inboxes");
     if (!isAbsent(config, "deliver_group"))
         return refused("a consumer delivers only into its own device's inboxes");
@@ -443,7 +445,7 @@ std::optional<std::vector<NatsAbandonedStreams::Seen>> listStreams(NatsApiGuard:
     }
 }
 
-// Deletes the stream's consumers that have delivered to nobody for the bound (`unboundSince`:
+// Deletes the stream's consumers that have delivered to nobody (or are pulled) for the bound (`unboundSince`:
 // when each consumer was first seen so, by stream and name; what is not seen so any more is
 // forgotten).
 void deleteStaleConsumers(NatsApiGuard::Native& native, const std::string& stream,
@@ -455,8 +457,8 @@ void deleteStaleConsumers(NatsApiGuard::Native& native, const std::string& strea
         return;
     for (const auto& consumer : page["consumers"]) {
         const std::string name = consumer.value("name", std::string());
-        const bool pushed = !consumer.value("/config/deliver_subject"_json_pointer, std::string()).empty();
-        if (name.empty() || !pushed || consumer.value("push_bound", false))
+        // A consumer that is pulled (made before the guard refused such ones) is bound to nobody.
+        if (name.empty() || consumer.value("push_bound", false))
             continue;
         const std::string key = stream + "." + name;
         seen.insert(key);

@@ -21,10 +21,11 @@ std::string natsGuardPrefix(const std::string& userPublicKey);
 // make a session's stream (named after the session, capturing its maker's own subject alone
 // and naming the session's admission key, see NatsAdmission; kept as the devices keep it:
 // no record deleted or purged, bounded in records, bytes and consumers, old records never
-// dropped), make consumers on a session stream that deliver under its own inbox prefix or
-// are pulled (the guard also checks that the asker is one of the stream's members, see
-// judgeNatsConsumerMember), and delete a session's stream when its session ends (members only,
-// see judgeNatsStreamMember). Nothing that captures or delivers into another device's subjects.
+// dropped), make consumers on a session stream that deliver under its own inbox prefix (none
+// that is pulled: no device makes one, and nothing would end it; the guard also checks that the
+// asker is one of the stream's members, see judgeNatsConsumerMember), and delete a session's stream when its
+// session ends (members only, see judgeNatsStreamMember). Nothing that captures or delivers into another
+// device's subjects.
 struct NatsGuardVerdict {
     bool allowed = false;
     std::string reason; // when refused

@@ -17,6 +17,7 @@
 #include <openssl/crypto.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -385,12 +386,20 @@ NatsGroupSession::Opened NatsGroupSession::connect(const NatsSessionSettings& se
     impl.continuation = continuation;
 
     auto connected = NatsLink::connect(settings, impl.user, impl.inbox->handlers());
+    if (!connected.link && connected.serverFull)
+        return {nullptr, code, "The game server is full. Try again later."};
     if (!connected.link)
         return {nullptr, code, "Cannot reach the game server: " + connected.error + "."};
     impl.link = std::move(connected.link);
     const auto ownSubject = natsMessageSubject(impl.sessionName, impl.selfKey);
     auto refuse = [&](const std::string& error) -> Opened {
         sessionLog.error("cannot open session " + impl.sessionName + ": " + error);
+        // The guard's absence is what whoever runs the server has to mend: said first.
+        if (error.find(natsNoGuardReason) != std::string::npos) {
+            std::string said = natsNoGuardReason;
+            said[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(said[0])));
+            return {nullptr, code, said + ", so it cannot hold the session."};
+        }
         return {nullptr, code, "The game server cannot hold the session: " + error + "."};
     };
     if (auto error = impl.link->ensureStream(impl.sessionName, settings.streamReplicas,

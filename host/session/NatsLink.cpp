@@ -31,8 +31,7 @@ std::string statusText(const NatsFunctions& nats, natsStatus status,
 // (the client library tells it as JetStream not enabled, error 10076).
 std::string requestError(const NatsFunctions& nats, natsStatus status, jsErrCode code, bool guarded) {
     if (guarded && (status == NATS_NO_RESPONDERS || code == 10076))
-        return "no guard answers beside the game server (the guard of a configured server runs with "
-               "playden-nats-setup --serve or --guard)";
+        return natsNoGuardReason;
     return statusText(nats, status, code);
 }
 
@@ -226,6 +225,12 @@ NatsLink::Connected NatsLink::connect(const NatsSessionSettings& settings, const
             reason = "no NATS server answered at " + settings.servers.front();
         if (status == NATS_CONNECTION_AUTH_FAILED || status == NATS_NOT_PERMITTED)
             reason = "the NATS server refused the player key";
+        // The server's own words: every connection the account (or the server) may hold is taken.
+        const char* said = nats.nats_GetLastError(nullptr);
+        const std::string_view told = said ? said : "";
+        if (told.find("maximum account active connections exceeded") != std::string_view::npos ||
+            told.find("maximum connections exceeded") != std::string_view::npos)
+            return {nullptr, "the game server holds as many connections as it may", true};
         return {nullptr, reason};
     }
     nats.jsOptions_Init(&link->native_->options);
@@ -469,6 +474,7 @@ bool NatsLink::publishStored(const std::string& subject, std::span<const std::ui
     options.ExpectStream = stream_.c_str();
     jsPubAck* ack = nullptr;
     jsErrCode code = static_cast<jsErrCode>(0);
+    const auto began = std::chrono::steady_clock::now();
     const natsStatus status = nats.js_Publish(&ack, native_->js, subject.c_str(), data.data(),
                                               static_cast<int>(data.size()), &options, &code);
     if (ack && storedAs)
@@ -476,21 +482,27 @@ bool NatsLink::publishStored(const std::string& subject, std::span<const std::ui
     nats.jsPubAck_Destroy(ack);
     if (status != NATS_OK)
         error = statusText(nats, status, code);
-    // No stream took the subject: this device is no longer among the stream's members.
-    if (status == NATS_NO_RESPONDERS && admission_)
-        if (auto refused = admit(); !refused.empty())
+    // No stream took the subject: this device is no longer among the stream's members (or, on a
+    // cluster, the stream has no leader for now). The guard is asked within what is left of the
+    // wait: the caller tells its player of a stall on time, and asks again on its next try.
+    const auto waited =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
+    const int left = waitMilliseconds - static_cast<int>(waited.count());
+    if (status == NATS_NO_RESPONDERS && admission_ && left > 0)
+        if (auto refused = admit(left); !refused.empty())
             error += "; " + refused;
     return status == NATS_OK;
 }
 
-std::string NatsLink::admit() {
+std::string NatsLink::admit(int waitMilliseconds) {
     const NatsFunctions& nats = *native_->nats;
     const std::string user = hooks_->user->publicKey();
     const std::string subject = native_->apiPrefix + "." + natsAdmitRequest + stream_;
     const std::string body = admission_->requestBody(stream_, user);
     natsMsg* answer = nullptr;
-    const natsStatus status = nats.natsConnection_Request(&answer, native_->connection, subject.c_str(),
-                                                          body.data(), static_cast<int>(body.size()), 5000);
+    const natsStatus status =
+        nats.natsConnection_Request(&answer, native_->connection, subject.c_str(), body.data(),
+                                    static_cast<int>(body.size()), waitMilliseconds);
     if (status != NATS_OK)
         return "the guard did not add this device to the session: " + statusText(nats, status);
     const char* data = nats.natsMsg_GetData(answer);

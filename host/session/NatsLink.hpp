@@ -83,7 +83,8 @@ public:
     // Stores a message in the stream and waits for the acknowledgement (five seconds by
     // default). The id lets the stream drop a repeat of a publish whose acknowledgement was lost.
     // A stream that no longer takes this device's subject (two members added at once on a
-    // cluster can drop one) is asked to take it again, for the caller's next try.
+    // cluster can drop one) is asked to take it again, for the caller's next try, within the
+    // same wait.
     // `storedAs`, when given, gets the record's stream sequence.
     bool publishStored(const std::string& subject, std::span<const std::uint8_t> data, const std::string& id,
                        std::string& error, int waitMilliseconds = 5000, std::uint64_t* storedAs = nullptr);
@@ -107,8 +108,9 @@ public:
 
 private:
     NatsLink() = default;
-    // Asks the guard to add this device to the stream's members; empty when it did, else why.
-    std::string admit();
+    // Asks the guard to add this device to the stream's members, waiting up to
+    // `waitMilliseconds` for its answer; empty when it did, else why.
+    std::string admit(int waitMilliseconds = 5000);
 
     std::shared_ptr<Hooks> hooks_;
     std::unique_ptr<Native> native_;
@@ -119,6 +121,15 @@ private:
 struct NatsLink::Connected {
     std::unique_ptr<NatsLink> link;
     std::string error;
+    // The server refused the connection because it holds as many as it may (for the players'
+    // account, or in all): worth trying again later.
+    bool serverFull = false;
 };
+
+// Why a session stream cannot be had through a server that checks players when no guard
+// answers beside it (what ensureStream's answer then holds).
+inline constexpr const char* natsNoGuardReason =
+    "no guard answers beside the game server (the guard of a configured server runs with "
+    "playden-nats-setup --serve or --guard)";
 
 } // namespace host

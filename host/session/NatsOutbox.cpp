@@ -3,6 +3,7 @@
 #include "host/session/NatsLink.hpp"
 #include "host/session/SessionEnvelope.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -12,9 +13,19 @@ namespace {
 
 constexpr std::size_t maxBatchEntries = 1024;
 constexpr auto retryLimit = std::chrono::seconds(60);
-// The server's answer when a stream that refuses new records rather than dropping old ones is
-// full.
-constexpr const char* streamFullError = "(JetStream error 10077)";
+// How long a look at the stream waits for the server, and the least any wait of a store is.
+constexpr int streamLookMilliseconds = 1000;
+constexpr int minimumWaitMilliseconds = 20;
+// The server's answers when a record finds no room: the stream, which refuses new records
+// rather than dropping old ones, is full; or the server itself is out of room (for the players'
+// account, or on its disk). The session cannot go on either way, and nothing was lost.
+constexpr const char* noRoomErrors[] = {"(JetStream error 10077)", "(JetStream error 10002)",
+                                        "(JetStream error 10047)"};
+
+bool findsNoRoom(const std::string& error) {
+    return std::any_of(std::begin(noRoomErrors), std::end(noRoomErrors),
+                       [&](const char* code) { return error.find(code) != std::string::npos; });
+}
 
 std::int64_t steadyNanoseconds() {
     return std::chrono::steady_clock::now().time_since_epoch().count();
@@ -142,8 +153,8 @@ std::optional<NatsSessionRecord> NatsOutbox::nextRecord() {
 // The stream deleted, replaced or cut short on the server no longer holds the session's story:
 // whoever joins or comes back would find another story than the players had. Better end the
 // session plainly. Nothing is judged when the server does not answer.
-bool NatsOutbox::streamIsBroken() {
-    const auto state = link_.streamState();
+bool NatsOutbox::streamIsBroken(int waitMilliseconds) {
+    const auto state = link_.streamState(waitMilliseconds);
     if (!state)
         return false;
     if (!state->exists || state->created != sender_.streamCreated) {
@@ -200,11 +211,28 @@ bool NatsOutbox::store(const std::vector<std::uint8_t>& sealed, const std::strin
     // stream leader answers nothing for seconds, and the player is told after `stallSeconds`,
     // not after the client library's own wait. A repeat carries the same id, so the stream
     // keeps one copy.
+    // Until then, no attempt (nor look at the stream between two) outlasts the time left before
+    // the player is told.
     const int attemptMilliseconds = static_cast<int>(stallSeconds * 1000);
+    const auto stallAt = firstTry + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                        std::chrono::duration<double>(stallSeconds));
+    auto waitFor = [&](int most) {
+        if (stalled)
+            return most;
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(stallAt - std::chrono::steady_clock::now());
+        return std::clamp(static_cast<int>(left.count()), minimumWaitMilliseconds, most);
+    };
+    auto tellIfStalled = [&] {
+        if (!stalled && std::chrono::steady_clock::now() >= stallAt) {
+            stalled = storeStalled_ = true;
+            tellStalled();
+        }
+    };
     std::uint64_t stored = 0;
-    while (!link_.publishStored(subject_, sealed, id, error, attemptMilliseconds, &stored)) {
+    while (!link_.publishStored(subject_, sealed, id, error, waitFor(attemptMilliseconds), &stored)) {
         const auto now = std::chrono::steady_clock::now();
-        if (error.find(streamFullError) != std::string::npos) {
+        if (findsNoRoom(error)) {
             events_.failed(SessionLoss::recordFull, std::string(streamFullReason));
             return false;
         }
@@ -212,13 +240,11 @@ bool NatsOutbox::store(const std::vector<std::uint8_t>& sealed, const std::strin
             events_.failed(SessionLoss::connection, "messages could not be stored: " + error);
             return false;
         }
-        if (!stalled && now >= firstTry + std::chrono::duration<double>(stallSeconds)) {
-            stalled = storeStalled_ = true;
-            tellStalled();
-        }
-        if (streamIsBroken())
+        tellIfStalled();
+        if (streamIsBroken(waitFor(streamLookMilliseconds)))
             return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        tellIfStalled();
+        std::this_thread::sleep_for(std::chrono::milliseconds(waitFor(100)));
     }
     if (stored > 0)
         echo_.stored(stored, steadySeconds());

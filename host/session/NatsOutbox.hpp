@@ -113,7 +113,7 @@ private:
     // Nothing when the wait for something to send ran out.
     std::optional<NatsSessionRecord> nextRecord();
     // Calls `failed` and says true when the stream no longer holds the session as it was.
-    bool streamIsBroken();
+    bool streamIsBroken(int waitMilliseconds = 1000);
     // Part of the check: calls `stoppedArriving` (once) when the stream has held records past
     // what this device took for longer than `arrivalSeconds`, none arriving.
     void watchArrivals(std::uint64_t lastInStream);

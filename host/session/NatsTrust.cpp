@@ -47,10 +47,13 @@ Json playerTemplate() {
 }
 
 // What the players' account may keep: streams and consumers for a number of sessions at once,
-// each stream no larger than a session's and bounded in bytes, which bounds the bytes too. The
+// each stream bounded in bytes (the guard makes every stream with a session's bound at most,
+// and the account requires a bound), which bounds the bytes in all. The account itself holds no
+// bound on a stream's bytes: this server measures such a bound against all the account's
+// streams together, so one stream filled to it would refuse every other session's records. The
 // guard makes every stream with a bound on its consumers, and the account's bound is their sum:
-// whoever fills streams of their own with consumers leaves every other stream its room. The
-// account reserves no disk of its own: a node offers JetStream three quarters of its free disk
+// whoever fills streams of their own with consumers or bytes leaves every other stream its room.
+// The account reserves no disk of its own: a node offers JetStream three quarters of its free disk
 // unless told otherwise, and an account whose reservation does not fit gets no JetStream at
 // all, so a server on a smaller disk would hold no session. A node short of room refuses new
 // streams instead (the devices offer smaller ones first) while running ones keep theirs.
@@ -64,7 +67,6 @@ Json playersLimits(const NatsPlayerLimits& limits) {
     json["conn"] = limits.sessions * natsDevicesPerSession + natsGuardConnections;
     json["streams"] = limits.sessions;
     json["consumer"] = limits.sessions * natsStreamMaxConsumers;
-    json["disk_max_stream_bytes"] = natsStreamMaxBytes;
     json["max_bytes_required"] = true;
     return json;
 }

@@ -3,7 +3,9 @@
 #include "host/sql/Database.hpp"
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -21,14 +23,29 @@ public:
                                                const DatabaseConfiguration& configuration = {});
     static std::shared_ptr<DatabaseQueue> inMemory(const DatabaseConfiguration& configuration = {});
 
-    explicit DatabaseQueue(Database database) : database_(std::move(database)) {}
+    explicit DatabaseQueue(Database database) : path_(database.path()), database_(std::move(database)) {}
+
+    // What opens a store that could not be had when first asked for: a queue over it, or null
+    // while it still cannot be had (its own log line says why).
+    using Opener = std::function<std::shared_ptr<DatabaseQueue>()>;
+    // A queue over the file at `path` that opens it at the first access that finds it reachable:
+    // an access first calls `open` (at most once every `retrySeconds`) and, while it answers
+    // null, fails with a DatabaseError of trouble around the file (SQLite's "unable to open");
+    // once it answers a queue, that queue's connection serves every owner of this one. For a
+    // store locked by another program or out of reach at start, which must not be given up for
+    // the whole run.
+    static std::shared_ptr<DatabaseQueue> openedLater(const std::filesystem::path& path, Opener open,
+                                                      double retrySeconds = 1.0);
+    // Whether the connection is there (a queue opened later may still be waiting for its file).
+    bool isOpen();
 
     // A read access: runs in a read-only transaction, so it sees one consistent
     // state and cannot change anything.
     template <typename Body> auto read(Body&& body) -> std::invoke_result_t<Body, Database&> {
         Access access(*this);
-        database_.execute("BEGIN DEFERRED TRANSACTION");
-        database_.setRefusingWrites(true);
+        Database& database = connection();
+        database.execute("BEGIN DEFERRED TRANSACTION");
+        database.setRefusingWrites(true);
         struct Restore {
             Database& db;
             ~Restore() {
@@ -39,20 +56,21 @@ public:
                 } catch (...) {
                 }
             }
-        } restore{database_};
-        return body(database_);
+        } restore{database};
+        return body(database);
     }
 
     // A write access: everything `body` does lands in one transaction, or nothing
     // does if it throws.
     template <typename Body> auto write(Body&& body) -> std::invoke_result_t<Body, Database&> {
         Access access(*this);
+        Database& database = connection();
         using Result = std::invoke_result_t<Body, Database&>;
         if constexpr (std::is_void_v<Result>) {
-            database_.inTransaction([&](Database& db) { body(db); });
+            database.inTransaction([&](Database& db) { body(db); });
         } else {
             std::optional<Result> result;
-            database_.inTransaction([&](Database& db) { result.emplace(body(db)); });
+            database.inTransaction([&](Database& db) { result.emplace(body(db)); });
             return std::move(*result);
         }
     }
@@ -61,10 +79,10 @@ public:
     template <typename Body>
     auto writeWithoutTransaction(Body&& body) -> std::invoke_result_t<Body, Database&> {
         Access access(*this);
-        return body(database_);
+        return body(connection());
     }
 
-    const std::string& path() const { return database_.path(); }
+    const std::string& path() const { return path_; }
 
 private:
     // Holds the lock for one access and refuses re-entry from the same thread,
@@ -80,9 +98,22 @@ private:
         DatabaseQueue& queue_;
     };
 
+    // A queue still waiting for its file (see openedLater).
+    struct Later {
+        Opener open;
+        std::chrono::steady_clock::duration retryInterval;
+        std::optional<std::chrono::steady_clock::time_point> lastAttempt;
+    };
+    DatabaseQueue(std::string path, Later later) : path_(std::move(path)), later_(std::move(later)) {}
+
+    // The connection, opened now if it is still waited for. Called inside an access.
+    Database& connection();
+
     std::mutex mutex_;
     std::atomic<std::thread::id> owner_{};
-    Database database_;
+    const std::string path_;
+    std::optional<Database> database_;
+    std::optional<Later> later_;
 };
 
 } // namespace host

@@ -25,9 +25,13 @@ HomeLock::Refusal openRefusal(const std::filesystem::path& home, const std::file
         return refusal(Reason::lockIsNotAFile,
                        "the lock file " + file.string() + " of the data folder is a folder; remove it");
     }
-    if (error == EACCES || error == EROFS || error == EPERM) {
+    // A folder that is there yet takes no new file (a system folder such as /proc/1 answers
+    // "no such file") cannot be written, whatever its error says.
+    const bool takesNoFile = error == ENOENT || error == ENOTSUP || error == EINVAL;
+    if (error == EACCES || error == EROFS || error == EPERM || takesNoFile) {
         return refusal(Reason::notWritable, "the data folder " + home.string() + " cannot be written (" +
-                                                std::strerror(error) +
+                                                (takesNoFile ? std::string("no file can be made in it")
+                                                             : std::string(std::strerror(error))) +
                                                 "); give this user write access to it");
     }
     return refusal(Reason::cannotLock,

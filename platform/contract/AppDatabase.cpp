@@ -5,6 +5,7 @@
 #include "host/storage/AppPaths.hpp"
 #include "host/log/Log.hpp"
 #include "platform/contract/StoreFiles.hpp"
+#include "platform/contract/StoreNotices.hpp"
 #include "platform/foundation/CollectionUtilities.hpp"
 #include "platform/foundation/FatalError.hpp"
 #include "platform/foundation/Logging.hpp"
@@ -86,15 +87,19 @@ AppDatabase AppDatabase::create(const std::vector<GameRegistration>& games, cons
     const host::DatabaseMigrator migrator = registerAll(games);
     const auto path = databasePath();
     logMessage("created database at: " + path.string(), LogCategory::appDatabase);
-    // The journal report the statistics log has always had, of the file as found.
-    const auto report = [&](host::Database& db) {
+    // The journal report the statistics log has always had, of the file as found. It holds its
+    // own migrator: a file opened later reports after this call has returned.
+    const auto report = [migrator](host::Database& db) {
         try {
             verifyMigrations(db, migrator);
         } catch (const std::exception&) {
         }
     };
-    auto queue = openStoreFile(path, migrator, options, loggerFor(LogCategory::appDatabase),
-                               {"statistics", "", report});
+    StoreDescription store{"statistics", "", report};
+    store.setAside = [] {
+        noteStoreNotice(StoreNotice::statisticsSetAside);
+    };
+    auto queue = openStoreFileOrLater(path, migrator, options, loggerFor(LogCategory::appDatabase), store);
     if (!queue)
         return AppDatabase{};
     return AppDatabase{queue, {}};

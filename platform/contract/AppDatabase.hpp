@@ -21,8 +21,8 @@
 namespace platform {
 
 // The handle of the statistics database that all games share. Copies share one
-// connection. Without a connection (the file could not be opened even after moving a
-// bad one aside) the program runs without statistics: every user checks `dbQueue`.
+// connection. Without a connection (its folder could not be made, or a bad file could not be
+// moved aside) the program runs without statistics: every user checks `dbQueue`.
 struct AppDatabase {
     std::shared_ptr<host::DatabaseQueue> dbQueue;
     // Announces every write that did not land, with its failure line ("could not save the
@@ -42,8 +42,9 @@ struct AppDatabase {
     // up to date, games in the given order (see openStoreFile). A damaged file (not a database,
     // malformed, another program's, a later version's) is moved aside as
     // "db.sqlite.<reason>-<time>" with a log line and a fresh file is made. A file locked by
-    // another process past the waits, or otherwise out of reach, is left alone and the result
-    // has no connection for this run.
+    // another process past the waits, or otherwise out of reach, is left alone and opened at
+    // the first access that finds it free (see openStoreFileOrLater): until then every read
+    // answers nothing and every write fails and is told.
     static AppDatabase create(const std::vector<GameRegistration>& games,
                               const StoreOpenOptions& options = {});
     // The same over a private in-memory database (tests, fallbacks).

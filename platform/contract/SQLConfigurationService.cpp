@@ -1,3 +1,4 @@
+#include "platform/contract/StoreNotices.hpp"
 #include "platform/contract/SQLConfigurationService.hpp"
 
 #include "host/storage/AppPaths.hpp"
@@ -37,10 +38,13 @@ std::shared_ptr<host::DatabaseQueue> ConfigurationDatabase::open(const StoreOpen
     StoreOpenOptions walOptions = options;
     walOptions.configuration.journalMode = host::JournalMode::wal;
     const auto logger = loggerFor(LogCategory::appDatabase);
+    StoreDescription store{"configuration", "Unable to load app database due to: ", nullptr};
+    store.setAside = [] {
+        noteStoreNotice(StoreNotice::configurationSetAside);
+    };
     // Configuration is a convenience: keep the menus working without remembering choices.
     return openStoreFileOrInMemory(
-        path(), migrator(), walOptions, logger,
-        {"configuration", "Unable to load app database due to: ", nullptr},
+        path(), migrator(), walOptions, logger, store,
         "Failed to load configuration database; configuration is kept in memory for this run");
 }
 

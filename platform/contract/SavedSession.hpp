@@ -79,6 +79,54 @@ template <typename Game> void checkSeatCount(const RestoreSessionData<Game>& val
 
 } // namespace detail
 
+// The current form, else the older one: a value that is not the current form is read again
+// as the older form, whose error is the one passed on.
+template <typename Game> void decodeCoded(const host::Decoder& decoder, RestoreSessionData<Game>& value) {
+    bool current = false;
+    try {
+        auto container = decoder.keyed();
+        value.dataVersion = container.template decode<std::int64_t>("dataVersion");
+        value.data = container.template decode<typename Game::GameCreationDataType>("data");
+        value.appVersion = container.template decode<NetworkVersionType>("appVersion");
+        value.configuration = container.template decode<typename Game::ConfigurationType>("configuration");
+        value.playerSlots = container.template decode<std::vector<PlayerSlotState<Game>>>("playerSlots");
+        current = true;
+    } catch (const host::DecodingError&) {
+        // Not the current form: try the older form below.
+    }
+    if (current) {
+        detail::checkSeatCount(value, "current");
+        return;
+    }
+    auto container = decoder.keyed();
+    value.data = container.template decode<typename Game::GameCreationDataType>("data");
+    value.appVersion = container.template decode<NetworkVersionType>("appVersion");
+    value.configuration = container.template decode<typename Game::ConfigurationType>("configuration");
+    value.playerSlots = defaultPlayerSlots<Game>();
+    value.dataVersion = 1;
+    detail::checkSeatCount(value, "older");
+}
+
+// The keyed form of a whole saved session, for callers that keep one as a single value; the
+// store keeps its fields in columns of their own instead.
+template <typename Game> void encodeCoded(host::Encoder& encoder, const SavedSession<Game>& value) {
+    auto container = encoder.keyed();
+    container.encode("id", value.id);
+    container.encode("label", value.label);
+    container.encode("created", value.created);
+    container.encode("restoreSessionData", value.restoreSessionData);
+    container.encode("version", value.version);
+}
+
+template <typename Game> void decodeCoded(const host::Decoder& decoder, SavedSession<Game>& value) {
+    auto container = decoder.keyed();
+    value.id = container.template decode<std::string>("id");
+    value.label = container.template decode<std::string>("label");
+    value.created = container.template decode<host::Date>("created");
+    value.restoreSessionData = container.template decode<RestoreSessionData<Game>>("restoreSessionData");
+    value.version = container.template decode<std::string>("version");
+}
+
 template <typename Game> struct SavedSessionPayload {
     // Base64 of the binary property list of the current form.
     static std::string write(const RestoreSessionData<Game>& value) {
@@ -93,32 +141,8 @@ template <typename Game> struct SavedSessionPayload {
         if (!bytes)
             throw SessionSaveError(SessionSaveError::Case::unableToLoad);
         const host::CodingValue tree = host::decodeBinaryPropertyList(*bytes);
-        const host::Decoder decoder(tree);
         RestoreSessionData<Game> value;
-        bool current = false;
-        try {
-            auto container = decoder.keyed();
-            value.dataVersion = container.template decode<std::int64_t>("dataVersion");
-            value.data = container.template decode<typename Game::GameCreationDataType>("data");
-            value.appVersion = container.template decode<NetworkVersionType>("appVersion");
-            value.configuration =
-                container.template decode<typename Game::ConfigurationType>("configuration");
-            value.playerSlots = container.template decode<std::vector<PlayerSlotState<Game>>>("playerSlots");
-            current = true;
-        } catch (const host::DecodingError&) {
-            // Not the current form: try the older form below.
-        }
-        if (current) {
-            detail::checkSeatCount(value, "current");
-            return value;
-        }
-        auto container = decoder.keyed();
-        value.data = container.template decode<typename Game::GameCreationDataType>("data");
-        value.appVersion = container.template decode<NetworkVersionType>("appVersion");
-        value.configuration = container.template decode<typename Game::ConfigurationType>("configuration");
-        value.playerSlots = defaultPlayerSlots<Game>();
-        value.dataVersion = 1;
-        detail::checkSeatCount(value, "older");
+        decodeCoded(host::Decoder(tree), value);
         return value;
     }
 };

@@ -2,7 +2,6 @@
 
 #include "host/sql/DatabaseMigrator.hpp"
 #include "host/storage/AppPaths.hpp"
-#include "platform/contract/StoreFileOrMemory.hpp"
 
 #include <atomic>
 #include <mutex>
@@ -35,8 +34,15 @@ std::shared_ptr<host::DatabaseQueue> openStore(const StoreOpenOptions& options) 
     store.setAside = [] {
         setAsideThisRun().store(true);
     };
-    return openStoreFileOrInMemory(CoreDataSessionCache::storePath(), sessionMigrator(), walOptions, logger,
-                                   store, "saved sessions are kept in memory for this run");
+    // A file out of reach now is opened again when it can be; only a folder that cannot be made
+    // leaves the saves of this run in memory.
+    if (auto queue = openStoreFileOrLater(CoreDataSessionCache::storePath(), sessionMigrator(), walOptions,
+                                          logger, store))
+        return queue;
+    logger.error("saved sessions are kept in memory for this run");
+    auto queue = host::DatabaseQueue::inMemory();
+    sessionMigrator().migrate(*queue);
+    return queue;
 }
 
 SavedSessionDTO rowFrom(const host::Row& row) {
@@ -121,7 +127,11 @@ SavedSessionDTO CoreDataSessionCache::fetchSession(const std::string& id) {
     try {
         return rowFrom(*row);
     } catch (const std::exception& e) {
-        loggerFor(LogCategory::sessionCache).error("the saved session " + id + " is damaged: " + e.what());
+        // A menu asks for the row more than once as it opens (its date, then the match): one
+        // damage is one line.
+        const std::string line = "the saved session " + id + " is damaged: " + e.what();
+        if (loggedDamage_.insert(line).second)
+            loggerFor(LogCategory::sessionCache).error(line);
         throw SessionSaveError(SessionSaveError::Case::unableToLoad);
     }
 }

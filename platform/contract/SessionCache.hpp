@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,10 @@ struct SavedSessionDTO {
 // The saved-session database: "<Application Support>/SessionCache.sqlite", one table
 // "SavedSessionDTO" with the columns created, id, label, restoreSessionData and version.
 // Opened on first use by openStoreFile: a damaged file is moved aside with a log line and a
-// fresh one made; when the file cannot be had (locked past the waits, out of reach) the saves
-// of this run are kept in memory and the file is left alone.
+// fresh one made; a file that cannot be had (locked past the waits, out of reach) is left alone
+// and opened at the first use that finds it free (openStoreFileOrLater): until then a save fails
+// and is told as a failed save, and no save is found. Only a folder that cannot be made keeps
+// the saves of this run in memory.
 class CoreDataSessionCache {
 public:
     enum class Mode { local };
@@ -90,6 +93,8 @@ public:
 private:
     StoreOpenOptions options_;
     std::shared_ptr<host::DatabaseQueue> queue_;
+    // The damaged rows' lines already logged (touched on the store's writer only).
+    std::set<std::string> loggedDamage_;
 };
 
 } // namespace platform

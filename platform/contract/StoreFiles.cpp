@@ -187,7 +187,7 @@ openStoreFile(const std::filesystem::path& file, const host::DatabaseMigrator& m
         }
         if (damage.empty()) {
             logger.error("cannot open the " + storeName + " store " + file.string() + " (" + problem +
-                         "); the file is left as it is and this run goes on without it");
+                         "); the file is left as it is");
             return nullptr;
         }
         const auto aside = moveDatabaseAside(file, damage);
@@ -203,6 +203,43 @@ openStoreFile(const std::filesystem::path& file, const host::DatabaseMigrator& m
     }
     logger.error("a new " + storeName + " store could not be made either; this run goes on without it");
     return nullptr;
+}
+
+std::shared_ptr<host::DatabaseQueue> openStoreFileOrLater(const std::filesystem::path& file,
+                                                          const host::DatabaseMigrator& migrator,
+                                                          const StoreOpenOptions& options,
+                                                          const host::Logger& logger,
+                                                          const StoreDescription& store) {
+    if (auto queue = openStoreFile(file, migrator, options, logger, store))
+        return queue;
+    // A folder that cannot be made, or something else where the file belongs, does not mend
+    // by itself: only a file that is there, or can be made, is tried again.
+    std::error_code error;
+    const bool folderThere = std::filesystem::is_directory(file.parent_path(), error);
+    const bool otherThingThere =
+        std::filesystem::exists(file, error) && !std::filesystem::is_regular_file(file, error);
+    if (!folderThere || otherThingThere)
+        return nullptr;
+    logger.error("the " + store.name + " store is tried again when next used");
+    // A try at a use waits only briefly for a lock: a frame may be waiting on it.
+    StoreOpenOptions quick = options;
+    quick.attemptsWhileLocked = 1;
+    quick.configuration.busyTimeoutMilliseconds =
+        std::min(options.configuration.busyTimeoutMilliseconds, 100);
+    const int busyTimeout = options.configuration.busyTimeoutMilliseconds;
+    return host::DatabaseQueue::openedLater(
+        file,
+        [file, migrator, quick, logger, store, busyTimeout]() -> std::shared_ptr<host::DatabaseQueue> {
+            auto queue = openStoreFile(file, migrator, quick, logger, store);
+            if (!queue)
+                return nullptr;
+            queue->writeWithoutTransaction([&](host::Database& db) {
+                db.execute("PRAGMA busy_timeout = " + std::to_string(busyTimeout));
+            });
+            logger.info("the " + store.name + " store " + file.string() + " could be opened again");
+            return queue;
+        },
+        options.retrySeconds);
 }
 
 } // namespace platform

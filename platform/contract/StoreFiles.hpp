@@ -53,6 +53,8 @@ struct StoreOpenOptions {
     // How many times opening and migrating is tried while another process holds the file's
     // lock, each waiting the busy timeout: the default waits about 10 seconds in all.
     int attemptsWhileLocked = 2;
+    // Seconds between the tries of openStoreFileOrLater to have a file it could not have.
+    double retrySeconds = 1.0;
 };
 
 // Opens a store's file and brings it up to date with its migrations, telling damage from trouble.
@@ -84,5 +86,18 @@ std::shared_ptr<host::DatabaseQueue> openStoreFile(const std::filesystem::path& 
                                                    const host::DatabaseMigrator& migrator,
                                                    const StoreOpenOptions& options,
                                                    const host::Logger& logger, const StoreDescription& store);
+
+// Opens a store like openStoreFile, but a file that is there and cannot be had now (locked by
+// another program past the waits, not permitted, a full disk) is not given up for the run: the
+// queue answered opens it at the first access that finds it reachable again (tried at most once a
+// second, without the long waits), and until then every access fails as trouble around the file,
+// so that a write is told as any failed write is. Nothing when the store's folder cannot be made
+// or something other than a file stands where the file belongs. The description is kept for that later
+// opening: its callbacks hold no caller's locals.
+std::shared_ptr<host::DatabaseQueue> openStoreFileOrLater(const std::filesystem::path& file,
+                                                          const host::DatabaseMigrator& migrator,
+                                                          const StoreOpenOptions& options,
+                                                          const host::Logger& logger,
+                                                          const StoreDescription& store);
 
 } // namespace platform

@@ -82,13 +82,13 @@ bool writeTwoSeatMatch(const AppDatabase& database, const TwoSeatMatchStatistics
             } else if (const auto stored = db.fetchOne(upsert + " RETURNING *", values)) {
                 check(*stored);
             }
+            // Still inside the write, as the upsert has landed.
+            logMessage("updated match with id: " + row.matchId, LogCategory::statistics);
         },
-        [&](const std::exception& error) {
-            logMessage("failed updating match with id: " + row.matchId + ", error: " + error.what(),
-                       LogCategory::statistics);
+        // The failure itself is told by the write (an error-level line with its description).
+        [&](const std::exception&) {
+            logMessage("failed updating match with id: " + row.matchId, LogCategory::statistics);
         });
-    if (written)
-        logMessage("updated match with id: " + row.matchId, LogCategory::statistics);
     return written;
 }
 

@@ -22,10 +22,6 @@ std::optional<QFAudioGroupCategory> categoryFrom(const nlohmann::json& coded) {
     return music ? QFAudioGroupCategory::music : QFAudioGroupCategory::sfx;
 }
 
-float clampedVolume(float volume) {
-    return std::clamp(volume, 0.0f, 1.0f);
-}
-
 } // namespace
 
 PersistedVolumes::PersistedVolumes(std::shared_ptr<AppSettings> settings, host::MainLoop& mainQueue,
@@ -39,7 +35,7 @@ float PersistedVolumes::volume(QFAudioGroupCategory category) const {
 }
 
 void PersistedVolumes::setVolume(QFAudioGroupCategory category, float volume) {
-    volumes_[category] = std::isfinite(volume) ? clampedVolume(volume) : volume;
+    volumes_[category] = volume;
     auto encoded = encode(volumes_);
     if (!encoded) {
         return;
@@ -62,22 +58,24 @@ std::optional<std::string> PersistedVolumes::encode(const std::map<QFAudioGroupC
 }
 
 std::map<QFAudioGroupCategory, float> PersistedVolumes::decode(const host::Bytes& stored) {
-    std::map<QFAudioGroupCategory, float> volumes;
     const auto table = nlohmann::json::parse(stored.begin(), stored.end(), nullptr, false);
-    // An odd-length array is no key-value table at all: it fails as a whole, so both categories
-    // fall back to the default rather than keeping whatever pairs happen to line up.
     if (table.is_discarded() || !table.is_array() || table.size() % 2 != 0) {
-        return volumes;
+        return {};
     }
+    // The record is read whole or not at all: one pair it does not understand and both
+    // categories fall back to the default. Values are kept as stored; the player brings them
+    // into its range.
+    std::map<QFAudioGroupCategory, float> volumes;
     for (std::size_t n = 0; n + 1 < table.size(); n += 2) {
         const auto category = categoryFrom(table[n]);
         if (!category || !table[n + 1].is_number()) {
-            continue;
+            return {};
         }
         const auto volume = table[n + 1].get<float>();
-        if (std::isfinite(volume)) {
-            volumes[*category] = clampedVolume(volume);
+        if (!std::isfinite(volume)) {
+            return {};
         }
+        volumes[*category] = volume;
     }
     return volumes;
 }
@@ -86,8 +84,8 @@ AudioVolumes::AudioVolumes(std::shared_ptr<AudioMixer> musicMixer, std::shared_p
                            PersistedVolumes persistedVolumes)
     : musicMixer_(std::move(musicMixer)), soundMixer_(std::move(soundMixer)),
       persistedVolumes_(std::move(persistedVolumes)),
-      musicVolume_(persistedVolumes_.volume(QFAudioGroupCategory::music)),
-      soundEffectsVolume_(persistedVolumes_.volume(QFAudioGroupCategory::sfx)) {
+      musicVolume_(std::clamp(persistedVolumes_.volume(QFAudioGroupCategory::music), 0.0f, 1.0f)),
+      soundEffectsVolume_(std::clamp(persistedVolumes_.volume(QFAudioGroupCategory::sfx), 0.0f, 1.0f)) {
     applyOutputVolumes();
 }
 

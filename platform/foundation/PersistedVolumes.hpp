@@ -23,9 +23,9 @@ public:
     PersistedVolumes(std::shared_ptr<AppSettings> settings, host::MainLoop& mainQueue,
                      std::map<QFAudioGroupCategory, float> initial = {});
 
-    // Records the category's volume and schedules one write of the whole table. Volumes are
-    // kept in 0...1: a finite value outside is clamped before it is stored. A value that is not
-    // finite cannot be written; it is kept in the table and no write is scheduled while it is.
+    // Records the category's volume as given and schedules one write of the whole table (the
+    // player keeps its volumes in 0...1). A value that is not finite cannot be written; it is
+    // kept in the table and no write is scheduled while it is.
     void setVolume(QFAudioGroupCategory category, float volume);
 
     const std::map<QFAudioGroupCategory, float>& volumes() const { return volumes_; }
@@ -36,8 +36,8 @@ public:
 
     // The stored form; nothing when a volume is not finite.
     static std::optional<std::string> encode(const std::map<QFAudioGroupCategory, float>& volumes);
-    // Reads the stored form, skipping pairs it does not understand and bringing every volume into
-    // 0...1. Empty or malformed data, or an array of odd length, gives an empty table.
+    // Reads the stored form as it was written. Empty or malformed data, an array of odd length
+    // or a pair it does not understand gives an empty table.
     static std::map<QFAudioGroupCategory, float> decode(const host::Bytes& stored);
 
 private:
@@ -55,7 +55,8 @@ public:
 };
 
 // The player's volume and mute per category, driving the two mixers and persisting volumes.
-// Mutes are never stored: every start is unmuted. Used from the player's queue only.
+// A stored volume outside 0...1 starts clamped. Mutes are never stored: every start is unmuted. Used from the
+// player's queue only.
 class AudioVolumes {
 public:
     AudioVolumes(std::shared_ptr<AudioMixer> musicMixer, std::shared_ptr<AudioMixer> soundMixer,

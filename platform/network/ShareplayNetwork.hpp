@@ -35,6 +35,10 @@ public:
         network->start();
         return network;
     }
+    // Dropped without being disconnected (the program closing: its window, or a signal to end
+    // it), it goes as the lobby's Quit goes: the last device in the session ends it, for its
+    // record to go with it, and any other leaves.
+    ~ShareplayNetwork() override { disconnectNow(); }
 
     NetworkParticipant localParticipant() const override {
         return participantFromSessionParticipant(session_->localParticipant().id);
@@ -69,10 +73,11 @@ public:
             auto session = session_;
             try {
                 co_await session->send(std::move(bytes), std::move(remote));
-            } catch (const std::exception& error) {
-                // The others miss this one; this device still gets its own copy, so it never
-                // waits for a message it sent itself.
-                logMessage(std::string("message could not be sent: ") + error.what(), LogCategory::network);
+            } catch (const std::exception&) {
+                // The others never got it, so this device must not act on it either: an
+                // arbitrator that applied its own copy would run ahead of its peers. The
+                // session itself tells a lost connection.
+                co_return;
             }
         }
         if (toLocal) {

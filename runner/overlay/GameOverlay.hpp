@@ -38,6 +38,8 @@ namespace runner {
 //       the resource folder of its how-to-play articles (default: no articles);
 //   static platform::QFString Game::InGameOptionsUIType::title(configuration)
 //       the options menu's title for the match's configuration (default: the game's title);
+//   static host::ui::View Game::InGameOptionsUIType::titleImage()
+//       the icon by that title (default: its main menu's, or none);
 //   static host::ui::View Game::InGameOptionsUIType::body(dependencies, menu)
 //       what the options sheet shows, given `menu`, which makes the menu around the buttons it
 //       is given (default: the menu around the game's buttons).
@@ -85,9 +87,12 @@ template <typename Game> struct GameOverlayParts {
             return Game::metaData().title;
         }
     }
-    // The game's icon, shown in the options menu's title bar, where its main menu has one.
+    // The game's icon, shown in the options menu's title bar: the options' own, else its main
+    // menu's where that has one.
     static host::ui::View titleImage() {
-        if constexpr (requires { Game::GameMainMenuUIType::titleImage(); }) {
+        if constexpr (requires { Game::InGameOptionsUIType::titleImage(); }) {
+            return Game::InGameOptionsUIType::titleImage();
+        } else if constexpr (requires { Game::GameMainMenuUIType::titleImage(); }) {
             return Game::GameMainMenuUIType::titleImage();
         } else {
             return host::ui::EmptyView();

@@ -212,7 +212,7 @@ std::string catalogueSource(const Catalogue& c, const std::string& banner) {
       << "::resourceURL() { return platform::catalogueResourceURL(bundle()); }\n\n";
     s << "namespace " << c.module
       << " {\n\nnamespace {\n\nusing Channel = platform::QFMaterialTextureChannel;\n\n";
-    s << "// Every entry of the catalogue, made together on the first call of any accessor.\n";
+    s << "// The catalogue's rows; each entry is made from its row at its own first use.\n";
     s << "const assets3d::CatalogueTable& table() {\n    static const assets3d::CatalogueTable made{{\n";
     s << "        .module = " << quoted(c.module) << ",\n        .bundleName = " << quoted(c.bundleName)
       << ",\n";

@@ -29,6 +29,12 @@ void appendPercentage(Rows& rows, const char* key, std::optional<float> figure) 
         rows.emplace_back(QFString::localized(key), ui::percentFigure(static_cast<double>(*figure) / 100.0));
 }
 
+void appendPercentageNumber(Rows& rows, const char* key, std::optional<float> figure) {
+    if (figure)
+        rows.emplace_back(QFString::localized(key),
+                          QFString::initNumber(static_cast<double>(*figure), QFNumberStyle::decimal, 0));
+}
+
 const char* difficultyTitleKey(const EmberwickAIConfiguration& difficulty) {
     if (difficulty == EmberwickAIConfiguration::easy())
         return "Game.Difficulty.Easy";

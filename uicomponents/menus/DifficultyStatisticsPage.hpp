@@ -19,6 +19,8 @@ using Rows = std::vector<LabelDataInstance>;
 void appendCount(Rows& rows, const char* key, std::optional<std::int64_t> figure);
 // A percentage (0 to 100) as a whole number with the language's percent sign ("45%", "45 %").
 void appendPercentage(Rows& rows, const char* key, std::optional<float> figure);
+// The same percentage (0 to 100) as a whole number without the percent sign.
+void appendPercentageNumber(Rows& rows, const char* key, std::optional<float> figure);
 // "Game.Difficulty.Easy", ".Medium" or ".Hard".
 const char* difficultyTitleKey(const platform::EmberwickAIConfiguration& difficulty);
 } // namespace StatisticsRows

@@ -22,6 +22,15 @@ template <typename GameStatistics> struct TwoSeatStatisticsRows {
     std::string game; // the keys' first part, "Reversi"
     // The game's own figures (averages, records), shown after the shared totals.
     std::function<Rows(const platform::AppDatabase&)> ownTotals;
+    // Whether the win percentages carry the percent sign ("33%") or stand as the number ("33").
+    bool percentSign = true;
+
+    void appendWinPercentage(Rows& rows, const char* key, std::optional<float> figure) const {
+        if (percentSign)
+            StatisticsRows::appendPercentage(rows, key, figure);
+        else
+            StatisticsRows::appendPercentageNumber(rows, key, figure);
+    }
 
     Rows totalsHeader(const platform::AppDatabase& database) const {
         Rows rows;
@@ -36,8 +45,7 @@ template <typename GameStatistics> struct TwoSeatStatisticsRows {
                                     GameStatistics::matchesWonTotal(database));
         StatisticsRows::appendCount(rows, key("Total.MatchesDraw").c_str(),
                                     GameStatistics::matchesDrawTotal(database));
-        StatisticsRows::appendPercentage(rows, key("Total.WinPercentage").c_str(),
-                                         GameStatistics::matchesWinPercentage(database));
+        appendWinPercentage(rows, key("Total.WinPercentage").c_str(), GameStatistics::matchesWinPercentage(database));
         if (ownTotals)
             for (auto& row : ownTotals(database))
                 rows.push_back(std::move(row));
@@ -55,9 +63,8 @@ template <typename GameStatistics> struct TwoSeatStatisticsRows {
                                     GameStatistics::matchesWonOnDiffculty(database, difficulty));
         StatisticsRows::appendCount(rows, key("Difficulty.MatchesDraw").c_str(),
                                     GameStatistics::matchesDrawOnDiffculty(database, difficulty));
-        StatisticsRows::appendPercentage(
-            rows, key("Difficulty.WinPercentage").c_str(),
-            GameStatistics::matchesWinPercentageByDifficulty(database, difficulty));
+        appendWinPercentage(rows, key("Difficulty.WinPercentage").c_str(),
+                            GameStatistics::matchesWinPercentageByDifficulty(database, difficulty));
         return rows;
     }
 

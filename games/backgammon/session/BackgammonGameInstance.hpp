@@ -97,6 +97,8 @@ public:
     // The places (points and trays) a piece may reach this turn: none unless it lies on top of
     // its stack and the rules let it move.
     std::vector<BackgammonPosition> destinationsOf(BackgammonPieceId piece) const;
+    // Those of them one move away.
+    std::vector<BackgammonPosition> singleMoveDestinationsOf(BackgammonPieceId piece) const;
 
     // The table's listener.
     bool acceptsPiece(BackgammonPieceId piece) const override;

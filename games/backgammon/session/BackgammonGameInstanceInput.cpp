@@ -89,6 +89,23 @@ std::vector<BackgammonPosition> BackgammonGameInstance::destinationsOf(Backgammo
     return places;
 }
 
+std::vector<BackgammonPosition> BackgammonGameInstance::singleMoveDestinationsOf(BackgammonPieceId piece) const {
+    const auto from = positionOfPieceOnTop(piece);
+    if (!from) {
+        return {};
+    }
+    const auto& table = state_.possibleMoves.possibleSingleMovePositions();
+    const auto found = table.find(*from);
+    if (found == table.end()) {
+        return {};
+    }
+    std::vector<BackgammonPosition> places;
+    for (const auto& to : found->second) {
+        places.push_back(to.withIndex(0));
+    }
+    return places;
+}
+
 std::optional<std::vector<BackgammonMoveAction>>
 BackgammonGameInstance::sequenceTo(BackgammonPieceId piece, const BackgammonPosition& place) const {
     const auto from = positionOfPieceOnTop(piece);
@@ -99,9 +116,9 @@ BackgammonGameInstance::sequenceTo(BackgammonPieceId piece, const BackgammonPosi
     if (sequences.empty()) {
         return std::nullopt;
     }
-    // The fewest dice that reach the place.
-    return *std::min_element(sequences.begin(), sequences.end(),
-                             [](const auto& a, const auto& b) { return a.size() < b.size(); });
+    // The last sequence that reaches the place: what a tap or a drop sends, and the dice a held
+    // piece lights over it.
+    return sequences.back();
 }
 
 bool BackgammonGameInstance::acceptsPiece(BackgammonPieceId piece) const {
@@ -264,12 +281,7 @@ void BackgammonGameInstance::refreshHighlights() {
         if (selected_ && acceptsPiece(*selected_)) {
             highlights.selected = selected_;
             highlights.destinations = destinationsOf(*selected_);
-            for (const auto& place : highlights.destinations) {
-                const auto sequence = sequenceTo(*selected_, place);
-                if (sequence && sequence->size() == 1) {
-                    highlights.oneDieDestinations.push_back(place);
-                }
-            }
+            highlights.oneDieDestinations = singleMoveDestinationsOf(*selected_);
         }
     }
     highlights.diceActive = acceptsDice();

@@ -110,12 +110,8 @@ void BackgammonBoardPresentation::setHovered(const host::Entity& entity, bool ho
     // stands for that place.
     const auto place = placeOf(entity);
     const auto top = stackTopOf(entity);
-    if (place && listener && listener->acceptsPlace(*place)) {
-        hoveredPlace_ = hovered ? place : std::nullopt;
-    } else if (top && listener && listener->acceptsPiece(*top)) {
+    if (!(place && listener && listener->acceptsPlace(*place)) && top && listener && listener->acceptsPiece(*top)) {
         hoveredPiece_ = hovered ? top : std::nullopt;
-    } else if (place) {
-        hoveredPlace_ = hovered ? place : std::nullopt;
     }
     refreshGlows();
 }
@@ -161,7 +157,12 @@ bool BackgammonBoardPresentation::picksUp(const host::Entity& entity) const {
 }
 
 void BackgammonBoardPresentation::pickedUp(const host::Entity& entity) {
+    // An older drag still open ends first, as a drop where its piece is.
+    if (heldPiece_ && heldPiece_ != pieceOf(entity)) {
+        dropped(*piece(*heldPiece_));
+    }
     heldPiece_ = pieceOf(entity);
+    dropTarget_.reset();
     hoveredPiece_.reset();
     if (heldPiece_ && services_.pickupSynchronizer) {
         services_.pickupSynchronizer->requestStartOwnership({static_cast<std::int64_t>(*heldPiece_)});
@@ -179,11 +180,11 @@ void BackgammonBoardPresentation::heldMoved(const host::Entity& entity) {
     if (!heldPiece_ || pieceOf(entity) != heldPiece_) {
         return;
     }
-    const auto under = placeAt(entity.position());
-    if (under == hoveredPlace_) {
+    const auto under = dropTargetAt(*heldPiece_, entity.position());
+    if (under == dropTarget_) {
         return;
     }
-    hoveredPlace_ = under;
+    dropTarget_ = under;
     lightDiceForDrop();
     refreshGlows();
 }
@@ -191,10 +192,10 @@ void BackgammonBoardPresentation::heldMoved(const host::Entity& entity) {
 void BackgammonBoardPresentation::lightDiceForDrop() {
     litDice_.fill(false);
     const auto listener = listener_.lock();
-    if (!listener || !heldPiece_ || !hoveredPlace_) {
+    if (!listener || !heldPiece_ || !dropTarget_) {
         return;
     }
-    for (const BackgammonDiceId id : listener->diceForDrop(*heldPiece_, *hoveredPlace_)) {
+    for (const BackgammonDiceId id : listener->diceForDrop(*heldPiece_, *dropTarget_)) {
         litDice_[static_cast<std::size_t>(seatIndex(colorOf(id)) * 4 + dieIndex(id))] = true;
     }
 }
@@ -202,21 +203,19 @@ void BackgammonBoardPresentation::lightDiceForDrop() {
 void BackgammonBoardPresentation::dropped(const host::Entity& entity) {
     const auto id = heldPiece_;
     if (id && pieceOf(entity) == id) {
-        letGo(*id, placeAt(entity.position()));
+        letGo(*id, dropTargetAt(*id, entity.position()));
     }
 }
 
+// A cancelled drag ends as a drop where the piece is: over a place it may go its move is sent.
 void BackgammonBoardPresentation::pickupCancelled(const host::Entity& entity) {
-    const auto id = heldPiece_;
-    if (id && pieceOf(entity) == id) {
-        letGo(*id, std::nullopt);
-    }
+    dropped(entity);
 }
 
 void BackgammonBoardPresentation::letGo(BackgammonPieceId id,
                                         const std::optional<BackgammonPosition>& place) {
     heldPiece_.reset();
-    hoveredPlace_.reset();
+    dropTarget_.reset();
     litDice_.fill(false);
     // Released before the move or the drop leaves, so that every device has the piece where it
     // was let go when either arrives.

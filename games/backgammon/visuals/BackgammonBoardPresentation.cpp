@@ -27,9 +27,15 @@ namespace {
 // (dark's turned to face dark), left of the bar.
 constexpr glm::vec3 lightButtonPlace{-0.11f, 0.0f, 0.235f};
 constexpr float pipRadius = 0.006f;
-// A die's soft shadow: a rounded square a little wider than the die.
-constexpr float dieShadowEdge = 0.034f;
-constexpr float dieShadowCorner = 0.003f;
+// The soft shadows: a piece's a disc from a point just under its centre, falling on the board's
+// middle; a die's a rounded square as wide as the die, falling anywhere near the board.
+constexpr float pieceShadowRadius = 0.015f;
+constexpr glm::vec3 pieceShadowOffset{0.0f, -0.004f, 0.0f};
+constexpr double pieceShadowWidth = 0.4;
+constexpr double pieceShadowDepth = 0.35;
+constexpr float dieShadowEdge = 0.03f;
+constexpr float dieShadowCorner = 0.002f;
+constexpr double dieShadowSpan = 1.0;
 // How far round the dice their touch target reaches.
 constexpr float diceAreaMargin = 0.012f;
 
@@ -180,7 +186,16 @@ void BackgammonBoardPresentation::buildPieces() {
         pieceTints_.emplace_back(std::move(model));
         root->set(host::CollisionComponent{{pieceShape}, {}, false});
         gameRoot_->addChild(root);
-        runner::castRoundShadow(services_, root, 0.012f, shadowPlane_, 0.6, 0.42);
+        if (services_.shadows) {
+            auto shadow = host::Entity::make("Backgammon Piece Shadow");
+            shadow->setPosition(pieceShadowOffset);
+            root->addChild(shadow);
+            services_.shadows->addEffect(
+                shadow, runner::SimpleAmbientOcclusionHandler::Shape::circular(pieceShadowRadius),
+                runner::SimpleAmbientOcclusionHandler::AffectedSurface::rectangularPlane(
+                    shadowPlane_, {0.0f, 0.0f}, pieceShadowWidth, pieceShadowDepth));
+            pieceShadows_[static_cast<std::size_t>(i)] = std::move(shadow);
+        }
         if (services_.listen) {
             services_.listen(root);
         }
@@ -224,7 +239,7 @@ void BackgammonBoardPresentation::buildDice() {
                 runner::SimpleAmbientOcclusionHandler::Shape::roundedRectangle(dieShadowEdge, dieShadowEdge,
                                                                                dieShadowCorner),
                 runner::SimpleAmbientOcclusionHandler::AffectedSurface::rectangularPlane(
-                    shadowPlane_, {0.0f, 0.0f}, 0.6, 0.42));
+                    shadowPlane_, {0.0f, 0.0f}, dieShadowSpan, dieShadowSpan));
         }
         dice_[index] = std::move(die);
     }
@@ -332,7 +347,10 @@ void BackgammonBoardPresentation::addPlaceTarget(const BackgammonPosition& place
                                                  glm::quat orientation,
                                                  const BackgammonPlaceGlow::Looks& looks, glm::vec3 size,
                                                  glm::vec3 offset) {
-    auto root = host::Entity::make("Backgammon Place " + place.debugDescription());
+    // A point's root is named by its number from 0 (point 1), a tray's by its colour.
+    auto root = host::Entity::make(place.kind() == BackgammonPosition::Kind::board
+                                       ? "BackgammonPoint(" + std::to_string(rawValue(place.point())) + ")"
+                                       : "Backgammon Place " + place.debugDescription());
     root->setPosition(position);
     root->setOrientation(orientation);
     root->set(host::CollisionComponent{{host::ShapeResource::generateBox(size)}, {}, false});
@@ -370,24 +388,35 @@ glm::quat BackgammonBoardPresentation::restingOrientation(const BackgammonPositi
                                                              : glm::quat(1, 0, 0, 0);
 }
 
-std::optional<BackgammonPosition> BackgammonBoardPresentation::placeAt(const glm::vec3& point) const {
-    const auto& nest = assets_.layout.lightNestPositions;
-    if (std::abs(point.x - nest.front().x) < trayWidth / 2 + 0.01f) {
-        return BackgammonPosition::nest({point.z > 0 ? BackgammonColor::light : BackgammonColor::dark}, 0);
-    }
-    const auto& bases = point.z > 0 ? assets_.layout.lightHomePoints : assets_.layout.darkHomePoints;
-    std::optional<std::size_t> nearest;
-    for (std::size_t i = 0; i < bases.size(); ++i) {
-        if (std::abs(bases[i].x - point.x) < pointWidth / 2 &&
-            std::abs(bases[i].z - point.z) < pointLength + 0.02f) {
-            nearest = i;
+std::optional<BackgammonPosition> BackgammonBoardPresentation::dropTargetAt(BackgammonPieceId id,
+                                                                         const glm::vec3& held) const {
+    // The reachable places are the held piece's: it is the selected one while it is held.
+    const std::vector<BackgammonPosition> none;
+    const auto& reachable = highlights_.selected == id ? highlights_.destinations : none;
+    std::vector<BackgammonPosition> candidates;
+    for (int raw = 0; raw < 24; ++raw) {
+        const auto point = BackgammonPosition::board(boardPositionFromIndex(raw), 0);
+        if (std::any_of(reachable.begin(), reachable.end(), [&](const auto& p) { return p.samePlace(point); })) {
+            for (int slot = 0; slot < 5; ++slot) {
+                candidates.push_back(point.withIndex(slot));
+            }
         }
     }
-    if (!nearest) {
-        return std::nullopt;
+    const BackgammonColor color = static_cast<int>(id) < 15 ? BackgammonColor::light : BackgammonColor::dark;
+    for (int slot = 0; slot < 15; ++slot) {
+        candidates.push_back(BackgammonPosition::nest({color}, slot));
     }
-    const int raw = point.z > 0 ? static_cast<int>(*nearest) : 23 - static_cast<int>(*nearest);
-    return BackgammonPosition::board(boardPositionFromIndex(raw), 0);
+    std::optional<BackgammonPosition> nearest;
+    float nearestDistance = dropReach;
+    for (const auto& candidate : candidates) {
+        const glm::vec3 slot = restingPosition(candidate);
+        const float distance = glm::length(glm::vec2(slot.x - held.x, slot.z - held.z));
+        if (distance < nearestDistance) {
+            nearest = candidate;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 // MARK: - Showing the state
@@ -540,7 +569,8 @@ void BackgammonBoardPresentation::refreshGlows() {
             std::any_of(highlights_.pickable.begin(), highlights_.pickable.end(), [&](BackgammonPieceId id) {
                 return restingPlaces_[static_cast<std::size_t>(id)].samePlace(target.place());
             });
-        const bool hovered = destination && hoveredPlace_ && hoveredPlace_->samePlace(target.place());
+        // Only a held piece's drop target is hovered: a selected piece lights where it may go.
+        const bool hovered = destination && heldPiece_ && dropTarget_ && dropTarget_->samePlace(target.place());
         const bool far =
             destination &&
             std::none_of(highlights_.oneDieDestinations.begin(), highlights_.oneDieDestinations.end(),
@@ -597,14 +627,24 @@ void BackgammonBoardPresentation::refreshThreats() {
     }
 }
 
-// What each piece, die and the cube is tinted: a threatened blot red, whatever else; a held or
-// chosen piece, a die the held piece's move would use and a cube that may be offered yellow.
+// What each piece, die and the cube is tinted: a threatened blot red, whatever else; while
+// nothing is held or chosen every piece of a stack a move may start from, a die the held
+// piece's move would use and a cube that may be offered yellow.
 BackgammonTint BackgammonBoardPresentation::wantedPieceTint(std::size_t index) const {
-    const auto id = static_cast<BackgammonPieceId>(index);
     if (threatened_[index]) {
         return BackgammonTint::threat;
     }
-    return heldPiece_ == id || highlights_.selected == id ? BackgammonTint::yellow : BackgammonTint::none;
+    return isMovable(index) ? BackgammonTint::yellow : BackgammonTint::none;
+}
+
+bool BackgammonBoardPresentation::isMovable(std::size_t index) const {
+    if (highlights_.selected || heldPiece_) {
+        return false;
+    }
+    const auto& place = restingPlaces_[index];
+    return std::any_of(highlights_.pickable.begin(), highlights_.pickable.end(), [&](BackgammonPieceId id) {
+        return restingPlaces_[static_cast<std::size_t>(id)].samePlace(place);
+    });
 }
 
 BackgammonTint BackgammonBoardPresentation::wantedDieTint(std::size_t index) const {
@@ -615,14 +655,18 @@ BackgammonTint BackgammonBoardPresentation::wantedCubeTint() const {
     return highlights_.cubeActive ? BackgammonTint::yellow : BackgammonTint::none;
 }
 
+// A yellow piece, die or cube is also sent big, a red or plain one small.
 void BackgammonBoardPresentation::refreshTints() {
     for (std::size_t i = 0; i < pieceTints_.size(); ++i) {
         pieceTints_[i].want(wantedPieceTint(i));
+        setScaledUp(*pieces_[i], wantedPieceTint(i) == BackgammonTint::yellow);
     }
     for (std::size_t i = 0; i < dieTints_.size(); ++i) {
         dieTints_[i].want(wantedDieTint(i));
+        setScaledUp(*dice_[i]->root(), wantedDieTint(i) == BackgammonTint::yellow);
     }
     cubeTint_->want(wantedCubeTint());
+    setScaledUp(*cube_, wantedCubeTint() == BackgammonTint::yellow);
 }
 
 bool BackgammonBoardPresentation::tintsFade() const {
@@ -715,10 +759,12 @@ void BackgammonBoardPresentation::tearDown() {
             services_.shadows->removeEffects(die->root());
         }
     }
-    for (const auto& entity : pieces_) {
-        if (services_.shadows) {
-            services_.shadows->removeEffects(entity);
+    for (const auto& shadow : pieceShadows_) {
+        if (services_.shadows && shadow) {
+            services_.shadows->removeEffects(shadow);
         }
+    }
+    for (const auto& entity : pieces_) {
         if (services_.stopListening) {
             services_.stopListening(entity);
         }

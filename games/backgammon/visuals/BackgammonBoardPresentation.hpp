@@ -115,8 +115,12 @@ public:
     // Where a piece rests for a position of the rules, and how it lies there.
     glm::vec3 restingPosition(const BackgammonPosition& position) const;
     glm::quat restingOrientation(const BackgammonPosition& position) const;
-    // The place (point or tray, index 0) over which a point of the table lies, if any.
-    std::optional<BackgammonPosition> placeAt(const glm::vec3& point) const;
+    // The slot a held piece at `held` would be dropped on: of the first five slots of each point
+    // it may reach and the fifteen of its own colour's tray, the nearest in the board's plane
+    // within `dropReach`; none when no slot is that near. The tray counts whether or not the
+    // piece may be borne off.
+    static constexpr float dropReach = 0.03320348f;
+    std::optional<BackgammonPosition> dropTargetAt(BackgammonPieceId id, const glm::vec3& held) const;
 
     const std::shared_ptr<host::Entity>& piece(BackgammonPieceId id) const {
         return pieces_[static_cast<std::size_t>(id)];
@@ -179,6 +183,8 @@ private:
     void refreshThreats();
     // The tint each piece, die and the cube should show, and the fades towards them.
     BackgammonTint wantedPieceTint(std::size_t index) const;
+    // Whether nothing is held or chosen and the piece stands where a move may start.
+    bool isMovable(std::size_t index) const;
     BackgammonTint wantedDieTint(std::size_t index) const;
     BackgammonTint wantedCubeTint() const;
     void refreshTints();
@@ -192,7 +198,7 @@ private:
     platform::MetaRigList settling(const BackgammonGameState& state) const;
     void showDiceUsage(const BackgammonGameState& state);
     // The held piece is let go: the other devices no longer follow it; the listener hears of
-    // it (nothing for `place`: not over the board, or the drag was cancelled).
+    // it (nothing for `place`: no slot is near enough, see dropTargetAt).
     void letGo(BackgammonPieceId id, const std::optional<BackgammonPosition>& place);
     void sendHome(BackgammonPieceId id);
 
@@ -204,6 +210,8 @@ private:
     std::weak_ptr<BackgammonTableListener> listener_;
     std::array<std::shared_ptr<host::Entity>, 30> pieces_;
     std::array<std::shared_ptr<BackgammonRelayedPiece>, 30> relayed_;
+    // The carriers of the pieces' shadows, just under each piece; none without shadows.
+    std::array<std::shared_ptr<host::Entity>, 30> pieceShadows_;
     // Where each piece rests in the state shown last.
     std::array<BackgammonPosition, 30> restingPlaces_{};
     std::vector<BackgammonPlaceGlow> targets_;
@@ -215,7 +223,8 @@ private:
     std::shared_ptr<host::Entity> shadowPlane_;
     BackgammonTurnHighlights highlights_;
     std::optional<BackgammonPieceId> hoveredPiece_;
-    std::optional<BackgammonPosition> hoveredPlace_;
+    // The slot under the held piece, if any (see dropTargetAt).
+    std::optional<BackgammonPosition> dropTarget_;
     bool diceHovered_ = false;
     bool cubeHovered_ = false;
     std::optional<BackgammonPieceId> heldPiece_;

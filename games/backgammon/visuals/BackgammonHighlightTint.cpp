@@ -1,5 +1,7 @@
 #include "games/backgammon/visuals/BackgammonHighlightTint.hpp"
 
+#include "platform/entities/ScalerComponent.hpp"
+
 #include "platform/entities/EntityHelpers.hpp"
 #include "platform/entities/MaterialAnimation.hpp"
 
@@ -78,6 +80,14 @@ void BackgammonHighlightTint::apply() {
     platform::setEmissiveColor(*model_, host::Color{glow_.r, glow_.g, glow_.b, 1.0f});
     platform::setTint(*model_, host::Color{base_.r, base_.g, base_.b, 1.0f});
     platform::setShaderVectorEverywhere(*model_, glm::vec4(pulse_, 0.0f));
+}
+
+void setScaledUp(host::Entity& entity, bool big) {
+    if (const auto* scaler = entity.get<platform::ScalerComponent>(); scaler && scaler->big != big) {
+        platform::ScalerComponent changed = *scaler;
+        changed.big = big;
+        entity.set(changed);
+    }
 }
 
 } // namespace backgammon

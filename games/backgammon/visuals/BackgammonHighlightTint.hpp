@@ -47,4 +47,8 @@ private:
     float progress_ = 1.0f;
 };
 
+// Sends the entity big or small when it carries a ScalerComponent (brought by its asset); an
+// entity without one keeps its size. Nothing changes while the flag already is `big`.
+void setScaledUp(host::Entity& entity, bool big);
+
 } // namespace backgammon

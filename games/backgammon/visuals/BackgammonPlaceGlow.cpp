@@ -11,9 +11,8 @@ namespace {
 // Where a wanted glow starts, and how fast a strength moves.
 constexpr float stepSize = 0.1f;
 constexpr float strengthPerSecond = 6.0f;
-// The pick-up glow runs the length of the point but narrower than a drop glow, so that it shows
-// beside and beyond the stack that may move.
-constexpr float pickupWidth = 0.45f;
+// A pip's pick-up glow shows only above this strength.
+constexpr float pipPickupThreshold = 0.01f;
 
 float towards(float value, bool wanted, float step) {
     return wanted ? std::min(value + step, 1.0f) : std::max(value - step, 0.0f);
@@ -23,10 +22,9 @@ float towards(float value, bool wanted, float step) {
 
 BackgammonPlaceGlow::BackgammonPlaceGlow(BackgammonPosition place, std::shared_ptr<host::Entity> root,
                                          const Looks& looks, glm::vec3 base)
-    : place_(place), root_(std::move(root)), pickupGlow_(looks.glow.clone(true)),
-      glow_(looks.glow.clone(true)), hover_(looks.hover.clone(true)),
+    : place_(place), root_(std::move(root)), glow_(looks.glow.clone(true)), hover_(looks.hover.clone(true)),
       doubleGlow_(looks.doubleGlow.clone(true)), doubleHover_(looks.doubleHover.clone(true)) {
-    for (const auto& entity : {pickupGlow_, glow_, hover_, doubleGlow_, doubleHover_}) {
+    for (const auto& entity : {glow_, hover_, doubleGlow_, doubleHover_}) {
         entity->setPosition(base);
         entity->setEnabled(false);
         root_->addChild(entity);
@@ -85,11 +83,9 @@ void BackgammonPlaceGlow::capStrength(float strength) {
     show();
 }
 
-// A glow never reaches a zero scale: hidden, it keeps the smallest one.
+// A glow never reaches a zero scale: hidden, it keeps the smallest one. The pick-up strength
+// shows only on the pips: the stack that may move covers its point.
 void BackgammonPlaceGlow::show() {
-    const float pickup = std::max(pickup_, 0.00001f);
-    pickupGlow_->setEnabled(pickup_ > 0.0f);
-    pickupGlow_->setScale({pickup * pickupWidth, pickup, pickup});
     const float drop = std::max(drop_, 0.00001f);
     const bool dropShown = drop_ > 0.0f;
     glow_->setEnabled(dropShown && !far_ && !hovered_);
@@ -116,7 +112,7 @@ void BackgammonPlaceGlow::show() {
     const glm::vec3 pipScale{std::max(strength, 0.00001f), 1.0f, std::max(strength, 0.00001f)};
     const auto showPip = [&](const std::shared_ptr<host::Entity>& pip, bool shown) {
         if (pip) {
-            pip->setEnabled(strength > 0.0f && shown);
+            pip->setEnabled((drop_ > 0.0f || pickup_ > pipPickupThreshold) && shown);
             pip->setScale(pipScale);
         }
     };

@@ -11,8 +11,8 @@
 namespace backgammon {
 
 // The glows of one place of the board, a point or a tray: the pick-up glow where a piece that
-// may move stands (a narrow glow along the point), and the drop glow where the held or
-// selected piece may go, brighter under the pointer. Each glow has a strength from 0 to 1 that
+// may move stands (shown by the point's pip only), and the drop glow where the held or
+// selected piece may go, hovered while the held piece is over it. Each glow has a strength from 0 to 1 that
 // moves six a second towards what is wanted (a tenth in a frame of 60 Hz), so glows fade in and
 // out in a sixth of a second however far apart the frames come; a strength is shown as the
 // glow's scale from the place's base (a tray's glow: its opacity, eased), 0 hides it.
@@ -72,7 +72,6 @@ private:
 
     BackgammonPosition place_;
     std::shared_ptr<host::Entity> root_;
-    std::shared_ptr<host::Entity> pickupGlow_;
     std::shared_ptr<host::Entity> glow_;
     std::shared_ptr<host::Entity> hover_;
     std::shared_ptr<host::Entity> doubleGlow_;

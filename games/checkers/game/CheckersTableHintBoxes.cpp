@@ -32,6 +32,8 @@ CheckersTableHintBoxes::CheckersTableHintBoxes(const platform::InGameWidgets& wi
     for (int seat = 0; seat < 2; ++seat) {
         auto box =
             widgets.makeHintBox(platform::QFString::empty(), platform::QFString::localized("Turn.YourTurn"));
+        // "YOUR TURN" over the box reads from the seat only larger than the plate's own size.
+        box->setHeaderGrowth(platform::QFHintBox::readableHeaderGrowth);
         // The box's own root grows and shrinks as it shows and hides; its place holds where it
         // stands, which way it faces and how large it is drawn.
         auto place = host::Entity::make("CheckersHintBox-" + std::to_string(seat));

@@ -121,6 +121,17 @@ std::optional<CheckersMove> CheckersGameState::legalMove(std::int64_t fromX, std
     return std::nullopt;
 }
 
+std::vector<CheckersPieceMove> CheckersGameState::possiblePieceMoves() const {
+    std::vector<CheckersPieceMove> pieceMoves;
+    for (const CheckersMove& move : possibleMoves_) {
+        const CheckersSquareState& square = board_.square(move.from);
+        if (!square)
+            platform::fatalError("no piece at from position");
+        pieceMoves.push_back({square->id, square->color, move.from, move.to});
+    }
+    return pieceMoves;
+}
+
 void CheckersGameState::computeDerivedValues() {
     const std::optional<CheckersMove> last = lastOf(moves_);
     currentTurn_ = sideToMoveAfter(moveCalculator_, board_, last);
@@ -139,17 +150,17 @@ CheckersEndingReason CheckersGameState::computeEndingReason() const {
     case CheckersForcedEndingReason::none:
         break;
     }
-    if (!moves_.empty()) {
-        const CheckersColor mover = CheckersMoveCalculator::lastMoverColor(board_, moves_.back());
-        if (!board_.hasPiece(opposite(mover))) {
-            return mover == CheckersColor::black ? CheckersEndingReason::whiteHasNoPieces
-                                                 : CheckersEndingReason::blackHasNoPieces;
-        }
-        // The legal moves are the last mover's continuation or else the other colour's moves,
-        // so none at all means the other colour is blocked.
-        if (possibleMoves_.empty()) {
-            return mover == CheckersColor::black ? CheckersEndingReason::whiteHasNoMoreMoves
-                                                 : CheckersEndingReason::blackHasNoMoreMoves;
+    const std::optional<CheckersMove> last = lastOf(moves_);
+    if (const auto winner = moveCalculator_.winnerByNoPieces(board_, last)) {
+        return *winner == CheckersColor::black ? CheckersEndingReason::whiteHasNoPieces
+                                               : CheckersEndingReason::blackHasNoPieces;
+    }
+    // The legal moves are the last mover's continuation or else the other colour's moves: only
+    // when there are none can the other colour be blocked.
+    if (possibleMoves_.empty()) {
+        if (const auto winner = moveCalculator_.winnerByNoMoves(board_, last)) {
+            return *winner == CheckersColor::black ? CheckersEndingReason::whiteHasNoMoreMoves
+                                                   : CheckersEndingReason::blackHasNoMoreMoves;
         }
     }
     if (moveCalculator_.config.supportedDraws.contains(CheckersSupportedDraw::fourtyMoveDraw) &&

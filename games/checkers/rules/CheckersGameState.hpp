@@ -70,6 +70,8 @@ public:
     CheckersColor currentTurn() const { return currentTurn_; }
     // The legal moves; a finished match may still list some, so test the ending first.
     const std::vector<CheckersMove>& possibleMoves() const { return possibleMoves_; }
+    // The legal moves in the same order, each with the piece that makes it.
+    std::vector<CheckersPieceMove> possiblePieceMoves() const;
     CheckersEndingReason endingReason() const { return endingReason_; }
     bool isOver() const { return endingReason_ != CheckersEndingReason::none; }
     // How often the current position (pieces and side to move) has occurred; 0 before any move.

@@ -23,6 +23,30 @@ struct CheckersMove {
     friend bool operator==(const CheckersMove&, const CheckersMove&) = default;
 };
 
+// A candidate step: the piece's square and the square it steps to.
+struct CheckersJump {
+    CheckersPosition from;
+    CheckersPosition to;
+    friend bool operator==(const CheckersJump&, const CheckersJump&) = default;
+};
+
+// A candidate capture: the jumping piece's square, the square jumped over and the landing square.
+struct CheckersCaptureJump {
+    CheckersPosition from;
+    CheckersPosition over;
+    CheckersPosition to;
+    friend bool operator==(const CheckersCaptureJump&, const CheckersCaptureJump&) = default;
+};
+
+// A legal move as seen from the piece that makes it.
+struct CheckersPieceMove {
+    CheckersPieceId pieceId{};
+    CheckersColor color = CheckersColor::white;
+    CheckersPosition from;
+    CheckersPosition to;
+    friend bool operator==(const CheckersPieceMove&, const CheckersPieceMove&) = default;
+};
+
 // ".none" or ".position((x, y))"
 std::string toString(const CheckersCapture& capture);
 // "((2, 5) -> (3, 4), captures: .none, crowns: false)"

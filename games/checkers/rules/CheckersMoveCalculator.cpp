@@ -32,48 +32,54 @@ bool crownsOn(const CheckersPiece& piece, const CheckersPosition& to) {
     return piece.color == CheckersColor::black ? to.y == 7 : to.y == 0;
 }
 
-// The moves `moveIn` finds for the piece on `from`, one direction it may move in at a time;
-// none for an empty square.
-template <typename MoveIn>
-std::vector<CheckersMove> movesOfPieceOn(const CheckersPosition& from, const CheckersBoardState& board,
-                                         MoveIn moveIn) {
-    std::vector<CheckersMove> moves;
+} // namespace
+
+std::vector<CheckersCaptureJump> CheckersMoveCalculator::captureJumps(const CheckersPosition& from,
+                                                                      const CheckersBoardState& board) {
+    std::vector<CheckersCaptureJump> found;
     const CheckersSquareState& square = board.square(from);
     if (!square)
-        return moves;
+        return found;
     for (const Direction& d : directionsOf(*square)) {
-        if (std::optional<CheckersMove> move = moveIn(*square, d))
-            moves.push_back(*move);
+        const CheckersPosition over{from.x + d.dx, from.y + d.dy};
+        const CheckersPosition to{from.x + 2 * d.dx, from.y + 2 * d.dy};
+        if (!to.isOnBoard() || board.square(to))
+            continue;
+        const CheckersSquareState& jumped = board.square(over);
+        if (jumped && jumped->color != square->color)
+            found.push_back({from, over, to});
     }
-    return moves;
+    return found;
 }
 
-} // namespace
+std::vector<CheckersJump> CheckersMoveCalculator::jumps(const CheckersPosition& from,
+                                                        const CheckersBoardState& board) {
+    std::vector<CheckersJump> found;
+    const CheckersSquareState& square = board.square(from);
+    if (!square)
+        return found;
+    for (const Direction& d : directionsOf(*square)) {
+        const CheckersPosition to{from.x + d.dx, from.y + d.dy};
+        if (to.isOnBoard() && !board.square(to))
+            found.push_back({from, to});
+    }
+    return found;
+}
 
 std::vector<CheckersMove> CheckersMoveCalculator::captureMoves(const CheckersPosition& from,
                                                                const CheckersBoardState& board) {
-    return movesOfPieceOn(from, board,
-                          [&](const CheckersPiece& piece, const Direction& d) -> std::optional<CheckersMove> {
-                              const CheckersPosition over{from.x + d.dx, from.y + d.dy};
-                              const CheckersPosition to{from.x + 2 * d.dx, from.y + 2 * d.dy};
-                              if (!to.isOnBoard() || board.square(to))
-                                  return std::nullopt;
-                              const CheckersSquareState& jumped = board.square(over);
-                              if (!jumped || jumped->color == piece.color)
-                                  return std::nullopt;
-                              return CheckersMove{from, to, over, crownsOn(piece, to)};
-                          });
+    std::vector<CheckersMove> moves;
+    for (const CheckersCaptureJump& jump : captureJumps(from, board))
+        moves.push_back({jump.from, jump.to, jump.over, crownsOn(*board.square(from), jump.to)});
+    return moves;
 }
 
 std::vector<CheckersMove> CheckersMoveCalculator::stepMoves(const CheckersPosition& from,
                                                             const CheckersBoardState& board) {
-    return movesOfPieceOn(from, board,
-                          [&](const CheckersPiece& piece, const Direction& d) -> std::optional<CheckersMove> {
-                              const CheckersPosition to{from.x + d.dx, from.y + d.dy};
-                              if (!to.isOnBoard() || board.square(to))
-                                  return std::nullopt;
-                              return CheckersMove{from, to, std::nullopt, crownsOn(piece, to)};
-                          });
+    std::vector<CheckersMove> moves;
+    for (const CheckersJump& jump : jumps(from, board))
+        moves.push_back({jump.from, jump.to, std::nullopt, crownsOn(*board.square(from), jump.to)});
+    return moves;
 }
 
 std::vector<CheckersPosition> CheckersMoveCalculator::positionsOf(CheckersColor color,
@@ -144,6 +150,30 @@ CheckersMoveCalculator::possibleMoves(const CheckersBoardState& board,
     if (!continuation.empty())
         return continuation;
     return movesOfPositions(positionsOf(opposite(mover), board), board);
+}
+
+std::optional<CheckersColor>
+CheckersMoveCalculator::winnerByNoPieces(const CheckersBoardState& board,
+                                         const std::optional<CheckersMove>& lastMove) const {
+    if (!lastMove)
+        return std::nullopt;
+    const CheckersColor mover = lastMoverColor(board, *lastMove);
+    if (board.hasPiece(opposite(mover)))
+        return std::nullopt;
+    return mover;
+}
+
+std::optional<CheckersColor>
+CheckersMoveCalculator::winnerByNoMoves(const CheckersBoardState& board,
+                                        const std::optional<CheckersMove>& lastMove) const {
+    if (!lastMove)
+        return std::nullopt;
+    const CheckersColor mover = lastMoverColor(board, *lastMove);
+    if (!continuationMoves(mover, board, lastMove).empty())
+        return std::nullopt;
+    if (!movesOfPositions(positionsOf(opposite(mover), board), board).empty())
+        return std::nullopt;
+    return mover;
 }
 
 } // namespace checkers

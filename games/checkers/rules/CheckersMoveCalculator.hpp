@@ -24,6 +24,20 @@ struct CheckersMoveCalculator {
     std::vector<CheckersMove> movesOfPositions(const std::vector<CheckersPosition>& positions,
                                                const CheckersBoardState& board) const;
 
+    // The colour of the last mover when the other colour has no piece on the board; nothing
+    // before the first move.
+    std::optional<CheckersColor> winnerByNoPieces(const CheckersBoardState& board,
+                                                  const std::optional<CheckersMove>& lastMove) const;
+    // The colour of the last mover when the other colour has no legal move; nothing before the
+    // first move or while the last mover's capture sequence goes on.
+    std::optional<CheckersColor> winnerByNoMoves(const CheckersBoardState& board,
+                                                 const std::optional<CheckersMove>& lastMove) const;
+
+    // The candidate captures and steps of the piece on a square, in direction order; none for
+    // an empty square.
+    static std::vector<CheckersCaptureJump> captureJumps(const CheckersPosition& from,
+                                                         const CheckersBoardState& board);
+    static std::vector<CheckersJump> jumps(const CheckersPosition& from, const CheckersBoardState& board);
     // The capture jumps of the piece on a square, as moves, in direction order.
     static std::vector<CheckersMove> captureMoves(const CheckersPosition& from,
                                                   const CheckersBoardState& board);

@@ -341,7 +341,7 @@ void CheckersGame::presentTurn() {
     const int toMove = seat(gameState_.currentTurn());
     std::vector<CheckersPosition> remotelyMovable;
     if (!gameState_.isOver() && !deps_.playerSlots.isLocalPlayerSlot(toMove)) {
-        for (const CheckersMove& move : gameState_.possibleMoves()) {
+        for (const CheckersPieceMove& move : gameState_.possiblePieceMoves()) {
             if (std::find(remotelyMovable.begin(), remotelyMovable.end(), move.from) == remotelyMovable.end())
                 remotelyMovable.push_back(move.from);
         }
@@ -422,6 +422,23 @@ bool CheckersGame::pieceDropped(const CheckersPosition& from, const std::optiona
 void CheckersGame::pickupCancelled(const CheckersPosition& square) {
     log("droped pickup");
     unpick(square);
+}
+
+void CheckersGame::remoteCarryEnded() {
+    // Only while the other side is to move and nothing plays: a move that came meanwhile is
+    // shown by its own animation.
+    if (gameState_.isOver() || deps_.playerSlots.isLocalPlayerSlot(seat(gameState_.currentTurn())) ||
+        !animator_.isIdle())
+        return;
+    deps_.table->followRemoteDrags({});
+    deps_.table->playReset(gameState_, animator_);
+    std::weak_ptr<CheckersGame> weak = weak_from_this();
+    animator_.enqueue(platform::MetaRigList{platform::metaCall([weak] {
+        // A move queued behind the reset presents the turn after its own animation.
+        if (auto self = weak.lock();
+            self && !self->gameState_.isOver() && self->animator_.pendingAnimations().empty())
+            self->presentTurn();
+    })});
 }
 
 void CheckersGame::unpick(const CheckersPosition& square) {

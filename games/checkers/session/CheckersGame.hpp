@@ -87,6 +87,9 @@ public:
     void piecePickedUp(const CheckersPosition& square) override;
     bool pieceDropped(const CheckersPosition& from, const std::optional<CheckersPosition>& to) override;
     void pickupCancelled(const CheckersPosition& square) override;
+    // While another device's player is to move: the board is put back as the stored state has it
+    // and the turn is presented again.
+    void remoteCarryEnded() override;
 
 private:
     explicit CheckersGame(Dependencies dependencies);

@@ -32,6 +32,8 @@ public:
     // The drag of this square's piece was cancelled before it was let go: the piece goes home
     // and is no longer the picked piece.
     virtual void pickupCancelled(const CheckersPosition& square) { (void)square; }
+    // Another device's player let go of what they carried, or left while carrying it.
+    virtual void remoteCarryEnded() {}
 };
 
 // What the table lights for the local player's turn. Empty lists light nothing.
@@ -73,6 +75,9 @@ public:
     // flies to its boneyard slot. `after` is `before` applying `move`.
     virtual void playMove(const CheckersGameState& before, const CheckersMove& move,
                           const CheckersGameState& after, platform::MetaAnimator& animator) = 0;
+    // Queues putting the board back as the state has it: every piece slides to its resting
+    // place in 0.1 s while the glows fade.
+    virtual void playReset(const CheckersGameState& state, platform::MetaAnimator& animator) = 0;
 
     virtual void showHighlights(const CheckersTurnHighlights& highlights) = 0;
     // The pieces on these squares follow what another device's player carries (the pieces

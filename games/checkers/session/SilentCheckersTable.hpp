@@ -20,6 +20,7 @@ public:
                   platform::MetaAnimator&) override {
         playedMoves.push_back(move);
     }
+    void playReset(const CheckersGameState&, platform::MetaAnimator&) override { ++resetsPlayed; }
     void showHighlights(const CheckersTurnHighlights& h) override { highlights = h; }
     void followRemoteDrags(const std::vector<CheckersPosition>& squares) override { remoteDrags = squares; }
     void warnAt(const CheckersPosition& square) override { warnings.push_back(square); }
@@ -54,7 +55,7 @@ public:
     CheckersHint hints[2];
     std::vector<CheckersPosition> warnings;
     std::vector<CheckersMove> playedMoves;
-    int statesShown = 0, startsPlayed = 0, tearDowns = 0;
+    int statesShown = 0, startsPlayed = 0, resetsPlayed = 0, tearDowns = 0;
 };
 
 // Pages that show nothing and remember the last one asked for.

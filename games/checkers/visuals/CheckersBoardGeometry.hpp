@@ -19,8 +19,9 @@ inline constexpr float tileHeight = 0.0401f;     // the squares' touch planes, o
 inline constexpr float pieceRadius = 0.0195f;
 inline constexpr float pieceDepth = 0.0095f;
 // The board's frame reaches 0.235 from its centre; each seat's hint box stands this far out, so
-// that its turn header, which faces the board, lies on the table clear of the frame.
-inline constexpr float hintBoxDistance = 0.315f;
+// that its turn header, which faces the board and is drawn larger than the plate, lies on the
+// table clear of the frame.
+inline constexpr float hintBoxDistance = 0.33f;
 inline constexpr float liftHeight = 0.008f; // a picked or hovered piece floats this much
 // A move's arc rises half the way it covers, at most this much; a taken piece's arc as well.
 inline constexpr float arcHeight = 0.04f;
@@ -28,6 +29,7 @@ inline constexpr double moveSeconds = 0.3;
 inline constexpr float crownHopHeight = 0.06f;
 inline constexpr double crownSeconds = 0.5;
 inline constexpr double glowFadeSeconds = 0.1;
+inline constexpr double resetSeconds = 0.1; // pieces slide back to rest when the board is put back
 // The turn's glows: a tenth of full each frame while a player here moves, and a fade-out over
 // 0.5 s once the turn passes to a player elsewhere or a bot.
 inline constexpr float glowStep = 0.1f;
@@ -59,6 +61,17 @@ inline std::optional<CheckersPosition> squareAt(const glm::vec3& point) {
     if (!(u >= 0.0f && u < boardSquares && v >= 0.0f && v < boardSquares))
         return std::nullopt;
     return CheckersPosition{static_cast<std::int64_t>(u), static_cast<std::int64_t>(v)};
+}
+
+// The square a carried piece would be dropped on: the one whose centre lies within 0.025 of the
+// piece's place taken at a height of 0.04, so near a square's corners nothing is caught.
+inline std::optional<CheckersPosition> dropSquareAt(const glm::vec3& point) {
+    constexpr float catchHeight = 0.04f, catchDistance = 0.025f;
+    const glm::vec3 probe{point.x, catchHeight, point.z};
+    const auto square = squareAt(probe);
+    if (!square || glm::length(squarePosition(*square) - probe) >= catchDistance)
+        return std::nullopt;
+    return square;
 }
 
 // A man lies as modelled; a king lies turned over, a half turn about z.

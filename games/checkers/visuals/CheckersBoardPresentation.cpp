@@ -184,13 +184,8 @@ void CheckersBoardPresentation::followRemoteDrags(const std::vector<CheckersPosi
 }
 
 void CheckersBoardPresentation::remoteDragEnded() {
-    for (const CheckersPosition& square : followed_) {
-        if (!square.isOnBoard() || !pieceOnSquare_[squareIndex(square)])
-            continue;
-        const auto& entity = piece(*pieceOnSquare_[squareIndex(square)]);
-        if (!returning_.contains(*entity))
-            returning_.send(entity, geometry::squarePosition(square));
-    }
+    if (auto listener = listener_.lock())
+        listener->remoteCarryEnded();
 }
 
 void CheckersBoardPresentation::requestOwnership(const std::optional<CheckersPosition>& square, bool start) {
@@ -345,7 +340,7 @@ void CheckersBoardPresentation::pickedUp(const host::Entity& entity) {
 void CheckersBoardPresentation::heldMoved(const host::Entity& entity) {
     if (!heldSquare_)
         return;
-    const auto under = geometry::squareAt(entity.position());
+    const auto under = geometry::dropSquareAt(entity.position());
     if (under == hoveredSquare_)
         return;
     hoveredSquare_ = under;
@@ -368,7 +363,7 @@ void CheckersBoardPresentation::dropped(const host::Entity& entity) {
     const auto& held = piece(*pieceOnSquare_[squareIndex(*from)]);
     if (held.get() != &entity)
         return;
-    if (!listener->pieceDropped(*from, geometry::squareAt(held->position())))
+    if (!listener->pieceDropped(*from, geometry::dropSquareAt(held->position())))
         returning_.send(held, geometry::squarePosition(*from));
 }
 

@@ -50,6 +50,7 @@ public:
     void playStart(const CheckersGameState& state, platform::MetaAnimator& animator) override;
     void playMove(const CheckersGameState& before, const CheckersMove& move, const CheckersGameState& after,
                   platform::MetaAnimator& animator) override;
+    void playReset(const CheckersGameState& state, platform::MetaAnimator& animator) override;
     void showHighlights(const CheckersTurnHighlights& highlights) override;
     void followRemoteDrags(const std::vector<CheckersPosition>& squares) override;
     void warnAt(const CheckersPosition& square) override;
@@ -93,7 +94,7 @@ private:
     void stepGlows(double deltaTime);
     bool glowsSettled() const;
     void placeAtRest(CheckersPieceId id, const CheckersPiecePosition& position);
-    // Another device's player let go of what they carried: the pieces that followed go home.
+    // Another device's player let go of what they carried: the controller puts the board back.
     void remoteDragEnded();
     void requestOwnership(const std::optional<CheckersPosition>& square, bool start);
     // Ends the carry: nothing is held or hovered any more and the other devices stop following

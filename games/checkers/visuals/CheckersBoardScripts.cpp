@@ -11,6 +11,7 @@
 #include "platform/animation/EntitySteps.hpp"
 #include "platform/animation/LinearValue.hpp"
 #include "platform/animation/TransformRigs.hpp"
+#include "platform/foundation/Logging.hpp"
 
 #include <algorithm>
 
@@ -101,8 +102,11 @@ void CheckersBoardPresentation::playStart(const CheckersGameState& state, platfo
 void CheckersBoardPresentation::playMove(const CheckersGameState& before, const CheckersMove& move,
                                          const CheckersGameState& after, platform::MetaAnimator& animator) {
     const CheckersSquareState& mover = before.board().square(move.from);
-    if (!mover)
+    if (!mover) {
+        // A broken board; the table keeps what it shows rather than end the match.
+        platform::logMessage("no piece at that position", platform::LogCategory::guruMeditation);
         return;
+    }
     const auto entity = piece(mover->id);
     heldSquare_.reset();
     returning_.stop(*entity);
@@ -146,6 +150,9 @@ void CheckersBoardPresentation::playMove(const CheckersGameState& before, const 
             entity)});
     }
 
+    if (move.captures && !before.board().square(*move.captures))
+        platform::logMessage("no piece to capture at capture position",
+                             platform::LogCategory::guruMeditation);
     if (move.captures) {
         if (const CheckersSquareState& taken = before.board().square(*move.captures)) {
             // Once the mover has landed, the taken piece flies to its place beside the board.
@@ -164,6 +171,31 @@ void CheckersBoardPresentation::playMove(const CheckersGameState& before, const 
     }
     pieceOnSquare_.fill(std::nullopt);
     for (const CheckersBoardPiecePosition& onBoard : after.board().allBoardPieces())
+        pieceOnSquare_[geometry::squareIndex(onBoard.position)] = onBoard.piece.id;
+}
+
+void CheckersBoardPresentation::playReset(const CheckersGameState& state, platform::MetaAnimator& animator) {
+    std::vector<std::pair<std::shared_ptr<host::Entity>, CheckersPiecePosition>> pairs;
+    for (const CheckersPiecePosition& position : state.piecePositions())
+        pairs.emplace_back(piece(position.piece().id), position);
+    animator.enqueue(platform::MetaRigList{std::make_shared<platform::MetaInParallel>([this, pairs] {
+        platform::MetaRigList rigs;
+        for (const auto& [entity, position] : pairs) {
+            returning_.stop(*entity);
+            rigs.push_back(std::make_shared<platform::WithEntity>(
+                platform::RigList{platform::inParallel(
+                    {std::make_shared<platform::LinearTranslation>(geometry::resetSeconds,
+                                                                   restingPosition(position), linear()),
+                     std::make_shared<platform::LinearRotation>(
+                         geometry::resetSeconds, restingOrientation(position), linear(), true)})},
+                entity));
+        }
+        rigs.push_back(glowsFade());
+        return rigs;
+    })});
+    heldSquare_.reset();
+    pieceOnSquare_.fill(std::nullopt);
+    for (const CheckersBoardPiecePosition& onBoard : state.board().allBoardPieces())
         pieceOnSquare_[geometry::squareIndex(onBoard.position)] = onBoard.piece.id;
 }
 

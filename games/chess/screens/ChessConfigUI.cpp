@@ -17,14 +17,17 @@ using platform::QFString;
 
 namespace {
 
-// A skin's preview over its name.
+// A skin's preview over its name. A long name takes a second line rather than shrinking below
+// what reads at a glance.
 View themeTile(const ChessThemeChoice& choice) {
     return VStack(HorizontalAlignment::center, 4,
                   {choice.preview.image().resizable().scaledToFit().frame(64, 64).cornerRadius(6),
                    ui::textStyle(ui::QFText(QFString::localized(choice.nameKey)), ui::TextStyle::caption)
-                       .lineLimit(1)
-                       .minimumScaleFactor(0.5)
-                       .frame(84, std::nullopt)})
+                       .lineLimit(2)
+                       .multilineTextAlignment(host::TextAlignment::center)
+                       .minimumScaleFactor(0.8)
+                       .frame(84, std::nullopt)
+                       .accessibilityIdentifier("chess.config.theme.name." + std::to_string(choice.id))})
         .padding(6);
 }
 

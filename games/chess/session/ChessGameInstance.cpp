@@ -16,13 +16,11 @@ void log(const std::string& message) {
 
 } // namespace
 
-std::optional<platform::Analytics::Result> matchResultForLocalPlayers(const ChessEndType& end,
-                                                                      bool whiteIsLocal, bool blackIsLocal) {
-    if (!whiteIsLocal && !blackIsLocal)
-        return std::nullopt;
+platform::Analytics::Result matchResultForLocalPlayers(const ChessEndType& end, bool whiteIsLocal,
+                                                       bool blackIsLocal) {
     const auto winner = end.winner();
     if (!winner)
-        return platform::Analytics::Result::draw;
+        return platform::Analytics::Result::stalemate;
     const bool winnerIsLocal = *winner == ChessPieceColor::white ? whiteIsLocal : blackIsLocal;
     return winnerIsLocal ? platform::Analytics::Result::win : platform::Analytics::Result::lose;
 }
@@ -79,6 +77,9 @@ void ChessGameInstance::tick(double deltaTime) {
         if (!controller_->isDoingChessReplay())
             markReviewMomentAfter(summary);
         deps_.pages->showWin({deps_.playerSlots.occupant(0), deps_.playerSlots.occupant(1)}, summary);
+        // The match is over for its save: a finished match is not offered to resume.
+        if (deps_.gameSaveService)
+            deps_.gameSaveService->finish();
     }
 }
 
@@ -248,9 +249,8 @@ void ChessGameInstance::trackMatchResult() {
     const auto& summary = controller_->endSummary();
     if (!deps_.trackMatchEnd || !summary)
         return;
-    if (auto result = matchResultForLocalPlayers(summary->endType, deps_.playerSlots.isLocalPlayerSlot(0),
-                                                 deps_.playerSlots.isLocalPlayerSlot(1)))
-        deps_.trackMatchEnd(*result);
+    deps_.trackMatchEnd(matchResultForLocalPlayers(summary->endType, deps_.playerSlots.isLocalPlayerSlot(0),
+                                                   deps_.playerSlots.isLocalPlayerSlot(1)));
 }
 
 bool ChessGameInstance::isLocalColor(ChessPieceColor color) const {

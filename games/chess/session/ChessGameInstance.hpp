@@ -16,11 +16,11 @@
 
 namespace chess {
 
-// The analytics result of a finished match for the players of this device: a draw for a
-// stalemate, win when the winner's seat is held here, lose when only the loser's is, and
-// nothing for a device that holds no seat.
-std::optional<platform::Analytics::Result> matchResultForLocalPlayers(const ChessEndType& end,
-                                                                      bool whiteIsLocal, bool blackIsLocal);
+// The analytics result of a finished match for the players of this device: stalemate for a
+// stalemate, win when the winner's seat is held here, and lose otherwise (also on a device that
+// holds no seat).
+platform::Analytics::Result matchResultForLocalPlayers(const ChessEndType& end, bool whiteIsLocal,
+                                                       bool blackIsLocal);
 
 // Chess's game instance and network receiver in one: one match on one device. A local drop,
 // promotion choice, snap-back or forfeit only sends a request; every device applies the

@@ -265,6 +265,7 @@ void ChessBoardPresentation::resetBoard() {
     graveyards_.redraw();
     animations_.clear();
     hint_.setNote(std::nullopt);
+    openingHold_ = false;
     castlingKingMoved_ = false;
     grab_.clear();
     awaitingMove_.reset();
@@ -351,14 +352,30 @@ void ChessBoardPresentation::setHintMessage(const platform::QFString& header,
     refreshHint();
 }
 
+// The hint that asks for a move waits until the opening hold of a new board has passed: a
+// click before that would not be taken.
 void ChessBoardPresentation::showHint() {
-    if (services_.widgets)
+    hintWanted_ = true;
+    if (services_.widgets && !openingHold_)
         services_.widgets->showHint();
 }
 
 void ChessBoardPresentation::hideHint() {
+    hintWanted_ = false;
     if (services_.widgets)
         services_.widgets->hideHint();
+}
+
+void ChessBoardPresentation::holdHintForTheOpening(double seconds) {
+    openingHold_ = true;
+    if (services_.widgets)
+        services_.widgets->hideHint();
+    queuePause(seconds, std::nullopt);
+    animations_.pushAction([this] {
+        openingHold_ = false;
+        if (hintWanted_)
+            showHint();
+    });
 }
 
 void ChessBoardPresentation::showCheck(const std::vector<BoardLocation>& checkingSquares) {

@@ -168,8 +168,11 @@ private:
     // --- the match's events as animations (ChessBoardPresentationEvents.cpp)
     void show(const std::shared_ptr<ChessGameEventProtocol>& event);
     enum class Path { slide, knightHop, jump };
+    // A promotion's move is always slid, set down with the piece sound, and its capture starts at once.
     void queueMove(int tag, chesswright::BoardLocation to, std::optional<int> captured, bool humanMove,
-                   Path path);
+                   Path path, bool promotion = false);
+    // A pawn on its way to its last rank, while its new type is asked for.
+    void queuePromotion(const PromotedTypeForPawn& request);
     void queueReturn(int tag);
     void queueTransform(int tag, ChessPieceType type);
     // The check mark over the square of a move made on another device, holding the table while shown.
@@ -187,6 +190,8 @@ private:
     // The queue waits this long showing `note` in the hint (none: the hint is left as it is).
     void queuePause(double seconds, std::optional<platform::QFString> note, bool alert = false);
     void queueNote(std::optional<platform::QFString> note, bool alert = false);
+    // The queue waits this long for a new board's pieces to arrive; the hint box stays away meanwhile.
+    void holdHintForTheOpening(double seconds);
     // The end of a match: nothing is held any more, and its text stands for a while.
     void queueEnd(const ChessEndType& end);
     // The hint as the turn, the held piece and the note on the board make it.
@@ -229,10 +234,14 @@ private:
     std::unique_ptr<ChessMoveCheckMark> moveMark_;
     ChessTableHint hint_;
     bool localWhite_ = true, localBlack_ = false;
+    // Whether the match wants the hint box shown, and whether a new board's opening holds it back.
+    bool hintWanted_ = false, openingHold_ = false;
 
     ChessAnimationQueue animations_;
     // The king of a castling has just moved: its rook jumps next.
     bool castlingKingMoved_ = false;
+    // The pawn that went to its last rank while its type was asked for: its move is shown already.
+    std::optional<int> promotedPawn_;
 
     ChessGrabState grab_;
     // A piece put down on a square it may go to waits there until its move comes back.

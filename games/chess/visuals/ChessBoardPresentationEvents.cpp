@@ -5,6 +5,9 @@
 #include "games/chess/visuals/ChessCaptureFight.hpp"
 #include "games/chess/visuals/ChessPieceGraveyardComponent.hpp"
 
+#include "games/chesswright/Game.hpp"
+#include "games/chesswright/Human.hpp"
+
 #include "host/scene/CollisionComponent.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/foundation/Overloaded.hpp"
@@ -19,8 +22,10 @@
 // board into its graveyard, and the next event waits for both. When both pieces of a capture
 // carry the parts of a fight (the jade and brass set), the capturing piece stops short of the
 // square, the two fight (ChessCaptureFight), the capturing piece then takes the square and the
-// broken piece is filed into its graveyard. A refused or returned piece glides back in 0.25 s, a
-// promoted pawn changes its model and the table holds it 1.5 s. A move of a player on another
+// broken piece is filed into its graveyard. A refused or returned piece glides back in 0.25 s. A
+// pawn that reaches its last rank slides there at 0.12 m/s while its new type is asked for, set
+// down with the piece sound, and what it takes hops off from the start; once the type is chosen the
+// pawn changes its model and the table holds it 1.5 s. A move of a player on another
 // device ends with a check mark over its square (ChessMoveCheckMark), which holds the table for
 // its 2 s. A new board holds the table for 2 s before anything else
 // is shown, a castling pauses 0.7 s between its king and its rook and says so in the hint, an
@@ -83,12 +88,20 @@ void ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>&
     gameLog("next visualiser event in queue: " + std::string(rawValue(event->type())));
     if (auto state = eventAs<SetState>(event)) {
         placeAll(state->game->board, state->capturedPieces);
-        queuePause(introSeconds, std::nullopt);
+        holdHintForTheOpening(introSeconds);
     } else if (auto won = eventAs<GameWonByPlayer>(event)) {
         queueEnd(won->summary.endType);
     } else if (auto stalemate = eventAs<GameEndedInStaleMate>(event)) {
         queueEnd(stalemate->summary.endType);
+    } else if (auto promotion = eventAs<PromotedTypeForPawn>(event)) {
+        queuePromotion(*promotion);
     } else if (auto move = eventAs<GameDidMovePiece>(event)) {
+        if (promotedPawn_ == move->pieceID) {
+            // The pawn already went there, and took what stood there, while its type was asked for.
+            promotedPawn_.reset();
+            castlingKingMoved_ = false;
+            return;
+        }
         if (!pieces_.count(move->pieceID)) {
             gameLog("the table has no piece " + std::to_string(move->pieceID) + " to move; skipped");
             return;
@@ -128,8 +141,37 @@ void ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>&
     }
 }
 
+void ChessBoardPresentation::queuePromotion(const PromotedTypeForPawn& request) {
+    auto game = request.player ? request.player->game.lock() : nullptr;
+    const chesswright::Piece* pawn = game ? game->board.pieceAt(request.toLocation) : nullptr;
+    if (pawn == nullptr || !pawn->tag) {
+        platform::logMessage("no pawn piece at promotion location?!?", platform::LogCategory::guruMeditation);
+        return;
+    }
+    const int tag = *pawn->tag;
+    auto found = pieces_.find(tag);
+    if (found == pieces_.end()) {
+        platform::logMessage("Could not find chess piece entity with id " + std::to_string(tag),
+                             platform::LogCategory::guruMeditation);
+        return;
+    }
+    // A restored position shows the pawn on its last rank already.
+    const auto from = found->second.square;
+    if (!from || *from == request.toLocation)
+        return;
+    std::optional<int> captured;
+    for (const auto& [other, view] : pieces_) {
+        if (view.square == request.toLocation && view.color != found->second.color)
+            captured = other;
+    }
+    promotedPawn_ = tag;
+    castlingKingMoved_ = false;
+    queueMove(tag, request.toLocation, captured, false, Path::slide, true);
+    markLastMove(*from, request.toLocation);
+}
+
 void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<int> captured, bool humanMove,
-                                       Path path) {
+                                       Path path, bool promotion) {
     if (grab_.heldTag() == tag) {
         grab_.clear();
         clearTargets();
@@ -161,7 +203,11 @@ void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<
                           *target = end;
                           entity->setScale({1.0f, 1.0f, 1.0f});
                           // A person's piece is set down where it was let go; anyone else's slides over.
-                          play(humanMove ? assets_.placeSound(view.type) : assets_.slideSound, *entity);
+                          // A promoted pawn is set down with the piece sound.
+                          play(promotion   ? assets_.placePieceSound
+                               : humanMove ? assets_.placeSound(view.type)
+                                           : assets_.slideSound,
+                               *entity);
                           auto taken = takes ? pieceEntity(*captured) : nullptr;
                           if (taken && ChessCaptureFight::canFight(*entity, *taken)) {
                               // A fight: the capturing piece stops short of the square on its way in.
@@ -172,6 +218,11 @@ void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<
                               *target = distance > ChessCaptureFight::stopShortDistance
                                             ? end - approach / distance * ChessCaptureFight::stopShortDistance
                                             : *start;
+                          }
+                          // A promotion's capture sets off as the pawn does.
+                          if (promotion && !*captureStarted) {
+                              *captureStarted = true;
+                              startCapture(*captured);
                           }
                           const float distance = glm::length(*target - *start);
                           return path == Path::slide ? motion::slideSeconds(distance, humanMove)
@@ -203,22 +254,23 @@ void ChessBoardPresentation::queueFight(int tag, int captured, BoardLocation to,
     const PieceView mover = pieces_[tag], taken = pieces_[captured];
     auto fight = std::make_shared<std::shared_ptr<ChessCaptureFight>>();
     auto slot = std::make_shared<host::Vec3>();
-    animations_.push({[=, this] {
-                          if (!*fights)
-                              return 0.0;
-                          *slot = graveyards_.reserve(taken.color);
-                          *fight = std::make_shared<ChessCaptureFight>(
-                              mover.entity, taken.entity, root_.get(), geometry::boardTop,
-                              ChessCaptureFight::Sounds{assets_.attackSound(mover.type),
-                                                        assets_.captureSound(taken.type)});
-                          (*fight)->advanceTo(0.0);
-                          return ChessCaptureFight::durationSeconds;
-                      },
-                      [fight](float t) {
-                          if (*fight)
-                              (*fight)->advanceTo(t * ChessCaptureFight::durationSeconds);
-                      },
-                      nullptr});
+    animations_.push(
+        {[=, this] {
+             if (!*fights)
+                 return 0.0;
+             *slot = graveyards_.reserve(taken.color);
+             *fight = std::make_shared<ChessCaptureFight>(
+                 mover.entity, taken.entity, root_.get(), geometry::boardTop,
+                 ChessCaptureFight::Sounds{assets_.attackSound(mover.type), assets_.captureSound(taken.type)},
+                 services_.shadows);
+             (*fight)->advanceTo(0.0);
+             return ChessCaptureFight::durationSeconds;
+         },
+         [fight](float t) {
+             if (*fight)
+                 (*fight)->advanceTo(t * ChessCaptureFight::durationSeconds);
+         },
+         nullptr});
     // The capturing piece then takes the square's centre and turns back to stand as at rest.
     auto start = std::make_shared<host::Vec3>();
     auto from = std::make_shared<host::Quat>();
@@ -345,7 +397,6 @@ void ChessBoardPresentation::queueTransform(int tag, ChessPieceType type) {
                                       assets_.configuration.cosmeticID, type))
                                   offsets_->registerPiece(replacement, *radius);
                           }
-                          play(assets_.placePieceSound, *replacement);
                           return transformSeconds;
                       },
                       [](float) {}, nullptr});

@@ -106,9 +106,10 @@ void ChessCaptureFight::showResting(host::Entity& piece) {
 
 ChessCaptureFight::ChessCaptureFight(std::shared_ptr<host::Entity> capturing,
                                      std::shared_ptr<host::Entity> captured, const host::Entity* space,
-                                     float restHeight, Sounds sounds)
+                                     float restHeight, Sounds sounds,
+                                     std::shared_ptr<runner::SimpleAmbientOcclusionHandler> shadows)
     : capturing_(std::move(capturing)), captured_(std::move(captured)), space_(space),
-      restHeight_(restHeight), sounds_(std::move(sounds)) {}
+      restHeight_(restHeight), sounds_(std::move(sounds)), shadows_(std::move(shadows)) {}
 
 void ChessCaptureFight::advanceTo(double elapsed) {
     if (finished_)
@@ -175,6 +176,8 @@ void ChessCaptureFight::approach(float fraction) {
 void ChessCaptureFight::strike() {
     hit_ = true;
     play(sounds_.capture, *captured_);
+    if (shadows_)
+        shadows_->setEffectEnabled(captured_, false);
 }
 
 void ChessCaptureFight::finish() {
@@ -189,6 +192,8 @@ void ChessCaptureFight::finish() {
 void ChessCaptureFight::restoreCaptured() {
     captured_->stopAllAnimations();
     ::chess::showResting(*captured_, shatterReferenceEntityName);
+    if (shadows_)
+        shadows_->setEffectEnabled(captured_, true);
 }
 
 } // namespace chess

@@ -2,6 +2,7 @@
 
 #include "host/scene/Entity.hpp"
 #include "platform/entities/QFAudioGroup.hpp"
+#include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
 
 #include <memory>
 
@@ -10,8 +11,9 @@ namespace chess {
 // The fight of a capture between two pieces whose models carry its parts (the jade and brass
 // set): both turn to face each other and close in; the capturing piece shows its attacking look
 // and its effects and strikes, the captured piece shows its breaking look and breaks apart as
-// the hit lands, with its capture sound. The capturing piece holds its attack and then stands
-// at rest again; the captured piece keeps its broken look until it is filed away.
+// the hit lands, with its capture sound, and its soft shadow goes. The capturing piece holds its
+// attack and then stands at rest again; the captured piece keeps its broken look, and stays
+// without its shadow, until it is filed away.
 //
 // Time is handed in from outside (`advanceTo`), so that a queue of animations or a test drives it.
 class ChessCaptureFight {
@@ -40,14 +42,16 @@ public:
     static void showResting(host::Entity& piece);
 
     // Both pieces are children of `space`; `restHeight` is the height of the board's surface in it.
+    // `shadows` casts the pieces' soft shadows, when the table has them.
     ChessCaptureFight(std::shared_ptr<host::Entity> capturing, std::shared_ptr<host::Entity> captured,
-                      const host::Entity* space, float restHeight, Sounds sounds);
+                      const host::Entity* space, float restHeight, Sounds sounds,
+                      std::shared_ptr<runner::SimpleAmbientOcclusionHandler> shadows = nullptr);
 
     // Plays the fight up to `elapsed` seconds after its start; each step runs once, in order.
     void advanceTo(double elapsed);
     bool hasHit() const { return hit_; }
     bool isDone() const { return finished_; }
-    // Gives the captured piece its resting look back, when it is filed away.
+    // Gives the captured piece its resting look and its shadow back, when it is filed away.
     void restoreCaptured();
 
 private:
@@ -60,6 +64,7 @@ private:
     const host::Entity* space_;
     float restHeight_;
     Sounds sounds_;
+    std::shared_ptr<runner::SimpleAmbientOcclusionHandler> shadows_;
     host::Vec3 capturingStart_{}, capturedStart_{}, capturingTarget_{}, capturedTarget_{};
     // World orientations before the fight and facing each other.
     host::Quat capturingFrom_{1, 0, 0, 0}, capturedFrom_{1, 0, 0, 0}, capturingFacing_{1, 0, 0, 0},

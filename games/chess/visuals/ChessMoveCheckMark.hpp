@@ -17,8 +17,8 @@ public:
     static constexpr double shownSeconds = 2.0;
     // Of its full size per second.
     static constexpr float growthRate = 4.0f;
-    // Just over the tallest piece, so that from the player's side it is seen over its own square.
-    static constexpr float height = 0.085f;
+    // Above the square's centre, well over the tallest piece standing there.
+    static constexpr float height = 0.12f;
     static constexpr float tiltDegrees = 40.0f;
 
     // Without a model (tests) the mark is an empty entity.

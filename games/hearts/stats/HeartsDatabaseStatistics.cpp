@@ -1,6 +1,5 @@
 #include "games/hearts/stats/HeartsDatabaseStatistics.hpp"
 
-#include "games/hearts/rules/HeartsWinners.hpp"
 #include "host/sql/DatabaseError.hpp"
 #include "host/sql/SqlDate.hpp"
 #include "platform/contract/StatisticsTableText.hpp"
@@ -92,11 +91,11 @@ constexpr const char* upsertRound = R"(INSERT INTO "heartsRounds"
         "shootTheMoon" = excluded."shootTheMoon",
         "completed" = excluded."completed")";
 
-// Runs a figure's work in one read; no database or any failure gives nothing, a failure logged as
-// "failed getting hearts <query>" with the query's name.
-template <typename Work>
-auto readFigure(const platform::AppDatabase& database, std::string_view query, Work&& work) {
-    return database.readOrLog("failed getting hearts " + std::string(query), std::forward<Work>(work));
+// Runs a figure's work in one read; no database or any failure (the database's error, a row that
+// cannot be decoded, a sum beyond 64 bits) gives nothing, and the statistics screen leaves that
+// figure out.
+template <typename Work> auto readFigure(const platform::AppDatabase& database, Work&& work) {
+    return database.readOr(std::forward<Work>(work), [](const std::exception&) {});
 }
 
 std::int64_t countRounds(host::Database& db, std::string_view condition,
@@ -104,14 +103,14 @@ std::int64_t countRounds(host::Database& db, std::string_view condition,
     return platform::AppDatabase::countRows(db, "heartsRounds", condition, arguments);
 }
 
-// Seat to match total, every seat with round rows (bots and remote players included).
-std::vector<std::pair<std::int64_t, std::int64_t>> matchTotals(host::Database& db,
-                                                               const std::string& matchId) {
-    std::vector<std::pair<std::int64_t, std::int64_t>> totals;
+// Every seat with round rows in the match (bots and remote players included) with its total, in
+// the order the grouped request delivers them: ascending seat.
+std::vector<SlotsTotalScore> matchTotals(host::Database& db, const std::string& matchId) {
+    std::vector<SlotsTotalScore> totals;
     for (const host::Row& row : db.fetchAll(R"(SELECT "playerSlot", SUM("numberOfPoints") AS "totalPoints"
         FROM "heartsRounds" WHERE "matchId" = ? GROUP BY "playerSlot")",
                                             {matchId})) {
-        totals.emplace_back(row.get<std::int64_t>("playerSlot"), row.get<std::int64_t>("totalPoints"));
+        totals.push_back({row.get<std::int64_t>("playerSlot"), row.get<std::int64_t>("totalPoints")});
     }
     return totals;
 }
@@ -126,47 +125,75 @@ std::optional<std::int64_t> localSlot(host::Database& db, const std::string& mat
     return row->get<std::int64_t>("playerSlot");
 }
 
-// The local seat's place in a match by the shared rule, or nothing without a local seat or its rows.
-std::optional<std::int64_t> localPlacement(host::Database& db, const host::UUID& id) {
+// The match's one seat with the lowest total; nothing when the lowest total is shared or the
+// match has no rounds.
+std::optional<std::int64_t> soleWinner(const std::vector<SlotsTotalScore>& totals) {
+    if (totals.empty()) {
+        return std::nullopt;
+    }
+    const auto lowest = std::min_element(totals.begin(), totals.end(), [](const auto& a, const auto& b) {
+                            return a.totalPoints < b.totalPoints;
+                        })->totalPoints;
+    const auto holders = std::count_if(totals.begin(), totals.end(), [&](const SlotsTotalScore& entry) {
+        return entry.totalPoints == lowest;
+    });
+    if (holders != 1) {
+        return std::nullopt;
+    }
+    return std::find_if(totals.begin(), totals.end(),
+                        [&](const SlotsTotalScore& entry) { return entry.totalPoints == lowest; })
+        ->playerSlot;
+}
+
+// The local seat's place in a match (0 is first), or nothing without a local seat or its rows.
+// Totals are ranked ascending with a stable sort, so of equal totals the lower seat takes the
+// better place.
+std::optional<std::size_t> localPlacement(host::Database& db, const host::UUID& id) {
     const std::string matchId = id.uuidString();
     const auto slot = localSlot(db, matchId);
+    std::vector<SlotsTotalScore> totals = matchTotals(db, matchId);
     if (!slot) {
         return std::nullopt;
     }
-    const auto totals = matchTotals(db, matchId);
-    std::vector<std::int64_t> values;
-    std::optional<std::size_t> mine;
-    for (const auto& [seat, total] : totals) {
-        if (seat == *slot) {
-            mine = values.size();
-        }
-        values.push_back(total);
-    }
-    if (!mine) {
+    std::stable_sort(totals.begin(), totals.end(),
+                     [](const auto& a, const auto& b) { return a.totalPoints < b.totalPoints; });
+    const auto mine = std::find_if(totals.begin(), totals.end(),
+                                   [&](const SlotsTotalScore& entry) { return entry.playerSlot == *slot; });
+    if (mine == totals.end()) {
         return std::nullopt;
     }
-    return placement(values, *mine);
+    return static_cast<std::size_t>(mine - totals.begin());
 }
 
-// The local seat rows of every match, finished or still going: (seat, match id text). A round
-// played to its end counts even when the match was left before its end.
-std::vector<std::pair<std::int64_t, std::string>> localSeatRows(host::Database& db) {
-    std::vector<std::pair<std::int64_t, std::string>> rows;
+// The local seat rows of the completed matches: (seat, match id text). Rows of a match left
+// before its end count in no figure.
+std::vector<PlayerSlotAndMatchId> localSeatRows(host::Database& db) {
+    std::vector<PlayerSlotAndMatchId> rows;
+    const std::vector<host::UUID> ids = HeartsDatabaseStatistics::completedMatchIds(db);
+    if (ids.empty()) {
+        return rows;
+    }
+    std::string marks;
+    host::SqlArguments arguments;
+    for (const host::UUID& id : ids) {
+        marks += marks.empty() ? "?" : ", ?";
+        arguments.push_back(id.uuidString());
+    }
+    arguments.push_back("local");
     for (const host::Row& row : db.fetchAll(R"(SELECT "playerSlot", "matchId" FROM "heartsPlayers"
-        WHERE "playerType" = ?)",
-                                            {"local"})) {
-        rows.emplace_back(row.get<std::int64_t>("playerSlot"), row.get<std::string>("matchId"));
+        WHERE "matchId" IN ()" + marks + R"() AND "playerType" = ?)",
+                                            arguments)) {
+        rows.push_back({row.get<std::int64_t>("playerSlot"), row.get<std::string>("matchId")});
     }
     return rows;
 }
 
 template <typename PerRow>
-std::optional<std::int64_t> sumOverLocalSeatRows(const platform::AppDatabase& database,
-                                                 std::string_view query, PerRow&& perRow) {
-    return readFigure(database, query, [&](host::Database& db) {
+std::optional<std::int64_t> sumOverLocalSeatRows(const platform::AppDatabase& database, PerRow&& perRow) {
+    return readFigure(database, [&](host::Database& db) {
         std::vector<std::int64_t> figures;
-        for (const auto& [slot, matchId] : localSeatRows(db)) {
-            figures.push_back(perRow(db, slot, matchId));
+        for (const PlayerSlotAndMatchId& row : localSeatRows(db)) {
+            figures.push_back(perRow(db, row.playerSlot, row.matchId));
         }
         return platform::AppDatabase::sum(figures);
     });
@@ -315,13 +342,26 @@ std::vector<std::int64_t> HeartsDatabaseStatistics::localMatchTotals(host::Datab
 }
 
 std::optional<std::int64_t> HeartsDatabaseStatistics::matchesPlayed(const platform::AppDatabase& database) {
-    return readFigure(database, __func__, [](host::Database& db) {
+    return readFigure(database, [](host::Database& db) {
         return platform::AppDatabase::countRows(db, "heartsMatches", R"("completed" = 1)");
     });
 }
 
 std::optional<std::int64_t> HeartsDatabaseStatistics::matchesWon(const platform::AppDatabase& database) {
-    return matchesAtPlacement(database, 0);
+    return readFigure(database, [](host::Database& db) {
+        std::int64_t wins = 0;
+        for (const host::UUID& id : completedMatchIds(db)) {
+            const std::string matchId = id.uuidString();
+            const auto winner = soleWinner(matchTotals(db, matchId));
+            if (winner &&
+                platform::AppDatabase::countRows(db, "heartsPlayers",
+                                                 R"("matchId" = ? AND "playerSlot" = ? AND "playerType" = ?)",
+                                                 {matchId, *winner, "local"}) > 0) {
+                ++wins;
+            }
+        }
+        return wins;
+    });
 }
 
 std::optional<float> HeartsDatabaseStatistics::winRate(const platform::AppDatabase& database) {
@@ -334,7 +374,7 @@ std::optional<float> HeartsDatabaseStatistics::winRate(const platform::AppDataba
 }
 
 std::optional<float> HeartsDatabaseStatistics::averageScore(const platform::AppDatabase& database) {
-    const auto mean = readFigure(database, __func__, [](host::Database& db) -> std::optional<float> {
+    const auto mean = readFigure(database, [](host::Database& db) -> std::optional<float> {
         const auto totals = localMatchTotals(db);
         if (totals.empty()) {
             return std::nullopt;
@@ -345,8 +385,7 @@ std::optional<float> HeartsDatabaseStatistics::averageScore(const platform::AppD
 }
 
 std::optional<std::int64_t> HeartsDatabaseStatistics::lowestScore(const platform::AppDatabase& database) {
-    const auto totals =
-        readFigure(database, __func__, [](host::Database& db) { return localMatchTotals(db); });
+    const auto totals = readFigure(database, [](host::Database& db) { return localMatchTotals(db); });
     if (!totals || totals->empty()) {
         return std::nullopt;
     }
@@ -354,8 +393,7 @@ std::optional<std::int64_t> HeartsDatabaseStatistics::lowestScore(const platform
 }
 
 std::optional<std::int64_t> HeartsDatabaseStatistics::highestScore(const platform::AppDatabase& database) {
-    const auto totals =
-        readFigure(database, __func__, [](host::Database& db) { return localMatchTotals(db); });
+    const auto totals = readFigure(database, [](host::Database& db) { return localMatchTotals(db); });
     if (!totals || totals->empty()) {
         return std::nullopt;
     }
@@ -364,10 +402,11 @@ std::optional<std::int64_t> HeartsDatabaseStatistics::highestScore(const platfor
 
 std::optional<std::int64_t>
 HeartsDatabaseStatistics::matchesAtPlacement(const platform::AppDatabase& database, std::int64_t place) {
-    return readFigure(database, __func__, [place](host::Database& db) {
+    return readFigure(database, [place](host::Database& db) {
         std::int64_t matches = 0;
         for (const host::UUID& id : completedMatchIds(db)) {
-            if (localPlacement(db, id) == place) {
+            const auto mine = localPlacement(db, id);
+            if (mine && static_cast<std::int64_t>(*mine) == place) {
                 ++matches;
             }
         }
@@ -378,35 +417,40 @@ HeartsDatabaseStatistics::matchesAtPlacement(const platform::AppDatabase& databa
 std::optional<std::int64_t>
 HeartsDatabaseStatistics::shootTheMoonCount(const platform::AppDatabase& database) {
     return sumOverLocalSeatRows(
-        database, __func__, [](host::Database& db, std::int64_t slot, const std::string& matchId) {
+        database, [](host::Database& db, std::int64_t slot, const std::string& matchId) {
             return countRounds(db, R"("playerSlot" = ? AND "matchId" = ? AND "shootTheMoon" = 1)",
                                {slot, matchId});
         });
 }
 
 std::optional<std::int64_t> HeartsDatabaseStatistics::roundsPlayed(const platform::AppDatabase& database) {
-    return sumOverLocalSeatRows(
-        database, __func__, [](host::Database& db, std::int64_t slot, const std::string& matchId) {
-            return countRounds(db, R"("playerSlot" = ? AND "matchId" = ? AND "completed" = 1)",
-                               {slot, matchId});
-        });
+    return sumOverLocalSeatRows(database, [](host::Database& db, std::int64_t slot,
+                                             const std::string& matchId) {
+        return countRounds(db, R"("playerSlot" = ? AND "matchId" = ? AND "completed" = 1)", {slot, matchId});
+    });
 }
 
 std::optional<std::int64_t> HeartsDatabaseStatistics::roundsWon(const platform::AppDatabase& database) {
-    // A completed round is won by every seat with the round's lowest points.
-    return sumOverLocalSeatRows(
-        database, __func__, [](host::Database& db, std::int64_t slot, const std::string& matchId) {
-            return countRounds(db, R"("matchId" = ? AND "playerSlot" = ? AND "completed" = 1
-              AND "numberOfPoints" = (SELECT MIN(o."numberOfPoints") FROM "heartsRounds" AS o
-                  WHERE o."matchId" = "heartsRounds"."matchId" AND o."roundNumber" = "heartsRounds"."roundNumber"
-                    AND o."completed" = 1))",
-                               {matchId, slot});
-        });
+    // Per completed round the seat SQLite reports beside the round's lowest points: a bare column
+    // of a MIN aggregate comes from a row holding that minimum, one of them when several share it.
+    return sumOverLocalSeatRows(database, [](host::Database& db, std::int64_t slot,
+                                             const std::string& matchId) {
+        const auto rounds = db.fetchAll<CustomRow>(R"(SELECT "roundNumber", "playerSlot",
+                MIN("numberOfPoints") AS "minPoints" FROM "heartsRounds"
+                WHERE "matchId" = ? AND "completed" = 1 GROUP BY "roundNumber")",
+                                                   {matchId}, [](const host::Row& row) {
+                                                       return CustomRow{row.get<std::int64_t>("roundNumber"),
+                                                                        row.get<std::int64_t>("playerSlot"),
+                                                                        row.get<std::int64_t>("minPoints")};
+                                                   });
+        return static_cast<std::int64_t>(std::count_if(
+            rounds.begin(), rounds.end(), [&](const CustomRow& round) { return round.playerSlot == slot; }));
+    });
 }
 
 std::optional<std::int64_t> HeartsDatabaseStatistics::totalHandsTaken(const platform::AppDatabase& database) {
     return sumOverLocalSeatRows(
-        database, __func__, [](host::Database& db, std::int64_t slot, const std::string& matchId) {
+        database, [](host::Database& db, std::int64_t slot, const std::string& matchId) {
             const auto row = db.fetchOne(R"(SELECT SUM("handsTaken") AS "total" FROM "heartsRounds"
             WHERE "matchId" = ? AND "completed" = 1 AND "playerSlot" = ? LIMIT 1)",
                                          {matchId, slot});

@@ -37,15 +37,34 @@ struct HeartsRoundStatistics {
     friend bool operator==(const HeartsRoundStatistics&, const HeartsRoundStatistics&) = default;
 };
 
+// A seat's total over one match's rounds.
+struct SlotsTotalScore {
+    std::int64_t playerSlot = 0;
+    std::int64_t totalPoints = 0;
+};
+
+// The local seat of one match.
+struct PlayerSlotAndMatchId {
+    std::int64_t playerSlot = 0;
+    std::string matchId;
+};
+
 // Hearts' statistics: the tables "heartsMatches", "heartsPlayers" and "heartsRounds", the
-// writer of a running match and the figures of the local player's finished matches. Nothing
-// here throws to its caller: failures are logged and skipped, and a query answers nothing. The
-// work blocks on the database: the save queue runs the writer on a worker, screens the queries.
+// writer of a running match and the figures of the local player's completed matches. Nothing
+// here throws to its caller: the writer logs its failures, a query that fails answers nothing.
+// The work blocks on the database: the save queue runs the writer on a worker, screens the
+// queries.
 //
-// Winners follow the one rule of the game (HeartsWinners.hpp): a shared lowest total wins for
-// every seat that has it, and tied seats share a place; a round is won by every seat with its
-// lowest points.
+// A match is won only by a sole lowest total; of equal totals the lower seat takes the better
+// place; a completed round is won by the seat SQLite reports beside its lowest points.
 struct HeartsDatabaseStatistics {
+    // A completed round's lowest points and the seat reported with them.
+    struct CustomRow {
+        std::int64_t roundNumber = 0;
+        std::int64_t playerSlot = 0;
+        std::int64_t minPoints = 0;
+    };
+
     using Game = Hearts;
     using Clock = std::chrono::system_clock;
 

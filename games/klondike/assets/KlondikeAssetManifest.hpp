@@ -40,6 +40,8 @@ struct KlondikeAssetManifest {
     std::shared_ptr<platform::QFAudioGroup> hoverSound;
     std::shared_ptr<platform::QFAudioGroup> shuffleStartSound;
     std::shared_ptr<platform::QFAudioGroup> shuffleStopSound;
+    // The interface's click, as cards are selected.
+    std::shared_ptr<platform::QFAudioGroup> selectSound;
     KlondikeGameConfiguration configuration;
 
     // The model entity of a card; a card without a model is a broken invariant of loading.

@@ -60,16 +60,17 @@ host::Task<klondike::KlondikeAssetManifest> GameDefinedSessionFactory<klondike::
                            Catalogue::cardUIUICardPlacementNormalDiamondModelModel());
     request.modelFlattened(manifest.foundationPileIdleSpades,
                            Catalogue::cardUIUICardPlacementNormalSpadeModelModel());
-    // Lifting, laying down and turning a card, the shuffle of a deal, pointing at a drop spot and
-    // riffling many cards.
+    // Lifting, laying down and turning a card, riffling many cards, pointing at a drop spot, the
+    // shuffle of a deal and the click of a selection.
     namespace Sounds = cards::CardAudioGroups;
     request.audioGroup(manifest.pickupSound, Sounds::grab());
     request.audioGroup(manifest.placeSound, Sounds::place());
     request.audioGroup(manifest.flipSound, Sounds::flip());
-    request.audioGroup(manifest.dealSound, Sounds::shuffleStartGame());
-    request.audioGroup(manifest.hoverSound, Sounds::hover());
     request.audioGroup(manifest.shuffleStartSound, Sounds::shuffleStart());
     request.audioGroup(manifest.shuffleStopSound, Sounds::shuffleStop());
+    request.audioGroup(manifest.hoverSound, Sounds::hover());
+    request.audioGroup(manifest.dealSound, Sounds::shuffleStartGame());
+    request.audioGroup(manifest.selectSound, platform::QFAudioGroupAsset::uiClick());
     co_await request.load(*loader);
     manifest.configuration = configuration;
     watch.checkpoint("done");

@@ -51,6 +51,10 @@ platform::QFString KlondikeInGameOptionsUI::title(const KlondikeGameConfiguratio
     return Klondike::metaData().title;
 }
 
+View KlondikeInGameOptionsUI::titleImage() {
+    return KlondikeIcon();
+}
+
 View KlondikeInGameOptionsUI::buttons(std::shared_ptr<Dependencies> dependencies) {
     auto send = dependencies->sendEvent;
     auto serialize = dependencies->serialize;

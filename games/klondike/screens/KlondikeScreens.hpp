@@ -26,6 +26,8 @@ struct KlondikeInGameOptionsUI {
     static host::ui::View buttons(std::shared_ptr<platform::InGameUIDependencies<Klondike>> dependencies);
     // The daily deal's title over its options; the game's own otherwise.
     static platform::QFString title(const KlondikeGameConfiguration& configuration);
+    // The game's icon by the title.
+    static host::ui::View titleImage();
 };
 
 } // namespace klondike

@@ -88,11 +88,11 @@ runningGameOf(const KlondikeCreateSessionMessageData& data) {
 
 // ---- reads ----
 
-// The figure of one read; nothing without a database or when the read fails, logged as
-// "failed getting klondike <query>" with the query's name.
+// The figure of one read; nothing without a database or when the read fails. A figure's
+// failed read is not logged: the screens show the figure as absent.
 template <class Body>
-auto readFigure(const platform::AppDatabase& database, std::string_view query, Body&& body) {
-    return database.readOrLog("failed getting klondike " + std::string(query), std::forward<Body>(body));
+auto readFigure(const platform::AppDatabase& database, std::string_view, Body&& body) {
+    return database.readOr(std::forward<Body>(body), [](const std::exception&) {});
 }
 
 // A flattening of readFigure for bodies that answer an optional themselves.
@@ -121,8 +121,9 @@ std::string fromClause(const Scope& scope) {
 
 std::optional<std::int64_t> count(const platform::AppDatabase& database, std::string_view query,
                                   const Scope& scope, const host::SqlArguments& arguments) {
-    return database.countOrLog("failed getting klondike " + std::string(query), scope.table, scope.condition,
-                               arguments);
+    return readFigure(database, query, [&](host::Database& db) {
+        return platform::AppDatabase::countRows(db, scope.table, scope.condition, arguments);
+    });
 }
 
 template <class T>
@@ -221,15 +222,15 @@ std::vector<std::int64_t> allDailyDaysDescending(const platform::AppDatabase& da
     return days;
 }
 
-// The days on which the won custom matches of the draw mode were won: the day of the row's last
-// store, which is the store that marked it completed.
+// The days of the won custom matches of the draw mode: the day of each row's first store, the
+// day the match was begun.
 std::optional<std::vector<std::int64_t>> customWinDaysDescending(KlondikeGameMode gameMode,
                                                                  const platform::AppDatabase& database,
                                                                  std::string_view query) {
     const auto stamps = readFigure(database, query, [&](host::Database& db) {
         std::vector<std::string> values;
         for (const host::Row& row :
-             db.fetchAll("SELECT \"updatedAt\" AS v" + fromClause(customWon) + " ORDER BY \"updatedAt\" DESC",
+             db.fetchAll("SELECT \"createdAt\" AS v" + fromClause(customWon) + " ORDER BY \"createdAt\" DESC",
                          {storedValue(gameMode)})) {
             values.push_back(row.get<std::string>("v"));
         }
@@ -504,6 +505,12 @@ std::optional<std::int64_t> KlondikeDatabaseStatistics::dailyWinsWithoutUndo(con
 }
 std::optional<std::int64_t> KlondikeDatabaseStatistics::dailyBestScore(const platform::AppDatabase& d) {
     return extreme<std::int64_t>(d, __func__, dailyWon, {}, "score", false);
+}
+std::optional<std::int64_t> KlondikeDatabaseStatistics::dailyLowestScore(const platform::AppDatabase& d) {
+    return extreme<std::int64_t>(d, __func__, dailyWon, {}, "score", true);
+}
+std::optional<float> KlondikeDatabaseStatistics::dailyAverageScore(const platform::AppDatabase& d) {
+    return mean(d, __func__, dailyWon, {}, "score");
 }
 std::optional<std::int64_t> KlondikeDatabaseStatistics::dailyTotalScore(const platform::AppDatabase& d) {
     return total(d, __func__, dailyWon, {}, "score");

@@ -110,7 +110,9 @@ struct KlondikeDatabaseStatistics {
     static std::optional<float> dailyWinPercentage(const platform::AppDatabase& database);
     static std::optional<std::int64_t> dailyWinsWithoutUndo(const platform::AppDatabase& database);
     static std::optional<std::int64_t> dailyBestScore(const platform::AppDatabase& database);
+    static std::optional<std::int64_t> dailyLowestScore(const platform::AppDatabase& database);
     static std::optional<std::int64_t> dailyTotalScore(const platform::AppDatabase& database);
+    static std::optional<float> dailyAverageScore(const platform::AppDatabase& database);
     static std::optional<std::int64_t> dailyFewestMoves(const platform::AppDatabase& database);
     static std::optional<std::int64_t> dailyMostMoves(const platform::AppDatabase& database);
     // The moves of the won daily matches (the average is this over the games won); 0 before

@@ -10,6 +10,7 @@
 #include "host/scene/CollisionComponent.hpp"
 #include "platform/animation/MetaRigs.hpp"
 #include "platform/contract/QFString.hpp"
+#include "platform/entities/EntityAudio.hpp"
 #include "platform/foundation/FatalError.hpp"
 #include "platform/input/InputHandlerType.hpp"
 
@@ -61,7 +62,7 @@ KlondikeTablePresentation::make(const KlondikeAssetManifest& assets, std::shared
 
 void KlondikeTablePresentation::build(const KlondikeAssetManifest& assets) {
     sounds_ = {assets.placeSound,        assets.flipSound,        assets.dealSound, assets.pickupSound,
-               assets.shuffleStartSound, assets.shuffleStopSound, assets.hoverSound};
+               assets.shuffleStartSound, assets.shuffleStopSound, assets.hoverSound, assets.selectSound};
     arranger_.emplace(assets);
     tableRoot_ = host::Entity::make("Klondike Table");
     tableRoot_->setPosition(tableOffset);
@@ -186,12 +187,16 @@ void KlondikeTablePresentation::showSelection(const std::vector<cards::RankAndSu
             cards_[indexOf(card)].place(placeholders_.restingTransform(*onTable, shown_));
         }
     }
-    selection_ = grab;
+    const std::vector<cards::RankAndSuit> before = std::exchange(selection_, grab);
     for (const auto& card : selection_) {
         if (auto onTable = cards::firstCardForRankAndSuit(shown_, card)) {
             cards::CardTransform raised = placeholders_.restingTransform(*onTable, shown_);
             raised.position.y += selectionRaise;
-            cards_[indexOf(card)].place(raised);
+            auto& shown = cards_[indexOf(card)];
+            shown.place(raised);
+            // A card that becomes selected clicks.
+            if (sounds_.select && std::find(before.begin(), before.end(), card) == before.end() && shown.entity())
+                platform::playAudio(*shown.entity(), sounds_.select);
         }
     }
     showDropSpots(targets);

@@ -48,6 +48,8 @@ struct KlondikeTableSounds {
     std::shared_ptr<platform::QFAudioGroup> shuffleStop;
     // A drop spot the pointer comes onto.
     std::shared_ptr<platform::QFAudioGroup> canDrop;
+    // The interface's click, as a card is selected.
+    std::shared_ptr<platform::QFAudioGroup> select;
 };
 
 // Klondike on the 3D table: the 52 cards under a table root 0.2 m beyond the game root, each at

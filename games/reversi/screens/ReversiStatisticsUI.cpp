@@ -17,7 +17,9 @@ const ui::TwoSeatStatisticsRows<Stats>& reversiStatisticsRows() {
             appendCount(own, "Reversi.Statistics.Average.Score", Stats::averageScorePerMatch(database));
             appendCount(own, "Reversi.Statistics.Average.Flips", Stats::averageFlipsPerMatch(database));
             return own;
-        }};
+        },
+        // The percentages stand as plain numbers: "33".
+        false};
     return rows;
 }
 

@@ -9,6 +9,7 @@
 #include "games/seabattle/assets/SeaBattleAnimationClips.hpp"
 #include "games/seabattle/rules/SeaBattleLog.hpp"
 
+#include "host/json/Date.hpp"
 #include "platform/assets/audio/MusicPlayer.hpp"
 #include "platform/entities/EntityAudio.hpp"
 #include "platform/entities/EntityHelpers.hpp"
@@ -182,6 +183,8 @@ GameDefinedSessionFactory<seabattle::SeaBattle>::makeGameInstance(
         };
     }
     addTableSounds(tableServices, assets);
+    // A missile flies on the wall clock.
+    tableServices.now = [] { return host::Date::now().timeIntervalSinceReferenceDate; };
     // The buttons reach the table through a handle that is set once the table exists.
     auto table = std::make_shared<std::weak_ptr<seabattle::SeaBattleTablePresentation>>();
     if (services.inGameUI) {

@@ -4,6 +4,9 @@
 #include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
 #include "platform/foundation/RandomNumberGenerator.hpp"
 
+#include <ctime>
+#include <limits>
+
 namespace seabattle {
 
 std::optional<SeaBattleDatabaseStatistics::RunningMatch>
@@ -16,6 +19,22 @@ SeaBattleDatabaseStatistics::runningMatch(const SeaBattleCreateSessionMessageDat
         return std::nullopt;
     }
     return RunningMatch{data.matchId.uuidString(), SeaBattleGameStatistics(data.boards, data.seatCount)};
+}
+
+std::optional<SeaBattleDatabaseStatistics::Clock::time_point>
+SeaBattleDatabaseStatistics::calendarDaysBefore(Clock::time_point date, std::int64_t days) {
+    // The same time of day on the calendar day `days` before, in the local time zone: across a
+    // change to or from summer time that is an hour more or less than 24 h a day.
+    const std::time_t seconds = Clock::to_time_t(date);
+    std::tm local{};
+    if (!localtime_r(&seconds, &local) || days > std::numeric_limits<int>::max() - 1 || days < 0)
+        return std::nullopt;
+    local.tm_mday -= static_cast<int>(days);
+    local.tm_isdst = -1;
+    const std::time_t earlier = std::mktime(&local);
+    if (earlier == static_cast<std::time_t>(-1))
+        return std::nullopt;
+    return Clock::from_time_t(earlier) + (date - Clock::from_time_t(seconds));
 }
 
 SeaBattleGameStatistics SeaBattleDatabaseStatistics::randomSample() {
@@ -46,7 +65,7 @@ void SeaBattleDatabaseStatistics::insertSampleMatches(std::int64_t days,
     std::vector<std::optional<Clock::time_point>> dates;
     const auto now = Clock::now();
     for (std::int64_t day = 0; day <= days; ++day)
-        dates.emplace_back(now - std::chrono::hours(24) * day);
+        dates.push_back(calendarDaysBefore(now, day));
     insertSampleMatches(dates, database);
 }
 

@@ -38,6 +38,9 @@ struct SeaBattleDatabaseStatistics
     static void insertSampleMatch(Clock::time_point date, const platform::AppDatabase& database);
     // Today and each of the `days` days before it (negative days write nothing).
     static void insertSampleMatches(std::int64_t days, const platform::AppDatabase& database);
+    // `date`'s time of day `days` calendar days earlier in the local time zone; nothing for a
+    // date that cannot be formed.
+    static std::optional<Clock::time_point> calendarDaysBefore(Clock::time_point date, std::int64_t days);
     static void insertSampleMatches(const std::vector<std::optional<Clock::time_point>>& dates,
                                     const platform::AppDatabase& database);
 

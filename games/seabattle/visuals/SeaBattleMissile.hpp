@@ -5,32 +5,42 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <functional>
 #include <memory>
 
 namespace seabattle {
 
-// A missile in the air: each frame it takes its place on the eased arc from the attacker's silo
-// to the cell fired at (SeaBattleMissileFlight). It flies on until the impact takes it off the
-// ticker (removeAllMissiles) and out of the scene.
+// A missile in the air, on the clock: at each frame it takes its place on the eased arc from
+// the attacker's silo to the cell fired at (SeaBattleMissileFlight) for the time gone since its
+// launch, and 0.8 s after it, at the target, it runs its completion once and is done. Positions
+// are those relative to `root`, the missile's parent.
 class SeaBattleMissile final : public SeaBattleTickable {
 public:
-    SeaBattleMissile(std::shared_ptr<host::Entity> missile, const glm::vec3& from, const glm::vec3& to,
-                     float arcPeak, float height, double seconds);
+    static constexpr double flightSeconds = 0.8;
+    // Seconds since 2001-01-01 00:00:00 UTC, or whatever clock the launch time was read on.
+    using Clock = std::function<double()>;
+
+    SeaBattleMissile(std::shared_ptr<host::Entity> root, std::shared_ptr<host::Entity> missile,
+                     double startTime, const glm::vec3& origin, const glm::vec3& target,
+                     const glm::vec3& tableMidpoint, std::function<void()> onComplete, Clock now);
 
     Kind kind() const override { return Kind::missile; }
-    const host::Entity* movedEntity() const override { return missile_.get(); }
+    const host::Entity* movedEntity() const override { return missileEntity_.get(); }
     bool tick(double deltaTime) override;
 
-    const std::shared_ptr<host::Entity>& entity() const { return missile_; }
+    const std::shared_ptr<host::Entity>& entity() const { return missileEntity_; }
+    float arcPeakT() const { return arcPeakT_; }
 
 private:
-    std::shared_ptr<host::Entity> missile_;
-    glm::vec3 from_, to_;
-    float arcPeak_, height_;
-    double seconds_;
+    std::shared_ptr<host::Entity> rootEntity_;
+    std::shared_ptr<host::Entity> missileEntity_;
+    double startTime_;
+    glm::vec3 originWorldPosition_, targetWorldPosition_, tableMidpointWorldPosition_;
+    std::function<void()> onComplete_;
+    float arcPeakT_;
+    Clock now_;
     glm::vec3 scale_;
-    double elapsed_ = 0.0;
-    glm::quat last_{1.0f, 0.0f, 0.0f, 0.0f};
+    bool completed_ = false;
 };
 
 } // namespace seabattle

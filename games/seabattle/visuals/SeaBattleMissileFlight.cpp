@@ -7,7 +7,7 @@ namespace seabattle {
 
 namespace {
 
-constexpr float pi = 3.14159265f;
+constexpr float pi = 3.1415925f;
 
 // The shortest turn that takes the unit vector a onto the unit vector b.
 glm::quat turnBetween(const glm::vec3& a, const glm::vec3& b) {
@@ -24,7 +24,9 @@ float easeInOutQuadratic(float t) {
 
 glm::vec3 positionAt(const glm::vec3& from, const glm::vec3& to, float height, float peak, float t) {
     glm::vec3 p = from + (to - from) * easeInOutQuadratic(t);
-    const float phase = t <= peak ? t / peak * 0.5f : (t - peak) / (1.0f - peak) * 0.5f + 0.5f;
+    // A top at either end (or beyond) leaves one half of the arc: the one the flight runs on.
+    const float phase = t <= peak ? (peak > 0.0f ? t / peak * 0.5f : 0.5f)
+                                  : (peak < 1.0f ? (t - peak) / (1.0f - peak) * 0.5f + 0.5f : 1.0f);
     p.y += std::sin(phase * pi) * height;
     return p;
 }
@@ -35,16 +37,13 @@ float missileArcPeak(const glm::vec3& from, const glm::vec3& to, const glm::vec3
     const float m = (midpoint.z - from.z) / (to.z - from.z);
     if (!std::isfinite(m))
         return 0.5f;
-    const float peak = std::sin(pi * m) * 0.53f < 0.24f ? m - 0.8504144f + 0.5f : 0.5f;
-    // A top at the very end (or before the start) would land the missile high above its target
-    // (or start it high above its silo).
-    return std::clamp(peak, 0.05f, 0.95f);
+    return std::sin(pi * m) * 0.53f < 0.24f ? m - 0.8504144f + 0.5f : 0.5f;
 }
 
 SeaBattleMissilePose missilePose(const glm::vec3& from, const glm::vec3& to, float height, double t,
                                  const glm::quat& previous, float arcPeak) {
     const float s = std::isfinite(t) ? static_cast<float>(std::clamp(t, 0.0, 1.0)) : 0.0f;
-    const float peak = std::isfinite(arcPeak) ? std::clamp(arcPeak, 0.05f, 0.95f) : 0.5f;
+    const float peak = std::isfinite(arcPeak) ? arcPeak : 0.5f;
     const float h = std::isfinite(height) ? std::max(height, 0.0f) : 0.0f;
     SeaBattleMissilePose pose{positionAt(from, to, h, peak, s), previous,
                               std::clamp((1.0f - s) * 7.0f + 0.5f, 0.0f, 1.0f)};
@@ -55,6 +54,16 @@ SeaBattleMissilePose missilePose(const glm::vec3& from, const glm::vec3& to, flo
     const float length = glm::length(course);
     if (length > 1e-6f && std::isfinite(length))
         pose.orientation = turnBetween(glm::vec3(0.0f, 1.0f, 0.0f), course / length);
+    return pose;
+}
+
+SeaBattleMissilePose missilePoseAfter(const glm::vec3& from, const glm::vec3& to, float height, double t,
+                                      const glm::quat& previous, float arcPeak, const glm::vec3& lastPosition) {
+    SeaBattleMissilePose pose = missilePose(from, to, height, t, previous, arcPeak);
+    const glm::vec3 step = pose.position - lastPosition;
+    const float length = glm::length(step);
+    if (length > 1e-6f && std::isfinite(length))
+        pose.orientation = turnBetween(glm::vec3(0.0f, 1.0f, 0.0f), step / length);
     return pose;
 }
 

@@ -13,9 +13,10 @@ struct SeaBattleMissilePose {
 };
 
 // The fraction of the flight at which the arc is highest: half way, unless the flight crosses
-// the table's middle (`midpoint`, along z) late, when the top moves on by as much as the
-// crossing lies past 0.85 of the way. Always inside (0, 1), so the missile comes down on its
-// target (a flight that does not cross the middle along z tops out half way).
+// the table's middle (`midpoint`, along z) near either end, when the top moves by as much as
+// the crossing lies past 0.8504 of the way (so a crossing early in the flight puts the top
+// before the start: the arc begins above the straight line and only falls). A flight that does
+// not cross the middle along z tops out half way.
 float missileArcPeak(const glm::vec3& from, const glm::vec3& to, const glm::vec3& midpoint);
 
 // The missile at the fraction t of its flight (held in [0, 1]): eased in and out from `from` to
@@ -25,5 +26,9 @@ float missileArcPeak(const glm::vec3& from, const glm::vec3& to, const glm::vec3
 // top) the previous orientation is kept, so the missile never turns to nothing.
 SeaBattleMissilePose missilePose(const glm::vec3& from, const glm::vec3& to, float height, double t,
                                  const glm::quat& previous, float arcPeak = 0.5f);
+// The same, the nose pointing along the step from `lastPosition` (where the missile stood a
+// frame before) to its new place, as a flight seen frame by frame turns.
+SeaBattleMissilePose missilePoseAfter(const glm::vec3& from, const glm::vec3& to, float height, double t,
+                                      const glm::quat& previous, float arcPeak, const glm::vec3& lastPosition);
 
 } // namespace seabattle

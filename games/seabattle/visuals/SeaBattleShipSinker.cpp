@@ -1,21 +1,41 @@
 #include "games/seabattle/visuals/SeaBattleShipSinker.hpp"
 
+#include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
+
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace seabattle {
 
 namespace {
+
 // Steps that add up to a phase's length in floating point may fall a hair short of it.
 constexpr double slack = 1e-9;
+
+template <typename T> void shuffle(std::vector<T>& items) {
+    std::random_device device;
+    std::mt19937 random(device());
+    std::shuffle(items.begin(), items.end(), random);
+}
+
 } // namespace
 
-SeaBattleShipSinker::SeaBattleShipSinker(std::shared_ptr<host::Entity> wreck, Pose afloat, Pose sunk,
-                                         std::vector<glm::vec3> parts,
+SeaBattleShipSinker::SeaBattleShipSinker(std::shared_ptr<host::Entity> wreck, Pose afloat,
+                                         std::vector<glm::vec3> parts, std::vector<std::function<void()>> buttons,
                                          std::function<void(const glm::vec3&)> explode,
                                          std::function<void()> beginSinking)
-    : wreck_(std::move(wreck)), afloat_(afloat), sunk_(sunk), parts_(std::move(parts)),
-      explode_(std::move(explode)), beginSinking_(std::move(beginSinking)) {}
+    : wreck_(std::move(wreck)), afloat_(afloat), sunk_(sunkPose(afloat)), parts_(std::move(parts)),
+      buttons_(std::move(buttons)), explode_(std::move(explode)), beginSinking_(std::move(beginSinking)) {
+    // The parts and the buttons each in an order of their own.
+    shuffle(parts_);
+    shuffle(buttons_);
+}
+
+SeaBattleShipSinker::Pose SeaBattleShipSinker::sunkPose(const Pose& afloat) {
+    return {afloat.position - glm::vec3(0.0f, geometry::sunkDepth, 0.0f),
+            geometry::sunkOrientation(afloat.orientation)};
+}
 
 bool SeaBattleShipSinker::tick(double deltaTime) {
     if (!std::isfinite(deltaTime) || deltaTime < 0.0)
@@ -24,7 +44,7 @@ bool SeaBattleShipSinker::tick(double deltaTime) {
     case Phase::initialWait:
         time_ += deltaTime;
         if (time_ >= initialWaitSeconds - slack) {
-            time_ -= initialWaitSeconds; // the rest counts towards the first blast
+            time_ = 0.0;
             phase_ = Phase::exploding;
         }
         return false;
@@ -32,6 +52,8 @@ bool SeaBattleShipSinker::tick(double deltaTime) {
         time_ += deltaTime;
         if (time_ < partSeconds - slack && nextPart_ < parts_.size())
             return false;
+        if (nextPart_ < buttons_.size() && buttons_[nextPart_])
+            buttons_[nextPart_]();
         if (nextPart_ < parts_.size() && explode_)
             explode_(parts_[nextPart_]);
         ++nextPart_;
@@ -49,9 +71,8 @@ bool SeaBattleShipSinker::tick(double deltaTime) {
     case Phase::sinking: {
         time_ += deltaTime;
         const float d = static_cast<float>(std::min(time_ / sinkSeconds, 1.0));
-        // Turned, never added component by component: the wreck keeps its shape.
-        wreck_->setPosition(glm::mix(afloat_.position, sunk_.position, d));
-        wreck_->setOrientation(glm::normalize(glm::slerp(afloat_.orientation, sunk_.orientation, d)));
+        wreck_->setPosition(afloat_.position + d * (sunk_.position - afloat_.position));
+        wreck_->setOrientation(geometry::sunkOrientation(afloat_.orientation, d));
         if (time_ < sinkSeconds - slack)
             return false;
         phase_ = Phase::done;

@@ -14,9 +14,10 @@
 
 namespace seabattle {
 
-// The end of a ship of the player's fleet: a short wait, one explosion on each of its cells,
-// 0.1 s apart (at most one a frame), then the wreck settles into the water, heeling over, for
-// 1.5 s. It runs on the frames' time steps alone.
+// The end of a sunk ship: a short wait, one explosion on each of its parts, 0.1 s apart (at
+// most one a frame), in a random order, each with one of the attacker's buttons on the ship
+// (in an order of their own); then the wreck settles 0.014 into the water for 1.5 s, heeling
+// over. It runs on the frames' time steps alone.
 class SeaBattleShipSinker final : public SeaBattleTickable {
 public:
     static constexpr double initialWaitSeconds = 0.5;
@@ -27,11 +28,18 @@ public:
         glm::vec3 position{0.0f};
         glm::quat orientation{1.0f, 0.0f, 0.0f, 0.0f};
     };
-    // `explode` is called with each part in turn; `beginSinking` when the wreck starts to go
-    // down from `afloat` to `sunk` (both relative to the wreck's parent).
-    SeaBattleShipSinker(std::shared_ptr<host::Entity> wreck, Pose afloat, Pose sunk,
-                        std::vector<glm::vec3> parts, std::function<void(const glm::vec3&)> explode,
-                        std::function<void()> beginSinking);
+    // `explode` is called with each part in turn, and with each explosion the next of `buttons`
+    // is touched (none when it is empty; else it holds a button for every part); `beginSinking`
+    // when the wreck starts to go down from `afloat` (relative to the wreck's parent) to where
+    // `sunkPose` has it.
+    SeaBattleShipSinker(std::shared_ptr<host::Entity> wreck, Pose afloat, std::vector<glm::vec3> parts,
+                        std::vector<std::function<void()>> buttons,
+                        std::function<void(const glm::vec3&)> explode, std::function<void()> beginSinking);
+
+    // Where a wreck that went down from `afloat` lies.
+    static Pose sunkPose(const Pose& afloat);
+    // The parts in the order they blow up.
+    const std::vector<glm::vec3>& parts() const { return parts_; }
 
     Kind kind() const override { return Kind::shipSinker; }
     const host::Entity* movedEntity() const override { return wreck_.get(); }
@@ -47,6 +55,7 @@ private:
     std::shared_ptr<host::Entity> wreck_;
     Pose afloat_, sunk_;
     std::vector<glm::vec3> parts_;
+    std::vector<std::function<void()>> buttons_;
     std::function<void(const glm::vec3&)> explode_;
     std::function<void()> beginSinking_;
     Phase phase_ = Phase::initialWait;

@@ -93,9 +93,10 @@ glm::vec3 dockPosition(SeaBattleShipType type) {
     return {dockX + index * dockSpacing, 0.0f, nearPoolZ};
 }
 
-glm::quat sunkOrientation(const glm::quat& heading) {
-    return glm::normalize(heading *
-                          glm::angleAxis(glm::radians(-sunkTiltDegrees), glm::vec3(0.0f, 0.0f, 1.0f)));
+glm::quat sunkOrientation(const glm::quat& heading, float share) {
+    // Turned after the heading about the hull's own x: a sum of the two would swing a hull that
+    // lies across x round by up to half its heading as it starts to go down.
+    return glm::normalize(heading * glm::angleAxis(share * sunkHeelRadians, glm::vec3(1.0f, 0.0f, 0.0f)));
 }
 
 } // namespace seabattle::geometry

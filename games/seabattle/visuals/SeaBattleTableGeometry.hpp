@@ -19,10 +19,10 @@ inline constexpr float poolFrameHalf = 0.226f;  // the wooden frame around a poo
 inline constexpr float cellSize = 0.0306f;      // the grid fills the pool inside a rim of 0.017
 inline constexpr float nearPoolZ = 0.2f;        // the player's own fleet
 inline constexpr float farPoolZ = -0.2f;        // the grid the player fires at
-inline constexpr float shipFloat = -0.002f;     // a hull sits this far into the water
+inline constexpr float shipFloat = 0.005f;      // a placed hull stands this far over its cells' centres
 inline constexpr float fightDraught = 0.0035f;  // and this much deeper once the fight begins
-inline constexpr float sunkDepth = 0.006f;      // a sunk hull settles this much lower
-inline constexpr float sunkTiltDegrees = 12.9f; // and heels over by this much
+inline constexpr float sunkDepth = 0.014f;      // a sunk hull settles this much lower
+inline constexpr float sunkHeelRadians = -0.22439946f; // and tilts by this turn about its x (a fourteenth of a half turn)
 inline constexpr float pegHeight = 0.001f;      // a peg's foot above what it stands on
 inline constexpr float rippleLift = 0.0004f;    // ripples lie just over the water
 inline constexpr float waterModelWidth = 0.6f;  // the water model's size, cut to a pool's
@@ -53,7 +53,6 @@ inline constexpr float radarFootZ = -0.012f; // the foot of its face, just behin
 inline constexpr float radarFootY = 0.004f;
 inline constexpr float radarLeanDegrees = 14.0f; // leaned back from upright
 inline constexpr float radarTileLift = 0.0025f;  // tiles and pegs stand this far off its face
-inline constexpr float radarWreckLift = 0.012f;  // a sunk ship comes down onto the face from this far off it
 
 // Where the fleet comes from in the opening: the game box beside the player's docks.
 inline const glm::vec3 introGameBox{0.3f, 0.0f, -0.12f};
@@ -132,6 +131,8 @@ glm::vec3 dockPosition(SeaBattleShipType type);
 
 // A sunk hull: heeled over about its own length and lower in the water. The turns are
 // composed (never added), so the hull keeps its shape.
-glm::quat sunkOrientation(const glm::quat& heading);
+// The turn of a hull `share` (0 to 1) of the way down: its heading, then tilted about its own
+// x by that share of the whole tilt.
+glm::quat sunkOrientation(const glm::quat& heading, float share = 1.0f);
 
 } // namespace seabattle::geometry

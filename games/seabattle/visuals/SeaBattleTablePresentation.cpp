@@ -4,6 +4,7 @@
 #include "games/seabattle/visuals/SeaBattleCameraFraming.hpp"
 #include "games/seabattle/visuals/SeaBattleClones.hpp"
 #include "games/seabattle/visuals/SeaBattleEmojiPresentation.hpp"
+#include "games/seabattle/visuals/SeaBattleShipMover.hpp"
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
@@ -16,30 +17,6 @@
 #include <vector>
 
 namespace seabattle {
-
-namespace {
-
-// A step of `rate` per second towards the target, done when close.
-glm::vec3 approach(const glm::vec3& from, const glm::vec3& to, float step) {
-    const glm::vec3 d = to - from;
-    const float length = glm::length(d);
-    return length <= step || length < 1e-5f ? to : from + d * (step / length);
-}
-
-// Whether two turns differ by less than a sixth of a degree: a hull's end, turned that much,
-// moves under a fifth of a pixel.
-bool turnedAlike(const glm::quat& a, const glm::quat& b) {
-    return std::abs(glm::dot(a, b)) > 1.0f - 1e-6f;
-}
-
-// A share of the way from one turn towards another, and the other itself once close: a
-// spherical step alone only nears it, changing the turn by a rounding error every frame.
-glm::quat turnTowards(const glm::quat& from, const glm::quat& to, float share) {
-    const glm::quat turned = glm::slerp(from, to, share);
-    return turnedAlike(turned, to) ? to : turned;
-}
-
-} // namespace
 
 SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels models,
                                                        std::shared_ptr<host::Entity> gameRoot,
@@ -162,8 +139,8 @@ bool SeaBattleTablePresentation::isMoving() const {
     // A hull rocking on the water is at rest where it is.
     return std::any_of(nearSide().ships().begin(), nearSide().ships().end(), [this](const Ship& s) {
         return !s.held && !s.relayed->relays() && !bobber_.contains(*s.hull) &&
-               (glm::length(s.hull->position() - s.target) > 1e-5f ||
-                s.hull->orientation() != s.targetOrientation);
+               !SeaBattleShipMover::hasArrived(s.hull->position(), s.hull->orientation(), s.target,
+                                               s.targetOrientation);
     });
 }
 
@@ -171,6 +148,20 @@ bool SeaBattleTablePresentation::isMoving() const {
 
 void SeaBattleTablePresentation::placeShipTarget(SeaBattleShipType type) {
     nearSide().placeShipTarget(type, shipHeight());
+}
+
+void SeaBattleTablePresentation::glideShip(SeaBattleShipType type) {
+    const Ship& ship = nearSide().ship(type);
+    const std::int64_t id = synchronizedShipId(nearSeat_, type);
+    const auto* running = ticker_.shipMover(id);
+    if (running ? running->targetPosition() == ship.target && running->targetOrientation() == ship.targetOrientation
+                : SeaBattleShipMover::hasArrived(ship.hull->position(), ship.hull->orientation(), ship.target,
+                                                 ship.targetOrientation))
+        return;
+    // The move is reckoned in the hull's parent, the space its target is given in.
+    auto root = ship.hull->parent() ? ship.hull->parent()->shared_from_this() : nullptr;
+    ticker_.addShipMover(std::make_unique<SeaBattleShipMover>(std::move(root), ship.hull, id, ship.target,
+                                                              ship.targetOrientation));
 }
 
 float SeaBattleTablePresentation::shipHeight() const {
@@ -240,7 +231,7 @@ void SeaBattleTablePresentation::showNearShip(SeaBattleShipType type, bool sunk)
     }
     if (sunk && ship.pose) {
         glm::vec3 at = geometry::shipCentre(true, type, *ship.pose);
-        at.y = geometry::poolTop + geometry::shipFloat - geometry::sunkDepth;
+        at.y = shipHeight() - geometry::sunkDepth;
         ship.wreck->setPosition(at);
         ship.wreck->setOrientation(geometry::sunkOrientation(geometry::shipHeading(type, *ship.pose)));
     }
@@ -260,6 +251,8 @@ void SeaBattleTablePresentation::moveShip(std::int64_t seat, SeaBattleShipType t
     ship.pose = pose;
     ship.held = false;
     placeShipTarget(type);
+    // An executed placement: the newest one sends the hull gliding to its cells.
+    glideShip(type);
     // A refused drop shakes the hull on its way back: a small sideways kick.
     if (refused) {
         ship.hull->setPosition(ship.hull->position() + glm::vec3(0.012f, 0.0f, 0.0f));
@@ -520,19 +513,20 @@ void SeaBattleTablePresentation::play(SeaBattleSound sound, host::Entity& at) {
 // MARK: - Frames
 
 void SeaBattleTablePresentation::tick(double deltaTime) {
-    const float dt = static_cast<float>(std::clamp(deltaTime, 0.0, 1.0));
+    playedSeconds_ += std::isfinite(deltaTime) ? std::max(deltaTime, 0.0) : 0.0;
     const bool inIntro = introSeconds_ > 0.0 && introElapsed_ < introSeconds_;
     if (inIntro) {
         introElapsed_ += deltaTime;
         showIntroFrame();
     }
     settleFleet(deltaTime);
-    for (Ship& ship : nearSide().ships()) {
+    for (SeaBattleShipType type : allShipTypes) {
+        const Ship& ship = nearSide().ship(type);
+        // A hull in a hand, followed from a peer or rocking on the water keeps its own place.
         if (ship.held || ship.relayed->relays() || (inIntro && !ship.pose) || bobber_.contains(*ship.hull))
-            continue;
-        ship.hull->setPosition(approach(ship.hull->position(), ship.target, 0.9f * dt));
-        ship.hull->setOrientation(
-            turnTowards(ship.hull->orientation(), ship.targetOrientation, std::min(1.0f, 12.0f * dt)));
+            ticker_.removeShipMover(synchronizedShipId(nearSeat_, type));
+        else
+            glideShip(type);
     }
     showDropPreview();
     ticker_.tick(deltaTime);
@@ -580,8 +574,16 @@ void SeaBattleTablePresentation::settleFleet(double deltaTime) {
         return;
     const double before = lowerElapsed_;
     lowerElapsed_ += deltaTime;
-    for (SeaBattleShipType type : allShipTypes)
+    for (SeaBattleShipType type : allShipTypes) {
         placeShipTarget(type);
+        // The hulls go down with the fleet at its pace, wherever they glide meanwhile.
+        Ship& ship = nearSide().ship(type);
+        if (!ship.held && !ship.relayed->relays()) {
+            glm::vec3 at = ship.hull->position();
+            at.y = ship.target.y;
+            ship.hull->setPosition(at);
+        }
+    }
     // The grids have less far to go than the hulls: each is under first, and the grid on the
     // water shows with a soft splash.
     const double gridUnder = lowerSeconds_ * gridShareOfDescent;

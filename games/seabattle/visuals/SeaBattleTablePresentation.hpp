@@ -114,6 +114,9 @@ struct SeaBattleTableServices : runner::TableServices {
     std::function<std::function<void()>(host::Entity&)> playLakeAmbience;
     // Puts the sea battle's own table under the match (true) or the plain one back (false).
     std::function<void(bool)> setSeaBattleTable;
+    // The wall clock a missile's flight is timed on (seconds since the reference date); a table
+    // without one times it on the frames it is played.
+    std::function<double()> now;
 };
 
 // Sea battle on the 3D table: the player's pool with the fleet and its docks in front, the
@@ -243,6 +246,8 @@ private:
     SeaBattleSeatInstance& farSide() { return *seats_[1]; }
     const SeaBattleSeatInstance& farSide() const { return *seats_[1]; }
     void placeShipTarget(SeaBattleShipType type);
+    // Sends a mover after a hull that is not where its target is (or is turned otherwise).
+    void glideShip(SeaBattleShipType type);
     float shipHeight() const;
     void settleFleet(double deltaTime);
     // The hulls afloat take their next rocking step once it is due.
@@ -269,7 +274,9 @@ private:
     void clearPegs();
     // The missile in the air leaves the ticker and the scene.
     void removeMissileInFlight();
-    void startFlight(bool fromNear, const GridPosition& cell);
+    // Launches the missile; `landed` runs when it arrives, inside the frame's ticks.
+    void startFlight(bool fromNear, const GridPosition& cell, std::function<void()> landed);
+    double now() const;
     void impact(bool onNear, const GridPosition& cell, SeaBattleShotOutcome outcome,
                 const SeaBattleGameSerialized& match);
     void play(SeaBattleSound sound, host::Entity& at);
@@ -322,6 +329,8 @@ private:
     // The short jobs of the shots: the missile in the air, ships going down.
     SeaBattleTicker ticker_;
     std::shared_ptr<host::Entity> missileInFlight_;
+    // The time the table has been played, for a table without a wall clock.
+    double playedSeconds_ = 0.0;
     SeaBattleParticles particles_;
     double introElapsed_ = 0.0, introSeconds_ = 0.0;
     bool introSounded_ = false, introBlasted_ = false, introFired_ = false;

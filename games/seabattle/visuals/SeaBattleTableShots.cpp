@@ -15,26 +15,49 @@
 
 namespace seabattle {
 
+namespace {
+
+// How far over a hit part (its cell's centre) its explosion starts.
+constexpr float explosionLift = 0.005f;
+
+// An orchestration step that ends at the first update at which `done` answers true.
+class MetaWaitUntil final : public platform::MetaAnimationRig, public platform::MetaAnimationRunner {
+public:
+    explicit MetaWaitUntil(std::function<bool()> done) : done_(std::move(done)) {}
+    std::shared_ptr<platform::MetaAnimationRunner> makeRunner(double) override {
+        return std::make_shared<MetaWaitUntil>(done_);
+    }
+    platform::MetaAnimationResult run(double time) override {
+        return done_() ? platform::MetaAnimationResult::finishedAt(time) : platform::MetaAnimationResult::running();
+    }
+    std::string description() const override { return "MetaWaitUntil"; }
+
+private:
+    std::function<bool()> done_;
+};
+
+} // namespace
+
 void SeaBattleTablePresentation::sinkNearShip(SeaBattleShipType type) {
     Ship& ship = nearSide().ship(type);
     if (!ship.pose) {
         showNearShip(type, true);
         return;
     }
-    // Where the wreck ends: as a restored match shows it.
     showNearShip(type, true);
-    const SeaBattleShipSinker::Pose sunk{ship.wreck->position(), ship.wreck->orientation()};
     ship.hull->setEnabled(true);
     ship.wreck->setEnabled(false);
+    // It goes down from where it floats.
     glm::vec3 afloatAt = geometry::shipCentre(true, type, *ship.pose);
     afloatAt.y = shipHeight();
     const SeaBattleShipSinker::Pose afloat{afloatAt, geometry::shipHeading(type, *ship.pose)};
+    // Each cell's centre stands for the explosion's place on the part over it.
     std::vector<glm::vec3> parts;
     for (const GridPosition& cell : shipCells(type, *ship.pose))
-        parts.push_back(geometry::cellCentre(true, cell) + glm::vec3(0.0f, 0.008f, 0.0f));
+        parts.push_back(geometry::cellCentre(true, cell) + glm::vec3(0.0f, explosionLift, 0.0f));
     std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
     ticker_.add(std::make_unique<SeaBattleShipSinker>(
-        ship.wreck, afloat, sunk, std::move(parts),
+        ship.wreck, afloat, std::move(parts), std::vector<std::function<void()>>{},
         [weak](const glm::vec3& at) {
             if (auto self = weak.lock()) {
                 self->particles_.explosion(self->gameRoot_, at);
@@ -51,7 +74,7 @@ void SeaBattleTablePresentation::sinkNearShip(SeaBattleShipType type) {
         }));
 }
 
-void SeaBattleTablePresentation::startFlight(bool fromNear, const GridPosition& cell) {
+void SeaBattleTablePresentation::startFlight(bool fromNear, const GridPosition& cell, std::function<void()> landed) {
     removeMissileInFlight();
     auto missile = cloneNamed(models_.missile, "SeaBattle Missile");
     // The missile leaves the attacker's silo, which closes behind it.
@@ -59,13 +82,23 @@ void SeaBattleTablePresentation::startFlight(bool fromNear, const GridPosition& 
     const glm::vec3 from = silo.launch();
     silo.close();
     const glm::vec3 to = geometry::cellCentre(!fromNear, cell);
-    const float arcPeak = missileArcPeak(from, to, (locators_.pool(true) + locators_.pool(false)) * 0.5f);
     gameRoot_->addChild(missile);
-    ticker_.add(std::make_unique<SeaBattleMissile>(missile, from, to, arcPeak, geometry::missilePeak,
-                                                   geometry::missileSeconds));
     particles_.smokeTrail(gameRoot_, missile);
     play(SeaBattleSound::shotFired, *missile);
     missileInFlight_ = missile;
+    std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
+    SeaBattleMissile::Clock clock = [weak] {
+        auto self = weak.lock();
+        return self ? self->now() : 0.0;
+    };
+    // The arc is built over the middle between the two pools.
+    const glm::vec3 middle = (locators_.pool(true) + locators_.pool(false)) * 0.5f;
+    ticker_.add(std::make_unique<SeaBattleMissile>(gameRoot_, missile, now(), from, to, middle, std::move(landed),
+                                                   std::move(clock)));
+}
+
+double SeaBattleTablePresentation::now() const {
+    return services_.now ? services_.now() : playedSeconds_;
 }
 
 void SeaBattleTablePresentation::removeMissileInFlight() {
@@ -90,7 +123,7 @@ void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, S
     // The missile falls on the pool of the seat fired at: into the water, or onto a hull.
     glm::vec3 at = geometry::cellCentre(onNear, cell);
     if (hit) {
-        at.y += 0.008f;
+        at.y += explosionLift;
         particles_.explosion(gameRoot_, at);
     } else {
         particles_.splash(gameRoot_, at);
@@ -138,26 +171,28 @@ void SeaBattleTablePresentation::sinkFarShip(SeaBattleShipType type, const SeaBa
     ship.wreck->setEnabled(false);
     // Gone from the far pool as it blows up on the radar.
     ship.hull->setEnabled(false);
-    const SeaBattleShipSinker::Pose sunk{ship.wreck->position(), ship.wreck->orientation()};
-    // It comes down upright from off the radar's face.
-    const SeaBattleShipSinker::Pose afloat{sunk.position + glm::vec3(0.0f, geometry::radarWreckLift, 0.0f),
+    // It comes down upright onto the radar's face, to where a restore lays it.
+    const SeaBattleShipSinker::Pose afloat{ship.wreck->position() + glm::vec3(0.0f, geometry::sunkDepth, 0.0f),
                                            geometry::shipHeading(type, pose)};
     const auto cells = shipCells(type, pose);
     std::vector<glm::vec3> parts;
     for (const GridPosition& cell : cells)
         parts.push_back(geometry::radarCellCentre(cell));
-    // The parts blow up in the order of the cells.
-    auto next = std::make_shared<std::size_t>(0);
+    // The player's buttons on the ship's cells each char with one of the explosions.
     std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
+    std::vector<std::function<void()>> buttons;
+    for (const GridPosition& cell : cells)
+        buttons.emplace_back([weak, cell] {
+            if (auto self = weak.lock())
+                self->charRadarPeg(cell);
+        });
     ticker_.add(std::make_unique<SeaBattleShipSinker>(
-        ship.wreck, afloat, sunk, std::move(parts),
-        [weak, cells, next](const glm::vec3& at) {
-            auto self = weak.lock();
-            if (!self || *next >= cells.size())
-                return;
-            self->charRadarPeg(cells[(*next)++]);
-            self->particles_.explosion(self->radar_, at);
-            self->play(SeaBattleSound::shotHitShip, *self->radar_);
+        ship.wreck, afloat, std::move(parts), std::move(buttons),
+        [weak](const glm::vec3& at) {
+            if (auto self = weak.lock()) {
+                self->particles_.explosion(self->radar_, at);
+                self->play(SeaBattleSound::shotHitShip, *self->radar_);
+            }
         },
         [weak, type] {
             if (auto self = weak.lock())
@@ -190,15 +225,20 @@ void SeaBattleTablePresentation::launchMissile(std::int64_t attacker, std::int64
     // The match as it is at the launch: the impact shows it, whatever comes after.
     auto landed = std::make_shared<SeaBattleGameSerialized>(match);
     std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
+    auto hasLanded = std::make_shared<bool>(false);
     platform::MetaRigList steps{
-        platform::metaCall([weak, fromNear, cell] {
+        platform::metaCall([weak, fromNear, cell, outcome, landed, hasLanded] {
             if (auto self = weak.lock())
-                self->startFlight(fromNear, cell);
+                self->startFlight(fromNear, cell, [weak, fromNear, cell, outcome, landed, hasLanded] {
+                    *hasLanded = true;
+                    if (auto table = weak.lock())
+                        table->impact(!fromNear, cell, outcome, *landed);
+                });
         }),
-        platform::metaDelay(geometry::missileSeconds),
-        platform::metaCall([weak, fromNear, cell, outcome, landed] {
-            if (auto self = weak.lock())
-                self->impact(!fromNear, cell, outcome, *landed);
+        // Until the missile arrives (or the table is gone, or cleared under it).
+        std::make_shared<MetaWaitUntil>([weak, hasLanded] {
+            auto self = weak.lock();
+            return *hasLanded || !self || !self->missileInFlight_;
         }),
     };
     // The next turn begins as the missile lands (a click on the radar then fires at once); a

@@ -31,6 +31,7 @@ public:
 
     void setActionSink(std::function<void(Action)> sink) override { table_->setActionSink(std::move(sink)); }
     host::Task<void> animate(const Animation& animation, const State& state) override {
+        reports_.reportBeforeShown(animation, state);
         co_await table_->animate(animation, state);
         reports_.report(animation, state);
         if (controller_)

@@ -39,7 +39,19 @@ struct WordGameReports {
                                       std::shared_ptr<platform::LeaderboardLedger<WordGame>> leaderboard,
                                       std::shared_ptr<platform::AnalyticsMatchContext<WordGame>> analytics);
 
-    // The reports of one animation, with the state after it.
+    // What an animation reports before the table shows it: a pangram's achievement comes before
+    // the paper, the meter and the star.
+    template <wordgamecore::Letter L>
+    void reportBeforeShown(const wordgamecore::Animation<L>& animation,
+                           const wordgamecore::State<L>& state) const {
+        if (const auto* found =
+                std::get_if<typename wordgamecore::Animation<L>::foundWord>(&animation.value)) {
+            if (usesEveryLetter(found->_0, state))
+                send(achieve, platform::AchievementIdentifier::wordGamePangram);
+        }
+    }
+
+    // What an animation reports once the table shows it, with the state after it.
     template <wordgamecore::Letter L>
     void report(const wordgamecore::Animation<L>& animation, const wordgamecore::State<L>& state) const {
         using A = wordgamecore::Animation<L>;
@@ -49,8 +61,6 @@ struct WordGameReports {
         std::visit(
             platform::overloaded{
                 [&](const typename A::foundWord& a) {
-                    if (usesEveryLetter(a._0, state))
-                        send(achieve, platform::AchievementIdentifier::wordGamePangram);
                     send(ingameEvent, Event{Event::foundWord{a._0.text(), state.usedHints, found, total}});
                     send(submitScore, state.points);
                 },

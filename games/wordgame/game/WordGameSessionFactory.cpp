@@ -66,7 +66,7 @@ GameDefinedSessionFactory<wordgame::WordGame>::makeGameInstance(
     if (services.pointsOfInterest) {
         // The whole typewriter from above and in front: the keys below, the paper behind them.
         services.pointsOfInterest->setPointOfInterest(
-            PointOfInterest({{-0.17f, 0.0f, 0.3f}, {0.17f, 0.28f, -0.05f}}, PointOfInterest::Priority::game,
+            PointOfInterest({{-0.17f, 0.0f, 0.3f}, {0.17f, 0.28f, -0.09f}}, PointOfInterest::Priority::game,
                             glm::normalize(glm::vec3(0.0f, 0.6f, 0.3f)), 0.0f,
                             PointOfInterest::Perspective::normal, PointOfInterest::Focus::average()));
     }

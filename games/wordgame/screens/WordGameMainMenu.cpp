@@ -20,6 +20,8 @@
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
 
+#include <algorithm>
+
 namespace wordgame {
 
 using namespace host::ui;
@@ -28,22 +30,34 @@ using Event = platform::GameMenuUiEvent<WordGame>;
 namespace {
 
 // The cover of a page: a row of typewriter keys over the menu's colour, spelling the page's word
-// in the player's language (the key names it).
+// in the player's language (the key names it). The keys are 54 points wide where the page has
+// room for them and narrower where it has not, so that the row never makes the page wider than
+// its window.
 View cover(const char* key) {
     const auto letters = host::graphemeClusters(
         host::uppercased(platform::QFString::localized(key).description(), host::Locale::current()));
-    std::vector<View> keys;
-    for (std::size_t i = 0; i < letters.size(); ++i) {
-        const bool centre = i == 3;
-        keys.push_back(ZStack({Circle().fill(centre ? mustUseColor() : host::Rgba{0.16f, 0.15f, 0.14f, 1.0f}),
-                               Circle().stroke(host::Rgba::white(0.7f), 2),
-                               Text(letters[i])
-                                   .font(host::Font::named("Courier New Bold", 30))
-                                   .foregroundColor(host::Rgba::white())})
-                           .frame(54, 54));
-    }
-    return HStack(VerticalAlignment::center, 10, std::move(keys))
-        .padding(20)
+    constexpr double largestKey = 54, largestSpacing = 10, padding = 20;
+    auto row = [letters](const GeometryProxy& proxy) {
+        const double count = static_cast<double>(std::max<std::size_t>(letters.size(), 1));
+        const double room = proxy.size.width - 2 * padding;
+        const double scale = std::clamp(room / (count * largestKey + (count - 1) * largestSpacing), 0.0, 1.0);
+        const double side = largestKey * scale;
+        std::vector<View> keys;
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            const bool centre = i == 3;
+            keys.push_back(
+                ZStack({Circle().fill(centre ? mustUseColor() : host::Rgba{0.16f, 0.15f, 0.14f, 1.0f}),
+                        Circle().stroke(host::Rgba::white(0.7f), 2),
+                        Text(letters[i])
+                            .font(host::Font::named("Courier New Bold", 30 * scale))
+                            .foregroundColor(host::Rgba::white())})
+                    .frame(side, side));
+        }
+        return HStack(VerticalAlignment::center, largestSpacing * scale, std::move(keys))
+            .frame(proxy.size.width, proxy.size.height);
+    };
+    return GeometryReader(std::move(row))
+        .frame(std::nullopt, largestKey + 2 * padding)
         .maxWidth()
         .background(
             LinearGradientView({{{WordGameMenu::color().withAlpha(0.9f), 0.0}, {host::Rgba::clear(), 1.0}},

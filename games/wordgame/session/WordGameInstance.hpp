@@ -46,7 +46,8 @@ public:
     using Action = typename Networked::Action;
     using State = typename Networked::State;
 
-    // Seconds between automatic saves of a changed state.
+    // Seconds between automatic saves of a changed state. A found word does not wait for them:
+    // what the player has seen found is kept at once (typed letters still wait).
     static constexpr double saveInterval = 3.0;
     // The countdown shows during the last minute of the day.
     static constexpr double countdownSeconds = 60.0;
@@ -83,8 +84,9 @@ public:
         const State current = store_->state();
         if (!current.endingReason)
             runCountdown();
-        if (!lastSave_ || (services_.now().timeIntervalSince(lastSave_->time) > saveInterval &&
-                           !(lastSave_->state == current)))
+        if (!lastSave_ || foundSinceLastSave(current) ||
+            (services_.now().timeIntervalSince(lastSave_->time) > saveInterval &&
+             !(lastSave_->state == current)))
             save();
     }
 
@@ -96,7 +98,7 @@ public:
         const host::Date now = services_.now();
         if (!current.endingReason)
             due = host::earliestDue(due, countdownDue(now));
-        if (!lastSave_)
+        if (!lastSave_ || foundSinceLastSave(current))
             return 0.0;
         if (!(lastSave_->state == current))
             due =
@@ -165,6 +167,10 @@ private:
 
     WordGameInstance(std::shared_ptr<WordGameTable<L>> table, WordGameInstanceServices services)
         : table_(std::move(table)), services_(std::move(services)) {}
+
+    bool foundSinceLastSave(const State& current) const {
+        return lastSave_ && lastSave_->state.foundWords != current.foundWords;
+    }
 
     void stopAnimations() {
         if (animationRunner_)

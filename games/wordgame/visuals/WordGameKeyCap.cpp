@@ -13,8 +13,6 @@ namespace wordgame {
 
 namespace {
 
-constexpr float hoverLift = 0.0015f;
-
 // A box around what the model draws, in its own space, for the pointer's rays.
 std::shared_ptr<const host::ShapeResource> hitShape(const host::Entity& model) {
     const host::BoundingBox bounds = model.visualBounds(true, &model);
@@ -77,10 +75,6 @@ void WordGameKeyCap::tap() {
     releaseIn_ = pressSeconds;
 }
 
-void WordGameKeyCap::setHovered(bool hovered) {
-    hovered_ = hovered;
-}
-
 void WordGameKeyCap::update(double deltaTime) {
     if (releaseIn_) {
         *releaseIn_ -= deltaTime;
@@ -92,8 +86,7 @@ void WordGameKeyCap::update(double deltaTime) {
     const float step = static_cast<float>(deltaTime / pressSeconds);
     progress_ = progress_ < targetProgress_ ? std::min(targetProgress_, progress_ + step)
                                             : std::max(targetProgress_, progress_ - step);
-    const float lift = hovered_ && targetProgress_ == 0 ? hoverLift : 0.0f;
-    cap_->setPosition({0, lift - ease(progress_) * travel, 0});
+    cap_->setPosition({0, -ease(progress_) * travel, 0});
 }
 
 } // namespace wordgame

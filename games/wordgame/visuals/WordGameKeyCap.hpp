@@ -12,7 +12,7 @@ namespace wordgame {
 
 // One pressable part of the typewriter: a letter key or a function key. Its root carries the
 // collision shape and stays where the scene placed it; its cap travels down when pressed and
-// back up when released, lifts a little while hovered, and clicks both ways. Main loop only.
+// back up when released, and clicks both ways. Main loop only.
 class WordGameKeyCap {
 public:
     // Travel of a press, and its duration; the cap eases in and out of it.
@@ -35,7 +35,6 @@ public:
     void pressUp();
     // A press and release one after the other (a key of the physical keyboard).
     void tap();
-    void setHovered(bool hovered);
     void update(double deltaTime);
     // Due while it travels, and when a tap's release is.
     host::FrameDue secondsUntilDue() const {
@@ -49,9 +48,8 @@ private:
     std::shared_ptr<platform::QFLabel> label_;
     float labelHeight_;
     std::shared_ptr<platform::QFAudioGroup> downSound_, upSound_;
-    float progress_ = 0;       // 0 at rest, 1 pressed; the cap sits ease(progress_) of `travel` down
-    float targetProgress_ = 0; // where the cap is going
-    bool hovered_ = false;
+    float progress_ = 0;              // 0 at rest, 1 pressed; the cap sits ease(progress_) of `travel` down
+    float targetProgress_ = 0;        // where the cap is going
     std::optional<double> releaseIn_; // a tap's release
 };
 

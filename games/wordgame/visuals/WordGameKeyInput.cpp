@@ -9,28 +9,36 @@ WordGameKeyCap* WordGameKeyInput::capOf(const platform::EntityPtr& entity) const
     return entity && target ? target->keyCap(*entity) : nullptr;
 }
 
-void WordGameKeyInput::hoverChanged(const platform::EntityList& entities, bool hovered) {
-    for (const auto& entity : entities) {
-        if (auto* cap = capOf(entity))
-            cap->setHovered(hovered);
-    }
+bool WordGameKeyInput::pressable(const platform::EntityPtr& entity) const {
+    auto target = target_.lock();
+    return entity && target && (target->keyCap(*entity) || target->isSheet(*entity));
 }
 
 platform::InputHoverResult WordGameKeyInput::hoverResult(const platform::EntityPtr& entity) {
-    return capOf(entity) ? platform::InputHoverResult::hover({entity}) : platform::InputHoverResult::pass();
+    return pressable(entity) ? platform::InputHoverResult::hover({entity})
+                             : platform::InputHoverResult::pass();
+}
+
+platform::InputPressUpResult WordGameKeyInput::pressUpResult(const platform::EntityPtr& entity) {
+    return pressable(entity) ? platform::InputPressUpResult::press({entity})
+                             : platform::InputPressUpResult::pass();
 }
 
 platform::InputPressDownResult WordGameKeyInput::pressDownResult(const platform::EntityPtr& entity) {
-    return capOf(entity) ? platform::InputPressDownResult::press({entity})
-                         : platform::InputPressDownResult::pass();
+    return pressable(entity) ? platform::InputPressDownResult::press({entity})
+                             : platform::InputPressDownResult::pass();
 }
 
 void WordGameKeyInput::pressedDownPressable(const platform::EntityList& entities) {
     if (entities.empty())
         return;
-    auto* cap = capOf(entities.front());
     auto target = target_.lock();
-    if (!cap || !target)
+    if (!target)
+        return;
+    if (target->isSheet(*entities.front()))
+        return target->turnSheet();
+    auto* cap = capOf(entities.front());
+    if (!cap)
         return;
     cap->pressDown();
     target->pressed(*entities.front());

@@ -2,7 +2,7 @@
 
 #include "games/wordgame/visuals/WordGameKeyCap.hpp"
 
-#include "platform/input/HoverChangePressableListener.hpp"
+#include "platform/input/InputListeners.hpp"
 
 #include <memory>
 
@@ -18,23 +18,28 @@ public:
     virtual void pressed(const host::Entity& root) = 0;
     // The press on it ended (let go or cancelled).
     virtual void released(const host::Entity& root) = 0;
+    // Whether this is the sheet's page, which a press turns.
+    virtual bool isSheet(const host::Entity& entity) = 0;
+    virtual void turnSheet() = 0;
 };
 
 // The typewriter's keys and buttons at the input coordinator: every one of them is hovered and
 // pressed at all times (the rules decide what a press does). A press acts when it begins; the
-// cap comes back up when the press ends.
-class WordGameKeyInput final : public platform::HoverChangePressableListener {
+// cap comes back up when the press ends. A hover shows nothing on the keys. The sheet's page is
+// pressed the same way: a press turns its list to the next sheet.
+class WordGameKeyInput final : public platform::PressableInputListener {
 public:
     void setTarget(std::weak_ptr<WordGameKeyTarget> target) { target_ = std::move(target); }
 
     platform::InputHoverResult hoverResult(const platform::EntityPtr& entity) override;
+    platform::InputPressUpResult pressUpResult(const platform::EntityPtr& entity) override;
     platform::InputPressDownResult pressDownResult(const platform::EntityPtr& entity) override;
     void pressedDownPressable(const platform::EntityList& entities) override;
     void pressCancelled(const std::shared_ptr<platform::PressablePressedSession>& session) override;
-    void hoverChanged(const platform::EntityList& entities, bool hovered) override;
 
 private:
     WordGameKeyCap* capOf(const platform::EntityPtr& entity) const;
+    bool pressable(const platform::EntityPtr& entity) const;
     std::weak_ptr<WordGameKeyTarget> target_;
 };
 

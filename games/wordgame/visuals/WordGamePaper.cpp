@@ -1,6 +1,8 @@
 #include "games/wordgame/visuals/WordGamePaper.hpp"
 
+#include "host/scene/CollisionComponent.hpp"
 #include "host/scene/ModelEntity.hpp"
+#include "host/scene/ShapeResource.hpp"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -40,13 +42,15 @@ WordGamePaper::WordGamePaper(const WordGameAssetManifest& assets,
                              Language language)
     : face_(host::Entity::make("WordGamePaperFace")) {
     sceneRoot->addChild(assets.paper->clone(true));
-    face_->setPosition({0, 0.07f, -0.105f});
+    face_->setPosition({0, 0.07f, -0.145f});
     face_->setOrientation(glm::angleAxis(glm::radians(-12.0f), host::Vec3{1, 0, 0}));
     sceneRoot->addChild(face_);
     texture_ = host::TextureResource::make(host::RgbaBitmap{4, 4, std::vector<std::uint8_t>(64, 255)});
-    auto page = paperPlane("WordGamePaperPage", texture_, sheetWidth, pageTop - pageBottom);
-    page->setPosition({0, (pageBottom + pageTop) / 2, onSheet});
-    face_->addChild(page);
+    pagePlane_ = paperPlane("WordGamePaperPage", texture_, sheetWidth, pageTop - pageBottom);
+    pagePlane_->setPosition({0, (pageBottom + pageTop) / 2, onSheet});
+    pagePlane_->set(host::CollisionComponent{
+        {host::ShapeResource::generateBox({sheetWidth, pageTop - pageBottom, 0.002f})}, {}, false});
+    face_->addChild(pagePlane_);
     const host::Rect caret = caretOnPage(page_);
     caret_ = paperPlane("WordGamePaperCaret", host::TextureResource::make(caretInk()),
                         static_cast<float>(caret.width) * metresAcross,
@@ -87,14 +91,17 @@ void WordGamePaper::showSheetOfNewestWord() {
     const auto index = static_cast<std::size_t>(newest - page_.words.begin());
     const auto after = std::upper_bound(sheetStarts_.begin(), sheetStarts_.end(), index);
     page_.sheet = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, after - sheetStarts_.begin() - 1));
-    sinceSheetChange_ = 0;
+}
+
+void WordGamePaper::turnSheet() {
+    if (sheetStarts_.size() < 2)
+        return;
+    page_.sheet = (page_.sheet % sheetStarts_.size() + 1) % sheetStarts_.size();
+    redraw();
 }
 
 host::FrameDue WordGamePaper::secondsUntilDue() const {
-    const double caret = std::max(caretPeriod - sinceCaretChange_, 0.0);
-    if (sheetStarts_.size() < 2)
-        return caret;
-    return std::min(caret, std::max(sheetPeriod - sinceSheetChange_, 0.0));
+    return std::max(caretPeriod - sinceCaretChange_, 0.0);
 }
 
 void WordGamePaper::placeCaret() {
@@ -127,14 +134,6 @@ void WordGamePaper::tick(double deltaTime) {
     if (sinceCaretChange_ > caretPeriod) {
         sinceCaretChange_ = 0;
         caret_->setEnabled(!caret_->isEnabled());
-    }
-    if (sheetStarts_.size() < 2)
-        return;
-    sinceSheetChange_ += deltaTime;
-    if (sinceSheetChange_ > sheetPeriod) {
-        sinceSheetChange_ = 0;
-        page_.sheet = (page_.sheet + 1) % sheetStarts_.size();
-        redraw();
     }
 }
 

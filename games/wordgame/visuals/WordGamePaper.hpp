@@ -24,8 +24,6 @@ class WordGamePaper {
 public:
     // The caret changes phase on the first frame after this many seconds.
     static constexpr double caretPeriod = 0.8;
-    // A list that runs over several sheets shows each for this long, then the next.
-    static constexpr double sheetPeriod = 8.0;
 
     // `words` are every word of the puzzle, in the page's order (shorter first, then by text).
     WordGamePaper(const WordGameAssetManifest& assets, const std::shared_ptr<host::Entity>& sceneRoot,
@@ -36,10 +34,15 @@ public:
     void show(const std::string& typed, const std::vector<std::string>& found, const std::string& required,
               std::int64_t revealed, wordgamecore::LevelType level, std::int64_t points);
     void tick(double deltaTime);
-    // Due when the caret next blinks (or the next sheet of a long list is due, if sooner).
+    // Due when the caret next blinks.
     host::FrameDue secondsUntilDue() const;
     // How many sheets the list runs over (1 when it fits the page).
     std::size_t sheetCount() const { return sheetStarts_.size(); }
+    // The player turns the list to its next sheet (after the last, the first). A list of one
+    // sheet stays as it is. The sheet stays until turned again or a word is found.
+    void turnSheet();
+    // The page's plane: a press on it turns the sheet.
+    const std::shared_ptr<host::Entity>& pagePlane() const { return pagePlane_; }
 
     const std::string& typed() const { return page_.activeLine; }
     const WordGamePaperPage& page() const { return page_; }
@@ -57,11 +60,11 @@ private:
     std::shared_ptr<host::Entity> face_; // the sheet's plane: the page lies on it
     std::shared_ptr<host::TextureResource> texture_;
     std::shared_ptr<host::Entity> caret_;
+    std::shared_ptr<host::Entity> pagePlane_;
     WordGamePaperPage page_;
     std::optional<WordGamePaperPage> drawn_;
     double sinceCaretChange_ = 0;
     std::vector<std::size_t> sheetStarts_{0}; // of the page as it is now
-    double sinceSheetChange_ = 0;
 };
 
 } // namespace wordgame

@@ -30,8 +30,9 @@ namespace wordgame {
 // sheet of paper showing the typed word, the words found and the level, a level meter that fills
 // as the points grow with its marker on the level reached, a burst of stars for every word found
 // and a pop-up box for rejections; in the day's last minute a hint box in front of it counts
-// down to the day's end. Keys are pressed with the mouse (hover lifts them, a press
-// sends its action; holding delete repeats it) or through the physical keyboard. Main loop only.
+// down to the day's end. Keys are pressed with the mouse (a press sends its action; holding
+// delete repeats it) or through the physical keyboard; a press on the sheet turns a long list to
+// its next sheet. Main loop only.
 template <wordgamecore::Letter L>
 class WordGameTypewriter final : public WordGameTable<L>,
                                  public WordGameKeyTarget,
@@ -44,9 +45,8 @@ public:
     enum class Button { submit, erase, shuffle, hint };
 
     // Where the countdown's hint box lies in the game root's space: flat on the table just
-    // before the typewriter's front edge (at 0.30), its plate clear of the body. Any nearer and
-    // the plate lies under the body, where no one sees it.
-    static constexpr glm::vec3 countdownPosition{0.0f, 0.0f, 0.325f};
+    // before the typewriter's front edge (at 0.26), its plate clear of the body.
+    static constexpr glm::vec3 countdownPosition{0.0f, 0.0f, 0.2835f};
 
     // `countdownBox` is optional: without it the countdown shows nowhere.
     static std::shared_ptr<WordGameTypewriter>
@@ -61,6 +61,8 @@ public:
             for (const auto& cap : table->allCaps())
                 table->coordinator_->listen(cap->root(),
                                             platform::InputHandlerType::pressable(table->input_));
+            table->coordinator_->listen(table->paper_->pagePlane(),
+                                        platform::InputHandlerType::pressable(table->input_));
         }
         return table;
     }
@@ -145,6 +147,7 @@ public:
             return;
         for (const auto& cap : allCaps())
             coordinator_->stopListening(cap->root());
+        coordinator_->stopListening(paper_->pagePlane());
         coordinator_.reset();
     }
 
@@ -175,6 +178,8 @@ public:
         if (buttons_[index(Button::erase)]->root().get() == &root)
             eraseRepeat_.release();
     }
+    bool isSheet(const host::Entity& entity) override { return paper_->pagePlane().get() == &entity; }
+    void turnSheet() override { paper_->turnSheet(); }
 
     // For tests and pictures.
     const std::shared_ptr<host::Entity>& sceneRoot() const { return sceneRoot_; }

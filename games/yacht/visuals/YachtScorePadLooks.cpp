@@ -104,8 +104,9 @@ host::Material YachtScorePadLooks::pointer() {
 host::Material YachtScorePadLooks::hover() {
     return flat(highlightYellow, 0.18f, 0.0f);
 }
+// Faint: it lies over the newest number, which must still read as ink on paper.
 host::Material YachtScorePadLooks::latestScore() {
-    return flat(steelBlue, 0.22f, 0.0f);
+    return flat(steelBlue, 0.12f, 0.0f);
 }
 // The named highlight material, tinted yellow and faded to `opacity`, its own soft-edged opacity
 // kept; without it (or with one of another kind) a plain translucent yellow with the opacity

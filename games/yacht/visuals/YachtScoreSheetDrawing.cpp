@@ -258,10 +258,8 @@ host::RgbaBitmap drawScoreSheet(const YachtScoreSheetData& data) {
             auto sheet = data.scores.find(static_cast<std::int64_t>(seat));
             if (sheet != data.scores.end() && sheet->second.contains(category)) {
                 const std::int64_t points = sheet->second.at(category);
-                const bool latest =
-                    data.latestSeat == static_cast<std::int64_t>(seat) && data.latestCategory == category;
-                text(canvas, points == 0 ? "–" : std::to_string(points), numbers,
-                     latest ? host::Rgba::hex(0xC0392B) : ink, cell, host::TextAlignment::center);
+                text(canvas, points == 0 ? "–" : std::to_string(points), numbers, ink, cell,
+                     host::TextAlignment::center);
             }
         }
     }

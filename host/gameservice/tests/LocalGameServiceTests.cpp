@@ -1,10 +1,13 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/gameservice/LocalGameService.hpp"
+#include "host/sql/Database.hpp"
 #include "host/testing/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 #include <random>
 
 namespace {
@@ -65,6 +68,40 @@ TEST_F(LocalStore, KeepsProgressAndScoresAcrossOpenings) {
         }
     });
     EXPECT_TRUE(refused);
+}
+
+// Its start-up writes (the declarations, the sign-in) meet a store that takes no write, here one
+// that another connection holds locked: none throws, each is counted, and the service goes on
+// with what its store holds and takes writes again once it can.
+TEST_F(LocalStore, WritesThatDoNotLandAreCountedAndTheServiceGoesOn) {
+    host::DatabaseConfiguration shortWait;
+    shortWait.busyTimeoutMilliseconds = 20;
+    auto service = std::make_shared<host::LocalGameService>(host::DatabaseQueue::open(file, shortWait));
+    service->signIn("Ann");
+    auto holder = host::Database::open(file);
+    holder.execute("BEGIN EXCLUSIVE TRANSACTION");
+    const std::vector<std::function<void()>> writes{
+        [&] {
+            service->declareLeaderboard({"klondikeDaily1", host::LeaderboardType::recurring, 0, 86400});
+        },
+        [&] {
+            service->declareAchievements({{"klondikeWin", "Win", false, "Won", "Win once"}});
+        },
+        [&] { service->signIn("Bea"); },
+        [&] { service->setFlags(true, true); },
+        [&] { service->signOut(); },
+    };
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NO_THROW(writes[i]());
+        EXPECT_EQ(service->failedWrites(), static_cast<int>(i + 1));
+    }
+    holder.execute("ROLLBACK TRANSACTION");
+    EXPECT_EQ(service->localPlayer().player.alias, "Ann");
+    EXPECT_TRUE(service->localPlayer().isAuthenticated);
+    service->signIn("Bea");
+    EXPECT_EQ(service->localPlayer().player.alias, "Bea");
+    EXPECT_EQ(service->failedWrites(), static_cast<int>(writes.size()));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include <algorithm>
 
 namespace host {
@@ -178,9 +180,11 @@ TEST_F(NatsClusterMatch, WhileTheStreamLeaderIsElectedAgainTheDevicesSayTheConne
     ASSERT_TRUE(loop.runUntil([&] { return everyoneHeard(mover, 1); }, 60));
     const double arrived = loop.now();
     // The move waited on the election for longer than a store may stall unannounced: the mover
-    // said so meanwhile. (A quick election needs no notice.)
-    if (arrived - killed > NatsOutbox::stallSeconds + 1.0) {
-        EXPECT_TRUE(told[mover]->saidDownBetween(killed, arrived))
+    // said so meanwhile, by the stall's bound (with room for a loaded machine). (A quick
+    // election needs no notice.)
+    std::cout << "the move took " << arrived - killed << " s; told:" << told[mover]->history(killed) << "\n";
+    if (arrived - killed > NatsOutbox::stallSeconds + 1.5) {
+        EXPECT_TRUE(told[mover]->saidDownBetween(killed, killed + NatsOutbox::stallSeconds + 1.5))
             << "the move took " << arrived - killed << " s; told:" << told[mover]->history(killed);
     }
     // The device on the dead node lost its connection and said so.

@@ -91,7 +91,8 @@ TEST(NatsGuardFlood, ASessionStartsWhileFourConnectionsFloodTheGuard) {
 }
 
 // Keys are minted freely with the player key, but the account holds only so many connections:
-// past them a new connection is refused, whatever key it holds.
+// past them a new connection is refused, whatever key it holds, and a player starting a session
+// then reads that the server is full, to try again later.
 TEST(NatsGuardFlood, MintedKeysConnectOnlyUpToTheAccountsBound) {
     const auto trust = NatsTrust::generate(NatsPlayerLimits{1});
     const auto server = NatsServerProcess::startSingle(trust);
@@ -105,6 +106,12 @@ TEST(NatsGuardFlood, MintedKeysConnectOnlyUpToTheAccountsBound) {
         connected += natstest::connectAs(connections[i], server->url(), credentials[i]) == NATS_OK ? 1 : 0;
     // The guard holds one of them.
     EXPECT_EQ(connected, bound - 1);
+    MainLoop loop;
+    MainLoopScope scope{loop};
+    const auto opened = NatsGroupSession::connect(natstest::quickSettings({server->url()}, trust),
+                                                  SessionCode::generate(), loop);
+    EXPECT_FALSE(opened.session);
+    EXPECT_EQ(opened.error.rfind("The game server is full", 0), 0u) << opened.error;
 }
 
 // With no guard beside the configured server, a session start says so, not that JetStream
@@ -118,8 +125,8 @@ TEST(NatsGuardFlood, WithoutAGuardASessionStartSaysNoGuardAnswers) {
     const auto opened = NatsGroupSession::connect(natstest::quickSettings({server->url()}, trust),
                                                   SessionCode::generate(), loop);
     EXPECT_FALSE(opened.session);
-    EXPECT_NE(opened.error.find("no guard answers beside the game server"), std::string::npos)
-        << opened.error;
+    // Named first: the guard is what whoever runs the server has to start.
+    EXPECT_EQ(opened.error.rfind("No guard answers beside the game server", 0), 0u) << opened.error;
 }
 
 } // namespace

@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <iostream>
 
 namespace host {
 namespace {
@@ -189,6 +191,87 @@ TEST_F(NatsStreamLifetime, ConsumersThatDeliverToNobodyAreCleanedSoTheSessionKee
     EXPECT_TRUE(pair.host.session->failure().empty()) << pair.host.session->failure();
 }
 
+// A consumer's request as a client may make it: pulled, or pushed into `deliverTo`; kept by the
+// server for a year while nobody reads it.
+std::string yearLongConsumer(const std::string& stream, const std::string& deliverTo) {
+    nlohmann::json config = {{"deliver_policy", "all"},
+                             {"ack_policy", deliverTo.empty() ? "explicit" : "none"},
+                             {"inactive_threshold", std::int64_t{365} * 24 * 3600 * 1'000'000'000}};
+    if (!deliverTo.empty())
+        config["deliver_subject"] = deliverTo;
+    return nlohmann::json{{"stream_name", stream}, {"config", config}}.dump();
+}
+
+bool made(const std::string& answer) {
+    return !answer.empty() && answer.find("\"error\"") == std::string::npos;
+}
+
+// Consumers that are pulled, which no device makes and nothing would end, are refused: a holder
+// of a lobby's code who asks for a stream's worth of them leaves the guest joining by link its
+// room to follow, and a key holder's stream of its own, with consumers that would last a year,
+// goes after its maker left, by the bounds of the guard's sweeps (also one pulled consumer that
+// was made before the guard refused them).
+TEST_F(NatsStreamLifetime, ConsumersThatArePulledAreRefusedAndNoConsumerKeepsAStreamItsMakerLeft) {
+    const auto trust = NatsTrust::generate();
+    NatsGuardOptions guard;
+    guard.staleConsumerSeconds = 2;
+    guard.abandonedStreamSeconds = 2;
+    const auto server = NatsServerProcess::startSingle(trust, 0, guard);
+    const auto settings = natstest::quickSettings({server->url()}, trust);
+    AccountWatch account(*server, trust);
+
+    // A lobby: its host alone, and a holder of its code made a member.
+    const auto lobby = SessionCode::generate();
+    Device host(settings, lobby);
+    ASSERT_TRUE(loop.runUntil([&] { return host.members() == 1; }, 20));
+    auto holder = natstest::playerCredentials(trust);
+    natstest::Connection holding;
+    ASSERT_EQ(natstest::connectAs(holding, server->url(), holder), NATS_OK);
+    const std::string holderKey = holder.user.publicKey();
+    const std::string lobbyStream = natsStreamName(lobby.sessionName());
+    const auto admitted = natstest::requestOn(
+        holding.nc, natsGuardPrefix(holderKey) + "." + natsAdmitRequest + lobbyStream,
+        NatsAdmission::forSessionKey(lobby.key).requestBody(lobbyStream, holderKey), 5000);
+    ASSERT_TRUE(made(admitted)) << admitted;
+    int pulled = 0;
+    for (int i = 0; i < natsStreamMaxConsumers - 1; ++i)
+        pulled += made(natstest::requestOn(holding.nc,
+                                           natsGuardPrefix(holderKey) + ".CONSUMER.CREATE." + lobbyStream,
+                                           yearLongConsumer(lobbyStream, ""), 5000));
+    EXPECT_EQ(pulled, 0);
+    Device guest(settings, lobby);
+    ASSERT_TRUE(loop.runUntil([&] { return host.members() == 2 && guest.members() == 2; }, 20));
+
+    // A stream of the key holder's own (no code), with a consumer pushed into an inbox of its own
+    // that nobody reads and one pulled consumer from before.
+    const auto own = SessionCode::generate();
+    const std::string ownStream = natsStreamName(own.sessionName());
+    {
+        auto link = NatsLink::connect(settings, holder.user, {}).link;
+        ASSERT_TRUE(link);
+        ASSERT_EQ(link->ensureStream(own.sessionName(), 0, NatsAdmission::forSessionKey(own.key)), "");
+        EXPECT_FALSE(
+            made(natstest::requestOn(holding.nc, natsGuardPrefix(holderKey) + ".CONSUMER.CREATE." + ownStream,
+                                     yearLongConsumer(ownStream, ""), 5000)));
+        EXPECT_TRUE(made(
+            natstest::requestOn(holding.nc, natsGuardPrefix(holderKey) + ".CONSUMER.CREATE." + ownStream,
+                                yearLongConsumer(ownStream, natsInboxPrefix(holderKey) + ".nobody"), 5000)));
+        EXPECT_TRUE(made(natstest::requestOn(account.connection.nc, "$JS.API.CONSUMER.CREATE." + ownStream,
+                                             yearLongConsumer(ownStream, ""), 5000)));
+        EXPECT_EQ(account.consumers(own), 2);
+    }
+    natsConnection_Destroy(holding.nc);
+    holding.nc = nullptr;
+    const auto since = std::chrono::steady_clock::now();
+    ASSERT_TRUE(loop.runUntil([&] { return !account.holds(own); }, 40));
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+    std::cout << "the stream its maker left went after " << took << " s\n";
+    EXPECT_GE(took, guard.staleConsumerSeconds + guard.abandonedStreamSeconds);
+    EXPECT_TRUE(account.holds(lobby));
+    host.send(bytes("move"), {});
+    EXPECT_TRUE(loop.runUntil([&] { return guest.got->size() == 1; }, 20));
+}
+
 // A device whose own stored move does not come back to it through the stream (its consumer
 // lost, as with a stream leader killed on a cluster, and not made again: here no guard makes it)
 // says that the connection is being restored, though every store is acknowledged (within a few
@@ -215,6 +298,56 @@ TEST_F(NatsStreamLifetime, ADeviceWhoseOwnMoveDoesNotComeBackSaysTheConnectionIs
                             "$JS.API.CONSUMER.DELETE." + stream + "." + name.get<std::string>(), "");
     pair.host.send(bytes("move 2"), {});
     ASSERT_TRUE(loop.runUntil([&] { return !*connected; }, 20)) << "the host never said so";
+}
+
+// A device whose record the stream no longer takes (its subject dropped from the stream's, as
+// two members added at once on a cluster can do) asks the guard to take it again; with the guard
+// slow to answer (here it never does, as one waiting on a cluster that elects a new stream
+// leader), the device still tells its player of the stall on time, not after its wait on the
+// guard (five seconds).
+TEST_F(NatsStreamLifetime, AStoreTheGuardCannotMendAtOnceIsToldAsAStallOnTime) {
+    const auto trust = NatsTrust::generate();
+    auto server = NatsServerProcess::startSingle(trust);
+    const auto settings = natstest::quickSettings({server->url()}, trust);
+    Pair pair(settings);
+    ASSERT_TRUE(pair.listed(loop));
+    ASSERT_TRUE(pair.plays(loop, "move 1"));
+    std::optional<double> toldAt;
+    const auto watch = pair.host.session->connectedPublisher().sink([&](const bool& up) {
+        if (!up && !toldAt)
+            toldAt = loop.now();
+    });
+
+    // In the guard's place, one that takes every request and answers none.
+    server->stopGuard();
+    AccountWatch account(*server, trust);
+    natsSubscription* silent = nullptr;
+    ASSERT_EQ(natsConnection_SubscribeSync(&silent, account.connection.nc,
+                                           (std::string(natsGuardRoot) + ".*.>").c_str()),
+              NATS_OK);
+    natsConnection_Flush(account.connection.nc);
+    // The stream no longer takes the host's records.
+    const std::string stream = natsStreamName(pair.code.sessionName());
+    auto info = nlohmann::json::parse(
+        natstest::requestOn(account.connection.nc, "$JS.API.STREAM.INFO." + stream, ""));
+    auto& subjects = info["config"]["subjects"];
+    const std::string hostSubject = natsMessageSubject(pair.code.sessionName(), pair.host.session->userKey());
+    subjects.erase(std::remove(subjects.begin(), subjects.end(), hostSubject), subjects.end());
+    const auto updated =
+        natstest::requestOn(account.connection.nc, "$JS.API.STREAM.UPDATE." + stream, info["config"].dump());
+    ASSERT_EQ(updated.find("\"error\""), std::string::npos) << updated;
+
+    const double sent = loop.now();
+    pair.host.send(bytes("move 2"), {});
+    ASSERT_TRUE(loop.runUntil([&] { return toldAt.has_value(); }, 20)) << "the host never said so";
+    std::cout << "the stall was told " << *toldAt - sent << " s after the move\n";
+    // The stall's bound, with room for a loaded machine; well before the guard's wait would end.
+    EXPECT_LT(*toldAt - sent, NatsOutbox::stallSeconds + 1.5);
+    int asked = 0;
+    for (natsMsg* request = nullptr; natsSubscription_NextMsg(&request, silent, 100) == NATS_OK; ++asked)
+        natsMsg_Destroy(request);
+    EXPECT_GE(asked, 1) << "the host never asked the guard to take its records again";
+    natsSubscription_Destroy(silent);
 }
 
 // Whoever holds the code fills the session's stream: every device ends with "full", on an open
@@ -257,6 +390,68 @@ TEST_P(NatsFullStream, AFullStreamEndsWithFullOnEveryDevice) {
 
 INSTANTIATE_TEST_SUITE_P(BothServers, NatsFullStream, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Configured" : "Open"; });
+
+// One stream filled to its bound by a holder of the player key (a session of its own) or of a
+// session's code (that session's stream) leaves every other stream its room: a session already
+// running plays on, and a new one starts and plays. Only the filled session ends, as full.
+TEST(NatsStreamRoom, OneStreamFilledToItsBoundLeavesEveryOtherSessionItsRoom) {
+    const struct {
+        const char* name;
+        bool fillsARunningSession;
+    } cases[] = {{"a stream of its own", false}, {"a running session's stream", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainLoop loop;
+        MainLoopScope scope{loop};
+        const auto trust = NatsTrust::generate();
+        const auto server = NatsServerProcess::startSingle(trust);
+        const auto settings = natstest::quickSettings({server->url()}, trust);
+        Pair running(settings);
+        std::optional<Pair> filled;
+        if (c.fillsARunningSession)
+            filled.emplace(settings);
+        ASSERT_TRUE(running.listed(loop));
+        ASSERT_TRUE(!filled || filled->listed(loop));
+
+        const SessionCode code = filled ? filled->code : SessionCode::generate();
+        const auto filler = NatsKey::generate(NatsKey::Kind::user);
+        auto link = NatsLink::connect(settings, filler, {}).link;
+        ASSERT_TRUE(link);
+        ASSERT_EQ(link->ensureStream(code.sessionName(), 0, NatsAdmission::forSessionKey(code.key)), "");
+        const std::string subject = natsMessageSubject(code.sessionName(), filler.publicKey());
+        // Ever smaller records, until not even one of a move's size fits: the stream holds its
+        // bound in all but a few hundred bytes.
+        int stored = 0;
+        for (const std::size_t size : {std::size_t{512} << 10, std::size_t{16} << 10, std::size_t{512}}) {
+            const std::vector<std::uint8_t> junk(size, 0x5A);
+            std::string error;
+            while (stored < 2000 &&
+                   link->publishStored(subject, junk, "fill-" + std::to_string(stored), error))
+                ++stored;
+            ASSERT_NE(error.find("10077"), std::string::npos) << error;
+        }
+        const auto state = link->streamState();
+        ASSERT_TRUE(state && state->exists);
+        EXPECT_GT(state->bytes + 1024, static_cast<std::uint64_t>(natsStreamMaxBytes));
+        std::cout << c.name << ": the full stream holds " << state->bytes << " bytes\n";
+
+        // The running session plays on, move after move; a new one starts and plays.
+        for (int move = 0; move < 20; ++move)
+            ASSERT_TRUE(running.plays(loop, "move " + std::to_string(move))) << move;
+        Pair fresh(settings);
+        ASSERT_TRUE(fresh.listed(loop));
+        ASSERT_TRUE(fresh.plays(loop, "first move"));
+        std::cout << c.name << ": then " << running.guest.got->size() << " and " << fresh.guest.got->size()
+                  << " records taken by two other streams\n";
+        for (const auto* device : {&running.host, &running.guest, &fresh.host, &fresh.guest})
+            EXPECT_TRUE(device->session->failure().empty()) << device->session->failure();
+        if (filled) {
+            ASSERT_TRUE(loop.runUntil([&] { return filled->host.ended() && filled->guest.ended(); }, 20));
+            EXPECT_EQ(filled->host.session->loss(), SessionLoss::recordFull);
+            EXPECT_EQ(filled->guest.session->loss(), SessionLoss::recordFull);
+        }
+    }
+}
 
 } // namespace
 } // namespace host

@@ -208,7 +208,7 @@ TEST(NatsApiGuard, PassesOnOnlyWhatADeviceNeedsForItsOwnSession) {
          R"({"stream_name":"PD_S1","config":{"filter_subject":"pd.S2.*","deliver_subject":")" + own +
              R"("}})",
          false},
-        {"a pull consumer", "CONSUMER.CREATE.PD_S1", R"({"stream_name":"PD_S1","config":{}})", true},
+        {"a pull consumer", "CONSUMER.CREATE.PD_S1", R"({"stream_name":"PD_S1","config":{}})", false},
         {"a durable consumer by its old name", "CONSUMER.DURABLE.CREATE.PD_S1.keep",
          R"({"stream_name":"PD_S1","config":{"durable_name":"keep"}})", false},
         {"deleting a consumer", "CONSUMER.DELETE.PD_S1.c1", "", false},
@@ -406,7 +406,7 @@ TEST_F(NatsPlayerBounds, PlayersMakeOnlyWhatTheirOwnDeviceNeeds) {
         {"a consumer into another device's inbox", guarded("CONSUMER.CREATE." + stream),
          consumer(stream, others), false},
         {"a consumer into its own inbox", guarded("CONSUMER.CREATE." + stream), consumer(stream, own), true},
-        {"a pull consumer", guarded("CONSUMER.CREATE." + stream), consumer(stream, ""), true},
+        {"a pull consumer", guarded("CONSUMER.CREATE." + stream), consumer(stream, ""), false},
         // Its maker is one of its members (see NatsStreamLifetime for anyone else).
         {"deleting the stream", guarded("STREAM.DELETE." + stream), "", true},
         {"asking as someone else",
@@ -650,7 +650,7 @@ TEST_F(NatsConsumerRoom, OutsidersTakeUpNoConsumersADeviceNeedsToFollowItsSessio
     host.send(natstest::bytes("first"), {});
     ASSERT_TRUE(loop.runUntil([&] { return guest.got->size() == 1; }, 20));
 
-    // On the session's stream: delivering into her own inboxes, or pulled.
+    // On the session's stream: delivering into her own inboxes, or pulled (refused anywhere).
     const std::string inbox = natsInboxPrefix(alice.user.publicKey()) + ".";
     int intruding = 0;
     auto intrude = [&] {
@@ -672,7 +672,8 @@ TEST_F(NatsConsumerRoom, OutsidersTakeUpNoConsumersADeviceNeedsToFollowItsSessio
             continue;
         ++streams;
         for (int c = 0; c < 4 * natsStreamMaxConsumers; ++c)
-            consumers += made(ask(guarded("CONSUMER.CREATE.PD_" + own), lasting("PD_" + own, "")));
+            consumers += made(ask(guarded("CONSUMER.CREATE.PD_" + own),
+                                  lasting("PD_" + own, inbox + own + std::to_string(c))));
     }
     EXPECT_EQ(streams, sessions - 1);
     EXPECT_EQ(consumers, streams * natsStreamMaxConsumers);

@@ -80,4 +80,17 @@ TEST(HomeLock, AReadOnlyFolderIsSaidToBeReadOnly) {
     std::filesystem::permissions(readOnly, std::filesystem::perms::owner_all);
 }
 
+// A system folder that is there but takes no file (a process's folder under /proc) is said to be
+// one that cannot be written, not a missing file.
+TEST(HomeLock, AFolderThatTakesNoFileIsSaidToBeUnwritable) {
+    const std::filesystem::path processFolder = "/proc/1";
+    if (!std::filesystem::is_directory(processFolder))
+        GTEST_SKIP() << "no /proc here";
+    host::HomeLock::Refusal refusal;
+    EXPECT_FALSE(host::HomeLock::acquire(processFolder, &refusal));
+    EXPECT_EQ(refusal.reason, Reason::notWritable);
+    EXPECT_NE(refusal.message.find("cannot be written"), std::string::npos) << refusal.message;
+    EXPECT_EQ(refusal.message.find("No such file"), std::string::npos) << refusal.message;
+}
+
 } // namespace

@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -66,13 +65,13 @@ public:
     void postFixFailure(const Key& key, const QFAssetLoadError& error) {
         if (paused && pausableLoads.contains(key))
             return;
-        // One damaged file fails every asset made from it (a deck's picture, all 52 cards): the
-        // first failure names it, the rest would only repeat it. The waiters are told the error
-        // and whoever handles it says so at error level: this is only the loader's trace.
-        if (toldFailures_.insert(error.description()).second)
-            logMessage("Unexpected error " + error.description() + " when loading asset " + describe(key) +
-                           " (" + describe(key) + ") [Cache " + name_ + "]",
-                       LogCategory::assetLoader);
+        // Every failed load is traced on its own, whichever asset it was; the waiters are told
+        // the same error next, and whoever handles it says so at error level. A file that cannot
+        // be read comes from outside, so this is no fault entry.
+        logMessage("postFixFailure(assetName:error:): Unexpected error " + error.description() +
+                       " when loading asset " + describe(key) + " (" + describe(key) + ") [Cache " + name_ +
+                       "]",
+                   LogCategory::assetLoader);
         auto waiters = take(key);
         for (auto& waiter : waiters)
             waiter(error);
@@ -121,8 +120,7 @@ private:
     std::string name_;
     Processor processor_;
     std::unordered_map<Key, Value> cache_;
-    // The failures' descriptions logged so far.
-    std::unordered_set<std::string> toldFailures_;
+    // The waiters of every load in flight, in the order they asked.
     std::unordered_map<Key, std::vector<Completion>> loading_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -112,6 +112,8 @@ void QFAssetLoader::startTextureLoad(const QFTextureAsset& asset, host::TextureS
         // Asks of an essential picture fail instead (see `loadTexture`); the first ask of the
         // file decides how the log line ends.
         const auto& error = std::get<QFPlatformLoadError>(result);
+        logMessage("Failure loading texture " + describe(asset) + ": " + error.message,
+                   LogCategory::assetLoader);
         self->unreadableTextures_.emplace(asset, error.message);
         loggerFor(LogCategory::assetLoader)
             .error("the texture " + path + " cannot be read (" + error.message + "); " +

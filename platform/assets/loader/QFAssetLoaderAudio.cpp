@@ -76,10 +76,11 @@ void QFAssetLoader::loadAudioGroup(const QFAudioGroupAsset& group,
                 if (current == self->audioGroupLoadTokens_.end() || current->second != token)
                     return;
                 if (const auto* error = std::get_if<QFAssetLoadError>(&result)) {
+                    // Every failing file is told and reported on its own; the count is left as it
+                    // is, so a file that arrives later completes nothing.
                     logMessage("Failed to load audio group " + describe(group) + " with error " +
                                    error->description(),
                                LogCategory::assetLoader);
-                    self->audioGroupLoadTokens_.erase(group);
                     self->assetCacheAudioGroup.postFixFailure(
                         group, QFAssetLoadError(QFAssetLoadError::internalError{"Failed to loadAudioGroup",
                                                                                 error->description()}));

@@ -1,5 +1,6 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/log/Log.hpp"
+#include "host/log/tests/LogLines.hpp"
 #include "platform/contract/CoreDataSaveService.hpp"
 #include "platform/contract/GameSaveService.hpp"
 #include "platform/contract/tests/SeatTableFixture.hpp"
@@ -117,6 +118,35 @@ TEST(SavedSessionPayload, DebugBuildStampsDebugAndDataVersionZero) {
     NetworkVersion::setApplicationShortVersion("1.0.0");
 }
 
+TEST(SavedSession, ItsKeyedFormHoldsItsFiveFieldsInOrderAndReadsBack) {
+    const SavedSession<TestGame> session{"slot-1", "Local state for test for save slot 1",
+                                         host::Date{123456.5}, sample(), "2.3.7"};
+    const host::CodingValue tree = host::encodeToValue(session);
+    ASSERT_EQ(tree.size(), 5u);
+    const std::vector<std::string> keys = {"id", "label", "created", "restoreSessionData", "version"};
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(tree.keyAt(i), keys[i]);
+    const auto back = host::decodeJson<SavedSession<TestGame>>(host::encodeJson(session));
+    EXPECT_EQ(back.id, session.id);
+    EXPECT_EQ(back.label, session.label);
+    EXPECT_EQ(back.created, session.created);
+    EXPECT_EQ(back.version, session.version);
+    expectEqual(back.restoreSessionData, session.restoreSessionData);
+
+    // An older-form game state inside it is read as the payload's older form is.
+    host::CodingValue restore = host::CodingValue::object();
+    const host::CodingValue current = *tree.find("restoreSessionData");
+    for (std::size_t i = 0; i < current.size(); ++i) {
+        if (current.keyAt(i) != "playerSlots")
+            restore.set(current.keyAt(i), current.valueAt(i));
+    }
+    host::CodingValue older = tree;
+    older.set("restoreSessionData", restore);
+    const auto fromOlder = host::decodeFromValue<SavedSession<TestGame>>(older);
+    EXPECT_EQ(fromOlder.restoreSessionData.dataVersion, 1);
+    EXPECT_EQ(fromOlder.restoreSessionData.playerSlots, defaultPlayerSlots<TestGame>());
+}
+
 struct SessionStoreFixture {
     TempHome home;
     host::TestMainLoop loop;
@@ -193,6 +223,11 @@ TEST(CoreDataSaveService, RowsWithColumnsOfTheWrongKindOrUnrepresentableDatesAre
         EXPECT_TRUE(f.service->hasSession(Slot::autoSave()))
             << "a damaged row is still a save, kept and told of";
         EXPECT_FALSE(f.service->restoredGameState<TestGame>(Slot::autoSave()));
+        // A menu opening asks for the row's date and its match, and again when shown anew:
+        // the row's damage is one line.
+        (void)f.service->savedAt(Slot::autoSave());
+        EXPECT_FALSE(f.service->restoredGameState<TestGame>(Slot::autoSave()));
+        EXPECT_LE(host::countLogLines(capture, "is damaged"), 1u);
         // The damaged row can still be replaced and removed.
         f.service->remove(Slot::autoSave());
         EXPECT_EQ(f.rowCount(), 0);

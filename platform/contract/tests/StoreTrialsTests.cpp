@@ -231,7 +231,8 @@ std::vector<StoreUnderTrial> storesUnderTrial() {
     return {
         {"statistics", statisticsFile, "testMatches",
          [](const StoreOpenOptions& options) {
-             return AppDatabase::create(games(), options).hasConnection();
+             const auto database = AppDatabase::create(games(), options);
+             return database.hasConnection() && database.dbQueue->isOpen();
          },
          [] {
              AppDatabase::create(games()).dbQueue->write([](host::Database& db) {
@@ -255,7 +256,7 @@ std::vector<StoreUnderTrial> storesUnderTrial() {
         {"saved sessions", sessionsFile, "SavedSessionDTO",
          [](const StoreOpenOptions& options) {
              CoreDataSessionCache cache(options);
-             return cache.queue().path() != ":memory:";
+             return cache.queue().isOpen() && cache.queue().path() != ":memory:";
          },
          [] {
              SavedSessionDTO row;

@@ -121,13 +121,18 @@ TEST_F(PersistedVolumesTest, MutingSilencesTheMixerButNeverTheStoredVolume) {
     EXPECT_EQ(stored(), before);
 }
 
-TEST_F(PersistedVolumesTest, VolumesOutsideTheRangeAreClampedWhenStored) {
-    auto volumes = makeVolumes();
-    volumes.setMusicVolume(1.7f);
-    volumes.setSoundEffectsVolume(-0.5f);
-    EXPECT_EQ(music_->outputs.back(), 1.7f);
-    loop_.advance(1.0);
-    EXPECT_EQ(stored(), R"([{"music":{}},1.0,{"sfx":{}},0.0])");
+TEST_F(PersistedVolumesTest, AStoredVolumeOutsideTheRangeIsKeptAndTheVolumesStartClamped) {
+    const std::string record = R"([{"music":{}},1.7,{"sfx":{}},-1])";
+    settings_->set(host::Bytes(record.begin(), record.end()), platform::AppSettings::volumes());
+    const auto stored =
+        platform::PersistedVolumes::decode(settings_->value(platform::AppSettings::volumes()));
+    EXPECT_EQ(stored.at(platform::QFAudioGroupCategory::music), 1.7f);
+    const platform::AudioVolumes volumes(music_, sound_,
+                                         platform::PersistedVolumes(settings_, loop_, stored));
+    EXPECT_EQ(volumes.musicVolume(), 1.0f);
+    EXPECT_EQ(volumes.soundEffectsVolume(), 0.0f);
+    EXPECT_EQ(music_->outputs.back(), 1.0f);
+    EXPECT_EQ(volumes.persistedVolumes().volume(platform::QFAudioGroupCategory::music), 1.7f);
 }
 
 TEST_F(PersistedVolumesTest, ANonFiniteVolumeIsNeverStored) {
@@ -144,7 +149,7 @@ TEST_F(PersistedVolumesTest, ANonFiniteVolumeIsNeverStored) {
     EXPECT_EQ(stored(), R"([{"music":{}},0.75,{"sfx":{}},0.20000000298023224])");
 }
 
-TEST(PersistedVolumesCoding, DecodingAcceptsAnyOrderAndSkipsWhatItCannotRead) {
+TEST(PersistedVolumesCoding, DecodingAcceptsAnyOrderAndIgnoresARecordItCannotWhollyRead) {
     using platform::QFAudioGroupCategory;
     const auto decode = [](const std::string& text) {
         return platform::PersistedVolumes::decode(host::Bytes(text.begin(), text.end()));
@@ -152,11 +157,13 @@ TEST(PersistedVolumesCoding, DecodingAcceptsAnyOrderAndSkipsWhatItCannotRead) {
     EXPECT_EQ(decode(R"([{"sfx":{}},0.25,{"music":{}},0.5])"),
               (std::map<QFAudioGroupCategory, float>{{QFAudioGroupCategory::music, 0.5f},
                                                      {QFAudioGroupCategory::sfx, 0.25f}}));
-    EXPECT_EQ(decode(R"([{"music":{}},1.7])").at(QFAudioGroupCategory::music), 1.0f);
-    EXPECT_TRUE(decode("").empty());
-    EXPECT_TRUE(decode("{").empty());
-    EXPECT_EQ(decode(R"([{"drums":{}},0.5,{"sfx":{}},"loud",{"music":{}},0.1])"),
-              (std::map<QFAudioGroupCategory, float>{{QFAudioGroupCategory::music, 0.1f}}));
+    EXPECT_EQ(decode(R"([{"music":{}},0.25])"),
+              (std::map<QFAudioGroupCategory, float>{{QFAudioGroupCategory::music, 0.25f}}));
+    EXPECT_EQ(decode(R"([{"music":{}},1.7])").at(QFAudioGroupCategory::music), 1.7f);
+    for (const char* unreadable :
+         {"", "{", R"([{"drums":{}},0.5,{"sfx":{}},0.25])", R"([{"sfx":{}},"loud",{"music":{}},0.1])",
+          R"([{"music":{},"sfx":{}},0.1])"})
+        EXPECT_TRUE(decode(unreadable).empty()) << unreadable;
 }
 
 TEST(PersistedVolumesCoding, AnArrayOfOddLengthIsNoTableAtAll) {

@@ -1,6 +1,7 @@
 #include "host/async/MainLoop.hpp"
 #include "host/async/Spawn.hpp"
 #include "host/log/Log.hpp"
+#include "host/session/NatsAdmission.hpp"
 #include "host/session/NatsGroupSession.hpp"
 #include "host/session/NatsLink.hpp"
 #include "host/session/NatsOutbox.hpp"
@@ -248,6 +249,45 @@ TEST(NatsSessionMatch, AGuestThatFindsItsRecordsGoneEndsTheMatchOnEveryDeviceWit
         20))
         << "a: " << a.notices->told.size() << " notices, back: " << back.notices->told.size();
     mainLoop.runUntilSettled(5);
+}
+
+// What the server's stream of the session holds, as a device with the session's code that
+// follows nothing sees it: nothing when it is gone (a stream made in its place holds nothing).
+std::uint64_t recordsInStream(const host::NatsSessionSettings& settings, const host::SessionCode& code) {
+    auto observer =
+        host::NatsLink::connect(settings, host::NatsKey::generate(host::NatsKey::Kind::user), {}).link;
+    if (!observer ||
+        !observer->ensureStream(code.sessionName(), 0, host::NatsAdmission::forSessionKey(code.key)).empty())
+        throw std::runtime_error("no observer of the session stream");
+    const auto state = observer->streamState(5000);
+    const std::uint64_t records = state ? state->records : 0;
+    if (records == 0)
+        observer->deleteStream(); // the observer's own, made in the place of the session's
+    return records;
+}
+
+// Devices dropped without quitting (the program closing its window or told to end) go as the
+// lobby's Quit goes: one of two leaves and the session's record stays for the other; the last
+// one ends the session, and its record goes at once, not after the guard's sweep of abandoned
+// streams.
+TEST(NatsSessionMatch, TheLastDeviceClosedWithoutQuittingEndsTheSessionAsQuitDoes) {
+    const auto trust = host::NatsTrust::generate();
+    auto server = host::NatsServerProcess::startSingle(trust);
+    host::MainLoop mainLoop;
+    host::MainLoopScope scope{mainLoop};
+    const auto settings = settingsFor(*server, trust);
+    const auto code = host::SessionCode::generate();
+    auto a = std::make_unique<Device>(settings, code);
+    auto b = std::make_unique<Device>(settings, code);
+    ASSERT_TRUE(bothListBoth(mainLoop, *a, *b));
+
+    a.reset();
+    ASSERT_TRUE(mainLoop.runUntil([&] { return b->network->currentParticipants().size() == 1; }, 10));
+    EXPECT_TRUE(b->session->failure().empty()) << b->session->failure();
+    EXPECT_GT(recordsInStream(settings, code), 0u);
+
+    b.reset();
+    EXPECT_EQ(recordsInStream(settings, code), 0u);
 }
 
 } // namespace

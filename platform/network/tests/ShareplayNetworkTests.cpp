@@ -52,15 +52,20 @@ TEST(ShareplayNetwork, TheLocalCopyArrivesOnceAndOthersGetTheSender) {
     EXPECT_EQ(p.hub->deliveredCount(), 1u); // never reached the messenger
 }
 
-TEST(ShareplayNetwork, AFailedSendIsLoggedAndStillDeliveredLocally) {
-    host::ScopedLogCapture log;
+TEST(ShareplayNetwork, AFailedSendDeliversNoLocalCopyEither) {
     Pair p;
     p.hub->setSendFailure(p.sa->localParticipant(), true);
-    p.send(p.a, Envelope::lobby(LobbyMessage<NetTestGame>::finishedLoading()),
+    p.send(p.a, Envelope::stateUpdate(StateUpdateMessage<NetTestGame>::request(TestMove{1, 1})),
            p.a->participants()->currentParticipants());
-    EXPECT_TRUE(log.contains("message could not be sent: "));
-    EXPECT_EQ(received(p.a).size(), 1u);
+    // Neither device may act on a message only one of them would have.
+    EXPECT_TRUE(received(p.a).empty());
     EXPECT_TRUE(received(p.b).empty());
+
+    p.hub->setSendFailure(p.sa->localParticipant(), false);
+    p.send(p.a, Envelope::stateUpdate(StateUpdateMessage<NetTestGame>::request(TestMove{1, 1})),
+           p.a->participants()->currentParticipants());
+    EXPECT_EQ(received(p.a).size(), 1u);
+    EXPECT_EQ(received(p.b).size(), 1u);
 }
 
 TEST(ShareplayNetwork, MessagesArrivingWhileWaitingForLoadingAreKeptForTheGame) {

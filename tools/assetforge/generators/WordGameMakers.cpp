@@ -52,7 +52,7 @@ const RegisterTexture strips("wordGameTypewriterStrips", [](Canvas& c) {
 // The top of the typewriter's deck, where keys rest.
 constexpr float deckHeight = 0.062f;
 // Where the honeycomb of letter keys is centred.
-constexpr float keysCentreZ = 0.07f;
+constexpr float keysCentreZ = 0.03f;
 
 // A locator: a node holding its placement on its one child.
 void addLocator(GlbScene& scene, int parent, const std::string& name, glm::vec3 at) {
@@ -72,20 +72,22 @@ void addLayout(GlbScene& scene, int root, const std::string& name, int ringKeys,
                    {static_cast<float>(radius * std::cos(angle)), deckHeight,
                     static_cast<float>(keysCentreZ - radius * std::sin(angle))});
     }
-    addLocator(scene, group, "Enter", {0.118f, deckHeight, 0.165f});
-    addLocator(scene, group, "Shuffle", {0.0f, deckHeight, 0.172f});
-    addLocator(scene, group, "Delete", {-0.118f, deckHeight, 0.165f});
+    addLocator(scene, group, "Enter", {0.118f, deckHeight, 0.125f});
+    addLocator(scene, group, "Shuffle", {0.0f, deckHeight, 0.132f});
+    addLocator(scene, group, "Delete", {-0.118f, deckHeight, 0.125f});
 }
 
 // The typewriter: a dark body with a raised back carrying the platen roller, the two key
-// layouts, the paper's locator, the level text's place and the pop-up box's place.
+// layouts, the paper's locator, the level text's place and the pop-up box's place. Its front
+// edge stays 0.16 before the origin (0.26 in the game's space), so that the end-of-day countdown
+// lying on the table before it is seen whole.
 const RegisterMesh typewriter("wordGameTypewriter", [](const Params& p) {
     GlbScene scene;
     const int mat = scene.addMaterial(material(p));
-    Geometry body = box({-0.16f, 0.0f, -0.10f}, {0.16f, deckHeight - 0.004f, 0.20f});
-    body.append(box({-0.17f, 0.0f, -0.13f}, {0.17f, 0.085f, -0.07f}));
+    Geometry body = box({-0.16f, 0.0f, -0.14f}, {0.16f, deckHeight - 0.004f, 0.16f});
+    body.append(box({-0.17f, 0.0f, -0.17f}, {0.17f, 0.085f, -0.11f}));
     Geometry platen = roundedSlab(0.05f, 0.05f, 0.36f, 0.025f, 10);
-    platen.transform(glm::translate(glm::mat4(1.0f), {0.0f, 0.095f, -0.10f}) *
+    platen.transform(glm::translate(glm::mat4(1.0f), {0.0f, 0.095f, -0.14f}) *
                      glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), {0.0f, 1.0f, 0.0f}));
     body.append(platen);
     paint(body, Strip::body);
@@ -98,14 +100,14 @@ const RegisterMesh typewriter("wordGameTypewriter", [](const Params& p) {
     addLayout(scene, root, "Locators7", 6, 0.052f);
     addLayout(scene, root, "Locators9", 8, 0.056f);
     const int papers = scene.addNode(namedNode("LocatorsPaper"), root);
-    addLocator(scene, papers, "Paper_0", {0.0f, 0.12f, -0.10f});
+    addLocator(scene, papers, "Paper_0", {0.0f, 0.12f, -0.14f});
     // The meter's texts lie on its plate, read from the player's side.
     GlbNode levelText = namedNode("LocatorLevelText");
-    levelText.translation = {0.0f, deckHeight + 0.0035f, -0.047f};
+    levelText.translation = {0.0f, deckHeight + 0.0035f, -0.087f};
     levelText.rotation = glm::angleAxis(glm::radians(-90.0f), glm::vec3{1.0f, 0.0f, 0.0f});
     scene.addNode(levelText, root);
     GlbNode popup = namedNode("LocatorTypewriterPopupBox");
-    popup.translation = {0.0f, 0.17f, -0.06f};
+    popup.translation = {0.0f, 0.17f, -0.10f};
     scene.addNode(popup, root);
     return scene;
 });
@@ -118,9 +120,9 @@ const RegisterMesh typewriter("wordGameTypewriter", [](const Params& p) {
 const RegisterMesh meter("wordGameMeter", [](const Params& p) {
     GlbScene scene;
     const int mat = scene.addMaterial(material(p));
-    const float z = -0.024f, left = -0.1f, right = 0.1f, top = deckHeight + 0.002f;
+    const float z = -0.064f, left = -0.1f, right = 0.1f, top = deckHeight + 0.002f;
     Geometry plate = roundedSlab(0.3f, 0.05f, 0.002f, 0.006f, 6);
-    plate.transform(glm::translate(glm::mat4(1.0f), {0.0f, deckHeight + 0.001f, -0.036f}) * layFlat());
+    plate.transform(glm::translate(glm::mat4(1.0f), {0.0f, deckHeight + 0.001f, -0.076f}) * layFlat());
     paint(plate, Strip::plate);
     Geometry track = box({left - 0.003f, top, z - 0.003f}, {right + 0.003f, top + 0.0015f, z + 0.003f});
     paint(track, Strip::track);
@@ -177,7 +179,7 @@ const RegisterMesh key("wordGameKey", [](const Params& p) {
 const RegisterMesh paper("wordGamePaper", [](const Params& p) {
     const float w = floatParam(p, "width", 0.21), h = floatParam(p, "height", 0.2);
     Geometry g = box({-w / 2, 0.0f, -0.0004f}, {w / 2, h, 0.0004f});
-    g.transform(glm::translate(glm::mat4(1.0f), {0.0f, 0.07f, -0.105f}) *
+    g.transform(glm::translate(glm::mat4(1.0f), {0.0f, 0.07f, -0.145f}) *
                 glm::rotate(glm::mat4(1.0f), glm::radians(-12.0f), {1.0f, 0.0f, 0.0f}));
     return single(p, std::move(g));
 });

@@ -77,9 +77,10 @@ double brightness(const host::RgbaBitmap& image, const platform::PixelRegion& re
     return count > 0 ? sum / (3.0 * count) : 0.0;
 }
 
-// A piece the player holds pulses in its yellow, brighter and dimmer in turn; a piece nobody
-// chose keeps its look whatever the time. The cube that may be offered pulses too.
-TEST(BackgammonGlowPicture, AChosenPiecePulsesAndAPieceAtRestStaysAsItIs) {
+// While nothing is chosen, a piece that may move pulses in its yellow, brighter and dimmer in
+// turn; a piece that may not keeps its look whatever the time. The cube that may be offered
+// pulses too.
+TEST(BackgammonGlowPicture, AMovablePiecePulsesAndAPieceThatMayNotStaysAsItIs) {
     GlowTable table;
     if (!table.pictures) {
         PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering");
@@ -87,7 +88,6 @@ TEST(BackgammonGlowPicture, AChosenPiecePulsesAndAPieceAtRestStaysAsItIs) {
     const auto chosen = BackgammonPieceId::piece20;
     const auto other = BackgammonPieceId::piece00;
     BackgammonTurnHighlights highlights;
-    highlights.selected = chosen;
     highlights.pickable = {chosen};
     highlights.cubeActive = true;
     table.board->showHighlights(highlights);
@@ -98,12 +98,12 @@ TEST(BackgammonGlowPicture, AChosenPiecePulsesAndAPieceAtRestStaysAsItIs) {
     const glm::vec3 held = table.board->piece(chosen)->position(nullptr);
     const double bright = brightness(table.at(held, piece.top, "backgammon-piece-pulse-top"));
     const double dim = brightness(table.at(held, piece.bottom, "backgammon-piece-pulse-bottom"));
-    EXPECT_GT(bright, dim + 6.0) << "the held piece pulses";
+    EXPECT_GT(bright, dim + 6.0) << "the movable piece pulses";
 
     const glm::vec3 resting = table.board->piece(other)->position(nullptr);
     const double restingTop = brightness(table.at(resting, piece.top, "backgammon-piece-rest-top"));
     EXPECT_NEAR(restingTop, brightness(table.at(resting, piece.bottom, "backgammon-piece-rest-bottom")), 1.0)
-        << "a piece at rest does not";
+        << "a piece that may not move does not";
 
     const Pulse cube = Pulse::ofSpeed(3.5);
     const glm::vec3 offered = table.board->cube()->position(nullptr);

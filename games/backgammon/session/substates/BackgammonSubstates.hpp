@@ -204,6 +204,7 @@ public:
         : BackgammonSubstateBase(BackgammonVisualSubstateType::waitForMove(), std::move(state),
                                  std::move(parts), {}) {}
     void enter() override;
+    void exit() override;
 };
 
 // Told by the pick-up synchroniser while another device's move is awaited: when the player

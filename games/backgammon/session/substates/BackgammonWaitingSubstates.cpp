@@ -1,5 +1,7 @@
 #include "games/backgammon/session/substates/BackgammonSubstates.hpp"
 
+#include "games/backgammon/rules/BackgammonLog.hpp"
+
 #include "platform/animation/MetaRigs.hpp"
 #include "platform/foundation/Logging.hpp"
 
@@ -132,8 +134,11 @@ void BackgammonPickupSynchronizationListener::cancelledSynchronization(
     parts->table->returnPieces(pieces);
 }
 
+// The table takes this player's pieces from when everything queued before has been shown until
+// the phase is left: the start and the stop of that listening are told in the queue's order.
 void BackgammonWaitForMoveVisualSubstate::enter() {
     enqueueTurnLook(true, true, true);
+    parts_->enqueueCall([](BackgammonVisualParts&) { logGameMessage("Started Piece Input Listener"); });
     // The bar indicator grows into sight while this player's pieces wait on the bar, and
     // shrinks away otherwise; decided from where it stands as the turn begins.
     if (parts_->table) {
@@ -141,6 +146,10 @@ void BackgammonWaitForMoveVisualSubstate::enter() {
         if (auto step = parts_->table->barIndicatorStep(onBar))
             parts_->animator.enqueue(platform::MetaRigList{std::move(step)});
     }
+}
+
+void BackgammonWaitForMoveVisualSubstate::exit() {
+    parts_->enqueueCall([](BackgammonVisualParts&) { logGameMessage("Stopped Piece Input Listener"); });
 }
 
 BackgammonWaitForRemoteMoveVisualSubstate::BackgammonWaitForRemoteMoveVisualSubstate(

@@ -108,9 +108,10 @@ TEST(BackgammonTableFeedback, APlaceOnlyBothDiceReachGlowsInTheDoubleLook) {
     }
 }
 
-// A piece held or chosen and a cube that may be offered take the yellow tint over 0.2 s, and
-// lose it as slowly; they are tinted, not lifted or grown. A tray's glow fades by its opacity,
-// eased, at its own size.
+// While nothing is held or chosen, every piece of a stack a move may start from and a cube that
+// may be offered take the yellow tint over 0.2 s; choosing a piece takes it from every piece as
+// slowly. They are tinted, not lifted or grown (their models bring no scaler). A tray's glow
+// fades by its opacity, eased, at its own size.
 TEST(BackgammonTableFeedback, HighlightsTintYellowOverAFifthOfASecond) {
     host::TestMainLoop loop;
     platform::TablePicture picture;
@@ -118,36 +119,56 @@ TEST(BackgammonTableFeedback, HighlightsTintYellowOverAFifthOfASecond) {
         std::make_shared<BackgammonBoardPresentation>(testing::catalogueBoardModels(), picture.gameRoot);
     BackgammonGameConfiguration withCube;
     withCube.doublingCube = BackgammonDoublingCubeUse::enabled;
-    board->showState(BackgammonGameState(host::UUID::random(), withCube, BackgammonMatchScore::three, {}, 5)
-                         .startRound(true));
-    const auto chosen = BackgammonPieceId::piece00;
-    const auto other = BackgammonPieceId::piece01;
-    const float restingHeight = board->piece(chosen)->position().y;
+    const auto state =
+        BackgammonGameState(host::UUID::random(), withCube, BackgammonMatchScore::three, {}, 5).startRound(true);
+    board->showState(state);
+    const auto mover = BackgammonPieceId::piece00;
+    const auto from = state.positionOfPiece(mover)->position;
+    const auto onStack = [&](int i) {
+        return state.positionOfPiece(static_cast<BackgammonPieceId>(i))->position.samePlace(from);
+    };
+    int stack = 0;
+    for (int i = 0; i < pieceIdCount; ++i) {
+        stack += onStack(i) ? 1 : 0;
+    }
+    ASSERT_GT(stack, 1) << "a stack of more than the mover";
+    const float restingHeight = board->piece(mover)->position().y;
     const float cubeSize = board->cube()->scale().x;
     BackgammonTurnHighlights highlights;
-    highlights.selected = chosen;
-    highlights.pickable = {chosen, other};
+    highlights.pickable = {mover};
     highlights.cubeActive = true;
     board->showHighlights(highlights);
     board->tick(0.1);
-    EXPECT_NEAR(emissiveOf(*board->piece(chosen)).g, yellowTint.g / 2, 1e-4f) << "half way";
+    EXPECT_NEAR(emissiveOf(*board->piece(mover)).g, yellowTint.g / 2, 1e-4f) << "half way";
     EXPECT_NEAR(emissiveOf(*board->cube()).g, yellowTint.g / 2, 1e-4f) << "half way";
     board->tick(0.1);
-    EXPECT_EQ(emissiveOf(*board->piece(chosen)), yellowTint);
+    for (int i = 0; i < pieceIdCount; ++i) {
+        auto& piece = *board->piece(static_cast<BackgammonPieceId>(i));
+        EXPECT_EQ(emissiveOf(piece), onStack(i) ? yellowTint : host::Color::black()) << "piece " << i;
+        EXPECT_FLOAT_EQ(piece.scale().x, 1.0f) << "not grown: piece " << i;
+    }
     EXPECT_EQ(emissiveOf(*board->cube()), yellowTint);
-    EXPECT_EQ(emissiveOf(*board->piece(other)), host::Color::black()) << "only may be picked";
-    EXPECT_FLOAT_EQ(board->piece(chosen)->position().y, restingHeight) << "not lifted";
-    EXPECT_FLOAT_EQ(board->piece(other)->position().y, restingHeight) << "not lifted";
+    EXPECT_FLOAT_EQ(board->piece(mover)->position().y, restingHeight) << "not lifted";
     EXPECT_FLOAT_EQ(board->cube()->scale().x, cubeSize) << "not grown";
-    picture.aim(board->piece(chosen)->position(), {0.0f, 2.0f, 1.0f}, 0.25f);
+    picture.aim(board->piece(mover)->position(), {0.0f, 2.0f, 1.0f}, 0.25f);
     platform::takePicture(*picture.scene, *picture.camera, picture.background, "backgammon-yellow-tint", 640,
                           400);
+
+    highlights.selected = mover;
+    board->showHighlights(highlights);
+    board->tick(0.1);
+    EXPECT_NEAR(emissiveOf(*board->piece(mover)).g, yellowTint.g / 2, 1e-4f) << "fading out";
+    board->tick(0.1);
+    for (int i = 0; i < pieceIdCount; ++i) {
+        EXPECT_EQ(emissiveOf(*board->piece(static_cast<BackgammonPieceId>(i))), host::Color::black())
+            << "a piece is chosen: piece " << i;
+    }
+    EXPECT_EQ(emissiveOf(*board->cube()), yellowTint);
 
     board->showHighlights({});
     board->tick(0.1);
     EXPECT_NEAR(emissiveOf(*board->cube()).g, yellowTint.g / 2, 1e-4f) << "fading out";
     board->tick(0.1);
-    EXPECT_EQ(emissiveOf(*board->piece(chosen)), host::Color::black());
     EXPECT_EQ(emissiveOf(*board->cube()), host::Color::black()) << "a cube that may not be offered";
 
     const auto models = testing::catalogueBoardModels();
@@ -517,6 +538,8 @@ TEST(BackgammonTableFeedback, PicturesOfTheOpeningTheDropTheDoneButtonAndTheCube
     f.board->heldMoved(*entity);
     f.play(0.3);
     ASSERT_TRUE(smallPicture(f, "backgammon-hovered-drop"));
+    // Cancelled away from every place it may go, the drag sends no move.
+    entity->setPosition(glm::vec3(0.0f, 0.1f, 0.6f));
     f.board->pickupCancelled(*entity);
     f.play(0.3);
 

@@ -49,6 +49,14 @@ TEST(CheckersGameState, ANewMatchHasBlackToMoveWithSevenMoves) {
     EXPECT_EQ(state.currentTurn(), CheckersColor::black);
     EXPECT_EQ(state.endingReason(), CheckersEndingReason::none);
     EXPECT_EQ(state.possibleMoves().size(), 7u);
+    // The same moves, in the same order, each with the black man that makes it.
+    const auto pieceMoves = state.possiblePieceMoves();
+    ASSERT_EQ(pieceMoves.size(), state.possibleMoves().size());
+    for (std::size_t i = 0; i < pieceMoves.size(); ++i) {
+        const CheckersMove& move = state.possibleMoves()[i];
+        EXPECT_EQ(pieceMoves[i], (CheckersPieceMove{state.board().square(move.from)->id, CheckersColor::black,
+                                                    move.from, move.to}));
+    }
     EXPECT_EQ(state.repetitionCount(), 0);
     EXPECT_EQ(state.matchTotals(), CheckersMatchTotals{});
 

@@ -82,6 +82,11 @@ TEST(CheckersMoveCalculator, MenCaptureForwardOnlyAndKingsOneSquareAllRound) {
                                                    "..w.w...");
     EXPECT_EQ(CheckersMoveCalculator::captureMoves({3, 3}, board),
               (Moves{jump({3, 3}, {2, 4}, {1, 5}), jump({3, 3}, {4, 4}, {5, 5})}));
+    EXPECT_EQ(CheckersMoveCalculator::captureJumps({3, 3}, board),
+              (std::vector<CheckersCaptureJump>{{{3, 3}, {2, 4}, {1, 5}}, {{3, 3}, {4, 4}, {5, 5}}}));
+    EXPECT_EQ(CheckersMoveCalculator::jumps({3, 3}, board), std::vector<CheckersJump>{})
+        << "both forward squares are taken";
+    EXPECT_TRUE(CheckersMoveCalculator::captureJumps({0, 0}, board).empty()) << "an empty square";
     const CheckersBoardState kingBoard = board.crowning(3, 3);
     EXPECT_EQ(CheckersMoveCalculator::captureMoves({3, 3}, kingBoard).size(), 4u);
     // No flying kings: an empty square between king and victim blocks the capture.
@@ -119,6 +124,39 @@ TEST(CheckersMoveCalculator, CrowningEndsTheSequenceAndKingsNeverCrown) {
                                                   "W.......");
     EXPECT_EQ(CheckersMoveCalculator::stepMoves({0, 1}, king),
               (Moves{step({0, 1}, {1, 2}), step({0, 1}, {1, 0})}));
+}
+
+TEST(CheckersMoveCalculator, WinnersByNoPiecesAndByNoMoves) {
+    // White just took black's last man.
+    const CheckersBoardState lastTaken = boardFromText("........"
+                                                       ".w......");
+    const CheckersMove took = jump({3, 3}, {2, 2}, {1, 1});
+    EXPECT_EQ(must.winnerByNoPieces(lastTaken, took), CheckersColor::white);
+    EXPECT_EQ(must.winnerByNoPieces(CheckersBoardState::starting(), std::nullopt), std::nullopt);
+    // A white king just stepped in front of black's last man, which cannot move or capture.
+    const CheckersBoardState blocked = boardFromText("........"
+                                                     "........"
+                                                     "........"
+                                                     "........"
+                                                     "........"
+                                                     "........"
+                                                     "b......."
+                                                     ".W......");
+    const CheckersMove stepped = step({2, 6}, {1, 7});
+    EXPECT_EQ(must.winnerByNoPieces(blocked, stepped), std::nullopt);
+    EXPECT_EQ(must.winnerByNoMoves(blocked, stepped), CheckersColor::white);
+    // The same block while the last mover can still capture: not decided yet.
+    const CheckersBoardState goesOn = boardFromText("........"
+                                                    "........"
+                                                    "........"
+                                                    "........"
+                                                    "...W...."
+                                                    "..b....."
+                                                    "b......."
+                                                    ".W......");
+    const CheckersMove captured = jump({5, 2}, {4, 3}, {3, 4});
+    EXPECT_FALSE(must.continuationMoves(CheckersColor::white, goesOn, captured).empty());
+    EXPECT_EQ(must.winnerByNoMoves(goesOn, captured), std::nullopt);
 }
 
 // Counts with every capture sequence as one ply equal the published checkers values.

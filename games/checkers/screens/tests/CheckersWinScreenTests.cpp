@@ -1,4 +1,5 @@
 #include "games/checkers/screens/CheckersWinScreen.hpp"
+#include "games/checkers/session/CheckersResultTexts.hpp"
 
 #include "host/async/TestMainLoop.hpp"
 #include "host/ui/tests/TestSupport.hpp"
@@ -76,6 +77,32 @@ TEST_F(CheckersWinScreenTest, ThePageSaysHowTheMatchEnded) {
     const auto line = view.frameOf("checkers.win.reason");
     ASSERT_TRUE(line);
     EXPECT_GT(line->height, 10.0) << "the line is shown, under the headline";
+}
+
+// The second side's pieces are red in every set: the endings name red, never black, in
+// every language.
+TEST_F(CheckersWinScreenTest, TheEndingsNameTheColoursTheTableShows) {
+    const auto tables = loc::installLocalizations();
+    ASSERT_TRUE(tables);
+    const struct {
+        const char* language;
+        const char* white;
+        const char* red;
+        const char* black;
+    } languages[] = {{"en", "White", "Red", "Black"}, {"de", "Weiß", "Rot", "Schwarz"}};
+    const std::pair<CheckersEndingReason, bool> endings[] = {
+        {CheckersEndingReason::whiteHasNoMoreMoves, false}, {CheckersEndingReason::whiteHasNoPieces, false},
+        {CheckersEndingReason::whiteForfeited, false},      {CheckersEndingReason::blackHasNoMoreMoves, true},
+        {CheckersEndingReason::blackHasNoPieces, true},     {CheckersEndingReason::blackForfeited, true}};
+    for (const auto& language : languages) {
+        for (const auto& [reason, redSide] : endings) {
+            const auto text = tables->text(language.language, checkersEndingText(reason).key);
+            ASSERT_TRUE(text) << language.language << " " << checkersEndingText(reason).key;
+            SCOPED_TRACE(*text);
+            EXPECT_NE(text->find(redSide ? language.red : language.white), std::string::npos);
+            EXPECT_EQ(text->find(language.black), std::string::npos);
+        }
+    }
 }
 
 // Seat 0's column holds the white counts and seat 1's the black counts, row by row in the

@@ -29,6 +29,21 @@ TEST(CheckersBoardGeometry, SquaresAndPointsMapBothWays) {
         {0.21f, 0.04f, 0.0f}, {0.0f, 0.04f, -0.2001f}, {NAN, 0.0f, 0.0f}, {INFINITY, 0.0f, 0.0f}};
     for (const auto& point : outside)
         EXPECT_FALSE(geometry::squareAt(point));
+    // A carried piece is caught by the square whose centre lies within 2.5 cm at a height of 4 cm.
+    struct Drop {
+        glm::vec3 offset;
+        bool caught;
+    };
+    const Drop drops[] = {{{0.0f, 0.03f, 0.0f}, true},
+                          {{0.024f, 0.0f, 0.0f}, true},
+                          {{0.0f, 0.0f, -0.0246f}, false},
+                          {{0.018f, 0.0f, 0.018f}, false}};
+    for (const Drop& drop : drops) {
+        SCOPED_TRACE(drop.offset.x * 1000 + drop.offset.z);
+        const auto caught = geometry::dropSquareAt(geometry::squarePosition({3, 4}) + drop.offset);
+        EXPECT_EQ(caught,
+                  drop.caught ? std::optional<CheckersPosition>(CheckersPosition{3, 4}) : std::nullopt);
+    }
 }
 
 struct TableFixture : CheckersMatchFixture {
@@ -168,8 +183,8 @@ platform::PlayerSlotState<Checkers> remoteSeat() {
 }
 
 // The piece this device's player carries is offered to the others; while the other device's
-// player is to move, only the pieces they may move follow what they carry, and go home when
-// they let go.
+// player is to move, only the pieces they may move follow what they carry; when they let go or
+// leave, the whole board is put back as the stored state has it and the turn is shown again.
 TEST(CheckersBoardPresentation, CarriedPiecesAreFollowedOnTheOtherDevices) {
     auto synchronizer = std::make_shared<RecordingSynchronizer>();
     CheckersBoardServices services;
@@ -213,9 +228,25 @@ TEST(CheckersBoardPresentation, CarriedPiecesAreFollowedOnTheOtherDevices) {
         EXPECT_EQ(piece->position().y > geometry::pieceHeight + 0.01f, c.follows);
     }
     ASSERT_FALSE(synchronizer->listener.expired());
-    synchronizer->listener.lock()->stoppedSynchronization({});
-    f.play(1.0);
-    expectNear(f.pieceOn({2, 5})->position(), geometry::squarePosition({2, 5}));
+    for (const bool left : {false, true}) {
+        SCOPED_TRACE(left ? "the other device left" : "the other side let go");
+        const auto followed = f.pieceOn({2, 5});
+        synchronizer->objects.at(index(f.game().gameState().board().square({2, 5})->id))
+            ->setPosition(geometry::squarePosition({2, 5}) + lifted);
+        const auto nudged = f.pieceOn({1, 2});
+        nudged->setPosition(geometry::squarePosition({1, 2}) + glm::vec3(0.01f, 0.0f, 0.0f));
+        if (left)
+            synchronizer->listener.lock()->cancelledSynchronization({});
+        else
+            synchronizer->listener.lock()->stoppedSynchronization({});
+        EXPECT_FALSE(follows({2, 5})) << "the relays are off while the board is put back";
+        f.play(0.05);
+        EXPECT_GT(followed->position().y, geometry::pieceHeight + 0.001f) << "the pieces slide, not jump";
+        f.play(0.1);
+        expectNear(followed->position(), geometry::squarePosition({2, 5}));
+        expectNear(nudged->position(), geometry::squarePosition({1, 2}));
+        EXPECT_TRUE(follows({2, 5})) << "the turn is shown again";
+    }
 
     f.receiver->receiveStateUpdate({CheckersStateUpdateMessageData::move{2, 5, 3, 4}});
     EXPECT_FALSE(follows({3, 4})) << "the move came: nothing follows until the next turn is shown";

@@ -91,6 +91,40 @@ TEST_F(ChessConfigViewTest, AThemeTileSendsItsSkin) {
     EXPECT_EQ(ids, (std::vector<std::int64_t>{0, 1, 2, 3}));
 }
 
+// The tallest line of white ink within a frame of the view: rows holding a stroke pixel, the
+// longest run of them without a gap (a second line is measured on its own).
+int tallestInkLine(const ViewHost& view, const host::ui::Rect& frame) {
+    int longest = 0, run = 0;
+    for (int y = static_cast<int>(frame.y); y < static_cast<int>(frame.y + frame.height); ++y) {
+        bool ink = false;
+        for (int x = static_cast<int>(frame.x); x < static_cast<int>(frame.x + frame.width) && !ink; ++x) {
+            const auto p = view.layer().pixel(x, y);
+            ink = p.a > 0.5f && p.r > 0.8f && p.g > 0.8f && p.b > 0.8f;
+        }
+        run = ink ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+// Every skin's name under its picture stands at least 11 points tall, in English and German: a
+// long name ("Jade and brass") takes two lines instead of shrinking to half its size.
+TEST_F(ChessConfigViewTest, EverySkinsNameReadsUnderItsPicture) {
+    for (const char* locale : {"en", "de"}) {
+        ::setenv("PLAYDEN_LOCALE", locale, 1);
+        loc::installLocalizations();
+        ViewHost view = make({Seat::localSingleplayer(), Seat::empty()});
+        settle(view);
+        for (const auto& choice : chessThemeChoices()) {
+            const auto frame = view.frameOf("chess.config.theme.name." + std::to_string(choice.id));
+            ASSERT_TRUE(frame) << locale << " " << choice.id;
+            EXPECT_GE(tallestInkLine(view, *frame), 11) << locale << " " << choice.nameKey;
+        }
+    }
+    ::unsetenv("PLAYDEN_LOCALE");
+    loc::installLocalizations();
+}
+
 // Without a bot, or with seats that may not be changed here, there is no difficulty to choose;
 // the theme picker stays.
 TEST_F(ChessConfigViewTest, NoBotNoDifficulty) {

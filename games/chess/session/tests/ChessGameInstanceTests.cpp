@@ -60,9 +60,11 @@ TEST(ChessGameInstance, AForfeitEndsTheMatchForTheOtherColour) {
     EXPECT_FALSE(f.instance->isPlaying());
     EXPECT_EQ(f.instance->currentCreationData().statitics.gameResult,
               (ChessEndType{ChessEndType::forfeit{ChessPieceColor::black}}));
+    EXPECT_EQ(f.saves->finishes, 0) << "the match's save ends with the win page";
     f.play(0.1);
     EXPECT_EQ(f.pages->page, Page::win);
     EXPECT_EQ(f.results, (std::vector<Result>{Result::lose}));
+    EXPECT_EQ(f.saves->finishes, 1);
 }
 
 // With both seats on one device the side to move gives up; nothing ends the program.
@@ -76,18 +78,18 @@ TEST(ChessGameInstance, AHotSeatForfeitGivesUpForTheSideToMove) {
               (ChessEndType{ChessEndType::forfeit{ChessPieceColor::white}}));
 }
 
-TEST(ChessGameInstance, TheResultOfAMatchIsReportedOnlyToItsPlayers) {
+TEST(ChessGameInstance, TheResultOfAMatchIsSeenFromTheSeatsHere) {
     const ChessEndType whiteMates{ChessEndType::checkMate{ChessPieceColor::white}};
     const ChessEndType stalemate{ChessEndType::staleMate{}};
     struct Case {
         ChessEndType end;
         bool white, black;
-        std::optional<Result> result;
+        Result result;
     };
     const Case cases[] = {
-        {whiteMates, true, false, Result::win}, {whiteMates, false, true, Result::lose},
-        {whiteMates, true, true, Result::win},  {whiteMates, false, false, std::nullopt},
-        {stalemate, true, false, Result::draw}, {stalemate, false, false, std::nullopt},
+        {whiteMates, true, false, Result::win},      {whiteMates, false, true, Result::lose},
+        {whiteMates, true, true, Result::win},       {whiteMates, false, false, Result::lose},
+        {stalemate, true, false, Result::stalemate}, {stalemate, false, false, Result::stalemate},
     };
     for (const Case& c : cases)
         EXPECT_EQ(matchResultForLocalPlayers(c.end, c.white, c.black), c.result);
@@ -154,6 +156,7 @@ TEST(ChessGameInstance, AFinishedMatchResumedIsShownButNotRecordedTwice) {
               (ChessEndType{ChessEndType::checkMate{ChessPieceColor::black}}));
     EXPECT_TRUE(resumed.results.empty());
     EXPECT_EQ(resumed.saves->saves, 0);
+    EXPECT_EQ(resumed.saves->finishes, 1) << "a finished match is no longer offered to resume";
     EXPECT_TRUE(resumed.instance->controller().isDoingChessReplay());
 }
 

@@ -35,10 +35,12 @@ struct TableFixture : ChessMatchFixture {
 
     explicit TableFixture(std::vector<platform::PlayerSlotState<Chess>> seats = {localSeat(), botSeat()},
                           const ChessAssetManifest& models = emptyModels(),
-                          std::shared_ptr<runner::SimpleAmbientOcclusionHandler> shadows = nullptr)
+                          std::shared_ptr<runner::SimpleAmbientOcclusionHandler> shadows = nullptr,
+                          std::shared_ptr<ChessTableWidgets> widgets = nullptr)
         : ChessMatchFixture(std::move(seats)), board(ChessBoardPresentation::make(models, gameRoot, [&] {
               auto services = listeningAt(input);
               services.shadows = std::move(shadows);
+              services.widgets = std::move(widgets);
               return services;
           }())) {
         presentation = board;
@@ -387,6 +389,90 @@ TEST(ChessBoardPresentation, APromotedPawnTakesItsNewModelAndTheTableHoldsIt) {
     f.play(0.2);
     EXPECT_TRUE(f.board->isIdle());
     EXPECT_TRUE(f.board->hovers(f.entityOn(GridPosition::e8)));
+}
+
+// Whether the hint box is shown, as the table asks its widgets.
+struct HintVisibility final : ChessTableWidgets {
+    bool shown = false;
+    void setOccupants(const platform::PlayerSlotOccupant&, const platform::PlayerSlotOccupant&) override {}
+    void setHintMessage(const platform::QFString&, const platform::QFString&) override {}
+    void setHintNote(const platform::QFString&, bool) override {}
+    void showHint() override { shown = true; }
+    void hideHint() override { shown = false; }
+    void tick(double) override {}
+    host::FrameDue secondsUntilDue() const override { return host::notDue; }
+};
+
+// The hint that asks the player to pick a piece shows once the new board's pieces may be taken:
+// not while they arrive, nor while a restart's new board arrives.
+TEST(ChessBoardPresentation, TheTurnHintShowsOnceAPieceCanBeTaken) {
+    auto hint = std::make_shared<HintVisibility>();
+    TableFixture f({localSeat(), botSeat()}, emptyModels(), nullptr, hint);
+    f.start(Chess::newGameCreationData({}));
+    double elapsed = 0.0;
+    for (const double at : {0.0, 0.9, 1.9}) {
+        f.play(at - elapsed);
+        elapsed = at;
+        EXPECT_FALSE(hint->shown) << at;
+        EXPECT_FALSE(f.board->picksUp(f.entityOn(GridPosition::e2))) << at;
+    }
+    f.play(0.2);
+    EXPECT_TRUE(hint->shown);
+    EXPECT_TRUE(f.board->picksUp(f.entityOn(GridPosition::e2)));
+
+    f.instance->restart(Chess::newGameCreationData({}), platform::GamePlayerSlots<Chess>{f.slots});
+    f.play(1.0);
+    EXPECT_FALSE(hint->shown) << "a restart's board arrives first";
+    f.play(1.1);
+    EXPECT_TRUE(hint->shown);
+}
+
+// A pawn clicked onto its last rank goes there, and takes what stands there, while the page asks
+// for its new type: it slides at 0.12 m/s (not a person's 0.2 m/s) and is set down with the piece
+// sound, and the piece it takes sets off with it. The choice then only changes its model, silently.
+TEST(ChessBoardPresentation, APromotingPawnArrivesAndCapturesWhileItsTypeIsAskedFor) {
+    using platform::testing::FakeAudioGroup;
+    using platform::testing::RecordingAudio;
+    using Play = RecordingAudio::Event::Kind;
+    ChessAssetManifest models = emptyModels();
+    auto setDown = std::make_shared<RecordingAudio>(0.3), slide = std::make_shared<RecordingAudio>(0.3);
+    models.placePieceSound = std::make_shared<FakeAudioGroup>(std::vector{setDown});
+    models.slideSound = std::make_shared<FakeAudioGroup>(std::vector{slide});
+    TableFixture f({localSeat(), localSeat()}, models);
+    f.startSettled(creationFromFen("r3k3/1P6/8/8/8/8/8/4K3 w - - 0 1"));
+    const int pawn = f.tagOn(GridPosition::b7), rook = f.tagOn(GridPosition::a8);
+    f.board->pressed(f.entityOn(GridPosition::b7));
+    f.board->pressed(f.entityOn(GridPosition::a8));
+    f.loop.runUntilSettled();
+    ASSERT_EQ(f.pages->page, SilentChessPages::Page::promotion);
+    const host::Vec3 a8 = geometry::squareCentre(BoardLocation(GridPosition::a8));
+    const auto fromA8 = [&](int tag) {
+        return glm::distance(f.board->pieceEntity(tag)->position(f.board->root().get()), a8);
+    };
+    EXPECT_FALSE(f.board->squareOf(rook).has_value()) << "the taken piece is out of play at once";
+    f.play(0.45);
+    EXPECT_GT(fromA8(pawn), 1e-3f) << "still on its way";
+    EXPECT_GT(fromA8(rook), 1e-3f) << "the taken piece is on its way out";
+    EXPECT_EQ(setDown->count(Play::play), 1);
+    EXPECT_EQ(slide->count(Play::play), 0);
+    f.play(3.0);
+    EXPECT_TRUE(f.board->isIdle());
+    EXPECT_EQ(f.pages->page, SilentChessPages::Page::promotion) << "the type is still to be chosen";
+    EXPECT_NEAR(fromA8(pawn), 0.0f, 1e-4f);
+    const host::Vec3 slot = f.board->graveyardPlot(ChessPieceColor::black, 0);
+    EXPECT_NEAR(glm::distance(f.board->pieceEntity(rook)->position(f.board->root().get()), slot), 0.0f,
+                1e-4f);
+
+    f.pages->promotionChoice(ChessPieceType::queen);
+    f.loop.runUntilSettled();
+    f.play(2.0);
+    EXPECT_TRUE(f.board->isIdle());
+    EXPECT_EQ(f.at(GridPosition::a8)->type, PieceType::queen);
+    EXPECT_NEAR(fromA8(pawn), 0.0f, 1e-4f) << "the new piece stands where the pawn went";
+    EXPECT_NEAR(glm::distance(f.board->pieceEntity(rook)->position(f.board->root().get()), slot), 0.0f, 1e-4f)
+        << "the taken piece is filed once";
+    EXPECT_EQ(setDown->count(Play::play), 1) << "the new model comes without a sound";
+    EXPECT_EQ(slide->count(Play::play), 0);
 }
 
 // A check marks the square of the checking piece on the board; stepping out of it clears the mark.

@@ -40,17 +40,32 @@ struct FightFixture {
     std::shared_ptr<host::Entity> captured = fightingPiece("captured");
     std::shared_ptr<RecordingAudio> strike = std::make_shared<RecordingAudio>(1.5);
     std::shared_ptr<RecordingAudio> shatter = std::make_shared<RecordingAudio>(0.5);
+    std::shared_ptr<runner::SimpleAmbientOcclusionHandler> shadows =
+        runner::SimpleAmbientOcclusionHandler::make(true, root, 1.0f);
 
     FightFixture(host::Vec3 capturingAt, host::Vec3 capturedAt) {
         root->addChild(capturing);
         root->addChild(captured);
         capturing->setPosition(capturingAt);
         captured->setPosition(capturedAt);
+        for (const auto& piece : {capturing, captured})
+            shadows->addEffect(piece, runner::SimpleAmbientOcclusionHandler::Shape::circular(0.02f),
+                               runner::SimpleAmbientOcclusionHandler::AffectedSurface::table());
+        loop.runUntilSettled();
     }
     ChessCaptureFight fight() {
         return ChessCaptureFight(capturing, captured, root.get(), boardTop,
                                  {std::make_shared<FakeAudioGroup>(std::vector{strike}),
-                                  std::make_shared<FakeAudioGroup>(std::vector{shatter})});
+                                  std::make_shared<FakeAudioGroup>(std::vector{shatter})},
+                                 shadows);
+    }
+    bool castsShadow(const std::shared_ptr<host::Entity>& piece) const {
+        for (const auto& effect : shadows->effects()) {
+            if (effect.entity == piece)
+                return effect.effectShouldBeEnabled;
+        }
+        ADD_FAILURE() << "no shadow for " << piece->name();
+        return false;
     }
 };
 
@@ -79,7 +94,8 @@ TEST(ChessCaptureFight, OnlyPiecesWithAnAttackingAndABreakingLookFight) {
 }
 
 // The looks and sounds along the fight: the attack and the breaking look from the start, the
-// capture sound at the hit, and the capturing piece at rest again once it has held its attack.
+// capture sound at the hit, where the captured piece's shadow goes, and the capturing piece at
+// rest again once it has held its attack; the captured piece's shadow is back once it is filed.
 TEST(ChessCaptureFight, LooksAndSoundsFollowTheFightsTimeline) {
     FightFixture f({0.0f, boardTop, 0.025f}, {0.0f, boardTop, 0.0f});
     ChessCaptureFight fight = f.fight();
@@ -88,6 +104,7 @@ TEST(ChessCaptureFight, LooksAndSoundsFollowTheFightsTimeline) {
         bool attacking, effects, breaking, hit, done;
         int strikes, shatters;
     };
+    ASSERT_EQ(f.shadows->effects().size(), 2u);
     const Row rows[] = {
         {0.0, true, true, true, false, false, 1, 0},  {0.5, true, true, true, false, false, 1, 0},
         {1.83, true, true, true, false, false, 1, 0}, {1.84, true, true, true, true, false, 1, 1},
@@ -106,10 +123,13 @@ TEST(ChessCaptureFight, LooksAndSoundsFollowTheFightsTimeline) {
         EXPECT_EQ(fight.isDone(), row.done) << row.at;
         EXPECT_EQ(f.strike->count(Play::play), row.strikes) << row.at;
         EXPECT_EQ(f.shatter->count(Play::play), row.shatters) << row.at;
+        EXPECT_EQ(f.castsShadow(f.captured), !row.hit) << row.at;
+        EXPECT_TRUE(f.castsShadow(f.capturing)) << row.at;
     }
     fight.restoreCaptured();
     EXPECT_TRUE(shows(*f.captured, "StaticModel"));
     EXPECT_FALSE(shows(*f.captured, "ShatterReference"));
+    EXPECT_TRUE(f.castsShadow(f.captured));
 }
 
 // Where the two stand after closing in, and which way they face.

@@ -35,46 +35,79 @@ TEST(HeartsStatisticsQueries, NoDatabaseAnswersNothing) {
     EXPECT_FALSE(HeartsDatabaseStatistics::matchesAtPlacement(none, 0));
 }
 
-TEST(HeartsStatisticsQueries, NoCompletedMatch) {
+TEST(HeartsStatisticsQueries, AMatchNotCompletedAddsToNoFigure) {
     const auto database = heartsDatabase();
-    writeMatch(database, {{1, 2, 3, 20}}, 0, /*completed=*/false);
+    writeMatch(database, {{0, 26, 26, 26}, {1, 2, 3, 20}}, 0, /*completed=*/false, true, 0);
     EXPECT_EQ(HeartsDatabaseStatistics::matchesPlayed(database), 0);
     EXPECT_EQ(HeartsDatabaseStatistics::matchesWon(database), 0);
-    EXPECT_EQ(HeartsDatabaseStatistics::matchesAtPlacement(database, 0), 0);
-    // The round was played to its end: it counts though the match was left before its end.
-    EXPECT_EQ(HeartsDatabaseStatistics::roundsPlayed(database), 1);
-    EXPECT_EQ(HeartsDatabaseStatistics::totalHandsTaken(database), 1);
+    for (std::int64_t place = 0; place < 4; ++place) {
+        EXPECT_EQ(HeartsDatabaseStatistics::matchesAtPlacement(database, place), 0);
+    }
+    EXPECT_EQ(HeartsDatabaseStatistics::shootTheMoonCount(database), 0);
+    EXPECT_EQ(HeartsDatabaseStatistics::roundsPlayed(database), 0);
+    EXPECT_EQ(HeartsDatabaseStatistics::roundsWon(database), 0);
+    EXPECT_EQ(HeartsDatabaseStatistics::totalHandsTaken(database), 0);
     EXPECT_FALSE(HeartsDatabaseStatistics::winRate(database));
     EXPECT_FALSE(HeartsDatabaseStatistics::averageScore(database));
     EXPECT_FALSE(HeartsDatabaseStatistics::lowestScore(database));
+    EXPECT_FALSE(HeartsDatabaseStatistics::highestScore(database));
 }
 
 TEST(HeartsStatisticsQueries, WinsPlacesAndScores) {
     const auto database = heartsDatabase();
-    writeMatch(database, {{10, 16, 0, 0}}, 0);                 // local total 10: place 2
-    writeMatch(database, {{0, 26, 26, 26}}, 0, true, true, 0); // local wins alone, shot the moon
-    writeMatch(database, {{26, 0, 0, 0}, {0, 5, 20, 1}},
-               3);                           // local total 1, tied lowest with seat 1? no: seat 1 has 5
-    writeMatch(database, {{4, 4, 9, 9}}, 1); // tie for the lowest: a win for every tied seat
-    writeMatch(database, {{1, 2, 3, 20}}, std::nullopt); // no local seat: counts as played only
-    EXPECT_EQ(HeartsDatabaseStatistics::matchesPlayed(database), 5);
-    EXPECT_EQ(HeartsDatabaseStatistics::matchesWon(database), 3);
-    EXPECT_FLOAT_EQ(*HeartsDatabaseStatistics::winRate(database), 3.0f / 5.0f);
-    EXPECT_EQ(HeartsDatabaseStatistics::matchesAtPlacement(database, 0), 3);
-    EXPECT_EQ(HeartsDatabaseStatistics::matchesAtPlacement(database, 2), 1);
+    writeMatch(database, {{10, 16, 0, 0}}, 0);                 // total 10 behind two zeros: place 2
+    writeMatch(database, {{0, 26, 26, 26}}, 0, true, true, 0); // sole lowest, shot the moon
+    writeMatch(database, {{26, 0, 0, 0}, {0, 5, 20, 1}}, 3);   // total 1, sole lowest
+    writeMatch(database, {{4, 4, 9, 9}}, 1);                   // shared lowest: seat 0 takes place 0
+    writeMatch(database, {{4, 4, 9, 9}}, 0);                   // shared lowest, the lower seat
+    writeMatch(database, {{1, 2, 3, 20}}, std::nullopt);       // no local seat: counts as played only
+    EXPECT_EQ(HeartsDatabaseStatistics::matchesPlayed(database), 6);
+    // A shared lowest total wins for nobody.
+    EXPECT_EQ(HeartsDatabaseStatistics::matchesWon(database), 2);
+    EXPECT_FLOAT_EQ(*HeartsDatabaseStatistics::winRate(database), 2.0f / 6.0f);
+    const std::vector<std::int64_t> matchesAtPlace{3, 1, 1, 0};
+    for (std::int64_t place = 0; place < 4; ++place) {
+        EXPECT_EQ(HeartsDatabaseStatistics::matchesAtPlacement(database, place),
+                  matchesAtPlace[static_cast<std::size_t>(place)])
+            << "place " << place;
+    }
     EXPECT_EQ(HeartsDatabaseStatistics::lowestScore(database), 0);
     EXPECT_EQ(HeartsDatabaseStatistics::highestScore(database), 10);
-    EXPECT_FLOAT_EQ(*HeartsDatabaseStatistics::averageScore(database), (10.0f + 0.0f + 1.0f + 4.0f) / 4.0f);
+    EXPECT_FLOAT_EQ(*HeartsDatabaseStatistics::averageScore(database),
+                    (10.0f + 0.0f + 1.0f + 4.0f + 4.0f) / 5.0f);
     EXPECT_EQ(HeartsDatabaseStatistics::shootTheMoonCount(database), 1);
-    EXPECT_EQ(HeartsDatabaseStatistics::roundsPlayed(database), 5);
+    EXPECT_EQ(HeartsDatabaseStatistics::roundsPlayed(database), 6);
 }
 
-TEST(HeartsStatisticsQueries, RoundsWonCountEveryTiedLowestSeat) {
+TEST(HeartsStatisticsQueries, ThreeWinsOfFourCompletedMatches) {
     const auto database = heartsDatabase();
-    // Round 0: local (seat 2) ties the lowest with seat 0; round 1: seat 1 alone is lowest.
-    writeMatch(database, {{3, 10, 3, 10}, {9, 0, 7, 10}}, 2);
-    EXPECT_EQ(HeartsDatabaseStatistics::roundsWon(database), 1);
-    EXPECT_EQ(HeartsDatabaseStatistics::totalHandsTaken(database), 3 + 3);
+    for (std::int64_t local : {0, 0, 0, 1}) {
+        writeMatch(database, {{0, 5, 6, 7}}, local);
+    }
+    EXPECT_FLOAT_EQ(*HeartsDatabaseStatistics::winRate(database), 0.75f);
+}
+
+TEST(HeartsStatisticsQueries, ATiedRoundIsWonByOneOfTheTiedSeats) {
+    // Round 0: seats 0 and 2 share the lowest points; round 1: seat 1 alone; round 2: seat 2 alone.
+    const std::vector<std::vector<std::int64_t>> rounds{{3, 10, 3, 10}, {9, 0, 7, 10}, {5, 6, 1, 20}};
+    std::int64_t wonByTiedSeats = 0;
+    for (std::int64_t local : {0, 2}) {
+        const auto database = heartsDatabase();
+        writeMatch(database, rounds, local);
+        const auto won = HeartsDatabaseStatistics::roundsWon(database);
+        ASSERT_TRUE(won);
+        wonByTiedSeats += *won;
+        EXPECT_EQ(HeartsDatabaseStatistics::totalHandsTaken(database), 3 * (local + 1));
+    }
+    EXPECT_EQ(wonByTiedSeats, 1 + 1); // the tied round once, and seat 2's own round
+}
+
+TEST(HeartsStatisticsQueries, AMoonInARoundNotPlayedToItsEndIsCountedButNotTheRound) {
+    const auto database = heartsDatabase();
+    writeMatch(database, {{0, 26, 26, 26}}, 0, true, /*roundsCompleted=*/false, 0);
+    EXPECT_EQ(HeartsDatabaseStatistics::shootTheMoonCount(database), 1);
+    EXPECT_EQ(HeartsDatabaseStatistics::roundsPlayed(database), 0);
+    EXPECT_EQ(HeartsDatabaseStatistics::roundsWon(database), 0);
 }
 
 TEST(HeartsStatisticsQueries, ScoresOfThreeMatches) {
@@ -87,7 +120,7 @@ TEST(HeartsStatisticsQueries, ScoresOfThreeMatches) {
     EXPECT_EQ(HeartsDatabaseStatistics::highestScore(database), 26);
 }
 
-TEST(HeartsStatisticsQueries, ACorruptFileIsALoggedFailedReadNamingTheQuery) {
+TEST(HeartsStatisticsQueries, AFailedReadAnswersNothingAndIsDropped) {
     host::ScopedLogCapture capture;
     const auto database = heartsDatabase();
     writeMatch(database, {{10, 16, 0, 0}}, 0);
@@ -99,15 +132,15 @@ TEST(HeartsStatisticsQueries, ACorruptFileIsALoggedFailedReadNamingTheQuery) {
     });
     EXPECT_EQ(HeartsDatabaseStatistics::highestScore(database), INT64_MAX);
     EXPECT_FALSE(HeartsDatabaseStatistics::averageScore(database));
-    EXPECT_TRUE(capture.contains("failed getting hearts averageScore (sum does not fit 64 bits)"));
     EXPECT_FALSE(HeartsDatabaseStatistics::totalHandsTaken(database));
-    EXPECT_TRUE(capture.contains("failed getting hearts totalHandsTaken (sum does not fit 64 bits)"));
 
     database.dbQueue->write([](host::Database& db) { db.execute(R"(DROP TABLE "heartsRounds")"); });
     EXPECT_FALSE(HeartsDatabaseStatistics::roundsWon(database));
-    EXPECT_TRUE(capture.contains("failed getting hearts roundsWon ("));
     EXPECT_FALSE(HeartsDatabaseStatistics::lowestScore(database));
-    EXPECT_TRUE(capture.contains("failed getting hearts lowestScore ("));
+    EXPECT_FALSE(HeartsDatabaseStatistics::matchesWon(database));
+    // The reads' errors are dropped: the screen only leaves the figures out.
+    EXPECT_FALSE(capture.contains("64 bits"));
+    EXPECT_FALSE(capture.contains("no such table"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "localizations/Localizations.hpp"
 #include "platform/ingame/GameButtonController.hpp"
 #include "platform/ingame/InGameUIDependencies.hpp"
+#include "runner/overlay/GameOverlay.hpp"
 #include "runner/overlay/InGameControls.hpp"
 #include "uicomponents/menus/InGameOptionsMenu.hpp"
 
@@ -187,6 +188,13 @@ TEST_F(KlondikeInGameUITest, EveryTitleOfTheSideBarReadsAtOneSize) {
     const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
     EXPECT_LE(*high - *low, 2) << "statistics " << heights[0] << ", rank " << heights[1] << ", undo "
                                << heights[2] << ", more " << heights[3];
+}
+
+// The options menu carries the game's icon by its title.
+TEST_F(KlondikeInGameUITest, TheOptionsMenuShowsTheGamesIconByItsTitle) {
+    host::ui::ViewHost view(runner::GameOverlayParts<Klondike>::titleImage(), {200, 200});
+    view.render();
+    EXPECT_TRUE(view.frameOf("klondike.icon"));
 }
 
 } // namespace

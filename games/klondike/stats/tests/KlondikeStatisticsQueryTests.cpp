@@ -72,12 +72,14 @@ TEST_F(Queries, CustomFiguresReadTheWonMatchesOfTheDrawMode) {
     EXPECT_FLOAT_EQ(*Statistics::customWinPercentage(three, database), 1.0f);
 }
 
-TEST_F(Queries, CustomStreaksCountTheDayAMatchWasWon) {
-    // Begun long ago but won today, yesterday and three days ago; two wins share yesterday.
-    customMatch(database, true, 10, 0, 50, 100);
-    customMatch(database, true, 10, 0, 50, 99);
-    customMatch(database, true, 10, 0, 98, 99);
-    customMatch(database, true, 10, 0, 97, 97);
+TEST_F(Queries, CustomStreaksCountTheDayAWonMatchWasBegun) {
+    // Won matches begun today, yesterday (two of them) and three days ago, whenever they were won;
+    // a match begun on day 98 but never won counts for nothing.
+    customMatch(database, true, 10, 0, 100, 100);
+    customMatch(database, true, 10, 0, 99, 100);
+    customMatch(database, true, 10, 0, 99, 99);
+    customMatch(database, true, 10, 0, 97, 100);
+    customMatch(database, false, 10, 0, 98, 98);
     EXPECT_EQ(Statistics::customCurrentStreak(one, database, StatisticsFixture::noonDate(100)), 2);
     EXPECT_EQ(Statistics::customBestStreak(one, database), 2);
     EXPECT_EQ(Statistics::customCurrentStreak(one, database, StatisticsFixture::noonDate(102)), 0);
@@ -137,7 +139,7 @@ TEST_F(Queries, DailyStreaksJoinWonAndOldDays) {
     EXPECT_EQ(Statistics::dailyMaxStreak(database), 3);
 }
 
-TEST_F(Queries, ACorruptFileIsALoggedFailedReadNamingTheQuery) {
+TEST_F(Queries, ACorruptFileIsAFailedReadThatAnswersNothingAndIsNotLogged) {
     host::ScopedLogCapture capture;
     dailyMatch(database, 100, true);
     dailyMatch(database, 101, true);
@@ -148,17 +150,39 @@ TEST_F(Queries, ACorruptFileIsALoggedFailedReadNamingTheQuery) {
     // One value alone is read as it is; their sum leaves 64 bits.
     EXPECT_EQ(Statistics::dailyMostMoves(database), INT64_MAX);
     EXPECT_FALSE(Statistics::dailyTotalMoves(database));
-    EXPECT_TRUE(capture.contains("failed getting klondike dailyTotalMoves (sum does not fit 64 bits)"));
     EXPECT_FALSE(Statistics::dailyAverageMoves(database));
-    EXPECT_TRUE(capture.contains("failed getting klondike dailyAverageMoves (sum does not fit 64 bits)"));
     EXPECT_FALSE(Statistics::dailyTotalDeckFlips(database));
-    EXPECT_TRUE(capture.contains("failed getting klondike dailyTotalDeckFlips (sum does not fit 64 bits)"));
 
     database.dbQueue->write([](host::Database& db) { db.execute(R"(DROP TABLE "klondikeCustomMatches")"); });
     EXPECT_FALSE(Statistics::customGamesWon(one, database));
-    EXPECT_TRUE(capture.contains("failed getting klondike customGamesWon ("));
     EXPECT_FALSE(Statistics::customBestStreak(one, database));
-    EXPECT_TRUE(capture.contains("failed getting klondike customBestStreak ("));
+    EXPECT_FALSE(capture.contains("failed")) << "a figure's failed read is told by its absence alone";
+}
+
+// The daily score figures read the won daily matches only.
+TEST_F(Queries, DailyScoresAreTheWonMatchesExtremesTotalAndMean) {
+    database.dbQueue->write([](host::Database& db) {
+        db.execute(R"(UPDATE "klondikeDailyMatches" SET "score" = 0)");
+    });
+    EXPECT_FALSE(Statistics::dailyLowestScore(database));
+    EXPECT_FALSE(Statistics::dailyAverageScore(database));
+    const struct {
+        std::int64_t day;
+        bool won;
+        std::int64_t score;
+    } rows[] = {{1, true, 40}, {2, true, 10}, {3, false, 2}, {4, true, 100}};
+    for (const auto& row : rows) {
+        dailyMatch(database, row.day, row.won);
+        database.dbQueue->write([&](host::Database& db) {
+            db.execute(R"(UPDATE "klondikeDailyMatches" SET "score" = ? WHERE "dayNumber" = ?)", {row.score, row.day});
+        });
+    }
+    oldDays(database, {50});
+    EXPECT_EQ(Statistics::dailyLowestScore(database), 10);
+    EXPECT_EQ(Statistics::dailyBestScore(database), 100);
+    EXPECT_EQ(Statistics::dailyTotalScore(database), 150);
+    ASSERT_TRUE(Statistics::dailyAverageScore(database));
+    EXPECT_FLOAT_EQ(*Statistics::dailyAverageScore(database), 50.0f);
 }
 
 TEST(KlondikeStatisticsWithoutDatabase, AnswersTheDocumentedDefaults) {

@@ -91,5 +91,30 @@ TEST(KlondikeTableInput, ADropSpotUnderThePointerSaysTheCardsMayGoThere) {
     }
 }
 
+// Cards that become selected click, each once; a selection that keeps them says nothing more,
+// and one cleared says nothing.
+TEST(KlondikeTableInput, CardsThatBecomeSelectedClick) {
+    host::TestMainLoop loop;
+    KlondikeAssetManifest manifest;
+    cards::testing::addBareCards(manifest);
+    auto click = std::make_shared<RecordingAudio>(0.1);
+    manifest.selectSound = std::make_shared<platform::testing::FakeAudioGroup>(std::vector{click});
+    auto table = KlondikeTablePresentation::make(manifest, host::Entity::make("game root"),
+                                                 KlondikeGameMode::oneCardDraw);
+    const auto dealt = KlondikeDeal::dealtTable(6466, KlondikeGameMode::oneCardDraw);
+    table->showCards(dealt);
+    const auto wasteTop = cards::rankAndSuit(*cards::topCardInPile(dealt, KlondikePile::waste));
+    const auto tableauTop = cards::rankAndSuit(*cards::topCardInPile(dealt, KlondikePile::tableau7));
+    const struct {
+        Grab selection;
+        int clicks; // so far
+    } steps[] = {{{wasteTop}, 1}, {{wasteTop}, 1}, {{wasteTop, tableauTop}, 2}, {{}, 2}, {{tableauTop}, 3}};
+    for (const auto& step : steps) {
+        table->showSelection(step.selection, {});
+        loop.runUntilIdle();
+        EXPECT_EQ(click->count(RecordingAudio::Event::Kind::play), step.clicks) << step.selection.size();
+    }
+}
+
 } // namespace
 } // namespace klondike

@@ -87,16 +87,16 @@ TEST_F(ReversiStatisticsUITest, TheRowsFollowTheFixedOrderWithWholeNumbers) {
     EXPECT_EQ(shownRows(rows.totals(database)),
               (std::vector<Row>{{"Reversi.Statistics.Total.MatchesWon", "1"},
                                 {"Reversi.Statistics.Total.MatchesDraw", "1"},
-                                {"Reversi.Statistics.Total.WinPercentage", "33%"},
+                                {"Reversi.Statistics.Total.WinPercentage", "33"},
                                 {"Reversi.Statistics.Average.Score", "30"},
                                 {"Reversi.Statistics.Average.Flips", "21"}}));
     struct Case {
         EmberwickAIConfiguration difficulty;
         const char *played, *won, *drawn, *percentage;
     };
-    for (const Case& c : {Case{EmberwickAIConfiguration::easy(), "2", "1", "1", "50%"},
-                          Case{EmberwickAIConfiguration::medium(), "0", "0", "0", "0%"},
-                          Case{EmberwickAIConfiguration::hard(), "1", "0", "0", "0%"}}) {
+    for (const Case& c : {Case{EmberwickAIConfiguration::easy(), "2", "1", "1", "50"},
+                          Case{EmberwickAIConfiguration::medium(), "0", "0", "0", "0"},
+                          Case{EmberwickAIConfiguration::hard(), "1", "0", "0", "0"}}) {
         SCOPED_TRACE(c.played);
         EXPECT_EQ(shownRows(rows.difficultyHeader(database, c.difficulty)),
                   (std::vector<Row>{{"Reversi.Statistics.Difficulty.MatchesPlayed", c.played}}));
@@ -108,8 +108,8 @@ TEST_F(ReversiStatisticsUITest, TheRowsFollowTheFixedOrderWithWholeNumbers) {
     // Two of three won rounds up.
     addMatch(false, "ai_medium", "White", 50, 14, 30);
     addMatch(false, "ai_medium", "White", 50, 14, 30);
-    EXPECT_EQ(shownRows(rows.difficulty(database, EmberwickAIConfiguration::medium())).at(2).second, "100%");
-    EXPECT_EQ(shownRows(rows.totals(database)).at(2).second, "60%");
+    EXPECT_EQ(shownRows(rows.difficulty(database, EmberwickAIConfiguration::medium())).at(2).second, "100");
+    EXPECT_EQ(shownRows(rows.totals(database)).at(2).second, "60");
 }
 
 TEST_F(ReversiStatisticsUITest, ADatabaseWithoutConnectionGivesNoRows) {
@@ -140,7 +140,7 @@ TEST_F(ReversiStatisticsUITest, TheBarButtonOpensThePageAndItsChevronClosesIt) {
     settle(view);
     EXPECT_TRUE(view.frameOf("reversi.statistics"));
     EXPECT_TRUE(view.frameOf("card:" + text("Reversi.Statistics.Total.MatchesPlayed") + "1"));
-    EXPECT_TRUE(view.frameOf("row:" + text("Reversi.Statistics.Total.WinPercentage") + "100%"));
+    EXPECT_TRUE(view.frameOf("row:" + text("Reversi.Statistics.Total.WinPercentage") + "100"));
     EXPECT_FALSE(view.frameOf("card:" + text("Reversi.Statistics.Difficulty.MatchesPlayed") + "1"))
         << "the difficulty sections start closed";
     ASSERT_TRUE(tap(view, "bottomPanel.dismiss"));

@@ -12,6 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
 namespace seabattle {
 namespace {
 
@@ -199,6 +204,36 @@ TEST_F(SeaBattleStatisticsTest, SampleMatchesWriteOneRowPerDay) {
     const auto sample = Stats::randomSample();
     EXPECT_EQ(sample.missilesMissedWhite, sample.missilesFiredWhite - sample.missilesHitWhite);
     EXPECT_EQ(sample.shipsSunkBlack, 20 / sample.missilesHitBlack);
+}
+
+// The samples step back calendar days, not 24 hours: over the change to summer time in central
+// Europe the day before noon is 23 hours earlier, over the change back 25.
+TEST_F(SeaBattleStatisticsTest, SampleDatesStepBackByCalendarDays) {
+    const char* previous = std::getenv("TZ");
+    const std::string kept = previous ? previous : "";
+    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    tzset();
+    using namespace std::chrono;
+    const auto utc = [](int month, int day, int hour) {
+        return system_clock::time_point(sys_days(year{2026} / month / day)) + hours(hour) + milliseconds(250);
+    };
+    const struct {
+        system_clock::time_point from;
+        std::int64_t days;
+        system_clock::time_point expected;
+    } cases[] = {
+        {utc(3, 29, 10), 1, utc(3, 28, 11)}, // noon in summer time back to noon in winter time
+        {utc(10, 25, 11), 1, utc(10, 24, 10)}, // and back
+        {utc(6, 10, 10), 0, utc(6, 10, 10)},
+        {utc(6, 10, 10), 30, utc(5, 11, 10)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Stats::calendarDaysBefore(c.from, c.days), c.expected) << c.days;
+    if (previous)
+        setenv("TZ", kept.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 } // namespace

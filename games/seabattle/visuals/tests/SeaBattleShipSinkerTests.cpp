@@ -4,24 +4,24 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace seabattle {
 namespace {
 
 // A three-part ship sunk at 60 frames a second: it waits half a second, blows up one part
 // every tenth of a second, starts to go down with the last one and lies still 1.5 s later,
-// turned (never sheared) all the way.
+// 0.014 lower and tilted, turned (never sheared) all the way.
 TEST(SeaBattleShipSinker, WaitsThenBlowsUpEachPartThenSettlesIntoTheWater) {
     auto wreck = host::Entity::make("Wreck");
     const SeaBattleShipSinker::Pose afloat{{0.1f, 0.01f, 0.2f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f)};
-    const SeaBattleShipSinker::Pose sunk{{0.1f, -0.004f, 0.2f},
-                                         glm::angleAxis(glm::radians(-12.9f), glm::vec3(0.0f, 0.0f, 1.0f))};
     std::vector<double> explosions;
     std::optional<double> sinkingBegan;
     double time = 0.0;
     SeaBattleShipSinker sinker(
-        wreck, afloat, sunk, {{0, 0, 0}, {0, 0, 0.03f}, {0, 0, 0.06f}},
+        wreck, afloat, {{0, 0, 0}, {0, 0, 0.03f}, {0, 0, 0.06f}}, {},
         [&](const glm::vec3&) { explosions.push_back(time); }, [&] { sinkingBegan = time; });
     std::optional<double> done;
     constexpr double frame = 1.0 / 60.0;
@@ -33,7 +33,7 @@ TEST(SeaBattleShipSinker, WaitsThenBlowsUpEachPartThenSettlesIntoTheWater) {
             const glm::quat q = wreck->orientation();
             EXPECT_NEAR(glm::length(q), 1.0f, 1e-5f) << "at " << time;
             EXPECT_LE(wreck->position().y, afloat.position.y + 1e-6f);
-            EXPECT_GE(wreck->position().y, sunk.position.y - 1e-6f);
+            EXPECT_GE(wreck->position().y, afloat.position.y - 0.014f - 1e-6f);
         }
     }
     const double expected[] = {0.6, 0.7, 0.8};
@@ -44,21 +44,76 @@ TEST(SeaBattleShipSinker, WaitsThenBlowsUpEachPartThenSettlesIntoTheWater) {
     EXPECT_DOUBLE_EQ(*sinkingBegan, explosions.back()) << "it goes down with the last blast";
     ASSERT_TRUE(done);
     EXPECT_NEAR(*done - *sinkingBegan, SeaBattleShipSinker::sinkSeconds, 1.5 * frame);
-    EXPECT_LT(glm::distance(wreck->position(), sunk.position), 1e-5f);
-    EXPECT_GT(std::abs(glm::dot(wreck->orientation(), sunk.orientation)), 0.99999f);
+    EXPECT_LT(glm::distance(wreck->position(), afloat.position - glm::vec3(0, 0.014f, 0)), 1e-5f);
+    // Upright at first, it ends tilted about x by a fourteenth of a half turn.
+    const glm::quat heeled = glm::angleAxis(-3.14159265f / 14, glm::vec3(1, 0, 0));
+    EXPECT_GT(std::abs(glm::dot(wreck->orientation(), heeled)), 0.99999f);
+}
+
+// A long first frame does not hurry the first blast: the wait's rest is not carried over; the
+// rest of a blast's tenth is.
+TEST(SeaBattleShipSinker, TheWaitsRestIsDroppedAndEachBlastsRestCarriesOver) {
+    auto wreck = host::Entity::make("Wreck");
+    std::vector<double> explosions;
+    double time = 0.0;
+    SeaBattleShipSinker sinker(wreck, {}, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {},
+                               [&](const glm::vec3&) { explosions.push_back(time); }, nullptr);
+    const double steps[] = {0.59, 0.05, 0.05, 0.15, 0.05};
+    for (double step : steps) {
+        time += step;
+        sinker.tick(step);
+    }
+    // The wait's 0.09 over is not counted (it would bring the first blast at 0.64); the second
+    // blast's 0.05 over brings the third a twentieth of a second later.
+    const double expected[] = {0.69, 0.84, 0.89};
+    ASSERT_EQ(explosions.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_NEAR(explosions[i], expected[i], 1e-9) << "blast " << i;
+}
+
+// Each of the attacker's buttons on the ship is touched once, one with each blast; the parts
+// and the buttons come in random orders of their own.
+TEST(SeaBattleShipSinker, EachButtonIsTouchedOnceInAnOrderOfItsOwn) {
+    std::set<std::vector<int>> buttonOrders, partOrders, pairings;
+    for (int round = 0; round < 60; ++round) {
+        auto wreck = host::Entity::make("Wreck");
+        std::vector<int> buttons, parts, pairing;
+        std::vector<std::function<void()>> touches;
+        for (int i = 0; i < 4; ++i)
+            touches.emplace_back([&buttons, i] { buttons.push_back(i); });
+        SeaBattleShipSinker sinker(
+            wreck, {}, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}}, std::move(touches),
+            [&](const glm::vec3& at) {
+                parts.push_back(static_cast<int>(at.x));
+                pairing.push_back(buttons.back() * 10 + parts.back());
+            },
+            nullptr);
+        while (!sinker.tick(0.05)) {
+        }
+        std::vector<int> sortedButtons = buttons, sortedParts = parts;
+        std::sort(sortedButtons.begin(), sortedButtons.end());
+        std::sort(sortedParts.begin(), sortedParts.end());
+        ASSERT_EQ(sortedButtons, (std::vector<int>{0, 1, 2, 3}));
+        ASSERT_EQ(sortedParts, (std::vector<int>{0, 1, 2, 3}));
+        buttonOrders.insert(buttons);
+        partOrders.insert(parts);
+        pairings.insert(pairing);
+    }
+    EXPECT_GT(buttonOrders.size(), 1u);
+    EXPECT_GT(partOrders.size(), 1u);
+    EXPECT_GT(pairings.size(), 1u) << "a button does not always go with the same part";
 }
 
 // Cut short (the match shown anew), the wreck lies where it ends at once.
 TEST(SeaBattleShipSinker, FinishedAtOnceTheWreckLiesWhereItEnds) {
     auto wreck = host::Entity::make("Wreck");
     bool began = false;
-    SeaBattleShipSinker sinker(wreck, {{0, 0.01f, 0}, {}},
-                               {{0, -0.004f, 0}, glm::quat(0.0f, 0.0f, 0.0f, 1.0f)}, {{0, 0, 0}}, nullptr,
-                               [&] { began = true; });
+    const SeaBattleShipSinker::Pose afloat{{0, 0.01f, 0}, {}};
+    SeaBattleShipSinker sinker(wreck, afloat, {{0, 0, 0}}, {}, nullptr, [&] { began = true; });
     sinker.tick(0.2);
     sinker.finish();
     EXPECT_TRUE(began);
-    EXPECT_EQ(wreck->position(), glm::vec3(0, -0.004f, 0));
+    EXPECT_EQ(wreck->position(), SeaBattleShipSinker::sunkPose(afloat).position);
     EXPECT_TRUE(sinker.tick(0.1));
 }
 

@@ -173,7 +173,8 @@ TEST(SeaBattleTablePresentation, AMissileFliesThenLeavesAPegAndASunkShipShowsHee
 }
 
 // A ship of the far fleet sunk by the player: on the radar each of its pegs blows up and chars
-// in turn, then the wreck comes down onto the radar's face where a restored match shows it.
+// in turn (in an order of its own), then the wreck comes down onto the radar's face where a
+// restored match shows it.
 TEST(SeaBattleTablePresentation, TheFarShipSunkCharsItsPegsOnTheRadarOneByOneThenItsWreckSettles) {
     TableFixture f;
     auto match = fightingMatch();
@@ -196,16 +197,16 @@ TEST(SeaBattleTablePresentation, TheFarShipSunkCharsItsPegsOnTheRadarOneByOneThe
     ASSERT_TRUE(f.table->radarPeg({8, 1})) << "the hit is pegged on the radar";
     struct Step {
         double seconds;
-        std::vector<GridPosition> charred;
+        std::size_t charred; // the pegs charred so far, in an order of the sinking's own
         bool wreckShown;
     };
     // From the landing: the wait, one part, the other part, then the wreck going down.
-    const Step steps[] = {{SeaBattleShipSinker::initialWaitSeconds - 0.1, {}, false},
-                          {0.12, {{8, 2}}, false},
-                          {0.1, {{8, 2}, {8, 1}}, true}};
+    const Step steps[] = {{SeaBattleShipSinker::initialWaitSeconds - 0.1, 0, false},
+                          {0.12, 1, false},
+                          {0.1, 2, true}};
     for (const Step& step : steps) {
         f.play(step.seconds);
-        EXPECT_EQ(charredCells(), step.charred) << step.seconds;
+        EXPECT_EQ(charredCells().size(), step.charred) << step.seconds;
         EXPECT_EQ(wreck->isEnabled(), step.wreckShown) << step.seconds;
     }
     const float comingDown = wreck->position().y;

@@ -45,6 +45,7 @@ std::string ended(Result result) {
     return "end " + std::to_string(static_cast<int>(result));
 }
 
+// Each animation's reports around the moment the table shows it.
 TEST(WordGameReports, EachAnimationReportsWhatItMeansAndNothingElse) {
     auto puzzle = wordgamecore::testing::englishPuzzle(); // letters a + plnets
     auto hinted = puzzle;
@@ -54,6 +55,7 @@ TEST(WordGameReports, EachAnimationReportsWhatItMeansAndNothingElse) {
         return wordgamecore::Word<E>::fromText(text);
     };
     const std::string foundEvent = "event 1", useHintsEvent = "event 0", panelEvent = "event 4";
+    const std::string shown = "the table shows it";
     struct Case {
         const char* name;
         Anim animation;
@@ -61,34 +63,41 @@ TEST(WordGameReports, EachAnimationReportsWhatItMeansAndNothingElse) {
         std::vector<std::string> lines;
     };
     const std::vector<Case> cases{
-        {"a word", {Anim::foundWord{word("plane")}}, hinted, {foundEvent, "score 9"}},
+        {"a word", {Anim::foundWord{word("plane")}}, hinted, {shown, foundEvent, "score 9"}},
         {"a pangram",
          {Anim::foundWord{word("planets")}},
          hinted,
-         {achieved(AchievementIdentifier::wordGamePangram), foundEvent, "score 9"}},
+         {achieved(AchievementIdentifier::wordGamePangram), shown, foundEvent, "score 9"}},
         {"all found without hints",
          {Anim::gameOver{wordgamecore::EndingReason::foundAllWords}},
          puzzle,
-         {ended(Result::win), "review", achieved(AchievementIdentifier::wordGameCompletedWithoutHints)}},
+         {shown, ended(Result::win), "review",
+          achieved(AchievementIdentifier::wordGameCompletedWithoutHints)}},
         {"all found with a hint",
          {Anim::gameOver{wordgamecore::EndingReason::foundAllWords}},
          hinted,
-         {ended(Result::win), "review", achieved(AchievementIdentifier::wordGameCompleted)}},
+         {shown, ended(Result::win), "review", achieved(AchievementIdentifier::wordGameCompleted)}},
         {"the day ran out",
          {Anim::gameOver{wordgamecore::EndingReason::timeOver}},
          puzzle,
-         {ended(Result::lose)}},
+         {shown, ended(Result::lose)}},
         {"a panel",
          {Anim::showPanel{wordgamecore::Panel{wordgamecore::Panel::weeklyStatistics{}}}},
          puzzle,
-         {panelEvent}},
-        {"a hint", {Anim::useHint{}}, hinted, {useHintsEvent}},
-        {"a letter", {Anim::addLetter{E::p}}, puzzle, {}},
-        {"a rejection", {Anim::invalidWord{"pa", wordgamecore::InvalidWordReason::tooShort}}, puzzle, {}},
+         {shown, panelEvent}},
+        {"a hint", {Anim::useHint{}}, hinted, {shown, useHintsEvent}},
+        {"a letter", {Anim::addLetter{E::p}}, puzzle, {shown}},
+        {"a rejection",
+         {Anim::invalidWord{"pa", wordgamecore::InvalidWordReason::tooShort}},
+         puzzle,
+         {shown}},
     };
     for (const auto& c : cases) {
         Recorder recorder;
-        recorder.reports().report(c.animation, c.state);
+        const auto reports = recorder.reports();
+        reports.reportBeforeShown(c.animation, c.state);
+        recorder.lines.push_back(shown);
+        reports.report(c.animation, c.state);
         EXPECT_EQ(recorder.lines, c.lines) << c.name;
     }
     WordGameReports{}.report(Anim{Anim::foundWord{word("planets")}}, puzzle); // no sinks: nothing to do

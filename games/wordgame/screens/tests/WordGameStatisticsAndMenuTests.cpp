@@ -496,16 +496,21 @@ TEST_F(WordGameScreensStatistics, EveryPageOfTheMenuIsReachableInAShortWindow) {
         const char* page; // the button that opens the page; none: the daily page
         const char* last;
         bool inViewAtRest;
+        const char* language = "en";
     };
+    // In a window as narrow as a phone's the card, cover and all, is no wider than the window.
     const Case cases[] = {
         {{640, 400}, nullptr, "test.playTogether.join", false},
         {{640, 400}, "wordgame.menu.yesterday", "wordgame.summary.words", false},
         {{1280, 800}, nullptr, "test.playTogether.join", true},
+        {{320, 560}, nullptr, "test.playTogether.join", false, "de"},
+        {{320, 560}, "wordgame.menu.yesterday", "wordgame.summary.words", false, "de"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.window.width)) + "x" +
                      std::to_string(static_cast<int>(c.window.height)) + " " +
-                     (c.page ? c.page : "daily page"));
+                     (c.page ? c.page : "daily page") + " " + c.language);
+        InLanguage shown(c.language);
         host::TestMainLoop loop;
         WordGameMenuContext context;
         context.dependencies = platform::GameMenuUIDependencies<WordGame>::over(
@@ -564,7 +569,7 @@ TEST_F(WordGameScreensStatistics, EveryPageOfTheMenuIsReachableInAShortWindow) {
         ASSERT_TRUE(bar);
         EXPECT_TRUE(holds(window, *bar)) << "the title bar stays while the page scrolls";
         keepPicture(view, "wordgame-menu-" + std::to_string(static_cast<int>(c.window.width)) +
-                              (c.page ? "-answers" : "") + ".png");
+                              (c.page ? "-answers" : "") + "-" + c.language + ".png");
     }
 }
 

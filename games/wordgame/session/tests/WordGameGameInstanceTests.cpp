@@ -270,6 +270,33 @@ TEST(WordGameGameInstance, SavesAtFirstThenChangesAfterThreeSeconds) {
     EXPECT_EQ(match.saves, 2); // unchanged: not stored again
 }
 
+// A kill soon after a word shows as found must not lose it: the word is stored on the next
+// frame, where letters only typed still wait for the automatic save.
+TEST(WordGameGameInstance, AFoundWordIsStoredAtOnceWhileTypedLettersWait) {
+    const struct {
+        const char* typed;
+        bool submitted;
+        int savesHalfASecondLater;
+    } cases[] = {{"plan", false, 1}, {"plane", true, 2}, {"xq", true, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        LoopbackMatch match;
+        match.entry->tick(0.016);
+        ASSERT_EQ(match.saves, 1);
+        match.type(c.typed);
+        if (c.submitted)
+            match.entry->keyPressed(key(host::Key::enter));
+        match.loop.runUntilIdle();
+        // A still table is woken for the save at once.
+        const host::FrameDue due = match.entry->secondsUntilDue();
+        ASSERT_TRUE(due.has_value());
+        EXPECT_EQ(*due == 0.0, c.savesHalfASecondLater == 2);
+        match.now = match.now.addingTimeInterval(0.5);
+        match.entry->tick(0.016);
+        EXPECT_EQ(match.saves, c.savesHalfASecondLater);
+    }
+}
+
 TEST(WordGameGameInstance, LeavingBeforeTheNextAutomaticSaveStoresTheNewestChange) {
     LoopbackMatch match;
     match.entry->tick(0.016);

@@ -8,6 +8,7 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/graphics/ImageSurface.hpp"
 #include "host/text/TextTransforms.hpp"
+#include "platform/input/PressableInputSessions.hpp"
 #include "games/wordgamecore/database/PuzzleDatabase.hpp"
 
 #include <gtest/gtest.h>
@@ -342,6 +343,45 @@ TEST_F(PaperFixture, TheCaretBlinksInFrontOfThePageAndShowsAtOnceAfterTheTypedLe
     EXPECT_EQ(paper.page().activeLine, "p");
     EXPECT_EQ(paper.page().words, (std::vector<std::string>{"pane", "panel", "plane", "plant", "planet"}));
     EXPECT_EQ(paper.page().requiredLetters, "a");
+}
+
+// A list longer than a sheet stays on the sheet shown until the player presses the page, which
+// turns it to the next (after the last, the first); finding a word shows the sheet it is on.
+TEST_F(PaperFixture, TheSheetsTurnWhenThePageIsPressedAndToShowTheWordFound) {
+    auto puzzle = wordgamecore::testing::englishPuzzle();
+    puzzle.scoringWords.clear();
+    for (const auto& text : longestDaysWords(wordgamecore::LetterLanguage::english))
+        puzzle.scoringWords.insert(wordgamecore::Word<E>::fromText(text));
+    auto table = WordGameTypewriter<E>::create(assets, root, puzzle, nullptr);
+    std::vector<wordgamecore::Action<E>> sent;
+    table->setActionSink([&](wordgamecore::Action<E> action) { sent.push_back(action); });
+    const auto& paper = table->paper();
+    const std::size_t sheets = paper.sheetCount();
+    ASSERT_GE(sheets, 2u);
+    const auto generation = paper.pageTexture()->generation();
+    for (int second = 0; second < 60; ++second)
+        table->tick(1.0);
+    EXPECT_EQ(paper.page().sheet, 0u) << "a still table keeps its sheet";
+    EXPECT_EQ(paper.pageTexture()->generation(), generation);
+
+    WordGameKeyInput input;
+    input.setTarget(table);
+    const platform::EntityList page{paper.pagePlane()};
+    EXPECT_EQ(input.pressDownResult(paper.pagePlane()).kind, platform::InputPressDownResult::Kind::press);
+    for (std::size_t turn = 1; turn <= sheets; ++turn) {
+        input.pressedDownPressable(page);
+        input.pressCancelled(platform::PressablePressedSession::make(page, nullptr, nullptr, nullptr));
+        EXPECT_EQ(paper.page().sheet, turn % sheets) << "after " << turn << " presses";
+    }
+    EXPECT_TRUE(sent.empty()) << "turning sends nothing to the rules";
+
+    // The last word of the list is on the last sheet.
+    const auto last = paper.page().words.back();
+    auto found = puzzle;
+    found.foundWords.push_back(wordgamecore::Word<E>::fromText(last));
+    const Anim animation{Anim::foundWord{found.foundWords.back()}};
+    loop.finish(host::spawn([&]() -> host::Task<void> { co_await table->animate(animation, found); }));
+    EXPECT_EQ(paper.page().sheet, paper.sheetCount() - 1);
 }
 
 } // namespace

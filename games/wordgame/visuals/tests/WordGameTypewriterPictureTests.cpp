@@ -173,7 +173,7 @@ TEST(WordGameTypewriterPictures, TheTypewriterAtTheStartMidPuzzleAndAtTheEnd) {
     host::TestMainLoop loop;
     loc::installLocalizations(); // the refusal's reason in words
     platform::TablePicture picture;
-    picture.aim({0.0f, 0.12f, 0.12f}, {0.0f, 0.6f, 0.3f}, 0.62f);
+    picture.aim({0.0f, 0.12f, 0.08f}, {0.0f, 0.6f, 0.3f}, 0.62f);
     auto puzzle = wordgamecore::testing::englishPuzzle();
     auto table = WordGameTypewriter<E>::create(catalogueManifest(), picture.gameRoot, puzzle, nullptr);
     // Frames of the table and of the scene's clips together.
@@ -250,7 +250,7 @@ TEST(WordGameTypewriterPictures, EveryPrintedTextReadsAgainstWhatIsBehindIt) {
     for (const auto* state : states) {
         // As near as the game's camera: the typewriter as wide as in a 1280 x 800 window.
         platform::TablePicture picture;
-        picture.aim({0.0f, 0.12f, 0.12f}, {0.0f, 0.6f, 0.3f}, 0.44f);
+        picture.aim({0.0f, 0.12f, 0.08f}, {0.0f, 0.6f, 0.3f}, 0.44f);
         auto table = WordGameTypewriter<E>::create(catalogueManifest(), picture.gameRoot, *state, nullptr);
         for (int i = 0; i < 40; ++i) { // the meter has eased to its points
             table->tick(0.05);
@@ -325,7 +325,7 @@ TEST(WordGameTypewriterPictures, TheLongestDaysListReadsOnTheSheet) {
     auto state = wordgamecore::freshState(day, {});
     state.usedHints = 1;
     platform::TablePicture picture;
-    picture.aim({0.0f, 0.12f, 0.12f}, {0.0f, 0.6f, 0.3f}, 0.44f);
+    picture.aim({0.0f, 0.12f, 0.08f}, {0.0f, 0.6f, 0.3f}, 0.44f);
     auto table = WordGameTypewriter<E>::create(catalogueManifest(), picture.gameRoot, state, nullptr);
     for (int i = 0; i < 40; ++i) {
         table->tick(0.05);

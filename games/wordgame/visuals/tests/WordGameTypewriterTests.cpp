@@ -157,6 +157,50 @@ TEST_F(TypewriterFixture, TheMouseHoldingDeleteRepeatsUntilItsPressEnds) {
     EXPECT_EQ(sent.size(), 1u) << "the press erased once; letting go sends nothing";
 }
 
+// Every key and button answers the coordinator the same way: hovered, pressed down and let go
+// as itself, never double-pressed; anything else passes. A hover moves no cap.
+TEST_F(TypewriterFixture, EveryKeyAnswersTheCoordinatorAsItself) {
+    auto table = make(wordgamecore::testing::englishPuzzle());
+    WordGameKeyInput input;
+    input.setTarget(table);
+    using Hover = platform::InputHoverResult::Kind;
+    using Up = platform::InputPressUpResult::Kind;
+    using Down = platform::InputPressDownResult::Kind;
+    using Double = platform::InputDoublePressResult::Kind;
+    const struct {
+        std::shared_ptr<host::Entity> entity;
+        bool ours;
+    } cases[] = {{table->keys()[0]->root(), true},
+                 {table->button(Typewriter::Button::hint)->root(), true},
+                 {table->button(Typewriter::Button::erase)->root(), true},
+                 {host::Entity::make("elsewhere"), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entity->name());
+        const auto hover = input.hoverResult(c.entity);
+        const auto up = input.pressUpResult(c.entity);
+        const auto down = input.pressDownResult(c.entity);
+        EXPECT_EQ(hover.kind, c.ours ? Hover::hover : Hover::pass);
+        EXPECT_EQ(up.kind, c.ours ? Up::press : Up::pass);
+        EXPECT_EQ(down.kind, c.ours ? Down::press : Down::pass);
+        EXPECT_EQ(input.doublePressResult(c.entity).kind, Double::pass);
+        if (c.ours) {
+            EXPECT_EQ(hover.entities, platform::EntityList{c.entity});
+            EXPECT_EQ(up.entities, platform::EntityList{c.entity});
+            EXPECT_EQ(down.entities, platform::EntityList{c.entity});
+        }
+    }
+    const auto cap = table->keys()[0]->root()->children().front();
+    const auto rest = cap->position();
+    const platform::EntityList key{table->keys()[0]->root()};
+    input.hoverStarted(platform::PressableHoverSession::make(key, nullptr, nullptr, nullptr));
+    table->tick(1.0);
+    EXPECT_EQ(cap->position(), rest);
+    input.pressedUpPressable(key);
+    table->tick(1.0);
+    EXPECT_EQ(cap->position(), rest) << "a release alone presses nothing";
+    EXPECT_TRUE(sent.empty());
+}
+
 TEST_F(TypewriterFixture, TheKeyboardPressesTheKeyItTypes) {
     auto table = make(wordgamecore::testing::englishPuzzle());
     const auto rest = table->keys()[0]->root()->children().front()->position();

@@ -130,14 +130,12 @@ Tally tally(const host::RgbaBitmap& image) {
 // the picture is taken.
 // A right-to-left page is drawn mirrored (its pad maps it so): the name's box is read back to front.
 // `rowTop`: the top edge of the row on the page (the total's row or a category's).
-std::shared_ptr<host::ModelEntity> namePlane(const YachtScorePad& pad, double rowTop,
-                                             bool rightToLeft = false) {
+// `box`: where on the left-to-right page the text lies (left, top, width, height in page pixels).
+std::shared_ptr<host::ModelEntity> inkPlane(const YachtScorePad& pad, int boxLeft, int top, int width,
+                                            int height, bool rightToLeft = false) {
     using L = YachtScoreSheetLayout;
     const host::RgbaBitmap page = drawScoreSheet(pad.data());
-    // Inside the row's rules, from the name's left edge to the seats' column.
-    const int width = static_cast<int>(L::nameColumnWidth) - 34, height = static_cast<int>(L::rowHeight) - 12;
-    const int left = static_cast<int>(L::mirroredX(22, width, rightToLeft));
-    const int top = static_cast<int>(rowTop) + 6;
+    const int left = static_cast<int>(L::mirroredX(boxLeft, width, rightToLeft));
     std::vector<double> light;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -171,6 +169,20 @@ std::shared_ptr<host::ModelEntity> namePlane(const YachtScorePad& pad, double ro
     plane->setPosition({YachtScorePadLooks::pageX(left + width / 2.0), YachtScorePad::pageHeight,
                         YachtScorePadLooks::pageZ(top + height / 2.0)});
     return plane;
+}
+std::shared_ptr<host::ModelEntity> namePlane(const YachtScorePad& pad, double rowTop,
+                                             bool rightToLeft = false) {
+    using L = YachtScoreSheetLayout;
+    // Inside the row's rules, from the name's left edge to the seats' column.
+    return inkPlane(pad, 22, static_cast<int>(rowTop) + 6, static_cast<int>(L::nameColumnWidth) - 34,
+                    static_cast<int>(L::rowHeight) - 12, rightToLeft);
+}
+// A seat's cell in a row (a category's or the total's), inside its rules.
+std::shared_ptr<host::ModelEntity> cellPlane(const YachtScorePad& pad, std::size_t seat, double rowTop) {
+    using L = YachtScoreSheetLayout;
+    const auto columns = pad.data().columns.size();
+    return inkPlane(pad, static_cast<int>(L::columnLeft(columns, seat)) + 4, static_cast<int>(rowTop) + 4,
+                    static_cast<int>(L::columnWidth(columns)) - 8, static_cast<int>(L::rowHeight) - 8);
 }
 std::shared_ptr<host::ModelEntity> namePlane(const YachtScorePad& pad, YachtCategory category,
                                              bool rightToLeft = false) {
@@ -568,6 +580,64 @@ TEST(YachtTablePicture, EveryUnlitRowsNameReads) {
                 EXPECT_GE(drawn->heightPixels, runner::legibility::minimumTextPixels) << row;
                 EXPECT_GE(drawn->typicalContrast, runner::legibility::minimumTypicalContrast)
                     << row << ", strongest " << drawn->strongestContrast;
+            }
+        }
+    }
+}
+
+// The scores written on the pad, in the game's window as its camera frames the pad for choosing,
+// in 1280 x 800 and 640 x 800 windows under the table's light, in both languages: the numbers in
+// the bot's cells (its newest among them, under its marker) and its total. Each stands at
+// least 11 pixels high and a typical stroke reads at 4.5 to 1 on the paper round it. Measured so,
+// the bot's newest, written in red under a deeper marker, read at 2.45 to 4.1 : 1.
+TEST(YachtTablePicture, EveryWrittenScoreOnThePadReads) {
+    using L = YachtScoreSheetLayout;
+    for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{640, 800}}) {
+        for (const char* locale : {"en_US", "de_DE"}) {
+            WindowedMatch windowed(locale, width, height);
+            SCOPED_TRACE(windowed.shown());
+            auto& match = windowed.match;
+            ASSERT_TRUE(match.startAndThrow());
+            auto& pad = *match.game().scorePad();
+            // The player scores, the bot answers, and the player throws again.
+            pad.pressedUpPressable({pad.scoreButton(0, YachtCategory::choice)});
+            pad.confirmSelection();
+            ASSERT_TRUE(match.playUntil(
+                [&] {
+                    const auto& data = pad.data();
+                    return data.scores.count(1) && !data.scores.at(1).empty() && data.activeSeat == 0 &&
+                           match.game().throwDice();
+                },
+                90.0));
+            ASSERT_TRUE(match.playUntil([&] { return !match.game().diceThrowHandler()->isBusy(); }, 5.0));
+            match.play(5.0);
+            const auto image = windowed.take("yacht-scores");
+            if (!image)
+                PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
+            // A dash (nothing to score) is as thin as a stroke: only its ink is judged.
+            const auto measure = [&](const std::shared_ptr<host::Entity>& plane, const std::string& what,
+                                     bool dash) {
+                pad.entity()->addChild(plane);
+                const auto drawn =
+                    runner::legibility::measureDrawnText(*image, *windowed.window.view.camera(), *plane);
+                pad.entity()->removeChild(*plane);
+                ASSERT_TRUE(drawn) << what << ": in the window";
+                if (!dash) {
+                    EXPECT_GE(drawn->heightPixels, runner::legibility::minimumTextPixels) << what;
+                }
+                EXPECT_GE(drawn->typicalContrast, runner::legibility::minimumTypicalContrast)
+                    << what << ", strongest " << drawn->strongestContrast;
+            };
+            const auto& data = pad.data();
+            ASSERT_TRUE(data.latestSeat && *data.latestSeat == 1) << "the bot's is the newest score";
+            // The bot's column, off turn (the column on turn lies under its highlight).
+            for (std::size_t seat = 1; seat < 2; ++seat) {
+                for (const auto& [category, points] : data.scores.at(static_cast<std::int64_t>(seat)))
+                    measure(cellPlane(pad, seat, L::rowTop(category)),
+                            "seat " + std::to_string(seat) + " " + std::string(rawValue(category)),
+                            points == 0);
+                measure(cellPlane(pad, seat, L::totalTop()), "seat " + std::to_string(seat) + " total",
+                        false);
             }
         }
     }

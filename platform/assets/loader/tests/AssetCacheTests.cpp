@@ -65,9 +65,8 @@ TEST_F(AssetCache, AFailureReachesEveryWaiterAndTheNextRequestLoadsAgain) {
     EXPECT_TRUE(cache.fetch(key, waiters.next("c")));
 }
 
-// One damaged file fails every asset made from it: the first failure is logged, the same
-// failure of the other assets is not, and another failure is.
-TEST_F(AssetCache, TheSameFailureOfManyAssetsIsLoggedOnce) {
+// Every failed load is traced on its own, even where one damaged file fails many assets.
+TEST_F(AssetCache, EveryFailureIsTracedOnItsOwn) {
     host::ScopedLogCapture log;
     const auto damaged =
         QFAssetLoadError(QFAssetLoadError::internalError{"/r/deck.png", "unknown image type"});
@@ -80,7 +79,7 @@ TEST_F(AssetCache, TheSameFailureOfManyAssetsIsLoggedOnce) {
     cache.postFixFailure(key, QFAssetLoadError(QFAssetLoadError::fileNotFound{"/r/a.png"}));
 
     EXPECT_EQ(waiters.answers.size(), 4u) << "every waiter still hears of its failure";
-    EXPECT_EQ(host::countLogLines(log, "Unexpected error internalError(/r/deck.png"), 1u);
+    EXPECT_EQ(host::countLogLines(log, "Unexpected error internalError(/r/deck.png"), 3u);
     EXPECT_EQ(host::countLogLines(log, "card1.png"), 1u);
     EXPECT_EQ(host::countLogLines(log, "Unexpected error fileNotFound(/r/a.png)"), 1u);
 }

@@ -1,3 +1,4 @@
+#include "host/log/Log.hpp"
 #include "platform/assets/audio/QFLoadedAudioGroups.hpp"
 #include "platform/assets/loader/tests/LoaderFakes.hpp"
 
@@ -59,6 +60,22 @@ TEST_F(AudioLoading, ASingleFileGroupHandsOutItsSoundAndAFailingFileFailsTheGrou
     EXPECT_TRUE(description.starts_with(
         "internalError(Failed to loadAudioGroup, internalError(Failed to loadAudio '"))
         << description;
+}
+
+TEST_F(AudioLoading, EveryFailingFileOfAGroupIsToldAndAGoodFileAfterThemCompletesNothing) {
+    host::ScopedLogCapture log;
+    const QFAudioAsset first{"file://" + (dir / "Audio/gone-1.m4a").string()};
+    const QFAudioAsset second{"file://" + (dir / "Audio/gone-2.m4a").string()};
+    std::vector<QFAssetResult<Group>> answers;
+    loader->loadAudioGroup(playlist({first, second, wavFile("Audio/fine")}),
+                           [&](QFAssetResult<Group> result) { answers.push_back(std::move(result)); });
+    settle();
+    std::size_t told = 0;
+    for (const auto& record : log.sink().records())
+        told += record.message.find("Failed to load audio group ") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(told, 2u);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(std::holds_alternative<QFAssetLoadError>(answers[0]));
 }
 
 TEST_F(AudioLoading, OneFileLoadedForTwoChannelsIsTheSoundOfTheFirstRequest) {

@@ -1,0 +1,61 @@
+#include "platform/contract/StoreNotices.hpp"
+
+#include "platform/foundation/CaseTable.hpp"
+
+#include <mutex>
+#include <set>
+
+namespace platform {
+namespace {
+
+struct Notices {
+    std::mutex mutex;
+    std::set<StoreNotice> noted;
+    std::set<StoreNotice> told;
+    std::function<void()> listener;
+};
+
+Notices& notices() {
+    static Notices all;
+    return all;
+}
+
+} // namespace
+
+void noteStoreNotice(StoreNotice notice) {
+    std::function<void()> listener;
+    {
+        auto& all = notices();
+        const std::lock_guard lock(all.mutex);
+        if (all.told.contains(notice) || !all.noted.insert(notice).second)
+            return;
+        listener = all.listener;
+    }
+    if (listener)
+        listener();
+}
+
+std::vector<StoreNotice> takeStoreNotices() {
+    auto& all = notices();
+    const std::lock_guard lock(all.mutex);
+    std::vector<StoreNotice> untold(all.noted.begin(), all.noted.end());
+    all.told.insert(all.noted.begin(), all.noted.end());
+    all.noted.clear();
+    return untold;
+}
+
+void onStoreNotice(std::function<void()> listener) {
+    auto& all = notices();
+    const std::lock_guard lock(all.mutex);
+    all.listener = std::move(listener);
+}
+
+std::string storeNoticeKey(StoreNotice notice) {
+    constexpr CaseTable<StoreNotice, const char*, 4> keys{
+        {"Menu.StoreNotice.StatisticsSetAside", "Menu.StoreNotice.GameServiceSetAside",
+         "Menu.StoreNotice.ConfigurationSetAside", "Menu.StoreNotice.StartWriteFailed"},
+        3};
+    return keys[notice];
+}
+
+} // namespace platform

@@ -1,0 +1,109 @@
+// A store that another program holds locked when the program starts is not given up for the run:
+// while the lock is held every write fails and is told, and once it is let go the next use opens
+// the file and what is written from then on lands in it. The lock is a real second connection.
+#include "host/log/Log.hpp"
+#include "host/log/tests/LogLines.hpp"
+#include "host/sql/Database.hpp"
+#include "platform/contract/AppDatabase.hpp"
+#include "platform/contract/CoreDataSaveService.hpp"
+#include "platform/contract/tests/TempHome.hpp"
+#include "platform/contract/tests/TestGame.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform::testgame {
+namespace {
+
+using LockedState = PlayerSlotState<TestGame>;
+using LockedSlot = DefaultSaveSlot<TestGame>;
+
+std::vector<AppDatabase::GameRegistration> lockedTrialGames() {
+    return {statisticsRegistration<TestGame>("TestGame")};
+}
+
+// Waits shortened, and a try at every use, so that the test needs no clock.
+StoreOpenOptions lockTrialOptions() {
+    StoreOpenOptions options;
+    options.configuration.busyTimeoutMilliseconds = 20;
+    options.attemptsWhileLocked = 1;
+    options.retrySeconds = 0;
+    return options;
+}
+
+// Another program's connection holding the write lock of `file` until it lets go.
+struct HeldLock {
+    host::Database holder;
+    explicit HeldLock(const std::filesystem::path& file) : holder(host::Database::open(file)) {
+        holder.execute("BEGIN EXCLUSIVE TRANSACTION");
+    }
+    void letGo() { holder.execute("ROLLBACK TRANSACTION"); }
+};
+
+std::int64_t markersIn(const std::filesystem::path& file) {
+    auto reader = host::Database::open(file);
+    return reader.fetchOne("SELECT count(*) AS n FROM testMatches WHERE matchId = 'marker'")
+        ->get<std::int64_t>("n");
+}
+
+TEST(LockedStore, StatisticsLockedAtStartAreToldAtEveryFailedWriteAndOpenedOnceFree) {
+    TempHome home;
+    const auto file = AppDatabase::create(lockedTrialGames()).dbQueue->path(); // the file of an earlier run
+    const auto writeMarker = [](const AppDatabase& database) {
+        return database.writeOrLog("could not save the marker", [](host::Database& db) {
+            db.execute("INSERT INTO testMatches (matchId, seats) VALUES ('marker', 'local')");
+        });
+    };
+    HeldLock lock(file);
+    const AppDatabase database = AppDatabase::create(lockedTrialGames(), lockTrialOptions());
+    std::vector<std::string> told;
+    auto subscription = database.writeFailures.sink([&](const std::string& line) { told.push_back(line); });
+    ASSERT_TRUE(database.hasConnection());
+    EXPECT_FALSE(writeMarker(database));
+    EXPECT_FALSE(writeMarker(database));
+    EXPECT_EQ(told.size(), 2u) << "every write that fails is told";
+    EXPECT_EQ(database.countOrLog("count", "testMatches", "1"), std::nullopt) << "a read shows a gap";
+
+    lock.letGo();
+    const AppDatabase copy = database; // made before the file opened: shares what opens
+    EXPECT_TRUE(writeMarker(copy));
+    EXPECT_EQ(database.countOrLog("count", "testMatches", "matchId = 'marker'"), 1);
+    EXPECT_EQ(told.size(), 2u);
+    EXPECT_EQ(markersIn(file), 1);
+}
+
+TEST(LockedStore, SavedSessionsLockedAtStartAreToldAsFailedSavesAndResumableOnceFree) {
+    TempHome home;
+    const std::vector<LockedState> seats{LockedState::localSingleplayer(), LockedState::empty()};
+    const auto file = CoreDataSessionCache::storePath();
+    {
+        CoreDataSessionCache earlier; // the file of an earlier run
+        ASSERT_TRUE(earlier.isOnFile());
+    }
+    HeldLock lock(file);
+    auto service =
+        std::make_shared<CoreDataSaveService>(std::make_shared<CoreDataSessionCache>(lockTrialOptions()));
+    const TestConfiguration configuration;
+    TestCreationData data = TestGame::newGameCreationData(configuration);
+    data.matchId = "while locked";
+    service->save<TestGame>(LockedSlot::autoSave(), data, configuration, seats);
+    EXPECT_EQ(service->saveStatus(), SaveStatus::writeFailed);
+    EXPECT_FALSE(service->hasSession(LockedSlot::autoSave()));
+
+    lock.letGo();
+    data.matchId = "once free";
+    service->save<TestGame>(LockedSlot::autoSave(), data, configuration, seats);
+    EXPECT_EQ(service->saveStatus(), SaveStatus::saved);
+    ASSERT_TRUE(service->hasSession(LockedSlot::autoSave()));
+    const auto restored = service->restoredGameState<TestGame>(LockedSlot::autoSave());
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(restored->data.matchId, "once free");
+    // On the file, where the next start finds it.
+    EXPECT_TRUE(CoreDataSessionCache().hasSession(LockedSlot::autoSave().stateRestorationId()));
+}
+
+} // namespace
+} // namespace platform::testgame
