@@ -45,7 +45,8 @@ template <typename GameStatistics> struct TwoSeatStatisticsRows {
                                     GameStatistics::matchesWonTotal(database));
         StatisticsRows::appendCount(rows, key("Total.MatchesDraw").c_str(),
                                     GameStatistics::matchesDrawTotal(database));
-        appendWinPercentage(rows, key("Total.WinPercentage").c_str(), GameStatistics::matchesWinPercentage(database));
+        appendWinPercentage(rows, key("Total.WinPercentage").c_str(),
+                            GameStatistics::matchesWinPercentage(database));
         if (ownTotals)
             for (auto& row : ownTotals(database))
                 rows.push_back(std::move(row));
