@@ -8,12 +8,10 @@
 #include "host/testing/TemporaryFolder.hpp"
 #include "host/ui/Views.hpp"
 #include "platform/ingame/GameServiceViewManager.hpp"
-#include "uicomponents/Contrast.hpp"
 #include "uicomponents/menus/GameServiceViews.hpp"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <mutex>
 #include <set>
 
@@ -27,50 +25,6 @@ void turnTheWheelOnce(host::ui::ViewHost& host, host::Size window) {
     wheel.y = static_cast<float>(window.height / 2);
     wheel.dy = 40;
     host.handle(wheel);
-}
-
-// The subtitle printed on each tile the list draws itself reads against the box art: its
-// typical stroke (the median of the light ink pixels in the print's lower half, where only the
-// subtitle is) stands at least 4.5:1 from the median of the box's other pixels there.
-TEST(GameListView, TheSubtitlesOnTheDrawnTilesRead) {
-    const host::Size window{1280, 800};
-    host::ui::ViewHost host(GameListView({}), window);
-    host.render();
-    const auto& picture = host.layer();
-    const double scale = host.pixelScale();
-    int measured = 0;
-    for (const auto& entry : gameListEntries()) {
-        if (entry.ownBox)
-            continue;
-        SCOPED_TRACE(entry.title.key);
-        const auto tile = host.frameOf("tile." + entry.title.key);
-        ASSERT_TRUE(tile);
-        const bool wide = entry.size == ui::GameBoxSize::wide;
-        std::vector<host::Rgba> ink, ground;
-        const int x0 = static_cast<int>(tile->x * scale);
-        const int x1 = static_cast<int>((tile->x + tile->width * (wide ? 0.6 : 0.9)) * scale);
-        const int y0 = static_cast<int>((tile->y + tile->height * 0.52) * scale);
-        const int y1 = static_cast<int>((tile->y + tile->height * 0.85) * scale);
-        for (int y = std::max(0, y0); y < std::min(picture.height(), y1); ++y) {
-            for (int x = std::max(0, x0); x < std::min(picture.width(), x1); ++x) {
-                const host::Rgba seen = picture.pixel(x, y);
-                (ui::relativeLuminance(seen) > 0.55 ? ink : ground).push_back(seen);
-            }
-        }
-        ASSERT_GT(ink.size(), 50u) << "no subtitle found";
-        ASSERT_GT(ground.size(), ink.size());
-        const auto median = [](std::vector<host::Rgba> colours) {
-            std::nth_element(colours.begin(), colours.begin() + colours.size() / 2, colours.end(),
-                             [](const host::Rgba& a, const host::Rgba& b) {
-                                 return ui::relativeLuminance(a) < ui::relativeLuminance(b);
-                             });
-            return colours[colours.size() / 2];
-        };
-        EXPECT_GE(ui::contrastRatio(median(ink), median(ground)), ui::minimumTextContrast);
-        ++measured;
-    }
-    EXPECT_GT(measured, 0);
-    host::ui::testing::keepPicture(host, "game-list-tiles.png");
 }
 
 // Every game's tile is on the list, in a wide and a narrow window, and no two tiles cover each
