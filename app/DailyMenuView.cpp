@@ -9,6 +9,7 @@
 #include "host/async/RunOnWorker.hpp"
 #include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/CardNavigation.hpp"
+#include "uicomponents/Controls.hpp"
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/PlayerBadge.hpp"
 #include "uicomponents/RoundButton.hpp"
@@ -36,9 +37,11 @@ enum class DailyMenuPage {};
 const host::Rgba dailyColor{0.561f, 0.498f, 0.443f, 1.0f};
 
 // A challenge's button: the game's icon, its title and a box ticked once today's is finished.
-View challengeButton(const std::string& title, View icon, bool finished, std::function<void()> action,
-                     const std::string& id) {
-    return buttonStyle(Button(Text(title), std::move(action)),
+// It waits for the start it runs: a start that takes a while shows its progress and takes no
+// second press meanwhile.
+View challengeButton(const platform::QFString& title, View icon, bool finished,
+                     std::function<host::Task<void>()> action, const std::string& id) {
+    return buttonStyle(ui::AsyncButton(title, std::move(action)),
                        ui::EmberwickButtonStyle::initColor(dailyColor, icon, finished))
         .accessibilityIdentifier(finished ? id + ".done" : id);
 }
@@ -55,9 +58,9 @@ bool wordGameDailyFinished(const platform::AppDatabase& database) {
 }
 
 // The game's own daily start, or a plain match where it has none.
-void startDailyChallenge(GameId game, const MainMenuContext& context) {
+host::Task<void> startDailyChallenge(GameId game, MainMenuContext context) {
     if (const auto* table = tableGame(game); table && table->startDaily) {
-        table->startDaily(context);
+        co_await table->startDaily(context);
     } else {
         context.startSingleplayer(game);
     }
@@ -105,15 +108,15 @@ View DailyMenuView(const MainMenuContext& context) {
                          ui::TextStyle::body)
                          .accessibilityIdentifier("daily.timer")})
                  .padding(Edges::horizontal()),
-             VStack(HorizontalAlignment::center, 20,
-                    {challengeButton(
-                         loc::QFString::Games::WordGameTitle().description(), wordgame::WordGameIcon(30),
-                         *wordGameDone, [context] { startDailyChallenge(GameId::wordGame, context); },
-                         "daily.wordGame"),
-                     challengeButton(
-                         loc::QFString::Klondike::Daily::Title().description(), klondike::KlondikeIcon(),
-                         *klondikeDone, [context] { startDailyChallenge(GameId::klondike, context); },
-                         "daily.klondike")})
+             VStack(
+                 HorizontalAlignment::center, 20,
+                 {challengeButton(
+                      loc::QFString::Games::WordGameTitle(), wordgame::WordGameIcon(30), *wordGameDone,
+                      [context] { return startDailyChallenge(GameId::wordGame, context); }, "daily.wordGame"),
+                  challengeButton(
+                      loc::QFString::Klondike::Daily::Title(), klondike::KlondikeIcon(), *klondikeDone,
+                      [context] { return startDailyChallenge(GameId::klondike, context); },
+                      "daily.klondike")})
                  .padding(Edges::horizontal()),
              rank.padding(Edges(Edge::bottom), 40)});
         // The card has no page to push: its path stays empty.

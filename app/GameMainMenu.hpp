@@ -65,6 +65,19 @@ gameMenuDependencies(const std::shared_ptr<GameMenuStores<Game>>& stores, const 
     return dependencies;
 }
 
+// A daily challenge's dependencies: its start opens the table as the game's menu would; the
+// menu's other events (play together, quit) have nobody to answer them there and are dropped.
+template <typename Game>
+platform::GameMenuUIDependencies<Game>
+dailyChallengeDependencies(platform::GameMenuUIDependencies<Game> dependencies) {
+    dependencies.sendEvent = [send = dependencies.sendEvent](platform::GameMenuUiEvent<Game> event) {
+        using Event = platform::GameMenuUiEvent<Game>;
+        if (send && std::holds_alternative<typename Event::startGame>(event.value))
+            send(std::move(event));
+    };
+    return dependencies;
+}
+
 // A game's own main menu: play against the bots (difficulty, new game, resume), play together.
 // Its events start a match (the card closes as its table shows) or close the card.
 template <typename Game> host::ui::View gameMainMenu(GameId game, const MainMenuContext& context) {

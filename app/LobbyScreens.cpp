@@ -22,8 +22,17 @@ View lobbyBackground() {
                                UnitPoint::bottom()});
 }
 
+// The card in the middle of the window; a card taller than the window scrolls (the wheel, a drag)
+// from its top, so that its title and its last button can both be reached.
 View onBackground(View card) {
-    return VStack({Spacer(), card, Spacer()}).frame(unboundedFrame()).background(lobbyBackground());
+    return GeometryReader([card](const GeometryProxy& proxy) {
+               FrameBounds fill;
+               fill.minWidth = proxy.size.width;
+               fill.maxWidth = proxy.size.width;
+               fill.minHeight = proxy.size.height;
+               return ScrollView(card.frame(fill), Axis::vertical, true, true);
+           })
+        .background(lobbyBackground());
 }
 
 View invitationBox(const LobbyScreenParts& parts) {
@@ -103,8 +112,9 @@ View lobbySeatingScreen(const LobbyScreenParts& parts) {
             },
             "lobby.seat." + std::to_string(i)));
     }
-    std::vector<View> content{
-        menuTitle(loc::QFString::Menu::Multiplayer::Title().description()).padding(Edge::bottom, 8)};
+    std::vector<View> content{menuTitle(loc::QFString::Menu::Multiplayer::Title().description())
+                                  .accessibilityIdentifier("lobby.title")
+                                  .padding(Edge::bottom, 8)};
     if (parts.invitation)
         content.push_back(invitationBox(parts));
     content.push_back(

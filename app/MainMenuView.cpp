@@ -13,6 +13,7 @@
 #include "platform/foundation/AppReview.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/ingame/NewsRegistry.hpp"
+#include "uicomponents/Controls.hpp"
 #include "uicomponents/menus/GameServiceViews.hpp"
 #include "uicomponents/menus/NewsView.hpp"
 #include "uicomponents/menus/OptionsView.hpp"
@@ -173,25 +174,29 @@ View MainMenuView(MainMenuContext context) {
             if (music)
                 music();
         };
-        // The card floats over the dimmed list; a click beside it or Escape closes it.
-        View layer = EmptyView();
-        if (const auto node = navigation->current()) {
-            layer = ZStack({Color(host::Rgba::black(0.45f))
-                                .onTapGesture([navigation] { navigation->reset(); })
-                                .transition(Transition::opacity()),
-                            mainMenuDestination(*node, context)
-                                .transition(Transition::move(Edge::bottom).combined(Transition::opacity()))});
-        }
         View list = GameListView(actions);
-        if (auto gameServiceViews = context.gameServiceViews) {
+        auto gameServiceViews = context.gameServiceViews;
+        if (gameServiceViews) {
             // The game list signs the player in and shows the access point; a card over it hides it.
             list = ui::gameServiceAccessPoint(list, gameServiceViews, true).onAppear([gameServiceViews] {
                 gameServiceViews->authenticate();
             });
-            if (navigation->current())
-                layer = ui::gameServiceAccessPoint(layer, gameServiceViews, false);
         }
-        return ZStack({list, layer})
+        // The card comes on a see-through card sheet over the list: the card draws its own look,
+        // nothing behind it takes clicks, and a downward swipe or Escape closes it.
+        const Binding<std::optional<AppPath>> shown(
+            [navigation] { return navigation->current(); },
+            [navigation](const std::optional<AppPath>& node, const Transaction&) {
+                if (node)
+                    navigation->navigate(*node);
+                else
+                    navigation->reset();
+            });
+        View screen = ui::cardSheet<AppPath>(list, shown, [context, gameServiceViews](const AppPath& node) {
+            View card = mainMenuDestination(node, context);
+            return gameServiceViews ? ui::gameServiceAccessPoint(card, gameServiceViews, false) : card;
+        });
+        return screen
             .onExitCommand([navigation] {
                 if (navigation->current())
                     navigation->reset();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/async/Task.hpp"
+
 // The one list of the games that play on the table. Everything generic over a game's type
 // (starting a match, its main menu, its lobby) is made once per game, in a file of its own
 // under tables/ (each compiles on its own), and reached here by the game's id.
@@ -27,9 +29,9 @@ struct TableGame {
     std::function<Path(const platform::AppDatabase&, const runner::SessionServices&)> startSingleplayer;
     // The game's own main menu, in the main menu's card.
     std::function<host::ui::View(const MainMenuContext&)> mainMenu;
-    // Today's daily challenge of a game that has one (from the daily challenges menu); none
-    // for the others.
-    std::function<void(const MainMenuContext&)> startDaily;
+    // Today's daily challenge of a game that has one (from the daily challenges menu), done when
+    // the start is made; none for the others.
+    std::function<host::Task<void>(MainMenuContext)> startDaily;
     // The route a link asking to resume the game in a language leads to (the word game's
     // daily puzzle saved today in that language); nothing (and a log line saying why) where
     // there is none to resume. Only the word game has it.

@@ -82,6 +82,17 @@ void WindowSurface::releaseUnused(bool viewsShown) {
         returnFreedMemory();
 }
 
+bool WindowSurface::takeLostPicture() {
+    if (!window_.takeExposed())
+        return false;
+    // The display server lost the window's pixels (uncovered, mapped again): the next frame is
+    // composed whole, views included, and shown whole, not only what changed since the last.
+    renderer_.invalidate();
+    if (presentsParts_)
+        renderer_.setWindowKeepsFrame(true);
+    return true;
+}
+
 void WindowSurface::present(FrameComposer& composer, host::ui::ViewHost& ui, double timeSeconds) {
     const auto [widthPx, heightPx] = window_.drawableSize();
     composer.render(renderer_, ui, widthPx, heightPx, timeSeconds);

@@ -24,7 +24,7 @@ public:
     host::ResizeEvent size() const override;
     double refreshSeconds() const override { return refreshSeconds_; }
     bool presentWaitsForRefresh() const override { return swapWaits_; }
-    bool takeLostPicture() override { return window_.takeExposed(); }
+    bool takeLostPicture() override;
     bool owesSharpFrame() const override { return renderer_.owesSharpFrame(); }
     std::optional<double> animationDue() const override { return renderer_.animationDue(); }
     void restAnimations(bool resting) override { renderer_.setAnimationsResting(resting); }

@@ -46,9 +46,12 @@ View slot(View content) {
 
 // The empty slot across from an icon or a tick box, which keeps the title in the slab's middle.
 // It gives way to the title in a narrow row: a title off the middle reads, a cut one does not.
+// It takes no height: a spacer framed on its own would take all the height a page offers and
+// stretch the button with it.
 View balancingSlot() {
     FrameBounds bounds;
     bounds.maxWidth = 40;
+    bounds.maxHeight = 0;
     return Spacer(0).frame(bounds);
 }
 
@@ -60,7 +63,8 @@ View hoverHighlight(const ButtonConfiguration& configuration) {
 }
 
 // The room between the slots and the title; spacers give it, so the stack itself keeps none.
-constexpr double gap = 4;
+// A long title keeps this clear of the icon (at 4 it touched a home icon).
+constexpr double gap = 8;
 
 } // namespace
 

@@ -52,14 +52,16 @@ View EmberwickSlider(Binding<double> value, double lower, double upper) {
                    const double w = proxy.size.width, h = proxy.size.height;
                    const double span = upper - lower;
                    const double f = span > 0 ? std::clamp((value.get() - lower) / span, 0.0, 1.0) : 0.0;
-                   View fill =
-                       Rectangle()
-                           .fill(Rgba::white(*dragging ? 0.8f : 0.7f))
-                           .frame(std::max(0.0, f * w - 4), std::nullopt)
-                           .padding(2)
-                           .clipShape(CustomShape("SliderFill", [w, h](const Rect& r) {
-                               return host::Path::roundedRect({r.x + 2, r.y + 2, w - 4, h - 4}, 10, true);
-                           }));
+                   View fill = Rectangle()
+                                   .fill(Rgba::white(*dragging ? 0.8f : 0.7f))
+                                   .frame(std::max(0.0, f * w - 4), std::nullopt)
+                                   .padding(2)
+                                   // Rounded where it meets the track's end it grows from: the leading
+                                   // end, which is the right one in a right-to-left layout.
+                                   .clipShape(CustomShape("SliderFill", [w, h, rtl](const Rect& r) {
+                                       const double x = rtl ? r.maxX() - 2 - (w - 4) : r.x + 2;
+                                       return host::Path::roundedRect({x, r.y + 2, w - 4, h - 4}, 10, true);
+                                   }));
                    DragGesture drag;
                    drag.minimumDistance = 10;
                    drag.onChanged = [=](const DragValue& v) {

@@ -92,6 +92,14 @@ View pickerItem(View content, bool selected, double cornerRadius, std::function<
 }
 
 namespace {
+// A segment's button: plain, with the pointer's highlight, a light wash behind the segment
+// while the pointer rests on it.
+View segmentButtonStyle(const ButtonConfiguration& configuration) {
+    const bool lit = configuration.isHovered && configuration.isEnabled && !configuration.isPressed;
+    return plainButtonStyle(configuration)
+        .background(RoundedRectangle(6).fill(Rgba::white(lit ? 0.18f : 0.0f)).allowsHitTesting(false));
+}
+
 // Where each segment (by index) and the row itself (index -1) lie in the window.
 using SegmentFrames = std::map<long, Rect>;
 const PreferenceKey<SegmentFrames>& segmentFramesKey() {
@@ -138,7 +146,7 @@ View segmentedRow(std::vector<View> contents, std::function<std::optional<std::s
                             .background(background)
                             .background(reportFrame(static_cast<long>(i)))
                             .contentShape(shape);
-            segments.push_back(buttonStyle(Button(item, taps[i]), plainButtonStyle).id(std::to_string(i)));
+            segments.push_back(buttonStyle(Button(item, taps[i]), segmentButtonStyle).id(std::to_string(i)));
         }
         View fill = EmptyView();
         if (placed) {

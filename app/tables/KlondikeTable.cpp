@@ -34,9 +34,10 @@ host::ui::View klondikeMainMenu(const MainMenuContext& context) {
 TableGame klondikeTableGame() {
     TableGame table = tableGameOf<Klondike>(GameId::klondike);
     table.mainMenu = klondikeMainMenu;
-    table.startDaily = [](const MainMenuContext& context) {
-        klondike::playDaily(
-            gameMenuDependencies<Klondike>(std::make_shared<GameMenuStores<Klondike>>(), context));
+    table.startDaily = [](MainMenuContext context) -> host::Task<void> {
+        klondike::playDaily(dailyChallengeDependencies(
+            gameMenuDependencies<Klondike>(std::make_shared<GameMenuStores<Klondike>>(), context)));
+        co_return;
     };
     return table;
 }

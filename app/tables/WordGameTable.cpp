@@ -1,3 +1,4 @@
+#include "app/GameMainMenu.hpp"
 #include "app/SessionStarts.hpp"
 #include "app/TableGameOf.hpp"
 #include "games/wordgame/game/WordGameSessionFactory.hpp"
@@ -131,10 +132,11 @@ TableGame wordGameTableGame() {
     table.resumeFromLink = resumedDaily;
     // The daily challenges start today's puzzle as the game's own menu does: the streaks told and
     // the week's achievement checked before a new start, today's save resumed.
-    table.startDaily = [](const MainMenuContext& context) {
+    table.startDaily = [](MainMenuContext context) -> host::Task<void> {
         GameMenuStores<WordGame> stores;
-        host::spawn(
-            [menu = menuContext(stores, context)] { return wordgame::WordGameMenu::playDaily(menu); });
+        auto menu = menuContext(stores, context);
+        menu.dependencies = dailyChallengeDependencies(std::move(menu.dependencies));
+        co_await wordgame::WordGameMenu::playDaily(menu);
     };
     table.mainMenu = [](const MainMenuContext& context) {
         using namespace host::ui;

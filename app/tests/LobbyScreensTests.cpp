@@ -213,6 +213,59 @@ TEST_F(LobbyScreenFixture, APlayerHasTheNameOfTheMatchPlatesAndOnlyTheOwnSeatIsM
     platform::installQFStringLocalizer(nullptr);
 }
 
+// A host's lobby with all it can hold (the code box with its note, two seats, a game's tall
+// settings and three buttons) fits its window or scrolls: its title shows whole from the start,
+// its last button comes into view with the wheel, and a lobby that fits stays in the middle.
+TEST_F(LobbyScreenFixture, AHostsLobbyFitsItsWindowOrScrollsToItsLastButton) {
+    loc::installLocalizations();
+    LobbyScreenParts parts;
+    parts.seats = {{"Ada", host::Rgba::hex(0x638BC7), std::nullopt, true},
+                   {"Bot", host::Rgba::hex(0xE03D27), std::nullopt}};
+    parts.invitation = "ABCD-EFGH";
+    parts.shareInvitation = [] {
+    };
+    parts.invitationNote = "The code is on the clipboard";
+    parts.status.showsStart = true;
+    parts.shortConfig = Text("settings").frame(400, 320);
+    parts.options = [] {
+        return Text("full");
+    };
+    parts.showingOptions = Binding<bool>::custom([this] { return showingOptions; },
+                                                 [this](const bool& v) { showingOptions = v; });
+    const Rect tall{0, 0, 1280, 2000};
+    ViewHost roomy(lobbySeatingScreen(parts), tall.size());
+    settle(roomy);
+    const auto roomyTitle = roomy.frameOf("lobby.title");
+    const auto roomyOptions = roomy.frameOf("lobby.options");
+    ASSERT_TRUE(roomyTitle && roomyOptions);
+    EXPECT_GT(roomyTitle->minY(), 200) << "a lobby that fits stands in the middle";
+    EXPECT_LT(roomyOptions->maxY(), tall.maxY() - 200);
+    for (const host::Size window : {host::Size{1280, 800}, host::Size{640, 800}, host::Size{1280, 600}}) {
+        SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
+        ViewHost host(lobbySeatingScreen(parts), window);
+        settle(host);
+        host::ui::testing::keepPicture(host, "lobby-host-" + std::to_string(int(window.height)) + ".png");
+        const auto title = host.frameOf("lobby.title");
+        ASSERT_TRUE(title);
+        EXPECT_GE(title->minY(), 0);
+        EXPECT_NEAR(title->height, roomyTitle->height, 1);
+        bool reached = false;
+        for (int notch = 0; notch < 60 && !reached; ++notch) {
+            const auto options = host.frameOf("lobby.options");
+            ASSERT_TRUE(options);
+            reached = options->minY() >= 0 && options->maxY() <= window.height;
+            host::ScrollEvent wheel;
+            wheel.x = static_cast<float>(window.width / 2);
+            wheel.y = static_cast<float>(window.height / 2);
+            wheel.dy = 40;
+            host.handle(wheel);
+            settle(host);
+        }
+        EXPECT_TRUE(reached) << "the options button never came into view";
+    }
+    platform::installQFStringLocalizer(nullptr);
+}
+
 // What a text looks like on screen: the colour most of its box shows (what lies behind it) and
 // the one that stands out most from that (its ink).
 struct TextOnScreen {

@@ -133,4 +133,14 @@ std::optional<std::string> duration(const host::Locale& locale, double seconds, 
     return toUtf8(text);
 }
 
+std::optional<std::string> timeRemaining(const host::Locale& locale, double seconds,
+                                         LargestDurationUnit largest) {
+    auto interval = duration(locale, seconds, largest);
+    if (!interval)
+        return std::nullopt;
+    if (locale.languageCode() == "de")
+        return "Noch " + *interval;
+    return *interval + " remaining";
+}
+
 } // namespace host::LocaleFormatter

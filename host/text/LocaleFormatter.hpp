@@ -34,6 +34,12 @@ enum class LargestDurationUnit { day, hour };
 std::optional<std::string> duration(const Locale& locale, double seconds,
                                     LargestDurationUnit largest = LargestDurationUnit::day);
 
+// The same interval inside the locale's phrase for a time left: "59s remaining" in English,
+// "Noch 59 Sek." in German. The interface speaks English and German only, so every other
+// language gets the English phrase around its own units. Nothing when `duration` gives nothing.
+std::optional<std::string> timeRemaining(const Locale& locale, double seconds,
+                                         LargestDurationUnit largest = LargestDurationUnit::day);
+
 } // namespace LocaleFormatter
 
 } // namespace host

@@ -1,6 +1,7 @@
 #include "platform/analytics/DailyLeaderboardHelpers.hpp"
 
 #include "host/text/DateTexts.hpp"
+#include "host/text/LocaleFormatter.hpp"
 #include "platform/foundation/FatalError.hpp"
 
 #include <cmath>
@@ -56,7 +57,12 @@ std::string DailyLeaderboardHelpers::timeLeftText(host::Date now) {
 }
 
 std::string DailyLeaderboardHelpers::timeLeftPhrase(host::Date now) {
-    return timeLeftText(now) + " remaining";
+    const double seconds = nextDayStart(now).timeIntervalSince1970() - now.timeIntervalSince1970();
+    auto text = host::LocaleFormatter::timeRemaining(host::Locale::current(), seconds);
+    if (!text || text->empty()) {
+        fatalError("It should always be possible to convert an interval to a string");
+    }
+    return *text;
 }
 
 QFString title(KlondikeDailyType type) {

@@ -6,6 +6,7 @@
 #include "host/json/Json.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 namespace platform {
@@ -25,12 +26,18 @@ bool isPlainName(const std::string& name) {
            name.find("..") == std::string::npos;
 }
 
+// What an article may name as its title image: a plain name, or nothing (an empty name, which
+// finds no image and shows the page's placeholder).
+bool isAcceptedImageName(const std::string& name) {
+    return name.empty() || isPlainName(name);
+}
+
 } // namespace
 
 std::optional<NewsArticle> NewsRegistry::decodeArticle(std::string_view json, const std::string& fileName) {
     try {
         auto article = host::decodeJson<NewsArticle>(json);
-        if (!isPlainName(article.titleImgPath)) {
+        if (!isAcceptedImageName(article.titleImgPath)) {
             debug("Error processing file " + fileName + ": the title image \"" + article.titleImgPath +
                   "\" is not a plain name");
             return std::nullopt;
@@ -43,7 +50,9 @@ std::optional<NewsArticle> NewsRegistry::decodeArticle(std::string_view json, co
 }
 
 std::vector<NewsArticle> NewsRegistry::loadNews(const std::optional<host::ResourceBundle>& bundle) {
-    if (!bundle) {
+    // No bundle, or one whose folder is not there, lists nothing at all.
+    std::error_code error;
+    if (!bundle || !std::filesystem::is_directory(bundle->path(), error)) {
         debug("Dit not find any json objects");
         return {};
     }

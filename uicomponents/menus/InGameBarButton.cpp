@@ -11,8 +11,7 @@ using namespace host::ui;
 
 View inGameBarButton(const platform::QFString& title, RoundButtonIcon icon, std::function<void()> action,
                      const std::string& identifier, bool disabled) {
-    return buttonStyle(Button(QFText(title), std::move(action)),
-                       EmberwickRoundButtonStyle{icon, true, inGameBarLabelSize})
+    return buttonStyle(Button(QFText(title), std::move(action)), EmberwickRoundButtonStyle{icon, true})
         .disabled(disabled)
         .accessibilityIdentifier(identifier);
 }

@@ -97,6 +97,63 @@ TEST(Controls, ClearPanelShowsItsBackButtonOnlyWithACloseAction) {
     EXPECT_EQ(closed, 1);
 }
 
+// A button is as tall as its content wherever it stands: in a page's column offered a whole
+// window, with an icon, a tick box or neither, it keeps its slab (its 40-point row in 20 points
+// of padding) and the panel around the column keeps to its content, off the window's edges.
+TEST(Controls, AButtonInAPageOfferedTheWholeWindowIsAsTallAsItsContent) {
+    const struct {
+        const char* what;
+        EmberwickButtonStyle style;
+    } cases[] = {
+        {"icon", EmberwickButtonStyle(EmberwickButtonStyle::Style::secondary,
+                                      View(UIAssets::RoundButtons::reset.image()), std::nullopt,
+                                      EmberwickButtonStyle::Weight::thin)},
+        {"tick box", EmberwickButtonStyle(EmberwickButtonStyle::Style::primary, std::nullopt, true,
+                                          EmberwickButtonStyle::Weight::regular)},
+        {"plain", EmberwickButtonStyle::destructive()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        View column =
+            VStack(HorizontalAlignment::center, 20,
+                   {Text("Won").accessibilityIdentifier("title"),
+                    buttonStyle(Button(Text("Restart"), [] {}), c.style).accessibilityIdentifier("first"),
+                    buttonStyle(Button(Text("Home"), [] {}), c.style).accessibilityIdentifier("second")});
+        ViewHost host(ClearPanel(column).accessibilityIdentifier("panel"), {1280, 800});
+        host.render();
+        for (const char* id : {"first", "second"}) {
+            const auto button = host.frameOf(id);
+            ASSERT_TRUE(button) << id;
+            EXPECT_LE(button->height, 81) << id;
+            EXPECT_GE(button->height, 75) << id;
+        }
+        const auto panel = host.frameOf("panel");
+        ASSERT_TRUE(panel);
+        EXPECT_GT(panel->minY(), 100);
+        EXPECT_LT(panel->maxY(), 700);
+    }
+}
+
+// A title too long for its slab shrinks rather than reach the icon: at the widths a page gives
+// its buttons, the room between the icon and the title stays at least 8 points. (In a row as
+// narrow as a small phone's, the slots give way to the title so that it is drawn whole.)
+TEST(Controls, ALongTitleKeepsClearOfItsIcon) {
+    for (const double width : {420.0, 600.0, 700.0}) {
+        SCOPED_TRACE(width);
+        View button = buttonStyle(
+            Button(Text("Back to the games").accessibilityIdentifier("title"), [] {}),
+            EmberwickButtonStyle(EmberwickButtonStyle::Style::destructive,
+                                 View(UIAssets::RoundButtons::home.image()).accessibilityIdentifier("icon"),
+                                 std::nullopt, EmberwickButtonStyle::Weight::thin));
+        ViewHost host(button.frame(width, 90), {width, 90});
+        host.render();
+        const auto icon = host.frameOf("icon");
+        const auto title = host.frameOf("title");
+        ASSERT_TRUE(icon && title);
+        EXPECT_GE(title->minX() - icon->maxX(), 8);
+    }
+}
+
 TEST(Controls, EveryKitPictureShipsInTheBundle) {
     for (const ImageAsset& asset : UIAssets::all()) {
         auto image = asset.bitmap();

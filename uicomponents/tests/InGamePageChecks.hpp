@@ -18,8 +18,8 @@ namespace ui::testing {
 // pages host them: with the win page alone on the stack, the page `<game>.win` (and every id of
 // `shown`) is drawn, restart and home lie whole inside the 1280 × 800 window, and each button
 // takes the page off the stack and sends its choice ("restart", "quit"), then "dismissMenu" once
-// the emptied stack lets the sheet close. `fixture` is the game's InGamePageFixture; the page is
-// kept as the picture "<game>-win-page.png".
+// the emptied stack lets the sheet close. Each button is as tall as its content. `fixture` is the game's
+// InGamePageFixture; the page is kept as the picture "<game>-win-page.png".
 template <typename Fixture, typename Stack, typename Page>
 void expectTheWinPageSendsItsChoiceThenDismisses(Fixture& fixture, const std::string& game, Stack& stack,
                                                  const Page& win,
@@ -44,6 +44,8 @@ void expectTheWinPageSendsItsChoiceThenDismisses(Fixture& fixture, const std::st
                         frame->maxY() <= window.maxY())
                 << game << id << " at " << frame->x << "," << frame->y << " size " << frame->width << "x"
                 << frame->height;
+            // As tall as its content: its slab, not a share of the window.
+            EXPECT_LE(frame->height, 90) << game << id;
         }
         ASSERT_TRUE(fixture.tap(view, game + button));
         EXPECT_TRUE(stack.stack().empty());

@@ -84,6 +84,32 @@ TEST(InteractiveControls, SliderMovesRelativeToTheDragAndClamps) {
     EXPECT_DOUBLE_EQ(*value, 1.0);
 }
 
+// The fill grows from the leading end: the left one, or the right one in a right-to-left
+// layout, where it is rounded as the track is and a drag to the left raises the value.
+TEST(InteractiveControls, TheSlidersFillGrowsFromTheLeadingEndInEitherDirection) {
+    for (const bool rtl : {false, true}) {
+        SCOPED_TRACE(rtl ? "right to left" : "left to right");
+        auto value = std::make_shared<double>(0.25);
+        ViewHost host(Rectangle()
+                          .fill(host::Rgba::black())
+                          .overlay(EmberwickSlider(Binding<double>::cell(value), 0, 1).frame(204, 43)),
+                      {204, 43});
+        if (rtl)
+            host.setEnvironment(
+                [](EnvironmentValues& e) { e.layoutDirection = host::WritingDirection::rightToLeft; });
+        host.render();
+        const auto lit = [&](int x, int y) {
+            return host.layer().pixel(x, y).r > 0.5f;
+        };
+        const int start = rtl ? 190 : 13, beyond = rtl ? 13 : 190;
+        EXPECT_TRUE(lit(start, 21)) << "the fill at its leading end";
+        EXPECT_FALSE(lit(beyond, 21)) << "no fill at the far end";
+        EXPECT_FALSE(lit(rtl ? 201 : 2, 3)) << "the leading end's corner is rounded";
+        support::drag(host, {100, 20}, {rtl ? 50.0 : 150.0, 20});
+        EXPECT_NEAR(*value, 0.5, 1e-9);
+    }
+}
+
 TEST(InteractiveControls, TransitionViewSwapsUnderTheBlackCover) {
     host::TestMainLoop loop;
     auto route = std::make_shared<std::string>("menu");
@@ -388,6 +414,40 @@ TEST(InteractiveControls, SegmentedPickerFillGlidesToTheTappedSegment) {
     loop.runUntilIdle();
     other.render();
     EXPECT_FALSE(other.find("segmented.selection"));
+}
+
+// A segment lightens while the pointer rests on it, as buttons answer a hovering pointer, and
+// settles back when the pointer leaves; the others keep their look.
+TEST(InteractiveControls, ASegmentLightensUnderTheRestingPointer) {
+    auto chosen = std::make_shared<std::string>("a");
+    ViewHost host(Rectangle()
+                      .fill(host::Rgba::hex(0x40302A))
+                      .overlay(SegmentedPicker<std::string>(
+                          Binding<std::string>::cell(chosen), {"a", "cc", "ddd"},
+                          [](const std::string& s) { return View(Text(s).accessibilityIdentifier(s)); })),
+                  {400, 100});
+    host.render();
+    // The segment's padding beside its text, where only its background shows.
+    const auto level = [&](const std::string& id) {
+        const Rect text = *host.frameOf(id);
+        const auto p =
+            host.layer().pixel(static_cast<int>(text.minX() - 4), static_cast<int>(text.center().y));
+        return std::max({p.r, p.g, p.b});
+    };
+    const float resting = level("cc"), other = level("ddd");
+    const auto moveTo = [&](Point p) {
+        host::PointerEvent e;
+        e.phase = host::PointerEvent::Phase::moved;
+        e.x = static_cast<float>(p.x);
+        e.y = static_cast<float>(p.y);
+        host.handle(e);
+        host.render();
+    };
+    moveTo(host.frameOf("cc")->center());
+    EXPECT_GT(level("cc"), resting + 0.05f);
+    EXPECT_NEAR(level("ddd"), other, 0.01f);
+    moveTo({-5, -5});
+    EXPECT_NEAR(level("cc"), resting, 0.01f);
 }
 
 // Every drawn frame of a picker shows the light fill on the selected segment and on no other,

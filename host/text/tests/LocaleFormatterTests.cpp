@@ -65,5 +65,22 @@ TEST(LocaleFormatterTest, DurationsUseAbbreviatedUnitsAndLeaveOutZeros) {
     EXPECT_EQ(LocaleFormatter::duration(us, 90061, LocaleFormatter::LargestDurationUnit::hour), "25h 1m 1s");
 }
 
+// A time left is the interval inside the locale's own phrase, English for a language the
+// interface does not speak.
+TEST(LocaleFormatterTest, ATimeLeftIsWrittenInTheLocalesPhrase) {
+    const struct {
+        const char* locale;
+        double seconds;
+        const char* text;
+    } cases[] = {
+        {"en_US", 3725, "1h 2m 5s remaining"}, {"en_GB", 0.4, "0s remaining"},
+        {"de_DE", 59.5, "Noch 59 Sek."},       {"de_AT", 3600, "Noch 1 Std."},
+        {"sv_SE", 30, "30s remaining"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LocaleFormatter::timeRemaining(Locale(c.locale), c.seconds), c.text) << c.locale;
+    EXPECT_EQ(LocaleFormatter::timeRemaining(us, std::numeric_limits<double>::quiet_NaN()), std::nullopt);
+}
+
 } // namespace
 } // namespace host

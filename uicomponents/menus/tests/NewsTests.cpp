@@ -30,10 +30,14 @@ TEST_F(NewsFixture, BadFilesAreSkippedAndTheRestLoadInFileNameOrder) {
     write("d.json", "[" + article("d") + "]");                                         // an array
     write("e.json", R"({"id":7,"titleImgPath":"x","title":"t","paragraphs":[]})");     // a number id
     write("f.json", article("f", "../../secret"));                                     // a path as image
+    write("g.json", article("g", ""));                                                 // no title image
     auto loaded = platform::NewsRegistry::loadNews(host::ResourceBundle(bundleDir));
-    ASSERT_EQ(loaded.size(), 2u);
+    ASSERT_EQ(loaded.size(), 3u);
     EXPECT_EQ(loaded[0].id, "a");
     EXPECT_EQ(loaded[1].id, "c");
+    EXPECT_EQ(loaded[2].id, "g");
+    EXPECT_FALSE(registry()->titleImageURL(""));
+    EXPECT_TRUE(platform::NewsRegistry::loadNews(host::ResourceBundle(dir / "Missing.bundle")).empty());
     EXPECT_TRUE(platform::NewsRegistry::loadNews(std::nullopt).empty());
 }
 
