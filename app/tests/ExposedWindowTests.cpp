@@ -104,10 +104,10 @@ TEST(ExposedWindow, AWindowWhosePixelsWereLostIsDrawnAgainWhole) {
     const bool ready = waitFor(
         [&] {
             ended = ended || ::waitpid(pid, &status, WNOHANG) == pid;
-            return ended || textOf(log).find("the game list was ready") != std::string::npos;
+            return ended || virtual_display::textOf(log).find("the game list was ready") != std::string::npos;
         },
         2400);
-    ASSERT_TRUE(ready && !ended) << "status " << status << ": " << textOf(log);
+    ASSERT_TRUE(ready && !ended) << "status " << status << ": " << virtual_display::textOf(log);
     Seen screen;
     waitFor(
         [&] {
@@ -115,7 +115,7 @@ TEST(ExposedWindow, AWindowWhosePixelsWereLostIsDrawnAgainWhole) {
             return screen.windowMapped() && screen.drawn;
         },
         200);
-    ASSERT_TRUE(screen.windowMapped()) << textOf(log);
+    ASSERT_TRUE(screen.windowMapped()) << virtual_display::textOf(log);
     MappedWindow window;
     for (const auto& mapped : screen.windows)
         if (mapped.width > 100)
