@@ -22,9 +22,9 @@ const std::vector<GameListEntry>& gameListEntries() {
     using host::Rgba;
     static const std::vector<GameListEntry> entries = {
         {GameId::wordGame, Games::WordGameTitle(), Games::WordGameSubtitle(), GameBoxSize::wide,
-         Rgba::hex(0xA8741A), Rgba::hex(0x6B4108), "Aa"},
+         Rgba::hex(0xE4B23A), Rgba::hex(0xA8670F), "Aa"},
         {GameId::klondike, Games::SolitaireTitle(), Games::SolitaireSubtitle(), GameBoxSize::wide,
-         Rgba::hex(0x3F8A5A), Rgba::hex(0x1F5A37), "\u2660"},
+         Rgba::hex(0x4F9C6B), Rgba::hex(0x1F5A37), "\u2660"},
         {GameId::chess, Games::ChessTitle(), Games::ChessSubtitle(), GameBoxSize::wide, Rgba::hex(0x6B7489),
          Rgba::hex(0x2B3042), "\u265A", chess::ChessGameBox},
         {GameId::yacht, Games::YachtTitle(), Games::YachtSubtitle(), GameBoxSize::half, Rgba::hex(0xE8684E),
