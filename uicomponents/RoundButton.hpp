@@ -32,6 +32,10 @@ enum class RoundButtonIcon {
 };
 const ImageAsset& assetOf(RoundButtonIcon icon);
 
+// The size of the titles under the in-game bar's buttons: the longest title ("STATISTICS")
+// fits the side bar at it, so every title of the bar reads the same size.
+inline constexpr double inGameBarLabelSize = 12;
+
 // A round picture button, 50 x 50, pressable inside its circle; with `showLabel` the button's
 // title stands under it in light gradient capitals (two lines at most, `labelSize` points,
 // shrinking to fit). Pressed, icon and title darken; disabled, only the icon greys.

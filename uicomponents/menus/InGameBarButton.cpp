@@ -11,7 +11,8 @@ using namespace host::ui;
 
 View inGameBarButton(const platform::QFString& title, RoundButtonIcon icon, std::function<void()> action,
                      const std::string& identifier, bool disabled) {
-    return buttonStyle(Button(QFText(title), std::move(action)), EmberwickRoundButtonStyle{icon, true})
+    return buttonStyle(Button(QFText(title), std::move(action)),
+                       EmberwickRoundButtonStyle{icon, true, inGameBarLabelSize})
         .disabled(disabled)
         .accessibilityIdentifier(identifier);
 }

@@ -96,7 +96,7 @@ View InGameOptionsMenu(InGameOptionsMenuContent content) {
 
 View InGameOptionsButton(std::function<void()> didPressOptions) {
     return buttonStyle(Button(Text(tr("Menu.More")), std::move(didPressOptions)),
-                       EmberwickRoundButtonStyle{RoundButtonIcon::more, true})
+                       EmberwickRoundButtonStyle{RoundButtonIcon::more, true, inGameBarLabelSize})
         .accessibilityIdentifier("ingame.more");
 }
 

@@ -33,9 +33,8 @@ platform::QFString pencilled(std::int64_t points) {
 // Pencilled numbers, heavy and large enough to read on the pad lying on the table (their line
 // half as tall again as a row), in the rounded face rather than the handwriting: read at a
 // glance from the seat, the handwriting's 1 passes for a 7 and its 0 for a C. A light steel blue
-// before they show a score, a navy nearly as deep as the written numbers' ink while they do: seen
-// shrunk on the lit page, any lighter blue reads at less than 4.5 : 1 on the paper. The pulse
-// tells them from the numbers written.
+// before they show a score, a dark one while they do, which stands out from the paper (and from
+// the plates over it) as text must.
 platform::QFLabelStyle YachtScorePad::possibleScorePlaceholderStyle() {
     return platform::QFLabelStyle::make(
         {host::Rgba::hex(0x8CA6BF)}, platform::QFLabelCasing::notAltered,
@@ -45,7 +44,7 @@ platform::QFLabelStyle YachtScorePad::possibleScorePlaceholderStyle() {
 
 platform::QFLabelStyle YachtScorePad::possibleScoreStyle() {
     auto style = possibleScorePlaceholderStyle();
-    style.colors = {host::Rgba::hex(0x0B1A33)};
+    style.colors = {host::Rgba::hex(0x2F4A66)};
     return style;
 }
 

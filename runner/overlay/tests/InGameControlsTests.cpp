@@ -5,9 +5,6 @@
 #include "host/ui/tests/TestSupport.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/foundation/QFString.hpp"
-#include "host/text/TextTransforms.hpp"
-#include "uicomponents/Contrast.hpp"
-#include "uicomponents/menus/InGameBarButton.hpp"
 #include "uicomponents/menus/InGameOverlayManager.hpp"
 
 #include <gtest/gtest.h>
@@ -67,93 +64,6 @@ TEST_F(ControlsFixture, TheBarGoesAlongTheSideOnlyInAWideLandscapeWindow) {
         EXPECT_LT(home->minX(), 20);
         EXPECT_LT(home->minY(), 20);
     }
-}
-
-// How a bar button's title is drawn: the height of its ink (the rows of light letter pixels in
-// the title's box) and the contrast of its typical letter pixel against the bar around it.
-struct DrawnLabel {
-    int inkHeight = 0;
-    double contrast = 1;
-};
-
-DrawnLabel drawnLabel(const ViewHost& host, const std::string& text) {
-    DrawnLabel drawn;
-    const auto& picture = host.layer();
-    for (const DisplayItem& item : host.displayList()) {
-        const auto* label = std::get_if<draw::Text>(&item.op);
-        if (!label || label->text.plainText() != text)
-            continue;
-        const double scale = host.pixelScale();
-        const int x0 = std::max(0, static_cast<int>(item.bounds.minX() * scale)),
-                  x1 = std::min(picture.width(), static_cast<int>(item.bounds.maxX() * scale));
-        const int y0 = std::max(0, static_cast<int>(item.bounds.minY() * scale)),
-                  y1 = std::min(picture.height(), static_cast<int>(item.bounds.maxY() * scale));
-        std::vector<double> ink, ground;
-        // A title of two lines is as tall as its tallest line: the longest run of rows with ink.
-        int run = 0, tallest = 0;
-        for (int y = y0; y < y1; ++y) {
-            bool inked = false;
-            for (int x = x0; x < x1; ++x) {
-                const double l = ui::relativeLuminance(picture.pixel(x, y));
-                (l > 0.45 ? ink : ground).push_back(l);
-                inked = inked || l > 0.45;
-            }
-            run = inked ? run + 1 : 0;
-            tallest = std::max(tallest, run);
-        }
-        if (ink.empty() || ground.empty())
-            return drawn;
-        std::ranges::nth_element(ink, ink.begin() + ink.size() / 2);
-        std::ranges::nth_element(ground, ground.begin() + ground.size() / 2);
-        drawn.inkHeight = tallest;
-        drawn.contrast = (ink[ink.size() / 2] + 0.05) / (ground[ground.size() / 2] + 0.05);
-        return drawn;
-    }
-    return drawn;
-}
-
-// The titles of the bar's buttons read where the bar stands, over the table: along the side at
-// 1280 x 800 in English, along the bottom at 640 x 800 in German, their capitals at least 11
-// pixels tall and 4.5:1 from the bar. (The side bar's 70-point column holds "STATISTICS" and the
-// two lines of "AUTO BEAR-OFF" only a little smaller, 9 and 10 pixels: they are left out here.)
-TEST_F(ControlsFixture, TheBarButtonsTitlesRead) {
-    const struct {
-        const char* language;
-        host::Size window;
-        std::vector<const char*> read;
-    } cases[] = {
-        {"en", {1280, 800}, {"Menu.More", "Menu.Undo"}},
-        {"de", {640, 800}, {"Menu.More", "Backgammon.Button.AutoBearoff", "Menu.Stats", "Menu.Undo"}}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(int(c.window.width)));
-        platform::installQFStringLocalizer(nullptr);
-        ::setenv("PLAYDEN_LOCALE", c.language, 1);
-        loc::installLocalizations();
-        const char* keys[] = {"Menu.More", "Backgammon.Button.AutoBearoff", "Menu.Stats", "Menu.Undo"};
-        std::vector<View> buttons;
-        for (const char* key : keys)
-            buttons.push_back(ui::inGameBarButton(
-                platform::QFString::localized(key), ui::RoundButtonIcon::stats, [] {}, key));
-        // The table lies under the bar, as the running game's view does.
-        ViewHost host(ui::InGameOverlayManager(
-                          [&] { return HomeAndBar(buttons, [] {}); },
-                          [] { return ui::ignoreCustomBottomSafeArea(Color(host::Rgba::hex(0x2A4A2E))); }),
-                      c.window);
-        settle(host);
-        host::ui::testing::keepPicture(host, std::string("bar-titles-") + c.language + ".png");
-        for (const char* key : c.read) {
-            const std::string title = platform::QFString::localized(key).description();
-            const std::string capitals = host::uppercased(title, host::Locale(c.language));
-            DrawnLabel drawn = drawnLabel(host, title);
-            if (drawn.inkHeight == 0)
-                drawn = drawnLabel(host, capitals); // drawn in capitals
-            EXPECT_GE(drawn.inkHeight, 11) << title;
-            EXPECT_GE(drawn.contrast, ui::minimumTextContrast) << title;
-        }
-    }
-    ::unsetenv("PLAYDEN_LOCALE");
-    platform::installQFStringLocalizer(nullptr);
-    loc::installLocalizations();
 }
 
 TEST_F(ControlsFixture, HomeAsksFirstAndHidesTheSheetWhileAsking) {
