@@ -93,28 +93,11 @@ TEST(ExposedWindow, AWindowWhosePixelsWereLostIsDrawnAgainWhole) {
     const VirtualDisplay display(folder.path());
     ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
     const auto log = folder.path() / "log.txt";
-    const std::string command =
-        "exec env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=" + display.name() +
-        " ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 SDL_AUDIODRIVER=dummy PLAYDEN_LOG=app " +
-        PLAYDEN_EXECUTABLE + " --home " + (folder.path() / "home").string() + " --skip-intro > " +
-        log.string() + " 2>&1";
-    const pid_t pid = startShell(command);
+    const pid_t pid = startShell(windowedProgram(display.name(), folder.path() / "home", log));
     int status = 0;
-    bool ended = false;
-    const bool ready = waitFor(
-        [&] {
-            ended = ended || ::waitpid(pid, &status, WNOHANG) == pid;
-            return ended || virtual_display::textOf(log).find("the game list was ready") != std::string::npos;
-        },
-        2400);
-    ASSERT_TRUE(ready && !ended) << "status " << status << ": " << virtual_display::textOf(log);
-    Seen screen;
-    waitFor(
-        [&] {
-            screen = lookAt(display.name());
-            return screen.windowMapped() && screen.drawn;
-        },
-        200);
+    ASSERT_TRUE(untilTheGameListIsReady(pid, log, status))
+        << "status " << status << ": " << virtual_display::textOf(log);
+    const Seen screen = untilTheWindowIsDrawn(display.name());
     ASSERT_TRUE(screen.windowMapped()) << virtual_display::textOf(log);
     MappedWindow window;
     for (const auto& mapped : screen.windows)

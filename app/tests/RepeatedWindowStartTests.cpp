@@ -31,33 +31,15 @@ void startInAWindowRepeatedly(
     int starts, const std::string& pictureName, const std::function<void()>& before = [] {}) {
     const auto home = folder / "home";
     const auto log = folder / "log.txt";
-    const std::string command =
-        "exec env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=" + displayName +
-        " ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 SDL_AUDIODRIVER=dummy PLAYDEN_LOG=app " +
-        PLAYDEN_EXECUTABLE + " --home " + home.string() + " --skip-intro > " + log.string() + " 2>&1";
+    const std::string command = windowedProgram(displayName, home, log);
     for (int start = 0; start < starts; ++start) {
         SCOPED_TRACE("start " + std::to_string(start + 1));
         std::filesystem::remove(log);
         before();
         const pid_t pid = startShell(command);
         int status = 0;
-        bool ended = false;
-        // The game list drawn in the window, or the program gone: at most two minutes.
-        const bool ready = waitFor(
-            [&] {
-                ended = ended || ::waitpid(pid, &status, WNOHANG) == pid;
-                return ended || textOf(log).find("the game list was ready") != std::string::npos;
-            },
-            2400);
-        ASSERT_TRUE(ready && !ended) << "status " << status << ": " << textOf(log);
-        // The frame after the game list's first one may still be on its way to the screen.
-        Seen screen;
-        waitFor(
-            [&] {
-                screen = lookAt(display.name());
-                return screen.windowMapped() && screen.drawn;
-            },
-            200);
+        ASSERT_TRUE(untilTheGameListIsReady(pid, log, status)) << "status " << status << ": " << textOf(log);
+        const Seen screen = untilTheWindowIsDrawn(display.name());
         EXPECT_TRUE(screen.windowMapped()) << textOf(log);
         EXPECT_TRUE(screen.drawn) << textOf(log);
         const char* pictures = std::getenv("PLAYDEN_PICTURES");

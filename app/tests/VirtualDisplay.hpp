@@ -363,4 +363,40 @@ inline bool askToClose(const std::string& displayName, ::Window window) {
     return sent;
 }
 
+// The command that starts the program in a window on `displayName` with the data folder `home`,
+// its output in `log`.
+inline std::string windowedProgram(const std::string& displayName, const std::filesystem::path& home,
+                                   const std::filesystem::path& log) {
+    return "exec env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=" + displayName +
+           " ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 SDL_AUDIODRIVER=dummy "
+           "PLAYDEN_LOG=app " +
+           PLAYDEN_EXECUTABLE + " --home " + home.string() + " --skip-intro > " + log.string() + " 2>&1";
+}
+
+// Waits, at most two minutes, until the started program logs that its game list was ready; false
+// when it ended first or never said so (`status` then holds what waitpid saw).
+inline bool untilTheGameListIsReady(pid_t pid, const std::filesystem::path& log, int& status) {
+    bool ended = false;
+    const bool ready = waitFor(
+        [&] {
+            ended = ended || ::waitpid(pid, &status, WNOHANG) == pid;
+            return ended || textOf(log).find("the game list was ready") != std::string::npos;
+        },
+        2400);
+    return ready && !ended;
+}
+
+// The screen once the program's window is mapped and drawn, looked at for ten seconds at most:
+// the frame after the game list's first one may still be on its way to the screen.
+inline Seen untilTheWindowIsDrawn(const std::string& displayName) {
+    Seen screen;
+    waitFor(
+        [&] {
+            screen = lookAt(displayName);
+            return screen.windowMapped() && screen.drawn;
+        },
+        200);
+    return screen;
+}
+
 } // namespace virtual_display
