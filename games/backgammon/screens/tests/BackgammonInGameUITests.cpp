@@ -192,7 +192,8 @@ TEST(BackgammonLifetimeStatistics, RowsWithoutAValueAreLeftOut) {
     EXPECT_EQ(rows.back().name.front().key, "Backgammon.Statistics.Average.DoublingCubeValue");
 }
 
-// The win rate reads as a plain whole number, rounded, in the header and in the list alike.
+// The win rate reads as a plain whole number, rounded half to even as the locale's number
+// formatter rounds (72.5 reads 72), in the header and in the list alike.
 TEST(BackgammonLifetimeStatistics, TheWinRateIsAPlainRoundedNumber) {
     loc::installLocalizations();
     const auto database =
@@ -200,7 +201,7 @@ TEST(BackgammonLifetimeStatistics, TheWinRateIsAPlainRoundedNumber) {
     BackgammonDatabaseStatistics::createMockMatches(40, database);
     const float rate = BackgammonDatabaseStatistics::winPercentage(database);
     ASSERT_GT(rate, 0.0f);
-    const std::string wanted = std::to_string(std::lround(rate));
+    const std::string wanted = std::to_string(static_cast<long>(std::nearbyint(rate)));
     EXPECT_EQ(BackgammonLifetimeStatistics::headerRows(database)[1].value.description(), wanted);
     EXPECT_EQ(BackgammonLifetimeStatistics::listRows(database)[2].value.description(), wanted);
     EXPECT_EQ(BackgammonLifetimeStatistics::headerRows(platform::AppDatabase{})[1].value.description(), "0");
