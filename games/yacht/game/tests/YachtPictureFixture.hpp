@@ -116,7 +116,7 @@ struct PictureMatch : YachtMatchFixture {
 // `rowTop`: the top edge of the row on the page (the total's row or a category's).
 // `box`: where on the left-to-right page the text lies (left, top, width, height in page pixels).
 inline std::shared_ptr<host::ModelEntity> inkPlane(const YachtScorePad& pad, int boxLeft, int top, int width,
-                                            int height, bool rightToLeft = false) {
+                                                   int height, bool rightToLeft = false) {
     using L = YachtScoreSheetLayout;
     const host::RgbaBitmap page = drawScoreSheet(pad.data());
     const int left = static_cast<int>(L::mirroredX(boxLeft, width, rightToLeft));
@@ -155,21 +155,22 @@ inline std::shared_ptr<host::ModelEntity> inkPlane(const YachtScorePad& pad, int
     return plane;
 }
 inline std::shared_ptr<host::ModelEntity> namePlane(const YachtScorePad& pad, double rowTop,
-                                             bool rightToLeft = false) {
+                                                    bool rightToLeft = false) {
     using L = YachtScoreSheetLayout;
     // Inside the row's rules, from the name's left edge to the seats' column.
     return inkPlane(pad, 22, static_cast<int>(rowTop) + 6, static_cast<int>(L::nameColumnWidth) - 34,
                     static_cast<int>(L::rowHeight) - 12, rightToLeft);
 }
 // A seat's cell in a row (a category's or the total's), inside its rules.
-inline std::shared_ptr<host::ModelEntity> cellPlane(const YachtScorePad& pad, std::size_t seat, double rowTop) {
+inline std::shared_ptr<host::ModelEntity> cellPlane(const YachtScorePad& pad, std::size_t seat,
+                                                    double rowTop) {
     using L = YachtScoreSheetLayout;
     const auto columns = pad.data().columns.size();
     return inkPlane(pad, static_cast<int>(L::columnLeft(columns, seat)) + 4, static_cast<int>(rowTop) + 4,
                     static_cast<int>(L::columnWidth(columns)) - 8, static_cast<int>(L::rowHeight) - 8);
 }
 inline std::shared_ptr<host::ModelEntity> namePlane(const YachtScorePad& pad, YachtCategory category,
-                                             bool rightToLeft = false) {
+                                                    bool rightToLeft = false) {
     return namePlane(pad, YachtScoreSheetLayout::rowTop(category), rightToLeft);
 }
 
