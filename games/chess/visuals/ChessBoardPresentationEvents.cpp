@@ -9,6 +9,7 @@
 #include "games/chesswright/Human.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/foundation/Overloaded.hpp"
 
@@ -60,19 +61,19 @@ constexpr double transformSeconds = 1.5;
 
 platform::QFString endText(const ChessEndType& end) {
     using platform::QFString;
-    return std::visit(
-        platform::overloaded{
-            [](const ChessEndType::checkMate&) { return QFString::localized("Chess.Checkmate"); },
-            [](const ChessEndType::staleMate&) { return QFString::localized("Chess.Stalemate"); },
-            [](const ChessEndType::outOfTime&) { return QFString::localized("Chess.OutOfTime"); },
-            // Names the side that gave up.
-            [](const ChessEndType::forfeit& forfeit) {
-                const char* loser = forfeit.winner == ChessPieceColor::white ? "Multiplayer.Color.Black"
-                                                                             : "Multiplayer.Color.White";
-                return QFString::localized("Game.Forfeited", {QFString::localized(loser).description()});
-            },
-        },
-        end.value);
+    return std::visit(platform::overloaded{
+                          [](const ChessEndType::checkMate&) { return loc::QFString::Chess::Checkmate(); },
+                          [](const ChessEndType::staleMate&) { return loc::QFString::Chess::Stalemate(); },
+                          [](const ChessEndType::outOfTime&) { return loc::QFString::Chess::OutOfTime(); },
+                          // Names the side that gave up.
+                          [](const ChessEndType::forfeit& forfeit) {
+                              const auto loser = forfeit.winner == ChessPieceColor::white
+                                                     ? loc::QFString::Multiplayer::Color::Black()
+                                                     : loc::QFString::Multiplayer::Color::White();
+                              return loc::QFString::Game::Forfeited(loser.description());
+                          },
+                      },
+                      end.value);
 }
 
 } // namespace
@@ -117,12 +118,11 @@ void ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>&
         const ChessPieceColor mover = pieces_[move->pieceID].color;
         // Between the king and its rook the table pauses, and says that this is a castling.
         if (path == Path::jump)
-            queuePause(castlingSeconds, platform::QFString::localized("Chess.CastlingText"));
+            queuePause(castlingSeconds, loc::QFString::Chess::CastlingText());
         const bool enPassant = move->isEnPassantCapture.value_or(false);
         if (enPassant)
-            queueNote(platform::QFString::localized(mover == ChessPieceColor::black
-                                                        ? "Chess.Hint.EnPassant.Black"
-                                                        : "Chess.Hint.EnPassant.White"));
+            queueNote(mover == ChessPieceColor::black ? loc::QFString::Chess::Hint::EnPassant::Black()
+                                                      : loc::QFString::Chess::Hint::EnPassant::White());
         queueMove(move->pieceID, move->to, move->capturePieceID, move->isMakingHumanMove, path);
         if (path == Path::jump || enPassant)
             queueNote(std::nullopt);
