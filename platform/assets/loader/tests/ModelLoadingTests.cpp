@@ -244,4 +244,9 @@ TEST_F(ModelLoading, AnEssentialTextureThatCannotBeReadFailsItsModelsNamingTheFi
     EXPECT_EQ((*standIn)->width(), 1);
     EXPECT_EQ(platform->textures.size(), 2u);
     EXPECT_EQ(host::countLogLines(log, "the texture /r/T.bundle/faces.png cannot be read"), 1u);
+    // Each of the two models tells, as a fault of the flattened load, the material that failed it.
+    EXPECT_EQ(host::countLogLines(log,
+                                  "didLoadMeshForModelFlattened(modelName:modelDefinition:entity:): Failed "
+                                  "to load material "),
+              2u);
 }
