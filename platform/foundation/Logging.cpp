@@ -1,4 +1,5 @@
 #include "platform/foundation/Logging.hpp"
+#include "platform/foundation/FaultLog.hpp"
 
 #include "platform/foundation/CaseTexts.hpp"
 

@@ -79,11 +79,6 @@ const host::Logger& loggerFor(LogCategory category);
 void logMessage(std::string_view message, LogCategory category,
                 std::source_location location = std::source_location::current());
 
-// The guruMeditation fault entry with `function` written in place of the calling C++ function:
-// for entries that name the operation in the words the rest of the log uses.
-void logFault(std::string_view message, std::string_view function,
-              std::source_location location = std::source_location::current());
-
 // Writes the message at debug level to the game's own logger (category text: the case name).
 void logGameMessage(std::string_view message, SessionType game,
                     std::source_location location = std::source_location::current());

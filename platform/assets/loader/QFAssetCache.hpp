@@ -3,6 +3,7 @@
 #include "platform/assets/QFAssetLoadError.hpp"
 #include "platform/assets/loader/QFAssetDescription.hpp"
 #include "platform/foundation/FatalError.hpp"
+#include "platform/foundation/FaultLog.hpp"
 #include "platform/foundation/Logging.hpp"
 
 #include "host/async/MainLoop.hpp"

@@ -1,4 +1,5 @@
 #include "platform/assets/loader/QFAssetLoader.hpp"
+#include "platform/foundation/FaultLog.hpp"
 
 #include "platform/assets/loader/QFListLoad.hpp"
 
