@@ -49,26 +49,32 @@ void playLightsTurn(TableFixture& f) {
     }
 }
 
-// A place's glow fades in real time: after the same time it is as strong whether that time came
-// as frames of 60 Hz or as one slow frame (a software renderer's), and it is settled once full.
-TEST(BackgammonTableFeedback, APlacesGlowFadesInRealTimeHoweverLongItsFrames) {
+// A place's glow moves a tenth a tick, however long the ticks are: after five ticks it is at half
+// strength, after ten at full, and settled only then; it fades out the same way.
+TEST(BackgammonTableFeedback, APlacesGlowRisesAndFadesATenthATick) {
     const auto model = host::Entity::make("Glow");
     const struct {
-        double frame;
-        int frames;
+        bool wanted;
+        int ticks;
         float strength;
-    } cases[] = {
-        {1.0 / 60, 5, 0.6f}, {1.0 / 12, 1, 0.6f}, {1.0 / 60, 10, 1.0f}, {1.0 / 6, 1, 1.0f}, {0.5, 1, 1.0f}};
+    } cases[] = {{true, 0, 0.0f},  {true, 1, 0.1f},  {true, 5, 0.5f},  {true, 9, 0.9f},
+                 {true, 10, 1.0f}, {true, 14, 1.0f}, {false, 3, 0.7f}, {false, 10, 0.0f}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.frames << " frames of " << c.frame << " s");
+        SCOPED_TRACE(::testing::Message() << c.ticks << " ticks, wanted " << c.wanted);
         BackgammonPlaceGlow glow(BackgammonPosition(), host::Entity::make("Place"), *model, *model,
                                  glm::vec3(0.0f));
         glow.want(false, true, false);
-        for (int i = 0; i < c.frames; ++i) {
-            glow.step(c.frame);
+        if (!c.wanted) {
+            for (int i = 0; i < 10; ++i) {
+                glow.step();
+            }
+            glow.want(false, false, false);
+        }
+        for (int i = 0; i < c.ticks; ++i) {
+            glow.step();
         }
         EXPECT_NEAR(glow.dropStrength(), c.strength, 1e-5f);
-        EXPECT_EQ(glow.isSettled(), c.strength == 1.0f);
+        EXPECT_EQ(glow.isSettled(), c.strength == (c.wanted ? 1.0f : 0.0f));
     }
 }
 
@@ -99,7 +105,7 @@ TEST(BackgammonTableFeedback, APlaceOnlyBothDiceReachGlowsInTheDoubleLook) {
                                              named("DoubleHoveredPip")};
         glow.setPips(pips);
         glow.want(false, true, c.hovered, c.far);
-        glow.step(1.0);
+        glow.step();
         ASSERT_TRUE(glow.shownDropGlow());
         EXPECT_EQ(glow.shownDropGlow()->name(), c.glow);
         for (const auto& pip : {pips.pip, pips.doublePip, pips.hoveredPip, pips.doubleHoveredPip}) {
@@ -186,9 +192,12 @@ TEST(BackgammonTableFeedback, HighlightsTintYellowOverAFifthOfASecond) {
             },
             model->model()->materials.front());
     };
-    // Strength 0.1 at once, then 0.4 after 0.05 s: eased, 0.1 shows 1/82 and 0.4 shows 4/13.
+    // Strength 0.1 after a tick, then 0.4 after three more: eased, 0.1 shows 1/82 and 0.4 shows 4/13.
+    tray.step();
     EXPECT_NEAR(opacity(), 0.01f / 0.82f, 1e-4f);
-    tray.step(0.05);
+    for (int i = 0; i < 3; ++i) {
+        tray.step();
+    }
     EXPECT_NEAR(opacity(), 0.16f / 0.52f, 1e-4f);
     EXPECT_FLOAT_EQ(tray.shownDropGlow()->scale().x, 1.0f) << "the tray's glow keeps its size";
 }
