@@ -3,7 +3,9 @@
 #include "games/backgammon/visuals/tests/BackgammonTableFixture.hpp"
 
 #include "host/scene/Material.hpp"
+#include "host/scene/MeshResource.hpp"
 #include "host/scene/ModelComponent.hpp"
+#include "host/scene/TextureResource.hpp"
 #include "platform/entities/EntityHelpers.hpp"
 #include "platform/entities/tests/RecordingAudio.hpp"
 #include "host/ui/tests/TestSupportRendering.hpp"
@@ -587,17 +589,35 @@ namespace backgammon {
 namespace {
 
 // The colour texture a model's first material shows: models of one look share it.
-std::optional<host::BaseColorParameter> baseColorOf(const host::Entity& model) {
-    if (const auto* component = model.get<host::ModelComponent>();
-        component && !component->materials.empty()) {
+// The colour a texture shows at a point of the model's first vertex; black without a texture.
+glm::u8vec4 texel(const std::optional<host::MaterialTexture>& texture, glm::vec2 uv) {
+    if (!texture || !texture->resource) {
+        return glm::u8vec4(0);
+    }
+    const auto& bitmap = texture->resource->bitmap();
+    const int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(bitmap.width)), 0, bitmap.width - 1);
+    const int y =
+        std::clamp(static_cast<int>(uv.y * static_cast<float>(bitmap.height)), 0, bitmap.height - 1);
+    const auto at = static_cast<std::size_t>((y * bitmap.width + x) * 4);
+    return {bitmap.pixels[at], bitmap.pixels[at + 1], bitmap.pixels[at + 2], bitmap.pixels[at + 3]};
+}
+
+// How a glow model looks: its base and emissive colours where its mesh samples them (the glows
+// share the board's atlases, each mesh sampling its own part).
+std::optional<std::pair<glm::u8vec4, glm::u8vec4>> lookOf(const host::Entity& model) {
+    if (const auto* component = model.get<host::ModelComponent>(); component && component->mesh &&
+                                                                   !component->materials.empty() &&
+                                                                   !component->mesh->data().uvs.empty()) {
         if (const auto* material =
                 std::get_if<host::PhysicallyBasedMaterial>(&component->materials.front())) {
-            return material->baseColor;
+            const glm::vec2 uv = component->mesh->data().uvs.front();
+            return std::pair{texel(material->baseColor.texture, uv),
+                             texel(material->emissiveColor.texture, uv)};
         }
     }
     for (const auto& child : model.children()) {
-        if (auto color = baseColorOf(*child)) {
-            return color;
+        if (auto look = lookOf(*child)) {
+            return look;
         }
     }
     return std::nullopt;
@@ -660,8 +680,8 @@ TEST(BackgammonTableFeedback, EveryModelLoadsAndTraysDoublesAndHoversHaveLooksOf
         {&M::selectedHighlightedDoublePip, &M::doubleHoveredPip},
     };
     for (const auto& [a, b] : distinct) {
-        const auto first = baseColorOf(*(assets.*a).entity);
-        const auto second = baseColorOf(*(assets.*b).entity);
+        const auto first = lookOf(*(assets.*a).entity);
+        const auto second = lookOf(*(assets.*b).entity);
         ASSERT_TRUE(first && second);
         EXPECT_NE(*first, *second);
     }
