@@ -9,15 +9,24 @@
 
 namespace chess::geometry {
 
-// The board in the chess root's space: white's side towards +z, file a towards -x. Squares
-// are 5 cm, the playing field 40 cm inside a 2.5 cm rim, the top 1.2 cm above the table.
+// The board's squares in the space of its piece root, which stands on the board's top over
+// square a1 (engine index 0): files run towards -x, ranks towards +z, 5 cm apart. The chess root
+// above it is turned half round on the table, so white's side lies towards the table's +z and
+// file a towards its -x. The playing field reaches half a square beyond the outer squares'
+// centres. `boardTop` is the stand-in board's top above the table, `boardSize` its side.
 inline constexpr float squareSize = 0.05f;
 inline constexpr float boardTop = 0.012f;
 inline constexpr float boardSize = 0.45f;
+inline constexpr float fieldMinX = -0.375f, fieldMaxX = 0.025f, fieldMinZ = -0.025f, fieldMaxZ = 0.375f;
 
-inline host::Vec3 squareCentre(chesswright::BoardLocation square, float height = boardTop) {
-    return {-0.175f + squareSize * static_cast<float>(square.x()), height,
-            0.175f - squareSize * static_cast<float>(square.y())};
+// The centre of a square, `height` above the board's top.
+inline host::Vec3 squareCentre(chesswright::BoardLocation square, float height = 0.0f) {
+    return {static_cast<float>(square.x()) * -squareSize, height,
+            static_cast<float>(square.y()) * squareSize};
+}
+// The centre of the playing field, between d4 and e5.
+inline host::Vec3 fieldCentre() {
+    return {3.5f * -squareSize, 0.0f, 3.5f * squareSize};
 }
 
 // The turn hint lies on the table beyond the board's near edge, on the viewer's side, in the
@@ -47,22 +56,22 @@ inline host::Vec3 badgePlace(bool white) {
             side * (hintBoxDistance - 0.02f)};
 }
 
-// The square under a point of the root's space, or nothing off the board (or for a point that
+// The square under a point of the piece root's space, or nothing off the board (or for a point that
 // is not finite).
 inline std::optional<chesswright::BoardLocation> squareAt(const host::Vec3& point) {
     if (!std::isfinite(point.x) || !std::isfinite(point.z))
         return std::nullopt;
-    const float file = std::round((point.x + 0.175f) / squareSize);
-    const float rank = std::round((0.175f - point.z) / squareSize);
+    const float file = std::round(point.x / -squareSize);
+    const float rank = std::round(point.z / squareSize);
     if (file < 0.0f || file > 7.0f || rank < 0.0f || rank > 7.0f)
         return std::nullopt;
     return chesswright::BoardLocation::initWithXY(static_cast<int>(file), static_cast<int>(rank));
 }
 
-// The graveyards beside the board: forty plots a colour, four files outwards from the board's
-// edge by ten along it, 4.5 cm apart and each a little off its grid point, so that the
-// captured pieces do not stand in a drill line. White's captures lie on the -x side, starting
-// at white's end; black's on the +x side, starting at black's end. Filled one file at a time.
+// The graveyards beside the board, in the table's (the game root's) space: forty plots a colour, four files
+// outwards from the board's edge by ten along it, 4.5 cm apart and each a little off its grid point, so that
+// the captured pieces do not stand in a drill line. White's captures lie on the -x side, starting at white's
+// end; black's on the +x side, starting at black's end. Filled one file at a time.
 inline constexpr int graveyardFiles = 4;
 inline constexpr int graveyardRows = 10;
 inline constexpr int graveyardPlotCount = graveyardFiles * graveyardRows;

@@ -155,6 +155,10 @@ void ChessBoardPresentation::queuePromotion(const PromotedTypeForPawn& request) 
                              platform::LogCategory::guruMeditation);
         return;
     }
+    if (!found->second.entity->parent()) {
+        platform::logMessage("piece dont have a parent", platform::LogCategory::guruMeditation);
+        return;
+    }
     // A restored position shows the pawn on its last rank already.
     const auto from = found->second.square;
     if (!from || *from == request.toLocation)
@@ -201,7 +205,7 @@ void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<
                           offsets_->cancelReturn(*entity);
                           *start = startOf(*entity, root_.get(), end);
                           *target = end;
-                          entity->setScale({1.0f, 1.0f, 1.0f});
+                          standAtRestSize(*entity);
                           // A person's piece is set down where it was let go; anyone else's slides over.
                           // A promoted pawn is set down with the piece sound.
                           play(promotion   ? assets_.placePieceSound
@@ -209,7 +213,12 @@ void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<
                                            : assets_.slideSound,
                                *entity);
                           auto taken = takes ? pieceEntity(*captured) : nullptr;
-                          if (taken && ChessCaptureFight::canFight(*entity, *taken)) {
+                          const bool canFight = taken && ChessCaptureFight::canFight(*entity, *taken);
+                          if (canFight && promotion) {
+                              // A promotion's fight sets off with the pawn, which slides all the way.
+                              *captureStarted = true;
+                              fightAlongside(view, pieces_[*captured]);
+                          } else if (canFight) {
                               // A fight: the capturing piece stops short of the square on its way in.
                               *fights = true;
                               *captureStarted = true;
@@ -245,8 +254,28 @@ void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<
                       [this] {
                           return animations_.alongsideRunning();
                       }});
-    if (takes)
+    if (takes && !promotion)
         queueFight(tag, *captured, to, humanMove, fights);
+}
+
+void ChessBoardPresentation::fightAlongside(const PieceView& mover, const PieceView& taken) {
+    const host::Vec3 slot = reserveGraveyardPlot(taken.color);
+    auto fight = std::make_shared<ChessCaptureFight>(
+        mover.entity, taken.entity, root_.get(), 0.0f,
+        ChessCaptureFight::Sounds{assets_.attackSound(mover.type), assets_.captureSound(taken.type)},
+        services_.shadows);
+    auto filed = std::make_shared<bool>(false);
+    animations_.runAlongside(ChessCaptureFight::durationSeconds, [=, this](float t) {
+        fight->advanceTo(t * ChessCaptureFight::durationSeconds);
+        if (t < 1.0f || *filed)
+            return;
+        // The broken piece is filed into its graveyard with its resting look.
+        *filed = true;
+        taken.entity->setPosition(slot, root_.get());
+        taken.entity->setOrientation(restingOrientation(taken.color));
+        fight->restoreCaptured();
+        fileIntoGraveyard(taken, slot);
+    });
 }
 
 void ChessBoardPresentation::queueFight(int tag, int captured, BoardLocation to, bool humanMove,
@@ -258,9 +287,9 @@ void ChessBoardPresentation::queueFight(int tag, int captured, BoardLocation to,
         {[=, this] {
              if (!*fights)
                  return 0.0;
-             *slot = graveyards_.reserve(taken.color);
+             *slot = reserveGraveyardPlot(taken.color);
              *fight = std::make_shared<ChessCaptureFight>(
-                 mover.entity, taken.entity, root_.get(), geometry::boardTop,
+                 mover.entity, taken.entity, root_.get(), 0.0f,
                  ChessCaptureFight::Sounds{assets_.attackSound(mover.type), assets_.captureSound(taken.type)},
                  services_.shadows);
              (*fight)->advanceTo(0.0);
@@ -311,7 +340,7 @@ void ChessBoardPresentation::startCapture(int tag) {
     PieceView& view = pieces_[tag];
     view.square.reset();
     stopListeningTo(view.entity);
-    const host::Vec3 end = graveyards_.reserve(view.color);
+    const host::Vec3 end = reserveGraveyardPlot(view.color);
     const PieceView taken = view;
     auto entity = view.entity;
     const host::Vec3 start = startOf(*entity, root_.get(), end);
@@ -360,7 +389,7 @@ void ChessBoardPresentation::queueReturn(int tag) {
                           offsets_->cancelReturn(*entity);
                           *start = startOf(*entity, root_.get(), end);
                           *from = entity->orientation();
-                          entity->setScale({1.0f, 1.0f, 1.0f});
+                          standAtRestSize(*entity);
                           return motion::returnSeconds;
                       },
                       [entity, start, from, end, resting, this](float t) {
@@ -372,9 +401,15 @@ void ChessBoardPresentation::queueReturn(int tag) {
 }
 
 void ChessBoardPresentation::queueTransform(int tag, ChessPieceType type) {
-    auto it = pieces_.find(tag);
-    if (it == pieces_.end())
+    if (!boardEntity_->findEntity("Board entity") && boardEntity_->name() != "Board entity") {
+        platform::logMessage("Could not find chess board entity", platform::LogCategory::guruMeditation);
         return;
+    }
+    auto it = pieces_.find(tag);
+    if (it == pieces_.end()) {
+        platform::logMessage("there is no old piece", platform::LogCategory::guruMeditation);
+        return;
+    }
     it->second.type = type;
     // The new piece stands at once; the table then holds it for a moment before anything else.
     animations_.push({[this, tag, type] {
@@ -405,7 +440,8 @@ void ChessBoardPresentation::queueTransform(int tag, ChessPieceType type) {
 void ChessBoardPresentation::queueMoveCheckMark(BoardLocation to) {
     // Nothing else is shown while the mark stands over the square; it goes as the step ends.
     animations_.push({[this, to] {
-                          moveMark_->show(geometry::squareCentre(to));
+                          // The viewer sits on white's side unless black alone plays here.
+                          moveMark_->show(geometry::squareCentre(to), !(localBlack_ && !localWhite_));
                           return ChessMoveCheckMark::shownSeconds;
                       },
                       [this](float t) {
@@ -417,8 +453,7 @@ void ChessBoardPresentation::queueMoveCheckMark(BoardLocation to) {
 
 void ChessBoardPresentation::markLastMove(BoardLocation from, BoardLocation to) {
     constexpr float lift = 0.0004f;
-    lastMove_->show(geometry::squareCentre(from, geometry::boardTop + lift),
-                    geometry::squareCentre(to, geometry::boardTop + lift));
+    lastMove_->show(geometry::squareCentre(from, lift), geometry::squareCentre(to, lift));
 }
 
 void ChessBoardPresentation::queuePause(double seconds, std::optional<platform::QFString> note, bool alert) {

@@ -21,8 +21,6 @@ namespace {
 using chesswright::BoardLocation;
 
 constexpr float liftHeight = 0.008f;
-// A hovered, selected or held piece stands a fifth larger.
-constexpr float liftedScale = 1.2f;
 
 } // namespace
 
@@ -62,8 +60,9 @@ void ChessBoardPresentation::setLifted(const std::shared_ptr<host::Entity>& enti
         rest.y += liftHeight;
     offsets_->cancelReturn(*entity);
     entity->setPosition(rest, root_.get());
-    const float scale = lifted ? liftedScale : 1.0f;
-    entity->setScale({scale, scale, scale});
+    // It grows to its lifted size, or back, over its scaler's tenth of a second.
+    if (auto* scaler = entity->get<platform::ScalerComponent>())
+        scaler->big = lifted;
 }
 
 bool ChessBoardPresentation::picksUp(const host::Entity& piece) const {
@@ -144,7 +143,7 @@ void ChessBoardPresentation::pressed(const host::Entity& piece) {
 }
 
 void ChessBoardPresentation::markerClicked(const host::Entity& marker) {
-    if (const auto square = squares_->litSquareOf(marker); square && grab_.selectedTag())
+    if (const auto square = squares_->squareOf(marker); square && grab_.selectedTag())
         grab_.moveHeldPieceTo(geometry::squareCentre(*square), putDownAction());
 }
 
@@ -269,7 +268,7 @@ void ChessBoardPresentation::remoteReleased(const std::vector<std::int64_t>& ids
             continue;
         offsets_->releaseAll(entity.get());
         requestHighlight(entity, ChessPieceUIComponent::HighlightState::none);
-        entity->setScale({1.0f, 1.0f, 1.0f});
+        standAtRestSize(*entity);
         if (cancelled) {
             entity->setPosition(geometry::squareCentre(*square), root_.get());
             continue;

@@ -126,7 +126,7 @@ const RegisterTexture chessPieceShade("chessPieceShade", [](Canvas& c) {
 });
 
 // The atlas of the top-down tokens: 3 x 2 cells (pawn, rook, knight / bishop, queen, king), each
-// a disc of `fill` with a rim and the piece's symbol in `ink`.
+// a disc of `fill` with a rim and the piece's symbol in `ink`, turned half round.
 const RegisterTexture chessTokenAtlas("chessTokenAtlas", [](Canvas& c) {
     static const char* symbols[6] = {"\u265F", "\u265C", "\u265E", "\u265D", "\u265B", "\u265A"};
     cairo_t* cr = c.cr;
@@ -153,8 +153,14 @@ const RegisterTexture chessTokenAtlas("chessTokenAtlas", [](Canvas& c) {
         cairo_set_font_size(cr, r * 1.25);
         cairo_text_extents_t e;
         cairo_text_extents(cr, symbols[i], &e);
-        cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
+        // Turned half round in its cell: a token stands at rest turned half round on the table
+        // for white's player, and so reads upright for them.
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, M_PI);
+        cairo_move_to(cr, -e.width / 2 - e.x_bearing, -e.height / 2 - e.y_bearing);
         cairo_show_text(cr, symbols[i]);
+        cairo_restore(cr);
     }
 });
 
