@@ -175,6 +175,9 @@ private:
 
     // --- the match's events as animations (ChessBoardPresentationEvents.cpp)
     void show(const std::shared_ptr<ChessGameEventProtocol>& event);
+    static void logMismatchedEvent(const std::shared_ptr<ChessGameEventProtocol>& event);
+    // Logs the event as its animations begin.
+    void queueEventStart(const ChessGameEventProtocol& event);
     enum class Path { slide, knightHop, jump };
     // A promotion's move is always slid, set down with the piece sound, and its capture starts at once.
     void queueMove(int tag, chesswright::BoardLocation to, std::optional<int> captured, bool humanMove,

@@ -88,12 +88,16 @@ void ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>&
     gameLog("next visualiser event in queue: " + std::string(rawValue(event->type())));
     if (auto state = eventAs<SetState>(event)) {
         placeAll(state->game->board, state->capturedPieces);
+        queueEventStart(*event);
         holdHintForTheOpening(introSeconds);
     } else if (auto won = eventAs<GameWonByPlayer>(event)) {
+        queueEventStart(*event);
         queueEnd(won->summary.endType);
     } else if (auto stalemate = eventAs<GameEndedInStaleMate>(event)) {
+        queueEventStart(*event);
         queueEnd(stalemate->summary.endType);
     } else if (auto promotion = eventAs<PromotedTypeForPawn>(event)) {
+        queueEventStart(*event);
         queuePromotion(*promotion);
     } else if (auto move = eventAs<GameDidMovePiece>(event)) {
         if (promotedPawn_ == move->pieceID) {
@@ -102,10 +106,17 @@ void ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>&
             castlingKingMoved_ = false;
             return;
         }
+        // A move of a piece the table does not have (a damaged position or message) is told and skipped.
         if (!pieces_.count(move->pieceID)) {
-            gameLog("the table has no piece " + std::to_string(move->pieceID) + " to move; skipped");
+            platform::logMessage("there is no chess piece with tag " + std::to_string(move->pieceID),
+                                 platform::LogCategory::guruMeditation);
             return;
         }
+        if (!pieces_[move->pieceID].entity->parent()) {
+            platform::logMessage("piece dont have a parent", platform::LogCategory::guruMeditation);
+            return;
+        }
+        queueEventStart(*event);
         // A castling moves the king two files and then its rook, which jumps over the king.
         Path path = Path::slide;
         if (move->pieceType == chesswright::PieceType::knight)
@@ -133,11 +144,52 @@ void ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>&
         if (move->isMakingHumanMove && !local && path != Path::jump)
             queueMoveCheckMark(move->to);
     } else if (auto invalid = eventAs<GameInvalidMovePiece>(event)) {
-        queueReturn(invalid->pieceID);
+        if (!pieces_.count(invalid->pieceID))
+            platform::logMessage("ther are no chessPieceEntity", platform::LogCategory::guruMeditation);
+        else {
+            queueEventStart(*event);
+            queueReturn(invalid->pieceID);
+        }
     } else if (auto snap = eventAs<SnapPiece>(event)) {
         queueReturn(snap->pieceId);
     } else if (auto transform = eventAs<GameDidTransformPiece>(event)) {
+        queueEventStart(*event);
         queueTransform(transform->pieceID, transform->newType);
+    } else {
+        logMismatchedEvent(event);
+    }
+}
+
+// The event's animations start once those of the events before it have played.
+void ChessBoardPresentation::queueEventStart(const ChessGameEventProtocol& event) {
+    animations_.pushAction(
+        [type = std::string(rawValue(event.type()))] { gameLog("Next event in the queue: " + type); });
+}
+
+// An event whose kind names a class it is not of is told, and left unplayed.
+void ChessBoardPresentation::logMismatchedEvent(const std::shared_ptr<ChessGameEventProtocol>& event) {
+    const auto tell = [&](auto* ofClass, const char* text) {
+        using Class = std::remove_pointer_t<decltype(ofClass)>;
+        if (!eventAs<Class>(event))
+            platform::logMessage(text, platform::LogCategory::guruMeditation);
+    };
+    switch (event->type()) {
+    case ChessGameEventEnum::gameInvalidMovePiece:
+        return tell(static_cast<GameInvalidMovePiece*>(nullptr), "cannot cast event to GameInvalidMovePiece");
+    case ChessGameEventEnum::gameDidTransformPiece:
+        return tell(static_cast<GameDidTransformPiece*>(nullptr),
+                    "cannot cast event to GameDidTransformPiece");
+    case ChessGameEventEnum::gameWonByPlayer:
+        return tell(static_cast<GameWonByPlayer*>(nullptr), "cannot cast event to GameWonByPlayer");
+    case ChessGameEventEnum::gameEndedInStaleMate:
+        return tell(static_cast<GameEndedInStaleMate*>(nullptr), "cannot cast event to GameEndedInStaleMate");
+    case ChessGameEventEnum::gameDidChangeCurrentPlayer:
+        return tell(static_cast<GameDidChangeCurrentPlayer*>(nullptr),
+                    "cannot cast event to GameDidChangeCurrentPlayer");
+    case ChessGameEventEnum::setState:
+        return tell(static_cast<SetState*>(nullptr), "Can't unwrap chess event to SetState!");
+    default:
+        return;
     }
 }
 
@@ -401,7 +453,7 @@ void ChessBoardPresentation::queueReturn(int tag) {
 }
 
 void ChessBoardPresentation::queueTransform(int tag, ChessPieceType type) {
-    if (!boardEntity_->findEntity("Board entity") && boardEntity_->name() != "Board entity") {
+    if (!chessRoot_->findEntity("Board entity")) {
         platform::logMessage("Could not find chess board entity", platform::LogCategory::guruMeditation);
         return;
     }

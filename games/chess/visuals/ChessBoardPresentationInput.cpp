@@ -2,6 +2,8 @@
 
 #include "games/chess/visuals/ChessBoardGeometry.hpp"
 
+#include "platform/foundation/Logging.hpp"
+
 #include <algorithm>
 #include <variant>
 
@@ -202,10 +204,15 @@ void ChessBoardPresentation::putDown(const ChessGrabState::State& held, const ho
     }
     requestHighlight(entity, ChessPieceUIComponent::HighlightState::none);
     queueReturn(*tag);
-    if (over == from)
+    if (over == from) {
+        platform::logGameMessage("Dropping at the same position as pickup = cancel",
+                                 platform::SessionType::chess);
         play(assets_.placeSound(pieces_.at(*tag).type), *entity);
-    if (listener && over == from)
-        listener->pieceReturned(*tag);
+        if (listener)
+            listener->pieceReturned(*tag);
+        else
+            platform::logMessage("ChessNetwork has already been deallocated.", platform::LogCategory::spam);
+    }
     remoteDrags_.releaseOwnership();
 }
 
