@@ -68,10 +68,9 @@ inline std::optional<chesswright::BoardLocation> squareAt(const host::Vec3& poin
     return chesswright::BoardLocation::initWithXY(static_cast<int>(file), static_cast<int>(rank));
 }
 
-// The graveyards beside the board, in the table's (the game root's) space: forty plots a colour, four files
-// outwards from the board's edge by ten along it, 4.5 cm apart and each a little off its grid point, so that
-// the captured pieces do not stand in a drill line. White's captures lie on the -x side, starting at white's
-// end; black's on the +x side, starting at black's end. Filled one file at a time.
+// The graveyards beside the board: forty plots a colour, four files outwards from the board's
+// edge by ten along it, 4.5 cm apart and each a little off its grid point, so that the captured
+// pieces do not stand in a drill line. Filled one file at a time.
 inline constexpr int graveyardFiles = 4;
 inline constexpr int graveyardRows = 10;
 inline constexpr int graveyardPlotCount = graveyardFiles * graveyardRows;
@@ -79,15 +78,23 @@ inline constexpr float graveyardSpacing = 0.045f;
 // The farthest a plot lies from its grid point along each axis.
 inline constexpr float graveyardJitter = graveyardSpacing * 0.01f;
 
-// The n-th plot of a colour's graveyard on the exact grid; `jitter` (each -1..1) moves it off.
+// Where a graveyard stands in the board entity, from the board model's bounds: the graveyard of
+// white pieces 2.5 cm beyond the upper corner's x and within its z, that of black pieces likewise
+// at the lower corner; at the height of the board's foot.
+inline host::Vec3 graveyardPlace(bool whitePieces, const host::Vec3& lower, const host::Vec3& upper) {
+    return whitePieces ? host::Vec3(upper.x + 0.025f, 0.0f, upper.z - 0.025f)
+                       : host::Vec3(lower.x - 0.025f, 0.0f, lower.z + 0.025f);
+}
+
+// The n-th plot of a colour's graveyard in the graveyard's own space, on the exact grid; the
+// jitters (each -1..1) move it off: file c and row r give (u, 0, -v) for white pieces and
+// (-u, 0, v) for black ones, u = 0.045 c and v = 0.045 r.
 inline host::Vec3 graveyardSlot(bool whitePiece, int index, float jitterAcross = 0.0f,
                                 float jitterAlong = 0.0f) {
-    const float side = whitePiece ? -1.0f : 1.0f;
     const int column = index / graveyardRows, row = index % graveyardRows;
-    const float across =
-        0.25f + graveyardSpacing * static_cast<float>(column) + graveyardJitter * jitterAcross;
-    const float along = graveyardSpacing * static_cast<float>(row) + graveyardJitter * jitterAlong;
-    return {side * across, 0.0f, side * (-0.2f + along)};
+    const float u = graveyardSpacing * static_cast<float>(column) + graveyardJitter * jitterAcross;
+    const float v = graveyardSpacing * static_cast<float>(row) + graveyardJitter * jitterAlong;
+    return whitePiece ? host::Vec3(u, 0.0f, -v) : host::Vec3(-u, 0.0f, v);
 }
 
 } // namespace chess::geometry

@@ -7,12 +7,16 @@
 
 #include "host/scene/CollisionComponent.hpp"
 #include "host/scene/MeshResource.hpp"
+#include "host/scene/ModelComponent.hpp"
 #include "platform/entities/EntityAudio.hpp"
 #include "platform/entities/EntityHelpers.hpp"
 #include "platform/entities/ScalerComponent.hpp"
 #include "platform/foundation/EarliestDue.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "runner/tableservices/PieceShadows.hpp"
+
+#include <source_location>
+#include <string>
 
 namespace chess {
 
@@ -103,9 +107,16 @@ void ChessBoardPresentation::build() {
         board_->addChild(shadow);
     }
     boardEntity_->addChild(board_);
-    // The graveyards are laid out beside the board's mesh; a board file without one is told.
-    if (!board_->has<host::ModelComponent>())
+    // The graveyards are laid out beside the board's mesh; a board file without one is told, and
+    // they stand beside the stand-in board's size.
+    const auto* boardModel = board_->get<host::ModelComponent>();
+    if (!boardModel || !boardModel->mesh)
         logFault("No board.model for graveyard");
+    const float half = geometry::boardSize / 2;
+    graveyards_.build(*boardEntity_,
+                      boardModel && boardModel->mesh
+                          ? boardModel->mesh->bounds()
+                          : host::BoundingBox{{-half, 0.0f, -half}, {half, geometry::boardTop, half}});
     const float top = meshTop(*board_);
     generateCollisionShapes(*board_);
     if (auto* collision = board_->get<host::CollisionComponent>())
@@ -225,11 +236,11 @@ host::Quat ChessBoardPresentation::restingOrientation(ChessPieceColor color) con
 }
 
 host::Vec3 ChessBoardPresentation::reserveGraveyardPlot(ChessPieceColor color) {
-    return root_->convertPositionFrom(graveyards_.reserve(color), gameRoot_.get());
+    return root_->convertPositionFrom(graveyards_.reserve(color), graveyards_.graveyard(color).get());
 }
 
 host::Vec3 ChessBoardPresentation::graveyardPlot(ChessPieceColor color, int index) const {
-    return root_->convertPositionFrom(graveyards_.plot(color, index), gameRoot_.get());
+    return root_->convertPositionFrom(graveyards_.plot(color, index), graveyards_.graveyard(color).get());
 }
 
 void ChessBoardPresentation::standAtRestSize(host::Entity& piece) {

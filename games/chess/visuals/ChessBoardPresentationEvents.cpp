@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <variant>
 
 // How the match's events look on the table. They play one after the other: a move slides (a
@@ -383,7 +384,12 @@ void ChessBoardPresentation::queueFight(int tag, int captured, BoardLocation to,
 }
 
 void ChessBoardPresentation::fileIntoGraveyard(const PieceView& view, const host::Vec3& slot) {
-    view.entity->set(ChessPieceGraveyardComponent{slot, 1.0, restingOrientation(view.color)});
+    // The piece becomes a child of its graveyard, keeping its local turn and size, at its plot.
+    const auto& graveyard = graveyards_.graveyard(view.color);
+    const host::Vec3 plot = graveyard->convertPositionFrom(slot, root_.get());
+    graveyard->addChild(view.entity);
+    view.entity->setPosition(plot);
+    view.entity->set(ChessPieceGraveyardComponent{plot, 1.0, restingOrientation(view.color)});
     if (auto radius = ChessPieceOffsetHandler::footprintRadius(assets_.configuration.cosmeticID, view.type))
         offsets_->registerPiece(view.entity, *radius, false);
 }

@@ -2,6 +2,7 @@
 
 #include "games/chess/visuals/ChessBoardGeometry.hpp"
 
+#include "platform/entities/ScalerComponent.hpp"
 #include "platform/foundation/Logging.hpp"
 
 #include <algorithm>

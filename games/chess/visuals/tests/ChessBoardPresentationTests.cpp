@@ -212,6 +212,8 @@ TEST(ChessBoardPresentation, ClickThenClickPlaysAMoveAndCapturesGoToTheGraveyard
     EXPECT_FALSE(f.board->squareOf(victim).has_value());
     EXPECT_NEAR(f.board->pieceEntity(victim)->position(f.board->root().get()).x,
                 f.board->graveyardPlot(ChessPieceColor::black, 0).x, 1e-4f);
+    EXPECT_EQ(f.board->pieceEntity(victim)->parent()->name(), "White Player's Graveyard")
+        << "the taken black piece is filed into white's graveyard";
 
     // Black answers by a click on a lit marker.
     f.board->pressed(f.entityOn(GridPosition::e8));

@@ -72,26 +72,45 @@ TEST(ChessBoardPresentation, TheOpeningStandsOnItsSquaresWithWhiteNearest) {
 }
 
 // The captured pieces of a colour lie in four files of ten beside the board, each plot a little
-// off its grid point, drawn anew for every board.
+// off its grid point, drawn anew for every board. Black's graveyard of white pieces stands at the
+// board's -x side (black's right), its first plot at black's end; white's graveyard of black
+// pieces at +x (white's right), its first plot at white's end. (A board of the stand-in's size,
+// 0.45 m: the graveyards stand 2.5 cm beyond its corners.)
 TEST(ChessBoardPresentation, TheGraveyardsHaveFortyJitteredPlotsAColour) {
     TableFixture f;
     f.startSettled(Chess::newGameCreationData({}));
+    struct Side {
+        ChessPieceColor pieces;
+        const char* name;
+        host::Vec3 firstPlot, eleventhPlot; // on the table, off the jitter
+    };
+    const Side sides[] = {
+        {ChessPieceColor::white, "Black Player's Graveyard", {-0.25f, 0.0f, -0.2f}, {-0.295f, 0.0f, -0.2f}},
+        {ChessPieceColor::black, "White Player's Graveyard", {0.25f, 0.0f, 0.2f}, {0.295f, 0.0f, 0.2f}},
+    };
     int offGrid = 0;
-    for (const auto color : {ChessPieceColor::white, ChessPieceColor::black}) {
+    for (const Side& side : sides) {
+        SCOPED_TRACE(side.name);
+        const auto graveyard = f.gameRoot->findEntity(side.name);
+        ASSERT_TRUE(graveyard);
+        const auto onTable = [&](int i) {
+            return f.gameRoot->convertPositionFrom(f.board->graveyardPlot(side.pieces, i),
+                                                   f.board->root().get());
+        };
+        EXPECT_LT(glm::distance(onTable(0), side.firstPlot), 2 * geometry::graveyardJitter);
+        EXPECT_LT(glm::distance(onTable(10), side.eleventhPlot), 2 * geometry::graveyardJitter)
+            << "the 11th starts the next file";
         for (int i = 0; i < geometry::graveyardPlotCount; ++i) {
             const host::Vec3 plot =
-                f.gameRoot->convertPositionFrom(f.board->graveyardPlot(color, i), f.board->root().get());
-            const host::Vec3 grid = geometry::graveyardSlot(color == ChessPieceColor::white, i);
+                graveyard->convertPositionFrom(f.board->graveyardPlot(side.pieces, i), f.board->root().get());
+            const host::Vec3 grid = geometry::graveyardSlot(side.pieces == ChessPieceColor::white, i);
             EXPECT_LE(std::abs(plot.x - grid.x), geometry::graveyardJitter + 1e-6f);
             EXPECT_LE(std::abs(plot.z - grid.z), geometry::graveyardJitter + 1e-6f);
-            EXPECT_GT(std::abs(plot.x), geometry::boardSize / 2) << "beside the board";
+            EXPECT_GT(std::abs(onTable(i).x), geometry::boardSize / 2) << "beside the board";
             offGrid += glm::distance(plot, grid) > 1e-6f ? 1 : 0;
         }
     }
     EXPECT_GT(offGrid, 70);
-    EXPECT_NEAR(geometry::graveyardSlot(false, 10).x - geometry::graveyardSlot(false, 0).x, 0.045f, 1e-6f)
-        << "the 11th starts the next file";
-    EXPECT_NEAR(geometry::graveyardSlot(false, 9).z - geometry::graveyardSlot(false, 0).z, 9 * 0.045f, 1e-6f);
 }
 
 // The board model is the skin's board turned half round in the half-turned chess root, hit through
