@@ -12,6 +12,7 @@
 
 #include "host/scene/ShadeBaseColors.hpp"
 #include "host/ui/ViewHost.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/analytics/MatchEndTracker.hpp"
 #include "platform/assets/EssentialFaces.hpp"
 #include "platform/foundation/Logging.hpp"
@@ -53,7 +54,7 @@ std::shared_ptr<platform::AnyButton> makeConfirmButton(const platform::InGameWid
                                                        std::function<void()> action) {
     constexpr float confirmButtonScale = 1.4f;
     constexpr float captionRowMm = 22.0f;
-    const auto caption = platform::QFString::localized("Yacht.Scoresheet.Confirm");
+    const auto caption = loc::QFString::Yacht::Scoresheet::Confirm();
     auto button = platform::QFButton::make(caption, {}, widgets.inputCoordinator,
                                            darkerPlates(widgets.uiAssets), std::move(action));
     const auto engraved = platform::QFLabelStyle::engravedDark16();
