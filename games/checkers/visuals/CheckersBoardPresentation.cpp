@@ -173,6 +173,10 @@ void CheckersBoardPresentation::refreshGlows() {
 
 void CheckersBoardPresentation::followRemoteDrags(const std::vector<CheckersPosition>& squares) {
     followed_ = squares;
+    // The other side's turn fades what is still lit over 0.5 s from now, and its pieces follow
+    // from the start of that fade.
+    if (!squares.empty() && highlights_ == CheckersTurnHighlights{})
+        fadeElapsed_ = 0.0;
     if (!services_.pickupSynchronizer)
         return;
     for (const auto& proxy : syncProxies_)
