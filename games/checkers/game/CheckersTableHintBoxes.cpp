@@ -25,7 +25,7 @@ constexpr float boxScale = 1.5f;
 constexpr float badgeScale = 1.6f;
 constexpr float shownPlateHalfWidth = 0.0925f * boxScale * platform::QFHintBox::fullScale;
 constexpr float badgeHalfSize = 0.015f * badgeScale;
-const glm::vec3 badgeForSeatZero{shownPlateHalfWidth + badgeHalfSize + 0.004f, 0.025f, boxDistance};
+const glm::vec3 badgeForSeatZero{shownPlateHalfWidth + badgeHalfSize + 0.004f, 0.06f, boxDistance};
 
 // The name under a badge, in the badge's own size: its line in millimetres, the widest it is
 // drawn (a longer name shrinks to it), the plate's margin round the text's plane and its
@@ -33,7 +33,7 @@ const glm::vec3 badgeForSeatZero{shownPlateHalfWidth + badgeHalfSize + 0.004f, 0
 // holds it above 4.5:1.
 constexpr float nameRowMm = 17.0f;
 constexpr float nameMaxWidth = 0.06f;
-constexpr float nameBelowBadge = 0.024f;
+constexpr float nameBelowBadge = 0.042f;
 constexpr float namePlateMargin = 0.003f;
 constexpr float namePlateThickness = 0.0008f;
 constexpr host::Color namePlateTint{0.02f, 0.016f, 0.012f, 1.0f};

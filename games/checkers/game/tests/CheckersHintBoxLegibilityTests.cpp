@@ -69,6 +69,13 @@ struct CheckersWindow {
         const platform::CatalogueModelRequest request;
         request.modelWithHierarchy(assets->hintBoxModel, U::uiHintBoxHintBoxModel());
         request.modelFlattened(assets->hintBoxHeaderModel, U::uiHintBoxHeaderHintBoxHeaderModel());
+        // The badges as the game loads them: the rim, the player's plate and the bot's.
+        request.modelFlattened(assets->nameTagIconRimNameTagIconRimModel,
+                               U::uiNameTagIconRimNameTagIconRimModel());
+        request.modelFlattened(assets->nameTagIconPlateSinglePlayerNameTagIconModel,
+                               U::uiNameTagIconPlateSinglePlayerNameTagIconModel());
+        request.modelFlattened(assets->nameTagIconPlateAIRedNameTagIconModel,
+                               U::uiNameTagIconPlateAIRedNameTagIconModel());
         boxes = std::make_unique<CheckersTableHintBoxes>(
             platform::InGameWidgets::from(assets, nullptr, nullptr, nullptr), gameRoot,
             std::array<platform::PlayerSlotOccupant, 2>{
@@ -172,6 +179,11 @@ TEST(CheckersHintBoxLegibility, EachBadgeNamesItsPlayerReadably) {
                 << "written in capitals";
             const host::Entity* plane = shownPlane(*label);
             ASSERT_TRUE(plane) << "the name is drawn";
+            // Clear of the badge above it: the plate's top lies below the badge's lowest point.
+            const auto& place = window.boxes->badgePlace(seat);
+            const host::BoundingBox badge = place->children().front()->visualBounds(true, place.get());
+            const host::BoundingBox plate = window.boxes->namePlate(seat)->visualBounds(true, place.get());
+            EXPECT_LT(plate.max.y, badge.min.y) << "the name lies under the badge, not behind it";
             const auto drawn = runner::legibility::measureDrawnText(*image, *window.view.camera(), *plane);
             ASSERT_TRUE(drawn) << "the name shows";
             EXPECT_GE(drawn->heightPixels, runner::legibility::minimumTextPixels);

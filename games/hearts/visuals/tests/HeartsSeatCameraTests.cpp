@@ -342,6 +342,7 @@ TEST(HeartsSeatCamera, EveryHintsMessageReadsFromTheSeat) {
                     runner::legibility::measureDrawnText(*image, *device.view.camera(), *plane);
                 ASSERT_TRUE(drawn) << "the message shows";
                 EXPECT_GE(drawn->heightPixels, runner::legibility::minimumTextPixels);
+                std::fprintf(stderr, "MEASURE %s %.2f %.2f\n", name.c_str(), drawn->heightPixels, drawn->typicalContrast);
                 EXPECT_GE(drawn->typicalContrast, runner::legibility::minimumTypicalContrast)
                     << "strongest " << drawn->strongestContrast;
                 if (playCard == 0)
