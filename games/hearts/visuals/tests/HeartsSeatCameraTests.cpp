@@ -1,3 +1,4 @@
+#include "games/cards/FrenchCardSize.hpp"
 #include "games/hearts/visuals/HeartsPlaceholders.hpp"
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
 #include "games/hearts/visuals/tests/CatalogueManifest.hpp"
@@ -342,7 +343,6 @@ TEST(HeartsSeatCamera, EveryHintsMessageReadsFromTheSeat) {
                     runner::legibility::measureDrawnText(*image, *device.view.camera(), *plane);
                 ASSERT_TRUE(drawn) << "the message shows";
                 EXPECT_GE(drawn->heightPixels, runner::legibility::minimumTextPixels);
-                std::fprintf(stderr, "MEASURE %s %.2f %.2f\n", name.c_str(), drawn->heightPixels, drawn->typicalContrast);
                 EXPECT_GE(drawn->typicalContrast, runner::legibility::minimumTypicalContrast)
                     << "strongest " << drawn->strongestContrast;
                 if (playCard == 0)
@@ -353,6 +353,48 @@ TEST(HeartsSeatCamera, EveryHintsMessageReadsFromTheSeat) {
                 }
             }
         }
+    }
+}
+
+// How tall, in window points, a card's corner rank stands where it lies: the deck draws the rank
+// from 3.5 % of the card's length below its top edge, 14.9 % of its length tall (the bold deck's
+// corner index is 24 % of the length, its rank 62 % of that).
+float rankPoints(const SeatedDevice& device, const cards::CardEntity& card) {
+    const float length = cards::FrenchCardSize::dimensions.z;
+    const float top = -length / 2 + 0.035f * length;
+    return glm::distance(device.onScreen(*card.entity(), {0.0f, 0.0f, top}),
+                         device.onScreen(*card.entity(), {0.0f, 0.0f, top + 0.149f * length}));
+}
+
+// The ranks in the player's hand read at 11 points in every window down to 640 x 800, the hand
+// whole in the window. A window of 320 x 560 frames the same width at half the size: there the
+// ranks stand at least 6.5 points tall. (The table was framed with the side hands' outer edges
+// and a margin beyond: the ranks stood 9.8 points tall at 640 x 800 and 4.9 at 320 x 560.)
+TEST(HeartsSeatCamera, TheHandsRanksReadInEveryWindow) {
+    const struct {
+        glm::vec2 window;
+        float leastPoints;
+    } windows[] = {{{1280.0f, 800.0f}, 11.0f}, {{640.0f, 800.0f}, 11.0f}, {{320.0f, 560.0f}, 6.5f}};
+    for (const auto& w : windows) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(w.window.x)) + "x" +
+                     std::to_string(static_cast<int>(w.window.y)));
+        host::TestMainLoop loop; // the labels draw on the loop
+        SeatedDevice device(0, true, nullptr, w.window);
+        for (int i = 0; i < 60; ++i) {
+            device.view.frame(0.05);
+            loop.runUntilIdle();
+        }
+        float least = 1e9f, left = 1e9f, right = -1e9f;
+        for (const cards::Rank rank : cards::allRanks) {
+            const cards::CardEntity& card = device.table->cardEntity({rank, cards::Suit::hearts});
+            least = std::min(least, rankPoints(device, card));
+            const float half = cards::FrenchCardSize::dimensions.x / 2;
+            left = std::min(left, device.onScreen(*card.entity(), {-half, 0.0f, 0.0f}).x);
+            right = std::max(right, device.onScreen(*card.entity(), {half, 0.0f, 0.0f}).x);
+        }
+        EXPECT_GE(least, w.leastPoints);
+        EXPECT_GE(left, 0.0f) << "the hand is whole in the window";
+        EXPECT_LE(right, w.window.x);
     }
 }
 
