@@ -661,5 +661,59 @@ TEST(HeartsSeatCamera, TheScoreWheelCoversNoCardsHintsOrButtons) {
     }
 }
 
+// "YOUR TURN" over the player's pass hint reads from the seat under the table's light, in
+// English and German, at 1280 x 800 and 640 x 800: its capitals at least 11 pixels tall and a
+// typical stroke at 4.5 to 1 as drawn.
+TEST(HeartsSeatCamera, TheTurnHeaderReadsFromTheSeat) {
+    for (const glm::vec2 window : {glm::vec2(1280.0f, 800.0f), glm::vec2(640.0f, 800.0f)}) {
+        for (const char* language : {"en", "de"}) {
+            const std::string name = std::string(language) + "-" + std::to_string(static_cast<int>(window.x));
+            SCOPED_TRACE(name);
+            Language shown(language);
+            host::TestMainLoop loop; // the labels draw on the loop
+            SeatedDevice device(0, true, catalogueUiAssets(), window);
+            showFullyGrown(device, loop, platform::QFString::localized("Hearts.Hint.TradeLeft"));
+            const auto& hint =
+                dynamic_cast<const platform::QFHintBox&>(*device.table->messageBox(0)->hintBox());
+            std::shared_ptr<host::Entity> plane;
+            float tallest = 0;
+            for (const auto& child : hint.headerLabel()->entity()->children()) {
+                const float inked = child->isEnabled() ? inkPoints(device, *child) : 0.0f;
+                if (inked > tallest)
+                    tallest = inked, plane = child;
+            }
+            ASSERT_TRUE(plane) << "the header is drawn";
+            const auto image =
+                drawnWindow(device, "hearts-header-" + name, runner::legibility::tableLighting());
+            if (!image)
+                PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
+            const auto drawn = runner::legibility::measureDrawnText(*image, *device.view.camera(), *plane);
+            ASSERT_TRUE(drawn) << "the header shows";
+            EXPECT_GE(drawn->heightPixels, runner::legibility::minimumTextPixels);
+            EXPECT_GE(drawn->typicalContrast, runner::legibility::minimumTypicalContrast)
+                << "strongest " << drawn->strongestContrast;
+        }
+    }
+}
+
+// In a window of 320 x 560, in German, the player's box with the longest pass hint lies inside
+// the window and leaves the player's hand uncovered. (It once grew over the whole table.)
+TEST(HeartsSeatCamera, TheHintLeavesTheHandInASmallWindow) {
+    Language shown("de");
+    for (const char* key : {"Hearts.Hint.TradeLeft", "Hearts.Hint.TradeOver", "Hearts.Hint.PlayCard"}) {
+        SCOPED_TRACE(key);
+        host::TestMainLoop loop; // the labels draw on the loop
+        SeatedDevice device(0, true, catalogueUiAssets(), {320.0f, 560.0f});
+        const ScreenOutline box =
+            flatOutline(device, showFullyGrown(device, loop, platform::QFString::localized(key)));
+        drawnWindow(device, std::string("hearts-small-") + key, runner::legibility::tableLighting());
+        EXPECT_TRUE(liesInside(box, {0.0f, 0.0f, device.window.x, device.window.y})) << describe(box);
+        for (const cards::Rank rank : cards::allRanks) {
+            const auto& card = *device.table->cardEntity({rank, cards::Suit::hearts}).entity();
+            EXPECT_FALSE(overlap(box, flatOutline(device, card))) << "the box at " << describe(box);
+        }
+    }
+}
+
 } // namespace
 } // namespace hearts
