@@ -1,6 +1,7 @@
 #include "games/checkers/session/tests/CheckersMatchFixture.hpp"
 
 #include "games/checkers/session/CheckersHints.hpp"
+#include "localizations/QFStringKeys.hpp"
 
 #include <gtest/gtest.h>
 
@@ -127,8 +128,8 @@ TEST(CheckersGame, TheOtherSidesPiecesFollowOnceItsTurnIsShown) {
     ASSERT_TRUE(f.playUntil([&] { return !seen.empty(); }, 10.0));
     const Seen& first = seen.front();
     EXPECT_EQ(first.moves, 1u);
-    EXPECT_EQ(first.hint.header, platform::QFString::localized("Checkers.Hintbox.TheirTurn"));
-    EXPECT_EQ(first.hint.message, platform::QFString::localized("Checkers.Hintbox.WaitingForOpponent"));
+    EXPECT_EQ(first.hint.header, loc::QFString::Checkers::Hintbox::TheirTurn());
+    EXPECT_EQ(first.hint.message, loc::QFString::Checkers::Hintbox::WaitingForOpponent());
     EXPECT_EQ(first.whiteTurn, platform::TurnState::activeTurn);
 }
 

@@ -20,6 +20,7 @@
 #include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
 #include "platform/pictures/CatalogueModelRequest.hpp"
 #include "localizations/Localizations.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/widgets3d/QFHintBox.hpp"
 #include "platform/animation/QFMaterialFactory.hpp"
 #include "runner/legibility/DrawnText.hpp"
@@ -672,7 +673,7 @@ TEST(HeartsSeatCamera, TheTurnHeaderReadsFromTheSeat) {
             Language shown(language);
             host::TestMainLoop loop; // the labels draw on the loop
             SeatedDevice device(0, true, catalogueUiAssets(), window);
-            showFullyGrown(device, loop, platform::QFString::localized("Hearts.Hint.TradeLeft"));
+            showFullyGrown(device, loop, loc::QFString::Hearts::Hint::TradeLeft());
             const auto& hint =
                 dynamic_cast<const platform::QFHintBox&>(*device.table->messageBox(0)->hintBox());
             std::shared_ptr<host::Entity> plane;
@@ -700,13 +701,14 @@ TEST(HeartsSeatCamera, TheTurnHeaderReadsFromTheSeat) {
 // the window and leaves the player's hand uncovered. (It once grew over the whole table.)
 TEST(HeartsSeatCamera, TheHintLeavesTheHandInASmallWindow) {
     Language shown("de");
-    for (const char* key : {"Hearts.Hint.TradeLeft", "Hearts.Hint.TradeOver", "Hearts.Hint.PlayCard"}) {
-        SCOPED_TRACE(key);
+    for (const platform::QFString& hint :
+         {loc::QFString::Hearts::Hint::TradeLeft(), loc::QFString::Hearts::Hint::TradeOver(),
+          loc::QFString::Hearts::Hint::PlayCard()}) {
+        SCOPED_TRACE(hint.key);
         host::TestMainLoop loop; // the labels draw on the loop
         SeatedDevice device(0, true, catalogueUiAssets(), {320.0f, 560.0f});
-        const ScreenOutline box =
-            flatOutline(device, showFullyGrown(device, loop, platform::QFString::localized(key)));
-        drawnWindow(device, std::string("hearts-small-") + key, runner::legibility::tableLighting());
+        const ScreenOutline box = flatOutline(device, showFullyGrown(device, loop, hint));
+        drawnWindow(device, "hearts-small-" + hint.key, runner::legibility::tableLighting());
         EXPECT_TRUE(liesInside(box, {0.0f, 0.0f, device.window.x, device.window.y})) << describe(box);
         for (const cards::Rank rank : cards::allRanks) {
             const auto& card = *device.table->cardEntity({rank, cards::Suit::hearts}).entity();
