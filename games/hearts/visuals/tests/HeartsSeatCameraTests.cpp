@@ -368,9 +368,9 @@ float rankPoints(const SeatedDevice& device, const cards::CardEntity& card) {
 }
 
 // The ranks in the player's hand read at 11 points in every window down to 640 x 800, the hand
-// whole in the window. A window of 320 x 560 frames the same width at half the size: there the
-// ranks stand at least 6.5 points tall. (The table was framed with the side hands' outer edges
-// and a margin beyond: the ranks stood 9.8 points tall at 640 x 800 and 4.9 at 320 x 560.)
+// whole in the window; a window of 320 x 560 frames the same width at half the size, and there
+// the ranks stand at least 6.5 points tall. (Framed with the side hands' outer edges and a margin
+// beyond, the ranks stood 9.8 points tall at 640 x 800 and 4.9 at 320 x 560.)
 TEST(HeartsSeatCamera, TheHandsRanksReadInEveryWindow) {
     const struct {
         glm::vec2 window;
