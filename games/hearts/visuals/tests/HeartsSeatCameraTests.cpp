@@ -629,22 +629,24 @@ TEST(HeartsSeatCamera, TheScoreWheelCoversNoCardsHintsOrButtons) {
             Language shown(language);
             host::TestMainLoop loop; // the labels draw on the loop
             SeatedDevice device(0, true, catalogueUiAssets(), window);
-            const std::vector<HeartsCodableCard> table = midRound();
-            device.table->showCards(table);
-            device.view.frame(1.0 / 60.0);
-            const auto plate = device.gameRoot->findEntity("HeartsScorePlate");
-            ASSERT_TRUE(plate);
-            const ScreenOutline wheel = roundOutline(device, *plate);
-
-            EXPECT_TRUE(liesInside(wheel, clearOfButtons(device))) << "the wheel at " << describe(wheel);
-
-            for (const HeartsCodableCard& card : table) {
-                const auto& entity = *device.table->cardEntity({card.rank, card.suit}).entity();
-                const ScreenOutline outline = flatOutline(device, entity);
-                EXPECT_FALSE(overlap(wheel, outline))
-                    << "the wheel at " << describe(wheel) << " covers a card of " << description(card.pile)
-                    << " at " << describe(outline);
+            // A full hand after the deal, and a round under way.
+            for (const std::vector<HeartsCodableCard>& table : {dealtHands(), midRound()}) {
+                device.table->showCards(table);
+                device.view.frame(1.0 / 60.0);
+                const auto plate = device.gameRoot->findEntity("HeartsScorePlate");
+                ASSERT_TRUE(plate);
+                const ScreenOutline wheel = roundOutline(device, *plate);
+                EXPECT_TRUE(liesInside(wheel, clearOfButtons(device))) << "the wheel at " << describe(wheel);
+                for (const HeartsCodableCard& card : table) {
+                    const auto& entity = *device.table->cardEntity({card.rank, card.suit}).entity();
+                    const ScreenOutline outline = flatOutline(device, entity);
+                    EXPECT_FALSE(overlap(wheel, outline))
+                        << "the wheel at " << describe(wheel) << " covers a card of "
+                        << description(card.pile) << " at " << describe(outline);
+                }
             }
+            const auto plate = device.gameRoot->findEntity("HeartsScorePlate");
+            const ScreenOutline wheel = roundOutline(device, *plate);
 
             if (!inCorner)
                 continue;
