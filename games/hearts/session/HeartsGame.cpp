@@ -277,8 +277,7 @@ void HeartsGame::applyDrop(const std::string& operation, const std::vector<cards
     if (!steps) {
         return;
     }
-    log("got networked command to  drop " + cards::description(moving) + " on " +
-        description(pile));
+    log("got networked command to  drop " + cards::description(moving) + " on " + description(pile));
     if (referee_.ledger().rounds().size() > roundsBefore) {
         reportShootTheMoon(referee_.ledger().rounds()[roundsBefore - 1]);
     }
