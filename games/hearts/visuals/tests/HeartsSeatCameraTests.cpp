@@ -256,6 +256,18 @@ std::optional<host::RgbaBitmap> drawnWindow(SeatedDevice& device, const std::str
     return image;
 }
 
+// A label's shown plane: the one whose ink stands tallest in the device's window.
+std::shared_ptr<host::Entity> shownPlane(const SeatedDevice& device, const platform::QFLabel& label) {
+    std::shared_ptr<host::Entity> plane;
+    float tallest = 0;
+    for (const auto& child : label.entity()->children()) {
+        const float inked = child->isEnabled() ? inkPoints(device, *child) : 0.0f;
+        if (inked > tallest)
+            tallest = inked, plane = child;
+    }
+    return plane;
+}
+
 // The interface kit's own plates, as the game loads them.
 std::shared_ptr<platform::BasicUiAssets> catalogueUiAssets() {
     namespace U = assets3d::UI3DAssetsSmall;
@@ -327,14 +339,7 @@ TEST(HeartsSeatCamera, EveryHintsMessageReadsFromTheSeat) {
                 showFullyGrown(device, loop, platform::QFString::localized(key));
                 const auto& hint =
                     dynamic_cast<const platform::QFHintBox&>(*device.table->messageBox(0)->hintBox());
-                // The label's shown plane: the one whose ink stands tallest.
-                std::shared_ptr<host::Entity> plane;
-                float tallest = 0;
-                for (const auto& child : hint.messageLabel()->entity()->children()) {
-                    const float inked = child->isEnabled() ? inkPoints(device, *child) : 0.0f;
-                    if (inked > tallest)
-                        tallest = inked, plane = child;
-                }
+                const auto plane = shownPlane(device, *hint.messageLabel());
                 ASSERT_TRUE(plane) << "the message is drawn";
                 const auto image =
                     drawnWindow(device, "hearts-hint-" + name, runner::legibility::tableLighting());
@@ -678,13 +683,7 @@ TEST(HeartsSeatCamera, TheTurnHeaderReadsFromTheSeat) {
             showFullyGrown(device, loop, loc::QFString::Hearts::Hint::TradeLeft());
             const auto& hint =
                 dynamic_cast<const platform::QFHintBox&>(*device.table->messageBox(0)->hintBox());
-            std::shared_ptr<host::Entity> plane;
-            float tallest = 0;
-            for (const auto& child : hint.headerLabel()->entity()->children()) {
-                const float inked = child->isEnabled() ? inkPoints(device, *child) : 0.0f;
-                if (inked > tallest)
-                    tallest = inked, plane = child;
-            }
+            const auto plane = shownPlane(device, *hint.headerLabel());
             ASSERT_TRUE(plane) << "the header is drawn";
             const auto image =
                 drawnWindow(device, "hearts-header-" + name, runner::legibility::tableLighting());
