@@ -2,6 +2,7 @@
 
 #include "platform/foundation/QFString.hpp"
 #include "uicomponents/RoomBackdrop.hpp"
+#include "uicomponents/TextStyle.hpp"
 
 #include <filesystem>
 
@@ -54,8 +55,8 @@ View SimpleGameRunnerLoaderView(std::shared_ptr<platform::NetworkParticipantData
                       [participantsAndLoading](const platform::NetworkParticipantDatabase::List& list) {
                           participantsAndLoading.set(list);
                       });
-        auto text = Text(platform::QFString::localized("Menu.Loading").description())
-                        .font(host::Font::named("NotoSerif-Bold", 30))
+        auto text = ui::textStyle(Text(platform::QFString::localized("Menu.Loading").description()),
+                                  ui::TextStyle::loading)
                         .textCaseUppercase()
                         .foregroundStyle(host::Rgba::white())
                         .shadow(host::Rgba::black(), 3, 0, 3)
