@@ -1,5 +1,6 @@
 #include "runner/SimpleGameRunnerLoaderView.hpp"
 
+#include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/QFString.hpp"
 #include "uicomponents/RoomBackdrop.hpp"
 #include "uicomponents/TextStyle.hpp"
@@ -16,20 +17,19 @@ constexpr double cannotOpenTextWidth = 440;
 
 // Why the game cannot open: its title, and the file that cannot be read where it is known.
 View failureText(const SessionLoadError& failure) {
-    std::vector<View> lines{Text(platform::QFString::localized("Menu.CannotOpen.Title").description())
+    std::vector<View> lines{Text(loc::QFString::Menu::CannotOpen::Title().description())
                                 .font(host::Font::named("NotoSerif-Bold", 30))
                                 .foregroundStyle(host::Rgba::white())
                                 .shadow(host::Rgba::black(), 3, 0, 3)
                                 .multilineTextAlignment(host::TextAlignment::center)};
     if (!failure.file().empty()) {
         const auto name = std::filesystem::path(failure.file()).filename().string();
-        lines.push_back(
-            Text(platform::QFString::localized("Menu.CannotOpen.UnreadableFile", {name}).description())
-                .font(host::Font::named("NotoSans-Medium", 20))
-                .foregroundStyle(host::Rgba::white())
-                .shadow(host::Rgba::black(), 3, 0, 3)
-                .multilineTextAlignment(host::TextAlignment::center)
-                .lineLimit(3));
+        lines.push_back(Text(loc::QFString::Menu::CannotOpen::UnreadableFile(name).description())
+                            .font(host::Font::named("NotoSans-Medium", 20))
+                            .foregroundStyle(host::Rgba::white())
+                            .shadow(host::Rgba::black(), 3, 0, 3)
+                            .multilineTextAlignment(host::TextAlignment::center)
+                            .lineLimit(3));
     }
     // As narrow as the bare table between the artwork's cards and dice: a long file name wraps.
     return VStack(HorizontalAlignment::center, 12, std::move(lines))
@@ -55,8 +55,7 @@ View SimpleGameRunnerLoaderView(std::shared_ptr<platform::NetworkParticipantData
                       [participantsAndLoading](const platform::NetworkParticipantDatabase::List& list) {
                           participantsAndLoading.set(list);
                       });
-        auto text = ui::textStyle(Text(platform::QFString::localized("Menu.Loading").description()),
-                                  ui::TextStyle::loading)
+        auto text = ui::textStyle(Text(loc::QFString::Menu::Loading().description()), ui::TextStyle::loading)
                         .textCaseUppercase()
                         .foregroundStyle(host::Rgba::white())
                         .shadow(host::Rgba::black(), 3, 0, 3)
@@ -67,7 +66,7 @@ View SimpleGameRunnerLoaderView(std::shared_ptr<platform::NetworkParticipantData
             message = failureText(*failure);
         auto column = VStack(HorizontalAlignment::center, {Spacer(), message});
         auto row = HStack(VerticalAlignment::center, {Spacer(), column, Spacer()});
-        auto backButton = Button(platform::QFString::localized("Menu.BackButtonLabel").description(), back)
+        auto backButton = Button(loc::QFString::Menu::BackButtonLabel().description(), back)
                               .foregroundColor(host::Rgba::hex(0xF5ECDA))
                               .padding(16);
         return VStack(HorizontalAlignment::center, {row})
