@@ -162,6 +162,8 @@ private:
     void listenTo(const std::shared_ptr<host::Entity>& entity, platform::InputHandlerType type,
                   const std::shared_ptr<host::Entity>& collisionEntity = nullptr);
     void stopListeningTo(const std::shared_ptr<host::Entity>& entity);
+    // Registers a piece in play, hit through its resting look.
+    void listenToPiece(const std::shared_ptr<host::Entity>& piece);
     // How a piece of a colour stands at rest.
     host::Quat restingOrientation(ChessPieceColor color) const;
     // Where a piece in play rests: on its square's centre, turned as at rest.
