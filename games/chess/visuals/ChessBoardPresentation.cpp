@@ -133,8 +133,6 @@ void ChessBoardPresentation::build() {
             auto board = weak.lock();
             return board ? board->restingTransform(entity) : std::nullopt;
         });
-    shadowPlane_ = runner::addShadowPlane(*root_, "Chess Shadow Plane", 0.0f);
-    shadowPlane_->setPosition(geometry::fieldCentre());
     listenTo(board_, platform::InputHandlerType::pressable(squareInput_));
     lastMove_ = std::make_unique<ChessLastMoveMarkers>(
         assets_.lastMoveLine.entity, assets_.lastMoveCircle.entity, *root_, geometry::squareSize);
@@ -223,8 +221,10 @@ void ChessBoardPresentation::castShadow(const std::shared_ptr<host::Entity>& ent
     const auto radius = ChessPieceOffsetHandler::footprintRadius(assets_.configuration.cosmeticID, type);
     if (!radius)
         return;
-    runner::castRoundShadow(services_, entity, *radius, shadowPlane_, 8 * geometry::squareSize,
-                            8 * geometry::squareSize);
+    // The shadow falls on the board's top, the piece root's plane, over the playing field about
+    // its centre (-0.175, 0.175).
+    runner::castRoundShadow(services_, entity, *radius, root_, 8 * geometry::squareSize,
+                            8 * geometry::squareSize, {-0.175f, 0.175f});
 }
 
 // Turned pieces: black's face white across the board. Tokens seen from above all lie alike, their

@@ -248,8 +248,6 @@ private:
     std::shared_ptr<host::Entity> boardEntity_;
     std::shared_ptr<host::Entity> root_;
     std::shared_ptr<host::Entity> board_;
-    // The plane of the board's playing field, where the pieces' shadows lie.
-    std::shared_ptr<host::Entity> shadowPlane_;
     std::map<int, PieceView> pieces_;
     ChessGraveyards graveyards_;
     std::unique_ptr<ChessSquareMarkers> squares_;
