@@ -155,8 +155,8 @@ TEST(RandomFacilities, ClosedFractionsReachBothEnds) {
         double fraction;
     };
     // Draws are taken modulo the count; the lowest ones are rejected as biased.
-    for (const Case c : {Case{count, 0.0}, Case{count + (std::uint64_t{1} << 52), 0.5},
-                         Case{count - 1, 1.0}, Case{2 * count - 1, 1.0}}) {
+    for (const Case c : {Case{count, 0.0}, Case{count + (std::uint64_t{1} << 52), 0.5}, Case{count - 1, 1.0},
+                         Case{2 * count - 1, 1.0}}) {
         SCOPED_TRACE(c.draw);
         ScriptedGenerator generator{{c.draw}};
         EXPECT_EQ(platform::randomClosedUnitDouble(generator), c.fraction);
