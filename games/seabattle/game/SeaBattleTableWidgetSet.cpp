@@ -3,6 +3,7 @@
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 
 #include "host/scene/MeshResource.hpp"
+#include "platform/entities/ScalerComponent.hpp"
 #include "platform/widgets3d/QFHintBox.hpp"
 #include "host/scene/ModelEntity.hpp"
 
@@ -140,6 +141,11 @@ void SeaBattleTableWidgetSet::setHintMessage(const platform::QFString& message, 
 
 void SeaBattleTableWidgetSet::showHint() {
     hint_->show();
+}
+
+float SeaBattleTableWidgetSet::hintGrowth() const {
+    const auto* scaler = hint_->entity()->get<platform::ScalerComponent>();
+    return scaler ? static_cast<float>(scaler->bigScale / platform::QFHintBox::fullScale) : 1.0f;
 }
 
 void SeaBattleTableWidgetSet::hideHint() {
