@@ -103,7 +103,8 @@ TEST(KlondikeTableLegibility, TheScoreAndTheUndoWordReadInEveryWindow) {
                  {std::pair{"score", framed.table->scorePlate().scoreLabel().entity()},
                   std::pair{"undo", framed.table->undoPlate().entity()}}) {
                 SCOPED_TRACE(what);
-                const auto drawn = runner::legibility::measureDrawnText(*image, *framed.view.camera(), *plate);
+                const auto drawn =
+                    runner::legibility::measureDrawnText(*image, *framed.view.camera(), *plate);
                 ASSERT_TRUE(drawn) << "the text shows";
                 EXPECT_GE(drawn->heightPixels, runner::legibility::minimumTextPixels);
                 EXPECT_GE(drawn->typicalContrast, runner::legibility::minimumTypicalContrast)
