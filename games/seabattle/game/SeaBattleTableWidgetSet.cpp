@@ -3,7 +3,6 @@
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 
 #include "host/scene/MeshResource.hpp"
-#include "platform/entities/ScalerComponent.hpp"
 #include "platform/widgets3d/QFHintBox.hpp"
 #include "host/scene/ModelEntity.hpp"
 
@@ -141,11 +140,6 @@ void SeaBattleTableWidgetSet::setHintMessage(const platform::QFString& message, 
 
 void SeaBattleTableWidgetSet::showHint() {
     hint_->show();
-}
-
-float SeaBattleTableWidgetSet::hintGrowth() const {
-    const auto* scaler = hint_->entity()->get<platform::ScalerComponent>();
-    return scaler ? static_cast<float>(scaler->bigScale / platform::QFHintBox::fullScale) : 1.0f;
 }
 
 void SeaBattleTableWidgetSet::hideHint() {

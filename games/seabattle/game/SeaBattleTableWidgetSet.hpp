@@ -39,7 +39,6 @@ public:
     void setHintMessage(const platform::QFString& message, bool withHeader) override;
     void showHint() override;
     void hideHint() override;
-    float hintGrowth() const override;
     void tick(double deltaTime) override;
     // Due while the placement buttons grow or shrink, and when the hint box is.
     host::FrameDue secondsUntilDue() const override;
