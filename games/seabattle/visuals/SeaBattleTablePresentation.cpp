@@ -201,6 +201,8 @@ void SeaBattleTablePresentation::lowerFleets(double seconds) {
     afloat_ = true;
     lowerElapsed_ = 0.0;
     lowerSeconds_ = std::max(0.0, seconds);
+    // From the placing height, still (a resumed descent starts again from there).
+    bobber_.removeAll();
     // The ships go down whole, as they were placed, out of their ripples: they show in their
     // parts once the fight begins.
     for (SeaBattleShipType type : allShipTypes) {
