@@ -169,3 +169,65 @@ TEST(SeaBattleCameraFraming, TheFightIntroAndTheEndKeepTheCameraAndAResumedOneSe
 
 } // namespace
 } // namespace seabattle
+
+namespace seabattle {
+namespace {
+
+// Widgets whose hint box the session has grown by `growth`.
+struct GrownHint final : SeaBattleTableWidgets {
+    float growth = 1.0f;
+    void setPlacementControls(bool, bool, bool) override {}
+    void setOccupants(const platform::PlayerSlotOccupant&, const platform::PlayerSlotOccupant&) override {}
+    void setHintMessage(const platform::QFString&, bool) override {}
+    void showHint() override {}
+    void hideHint() override {}
+    float hintGrowth() const override { return growth; }
+    void tick(double) override {}
+};
+
+// In a narrow window the session grows the hint box so that it reads; the table frames the box
+// as grown, while placing and in the fight, once the growth is known (at 320 x 560 the grown box
+// ran off the window's left edge while the ships were placed).
+TEST(SeaBattleCameraFraming, AHintBoxGrownForANarrowWindowIsFramedWhole) {
+    const float width = 320, height = 560;
+    constexpr float grown = 2.2f;
+    const float hintHalf = 0.165f / 2 * 1.3f * 1.4f * grown;
+    for (const State state : {State::placingShips, State::fighting}) {
+        SCOPED_TRACE(caseName(state));
+        auto registry = std::make_shared<runner::PointOfInterestController>(host::Entity::make("ui root"));
+        auto widgets = std::make_shared<GrownHint>();
+        SeaBattleTableServices services;
+        services.widgets = widgets;
+        services.pointOfInterest = std::make_shared<runner::GamePointOfInterestController>(
+            registry, platform::SessionType::seaBattle);
+        auto table = std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{},
+                                                                  host::Entity::make("game root"), services);
+        table->frameCamera(state);
+        // The box grows once the camera has framed the table in the window.
+        widgets->growth = grown;
+        table->tick(1.0 / 60.0);
+        const auto point = registry->activePointOfInterest();
+        ASSERT_TRUE(point);
+        auto scene = std::make_shared<host::Scene>();
+        auto camera = host::PerspectiveCamera::makeEntity();
+        auto root = host::Entity::make("root");
+        scene->addAnchor(root);
+        root->addChild(camera);
+        auto frame = std::make_shared<runner::SceneCameraFrame>(scene, runner::DeviceOrientation::portrait,
+                                                                runner::HorizontalSizeClass::compact);
+        frame->setViewSize(width, height);
+        runner::CameraController controller(frame);
+        controller.activePointOfInterestChanged(point, std::nullopt);
+        for (const float dx : {-hintHalf, hintHalf}) {
+            const auto seen = host::PerspectiveCamera::project(
+                *camera, geometry::hintBoxPosition() + glm::vec3(dx, 0.0f, 0.0f), host::Vec2(width, height));
+            ASSERT_TRUE(seen);
+            EXPECT_GE(seen->x, 0.0f) << dx;
+            EXPECT_LE(seen->x, width) << dx;
+        }
+        table->tearDown();
+    }
+}
+
+} // namespace
+} // namespace seabattle
