@@ -8,6 +8,7 @@
 #include "games/klondike/visuals/KlondikeTableInput.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/animation/MetaRigs.hpp"
 #include "platform/contract/QFString.hpp"
 #include "platform/entities/EntityAudio.hpp"
@@ -131,7 +132,7 @@ void KlondikeTablePresentation::build(const KlondikeAssetManifest& assets) {
         host::CollisionComponent{{host::ShapeResource::generateBox(undoSize)}, {}, false});
     // The word alone: in a narrow window the plate has no room for an arrow beside it at a size
     // that reads.
-    undoPlate_->setText(platform::QFString::localized("Menu.Undo").description());
+    undoPlate_->setText(loc::QFString::Menu::Undo().description());
     undoPlate_->entity()->setEnabled(static_cast<bool>(services_.undo));
     tableRoot_->addChild(undoPlate_->entity());
     setScore({});

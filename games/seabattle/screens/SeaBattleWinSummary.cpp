@@ -1,5 +1,6 @@
 #include "games/seabattle/screens/SeaBattleWinSummary.hpp"
 
+#include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "uicomponents/menus/MatchEndLook.hpp"
 
@@ -17,7 +18,7 @@ SeaBattleWinSummary SeaBattleWinSummary::make(const std::vector<platform::Player
         // Figures from a saved or a peer's match may name no seat: the page says so and shows
         // the figures rather than end the program.
         platform::logMessage("Seabattle needs a winner", platform::LogCategory::guruMeditation);
-        summary.title = platform::QFString::localized("Result.DrawTitleText");
+        summary.title = loc::QFString::Result::DrawTitleText();
         return summary;
     }
     summary.winnerIndex = winner;
