@@ -56,10 +56,7 @@ void keepHintBoxesLegible(const host::Scene& scene, const host::Entity& camera, 
         const auto* asked = box->get<platform::HintBoxLeastHeaderPoints>();
         const float least =
             asked ? std::max(asked->points, minimumHintHeaderPoints) : minimumHintHeaderPoints;
-        const auto* bounded = box->get<platform::HintBoxLargestGrowth>();
-        const float largest =
-            bounded ? std::clamp(bounded->growth, 1.0f, largestHintBoxGrowth) : largestHintBoxGrowth;
-        const float growth = std::clamp(1.1f * least / shown, 1.0f, largest);
+        const float growth = std::clamp(1.1f * least / shown, 1.0f, largestHintBoxGrowth);
         auto* scaler = box->get<platform::ScalerComponent>();
         const double big = platform::QFHintBox::fullScale * growth;
         if (std::abs(scaler->bigScale - big) < 1e-4)

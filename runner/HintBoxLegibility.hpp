@@ -16,9 +16,9 @@ float hintHeaderPoints(const host::Entity& hintBox, const host::Entity& camera, 
 
 // Lets every hint box of the scene grow (never shrink) as far as its header text needs to be
 // `minimumHintHeaderPoints` high, or what the box asks by its `platform::HintBoxLeastHeaderPoints`,
-// and no further than its `platform::HintBoxLargestGrowth` allows, in a view of this size: a narrow window
-// frames the table smaller, and the header would shrink with it. A box that is shown takes its size at once,
-// one that is growing in grows to it.
+// in a view of this size: a narrow window frames the table smaller, and the header would shrink
+// with it. A box that is shown takes its size at once, one that is
+// growing in grows to it.
 void keepHintBoxesLegible(const host::Scene& scene, const host::Entity& camera, host::Vec2 viewSize);
 
 } // namespace runner

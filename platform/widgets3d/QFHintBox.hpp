@@ -22,13 +22,6 @@ struct HintBoxLeastHeaderPoints {
     float points = 0;
 };
 
-// A box whose owner frames the table round it grows no further than this for legibility: the
-// wider the box, the wider the framing and the smaller the box shows, so without a bound the two
-// would drive each other to the largest growth.
-struct HintBoxLargestGrowth {
-    float growth = 1;
-};
-
 // A message plate lying on the table as its owners use it. The owner calls updateLayout every
 // frame (after the scene's update, so that the grow and shrink animation has moved).
 class AnyHintBox {

@@ -117,28 +117,4 @@ TEST_F(HintBoxLegibility, ARenamedBoxGrowsToTheHeaderItAsksFor) {
     EXPECT_LT(shown, 2 * 16.0f);
 }
 
-// A box whose owner bounds its growth (it frames the table round the grown box) grows in a
-// narrow window no further than the bound, though its header would ask for more.
-TEST_F(HintBoxLegibility, ABoundedBoxGrowsNoFurtherThanItsBound) {
-    auto widgets = platform::InGameWidgets::from(loadInGameUiAssets(), nullptr, nullptr, nullptr);
-    const host::Vec2 window{320, 560};
-    BareView view;
-    view.setViewSize(window.x, window.y, 1);
-    auto box = std::static_pointer_cast<platform::QFHintBox>(widgets.makeHintBox(
-        platform::QFString::verbatim("Your turn"), platform::QFString::verbatim("Pick a square")));
-    box->entity()->set(platform::HintBoxLargestGrowth{1.5f});
-    view.rootAnchor()->addChild(box->entity());
-    loop.runUntilIdle();
-    box->show();
-    for (int i = 0; i < 10; ++i) {
-        // Far off: the header would need the largest growth there is.
-        view.camera()->look({0, 0, 0}, {0, 2.5f, 2.0f}, {0, 1, 0}, nullptr);
-        view.frame(0.05);
-        platform::ScalerSystem::step(*box->entity(), 0.05);
-        box->updateLayout(0.05);
-        loop.runUntilIdle();
-    }
-    EXPECT_NEAR(box->entity()->scale().x, platform::QFHintBox::fullScale * 1.5f, 1e-3f);
-}
-
 } // namespace

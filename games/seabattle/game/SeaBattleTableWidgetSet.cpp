@@ -4,7 +4,6 @@
 
 #include "host/scene/MeshResource.hpp"
 #include "localizations/QFStringKeys.hpp"
-#include "platform/entities/ScalerComponent.hpp"
 #include "platform/widgets3d/QFHintBox.hpp"
 #include "host/scene/ModelEntity.hpp"
 
@@ -23,9 +22,6 @@ SeaBattleTableWidgetSet::SeaBattleTableWidgetSet(const platform::InGameWidgets& 
     // header is grown to read over the box beside the pool.
     hint_->hideHeader();
     hint_->setHeaderGrowth(platform::QFHintBox::readableHeaderGrowth);
-    // The table frames the box as it grows, beside the pool: bounded, so that a narrow window
-    // keeps the box whole and the table large enough to play on.
-    hint_->entity()->set(platform::HintBoxLargestGrowth{largestHintGrowth});
     // The box stands on a stand beside the pool, leaned back towards the player and larger than
     // a flat one: read at a glance from where the player sits, not at a grazing angle.
     hintStand_ = host::Entity::make("SeaBattle Hint Stand");
@@ -145,11 +141,6 @@ void SeaBattleTableWidgetSet::setHintMessage(const platform::QFString& message, 
 
 void SeaBattleTableWidgetSet::showHint() {
     hint_->show();
-}
-
-float SeaBattleTableWidgetSet::hintGrowth() const {
-    const auto* scaler = hint_->entity()->get<platform::ScalerComponent>();
-    return scaler ? static_cast<float>(scaler->bigScale / platform::QFHintBox::fullScale) : 1.0f;
 }
 
 void SeaBattleTableWidgetSet::hideHint() {

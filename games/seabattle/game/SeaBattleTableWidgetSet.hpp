@@ -22,8 +22,6 @@ public:
     // The hint box's stand: leaned back from lying flat towards the player, and its scale.
     static constexpr float hintLeanDegrees = 45.0f;
     static constexpr float hintScale = 1.4f;
-    // The most the session may grow the box to read in a narrow window.
-    static constexpr float largestHintGrowth = 1.8f;
     // The name tags' turn from upright, back towards the player's seat, and their names' colours:
     // off-white on a near-black plate.
     static constexpr float nameTagLeanDegrees = -45.0f;
@@ -41,7 +39,6 @@ public:
     void setHintMessage(const platform::QFString& message, bool withHeader) override;
     void showHint() override;
     void hideHint() override;
-    float hintGrowth() const override;
     void tick(double deltaTime) override;
     // Due while the placement buttons grow or shrink, and when the hint box is.
     host::FrameDue secondsUntilDue() const override;

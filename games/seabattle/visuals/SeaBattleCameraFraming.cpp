@@ -79,7 +79,7 @@ PointOfInterest placing(const SeaBattleFramedPlaces& places) {
                static_cast<float>(cellCount(allShipTypes[i])) * geometry::cellSize / 2);
     addBox(points, places.confirmButton, buttonHalf, buttonHalf);
     addBox(points, places.shuffleButton, buttonHalf, buttonHalf);
-    addBox(points, places.hintBox, hintHalfWidth * places.hintGrowth, hintHalfDepth * places.hintGrowth);
+    addBox(points, places.hintBox, hintHalfWidth, hintHalfDepth);
     glm::vec3 low(0.0f), high(0.0f);
     low = high = points.front();
     for (const glm::vec3& point : points) {
@@ -101,7 +101,7 @@ PointOfInterest fighting(const SeaBattleFramedPlaces& places) {
     // The own pool, where the other seat's missiles come down, in front of the radar.
     for (const glm::vec3& corner : poolCorners(places.nearPool))
         points.push_back(corner);
-    addBox(points, places.hintBox, hintHalfWidth * places.hintGrowth, hintHalfDepth * places.hintGrowth);
+    addBox(points, places.hintBox, hintHalfWidth, hintHalfDepth);
     // The other seat's face beside the radar, which answers each shot, across its width.
     for (const float side : {-faceRadius, faceRadius})
         points.push_back(geometry::facePosition(false) + glm::vec3(side, 0.15f, 0.0f));

@@ -20,9 +20,8 @@ struct SeaBattleFramedPlaces {
     // Where the placement buttons stand (confirm, random placement).
     glm::vec3 confirmButton{0.0f};
     glm::vec3 shuffleButton{0.0f};
-    // Where the hint box stands, and how much larger than its own full size it shows.
+    // Where the hint box stands.
     glm::vec3 hintBox{0.0f};
-    float hintGrowth = 1.0f;
 };
 
 // What the camera looks at in each state of a match:

@@ -323,9 +323,6 @@ void SeaBattleTablePresentation::frameCamera(SeaBattleGameState state) {
     places.confirmButton = geometry::confirmButtonPosition();
     places.shuffleButton = geometry::shuffleButtonPosition();
     places.hintBox = geometry::hintBoxPosition();
-    places.hintGrowth = services_.widgets ? services_.widgets->hintGrowth() : 1.0f;
-    framedState_ = state;
-    framedHintGrowth_ = places.hintGrowth;
     auto point = cameraFraming(state, places);
     // A match resumed past the fight still needs a view of the table: the fight's.
     if (!point && !cameraFramed_)
@@ -557,16 +554,8 @@ void SeaBattleTablePresentation::tick(double deltaTime) {
     nearSide().silo().tick(deltaTime);
     farSide().silo().tick(deltaTime);
     rockHulls(deltaTime);
-    if (services_.widgets) {
+    if (services_.widgets)
         services_.widgets->tick(deltaTime);
-        // A hint box grown for a narrow window is framed whole (the growth settles within a few
-        // framings, as the box grows no further than the session lets it).
-        constexpr float reframedGrowth = 1.05f;
-        const float growth = services_.widgets->hintGrowth();
-        if (framedState_ && cameraFramed_ &&
-            (growth > framedHintGrowth_ * reframedGrowth || growth * reframedGrowth < framedHintGrowth_))
-            frameCamera(*framedState_);
-    }
 }
 
 host::FrameDue SeaBattleTablePresentation::secondsUntilDue() const {

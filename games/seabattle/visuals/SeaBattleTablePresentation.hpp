@@ -102,9 +102,6 @@ public:
     virtual void setHintMessage(const platform::QFString& message, bool withHeader) = 0;
     virtual void showHint() = 0;
     virtual void hideHint() = 0;
-    // How much larger than its own full size the hint box shows: a narrow window frames the table
-    // smaller, and the session grows the box so that it reads.
-    virtual float hintGrowth() const { return 1.0f; }
 };
 
 // What the table needs of the session around it, all optional. Ships and grid cells are
@@ -348,10 +345,6 @@ private:
     bool followsRemoteDrags_ = false;
     std::optional<bool> seaBattleTableShown_;
     bool cameraFramed_ = false;
-    // The state last framed and the hint box's growth it was framed for: a box that grows later
-    // is framed again.
-    std::optional<SeaBattleGameState> framedState_;
-    float framedHintGrowth_ = 1.0f;
     bool spectating_ = false;
     std::vector<std::int64_t> synchronizedIds_;
     std::shared_ptr<platform::PickupSynchronizerListener> syncListener_;
