@@ -12,6 +12,8 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -57,6 +59,17 @@ struct Coverage {
     double ink = 0;
 };
 
+// The opacity of a plate's ground that a texture draws its letters over: the one partly opaque
+// value that covers at least a third of the texture. 0 for letters on a clear texture.
+std::uint8_t groundAlpha(const host::RgbaBitmap& text) {
+    std::array<std::size_t, 256> counts{};
+    for (std::size_t i = 3; i < text.pixels.size(); i += 4)
+        ++counts[text.pixels[i]];
+    const auto most = std::max_element(counts.begin() + 1, counts.end() - 1);
+    const std::size_t texels = text.pixels.size() / 4;
+    return *most * 3 >= texels ? static_cast<std::uint8_t>(most - counts.begin()) : 0;
+}
+
 } // namespace
 
 std::optional<DrawnText> measureDrawnText(const host::RgbaBitmap& image, const host::Entity& camera,
@@ -68,15 +81,23 @@ std::optional<DrawnText> measureDrawnText(const host::RgbaBitmap& image, const h
     if (!texture || !plane.model()->mesh)
         return std::nullopt;
     const host::RgbaBitmap& text = texture->bitmap();
+    const std::uint8_t platesGround = groundAlpha(text);
+    // How much of a texel the letters cover: its opacity over the plate's own ground, if any.
+    auto inkOfTexel = [platesGround](std::uint8_t alpha) {
+        return alpha <= platesGround ? 0.0 : (alpha - platesGround) / (255.0 - platesGround);
+    };
     const auto bounds = plane.model()->mesh->bounds();
     const host::Vec2 view(static_cast<float>(image.width), static_cast<float>(image.height));
     const host::Mat4 toClip = host::PerspectiveCamera::projectionMatrix(camera, view.x / view.y) *
                               host::PerspectiveCamera::viewMatrix(camera) * plane.worldMatrix();
-    // Texture rows run top to bottom over the plane, which is centred on its origin.
+    // Texture rows run top to bottom over the plane, which is centred on its origin: down an
+    // upright plane, and from its far edge to its near one on a plane lying flat.
+    const bool lyingFlat = bounds.max.y - bounds.min.y <= 0.0f && bounds.max.z - bounds.min.z > 0.0f;
     auto onScreen = [&](float u, float v) -> std::optional<host::Vec2> {
+        const float x = bounds.min.x + u * (bounds.max.x - bounds.min.x);
         const host::Vec4 clip =
-            toClip * host::Vec4(bounds.min.x + u * (bounds.max.x - bounds.min.x),
-                                bounds.max.y - v * (bounds.max.y - bounds.min.y), 0.0f, 1.0f);
+            lyingFlat ? toClip * host::Vec4(x, 0.0f, bounds.min.z + v * (bounds.max.z - bounds.min.z), 1.0f)
+                      : toClip * host::Vec4(x, bounds.max.y - v * (bounds.max.y - bounds.min.y), 0.0f, 1.0f);
         if (clip.w <= 0.0f)
             return std::nullopt;
         return host::Vec2((clip.x / clip.w + 1.0f) * 0.5f * view.x, (1.0f - clip.y / clip.w) * 0.5f * view.y);
@@ -96,11 +117,10 @@ std::optional<DrawnText> measureDrawnText(const host::RgbaBitmap& image, const h
             if (!at)
                 continue;
             const double alpha =
-                text.pixels[(static_cast<std::size_t>(ty) * static_cast<std::size_t>(text.width) +
-                             static_cast<std::size_t>(tx)) *
-                                4 +
-                            3] /
-                255.0;
+                inkOfTexel(text.pixels[(static_cast<std::size_t>(ty) * static_cast<std::size_t>(text.width) +
+                                        static_cast<std::size_t>(tx)) *
+                                           4 +
+                                       3]);
             Coverage& pixel =
                 pixels[{static_cast<int>(std::floor(at->x)), static_cast<int>(std::floor(at->y))}];
             ++pixel.texels;

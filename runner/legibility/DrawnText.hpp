@@ -26,10 +26,11 @@ struct DrawnText {
     int strokePixels = 0;
 };
 
-// Measures a label's text plane (an entity holding a textured plane, as 3D labels make them) in
-// `image`, drawn from `camera` with one pixel a point. A stroke pixel is one the text's own ink
-// covers at least half, found by mapping every texel of the plane's texture onto the picture;
-// nothing when the plane has no texture or shows no stroke pixel.
+// Measures a label's text plane (an entity holding a textured plane, upright as 3D labels make
+// them or lying flat on the table) in `image`, drawn from `camera` with one pixel a point. A
+// stroke pixel is one the text's own ink covers at least half, found by mapping every texel of
+// the plane's texture onto the picture; nothing when the plane has no texture or shows no stroke
+// pixel.
 std::optional<DrawnText> measureDrawnText(const host::RgbaBitmap& image, const host::Entity& camera,
                                           const host::Entity& textPlane);
 

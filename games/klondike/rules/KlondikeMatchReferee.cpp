@@ -1,6 +1,7 @@
 #include "games/klondike/rules/KlondikeMatchReferee.hpp"
 
 #include "games/klondike/rules/KlondikeDeal.hpp"
+#include "platform/foundation/FatalError.hpp"
 #include "platform/foundation/SeededRandomNumberGenerator.hpp"
 
 #include <algorithm>
@@ -298,7 +299,11 @@ bool KlondikeMatchReferee::completeIfSolved() {
     while (!isWon()) {
         bool movedAny = false;
         for (const KlondikePile foundation : KlondikePiles::foundationPiles) {
-            const cards::Suit suit = *KlondikeRulesMarshall::droppableSuit(foundation);
+            const auto foundationSuit = KlondikeRulesMarshall::droppableSuit(foundation);
+            if (!foundationSuit) {
+                platform::fatalError("there is only supposed to be foundation piles here");
+            }
+            const cards::Suit suit = *foundationSuit;
             const auto top = cards::topCardInPile(cards_, foundation);
             if (top && top->rank == cards::Rank::king) {
                 continue;

@@ -55,6 +55,9 @@ std::shared_ptr<KlondikeGame> KlondikeGame::create(Dependencies dependencies) {
 // MARK: - Starting
 
 void KlondikeGame::start(const KlondikeCreateSessionMessageData& data) {
+    if (std::holds_alternative<KlondikeCreateSessionMessageData::restart>(data.value)) {
+        log("restart session message");
+    }
     std::visit(platform::overloaded{
                    [this](const KlondikeCreateSessionMessageData::runningGame& running) {
                        startFromRunningGame(running.matchID, running.state);

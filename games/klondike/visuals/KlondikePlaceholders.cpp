@@ -100,11 +100,14 @@ glm::vec3 KlondikePlaceholders::cardPosition(KlondikePile pile, std::size_t inde
 }
 
 KlondikePlaceholders::Plate KlondikePlaceholders::undoPlate() const {
-    // Left of the foundations, where two columns lie free in either draw mode: room for the word
-    // in every language at full size. (Between the foundations and the waste there is a card's
-    // width, and three-card draw fans the waste into it.)
+    // In the row of the score beyond the foundations, from the first foundation's outer edge to
+    // short of the score: inside what the camera frames however narrow the window, with room for
+    // the word in every language. (Between the foundations and the waste there is a card's width,
+    // and three-card draw fans the waste into it.)
     const glm::vec3 first = position(KlondikePiles::foundationPiles.front());
-    return {{first.x - 1.85f * W, 0.0012f, first.z}, 2.5f * W, 0.4f * L};
+    constexpr float width = 2.4f * W;
+    return {
+        {first.x - W / 2.0f + width / 2.0f, 0.0012f, first.z - scoreRowBeyondFoundations}, width, 0.4f * L};
 }
 
 glm::quat KlondikePlaceholders::cardOrientation(KlondikePile pile, std::size_t index) const {

@@ -40,14 +40,16 @@ public:
     std::optional<KlondikePile> bestDropPile(glm::vec3 point, const std::vector<KlondikePile>& piles,
                                              const std::vector<KlondikeCodableCard>& table) const;
 
-    // The undo plate: in the upper row between the last foundation and the waste. In three-card
-    // draw the waste fans towards it, so the plate is narrower and moves clear of the fan.
+    // The undo plate: beyond the first foundations, left of the score.
     struct Plate {
         glm::vec3 centre;
         float width = 0;
         float depth = 0;
     };
     Plate undoPlate() const;
+
+    // How far beyond the foundations the score lies, and the undo plate beside it.
+    static constexpr float scoreRowBeyondFoundations = 0.1f;
 
     static constexpr float faceUpSpacing = 0.3f * 0.0889f;
     static constexpr float faceDownSpacing = 0.085f * 0.0889f;

@@ -13,12 +13,12 @@ namespace klondike {
 namespace {
 
 constexpr float W = cards::FrenchCardSize::dimensions.x;
-// The label rows: 32 mm for the score, so that its words stand 11 points tall in a 1280 x 800
-// window (at 24 mm they stood under 7), and 18 mm for the time and the moves.
-constexpr float scoreRow = 0.032f;
+// The label rows: 40 mm for the score, so that its words stand 11 pixels tall as drawn in a
+// 320 x 560 window too (at 24 mm they stood under 7 in a 1280 x 800 one), and 18 mm for the time
+// and the moves.
+constexpr float scoreRow = 0.04f;
 constexpr float detailRow = 0.018f;
-// How far beyond their piles the labels lie, and how high above the table.
-constexpr float scoreBeyond = 0.1f;
+// How far beyond their piles the time and the moves lie, and how high above the table all three.
 constexpr float detailBeyond = 0.08f;
 constexpr float lift = 0.0012f;
 
@@ -35,9 +35,10 @@ void place(cards::CardTableLabel& label, glm::vec3 pile, float beyond) {
 KlondikeScorePlate::KlondikeScorePlate(Style style, KlondikeScoringSystem scoring,
                                        const KlondikePlaceholders& placeholders)
     : style_(style), scoring_(scoring), root_(host::Entity::make("Klondike Score Plate")),
-      score_("Klondike Score", 4.6f * W, scoreRow), time_("Klondike Time", 1.6f * W, detailRow),
+      score_("Klondike Score", 3.2f * W, scoreRow), time_("Klondike Time", 1.6f * W, detailRow),
       moves_("Klondike Moves", 1.6f * W, detailRow) {
-    place(score_, placeholders.position(KlondikePile::foundationDiamonds), scoreBeyond);
+    place(score_, placeholders.position(KlondikePile::foundationDiamonds),
+          KlondikePlaceholders::scoreRowBeyondFoundations);
     place(time_, placeholders.position(KlondikePile::foundationHearts), detailBeyond);
     place(moves_, placeholders.position(KlondikePile::waste), detailBeyond);
     root_->addChild(score_.entity());

@@ -130,7 +130,9 @@ void KlondikeTablePresentation::build(const KlondikeAssetManifest& assets) {
     undoPlate_->entity()->setPosition(undo.centre);
     undoPlate_->entity()->set(
         host::CollisionComponent{{host::ShapeResource::generateBox(undoSize)}, {}, false});
-    undoPlate_->setText("\u21B6 " + loc::QFString::Menu::Undo().description());
+    // The word alone: in a narrow window the plate has no room for an arrow beside it at a size
+    // that reads.
+    undoPlate_->setText(loc::QFString::Menu::Undo().description());
     undoPlate_->entity()->setEnabled(static_cast<bool>(services_.undo));
     tableRoot_->addChild(undoPlate_->entity());
     setScore({});
@@ -425,8 +427,8 @@ void KlondikeTablePresentation::updatePointOfInterest() {
     if (!services_.pointOfInterest) {
         return;
     }
-    // From the foundations' near corner to past the longest tableau fan, seen from above and a
-    // little from the player's side.
+    // From the first foundation's far corner to past the longest tableau fan and the stock's
+    // side, and the row beyond the foundations, seen from straight above.
     const glm::vec3 first = placeholders_.position(KlondikePile::foundationClubs);
     const glm::vec3 stock = placeholders_.position(KlondikePile::stock);
     float fanEnd = 0.0f;
@@ -438,13 +440,13 @@ void KlondikeTablePresentation::updatePointOfInterest() {
     }
     const float nearZ = std::max(tableOffset.z + fanEnd + L / 2.0f, first.z + tableOffset.z + 0.46f);
     std::vector<host::Vec3> points = {
-        {first.x - 3.15f * W, 0.0f, first.z + tableOffset.z - L / 2.0f},
+        {first.x - W / 2.0f, 0.0f, first.z + tableOffset.z - L / 2.0f},
         {stock.x + W / 2.0f, 0.0f, nearZ},
         tableOffset + glm::vec3(0.0f, 0.0f, -0.12f),
     };
     services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
-        std::move(points), runner::PointOfInterest::Priority::game,
-        glm::normalize(glm::vec3(0.0f, 1.0f, 0.25f)), 0.0f, runner::PointOfInterest::Perspective::normal,
+        std::move(points), runner::PointOfInterest::Priority::game, glm::vec3(0.0f, 1.0f, 0.01f), 0.0f,
+        runner::PointOfInterest::Perspective::normal,
         runner::PointOfInterest::Focus::point({0.0f, 0.0f, 0.02f})));
 }
 

@@ -1,6 +1,7 @@
 #include "games/seabattle/screens/SeaBattleWinSummary.hpp"
 
 #include "localizations/QFStringKeys.hpp"
+#include "platform/foundation/Logging.hpp"
 #include "uicomponents/menus/MatchEndLook.hpp"
 
 namespace seabattle {
@@ -14,6 +15,9 @@ SeaBattleWinSummary SeaBattleWinSummary::make(const std::vector<platform::Player
     summary.missilesHit[1] = statistics.missilesHitBlack;
     const std::int64_t winner = statistics.winnerIndex;
     if (winner < 0 || winner >= static_cast<std::int64_t>(players.size())) {
+        // Figures from a saved or a peer's match may name no seat: the page says so and shows
+        // the figures rather than end the program.
+        platform::logMessage("Seabattle needs a winner", platform::LogCategory::guruMeditation);
         summary.title = loc::QFString::Result::DrawTitleText();
         return summary;
     }

@@ -23,14 +23,16 @@ public:
 // Pages that show nothing, for headless matches.
 class SilentSeaBattlePages final : public SeaBattlePages {
 public:
-    void showWin(const std::vector<platform::PlayerSlotOccupant>&,
+    void showWin(const std::vector<platform::PlayerSlotOccupant>& players,
                  const SeaBattleGameStatistics& s) override {
         ++winsShown;
+        lastPlayers = players;
         lastStatistics = s;
     }
     void showStatistics() override {}
     void close() override { ++closes; }
     int winsShown = 0, closes = 0;
+    std::vector<platform::PlayerSlotOccupant> lastPlayers;
     SeaBattleGameStatistics lastStatistics;
 };
 

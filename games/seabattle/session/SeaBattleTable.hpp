@@ -67,9 +67,12 @@ public:
     virtual void moveShip(std::int64_t seat, SeaBattleShipType type, std::optional<SeaBattlePose> pose,
                           bool refused) = 0;
 
-    // The fight is about to begin: the fleets settle from their placing height into the water
-    // over `seconds` and rock there from then on.
+    // The fight is about to begin: the fleets, whole as they were placed, settle from their
+    // placing height into the water over `seconds` and rock there from then on.
     virtual void lowerFleets(double seconds) { (void)seconds; }
+    // The fight begins: the fleets show their fighting look (each ship in its parts, in its
+    // ripples).
+    virtual void showFleetsFighting() {}
     // The turn of the fight: the attacker's silo opens and every other one closes; nothing
     // closes them all.
     virtual void setAttackingSeat(std::optional<std::int64_t> seat) { (void)seat; }

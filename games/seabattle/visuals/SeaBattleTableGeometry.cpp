@@ -45,6 +45,20 @@ glm::quat shipHeading(SeaBattleShipType type, const SeaBattlePose& pose) {
     return glm::angleAxis(std::atan2(-d.x, -d.z), glm::vec3(0.0f, 1.0f, 0.0f));
 }
 
+SeaBattleOrientation snappedOrientation(SeaBattleShipType type, const glm::quat& turn) {
+    SeaBattleOrientation nearest = SeaBattleOrientation::southNorth;
+    float closest = -1.0f;
+    for (const SeaBattleOrientation orientation : allOrientations) {
+        // The anchor cell matters not for the heading; one in the middle lets every orientation fit.
+        const float alike = std::abs(glm::dot(turn, shipHeading(type, {{4, 4}, orientation})));
+        if (alike > closest + 1e-6f) {
+            closest = alike;
+            nearest = orientation;
+        }
+    }
+    return nearest;
+}
+
 std::optional<SeaBattlePose> nearestPose(bool near, SeaBattleShipType type, SeaBattleOrientation orientation,
                                          const glm::vec3& point) {
     const glm::vec3 centre = poolCentre(near);

@@ -115,6 +115,9 @@ std::optional<GridPosition> cellAt(bool near, const glm::vec3& point);
 // (the model's -z) from its first cell to its last.
 glm::vec3 shipCentre(bool near, SeaBattleShipType type, const SeaBattlePose& pose);
 glm::quat shipHeading(SeaBattleShipType type, const SeaBattlePose& pose);
+// The orientation whose heading lies nearest a hull's turn on the table: how a carried ship lies
+// when it is let go, whichever way it was carried (from its dock it keeps the dock's heading).
+SeaBattleOrientation snappedOrientation(SeaBattleShipType type, const glm::quat& turn);
 // The ship's pose whose centre lies nearest the point among the poses of that orientation
 // that lie wholly on the grid; nothing when the point is not over the pool.
 std::optional<SeaBattlePose> nearestPose(bool near, SeaBattleShipType type, SeaBattleOrientation orientation,

@@ -18,7 +18,7 @@ void SeaBattleTablePresentation::showDropPreview() {
         if (!ship.held || !listener)
             continue;
         // Where a drop now would put it, as far as the player's own board lets it lie there.
-        const auto orientation = ship.pose ? ship.pose->orientation : SeaBattleOrientation::southNorth;
+        const auto orientation = geometry::snappedOrientation(type, ship.hull->orientation());
         const auto pose = geometry::nearestPose(true, type, orientation, ship.hull->position());
         if (!pose || !listener->fitsOwnBoard(type, *pose))
             continue;
@@ -118,7 +118,7 @@ void SeaBattleTablePresentation::dropped(const host::Entity& entity) {
         placeShipTarget(*type);
         return;
     }
-    const auto orientation = ship.pose ? ship.pose->orientation : SeaBattleOrientation::southNorth;
+    const auto orientation = geometry::snappedOrientation(*type, entity.orientation());
     const auto pose = geometry::nearestPose(true, *type, orientation, entity.position());
     play(pose ? SeaBattleSound::dropShipOnGrid : SeaBattleSound::dropShipOnDock, *ship.hull);
     listener->shipDropped(*type, pose);

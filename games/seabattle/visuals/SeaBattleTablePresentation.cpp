@@ -201,14 +201,30 @@ void SeaBattleTablePresentation::lowerFleets(double seconds) {
     afloat_ = true;
     lowerElapsed_ = 0.0;
     lowerSeconds_ = std::max(0.0, seconds);
+    // From the placing height, still (a resumed descent starts again from there).
+    bobber_.removeAll();
+    // The ships go down whole, as they were placed, out of their ripples: they show in their
+    // parts once the fight begins.
+    for (SeaBattleShipType type : allShipTypes) {
+        nearSide().showSplit(type, false);
+        farSide().showSplit(type, false);
+        nearSide().showRipples(type, false);
+    }
+    // The grids sink under the water with the fleet, each with its sound; the grid on the water
+    // shows when it is in.
+    for (auto& side : seats_) {
+        side->showGrids(true, false);
+        play(SeaBattleSound::lowerGrid, *side->pool());
+    }
+}
+
+void SeaBattleTablePresentation::showFleetsFighting() {
     for (SeaBattleShipType type : allShipTypes) {
         nearSide().showSplit(type, true);
         farSide().showSplit(type, true);
+        const Ship& ship = nearSide().ship(type);
+        nearSide().showRipples(type, ship.pose && ship.hull->isEnabled() && bobber_.contains(*ship.hull));
     }
-    // The grids sink under the water with the fleet; the grid on the water shows when it is in.
-    for (auto& side : seats_)
-        side->showGrids(true, false);
-    play(SeaBattleSound::lowerGrid, *nearSide().pool());
 }
 
 void SeaBattleTablePresentation::setAttackingSeat(std::optional<std::int64_t> seat) {
@@ -604,10 +620,6 @@ void SeaBattleTablePresentation::settleFleet(double deltaTime) {
         ship.hull->setOrientation(ship.targetOrientation);
         play(SeaBattleSound::softWaterSplash, *ship.hull);
         bobber_.add(ship.hull);
-    }
-    for (SeaBattleShipType type : allShipTypes) {
-        const Ship& ship = nearSide().ship(type);
-        nearSide().showRipples(type, ship.pose && ship.hull->isEnabled() && bobber_.contains(*ship.hull));
     }
     for (SeaBattleShipType type : allShipTypes)
         showFarHull(type);

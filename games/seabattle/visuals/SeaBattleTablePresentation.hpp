@@ -148,6 +148,7 @@ public:
     void moveShip(std::int64_t seat, SeaBattleShipType type, std::optional<SeaBattlePose> pose,
                   bool refused) override;
     void lowerFleets(double seconds) override;
+    void showFleetsFighting() override;
     void setAttackingSeat(std::optional<std::int64_t> seat) override;
     void setPlacementControls(bool visible, bool canConfirm, bool canShuffle) override;
     void setFollowsRemoteDrags(bool follows) override;

@@ -149,8 +149,13 @@ TEST(KlondikeTableView, TheUndoPlatesWordStandsElevenPointsTall) {
     }
 }
 
-// The score lying beyond the foundations reads at 11 points or more too, in either draw mode.
+// The score lying beyond the foundations reads at 11 points or more too, in either draw mode, as
+// the player's language writes it.
 TEST(KlondikeTableView, TheScoreStandsElevenPointsTall) {
+    auto bundle = host::ResourceBundle::named(loc::localizationsBundleName);
+    ASSERT_TRUE(bundle);
+    platform::ScopedQFStringLocalizer scoped(std::make_shared<loc::SystemLocalizer>(
+        std::make_shared<loc::StringTables>(bundle->path()), [] { return host::Locale("en_US"); }));
     for (const auto mode : {KlondikeGameMode::oneCardDraw, KlondikeGameMode::threeCardDraw}) {
         SCOPED_TRACE(mode == KlondikeGameMode::oneCardDraw ? "draw 1" : "draw 3");
         FramedTable framed(mode);

@@ -1,4 +1,5 @@
 #include "games/klondike/visuals/KlondikePlaceholders.hpp"
+#include "games/klondike/visuals/KlondikeScorePlate.hpp"
 
 #include "games/cards/CardList.hpp"
 #include "games/klondike/rules/KlondikeDeal.hpp"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace klondike {
 namespace {
@@ -87,24 +89,45 @@ TEST(KlondikePlaceholders, TheThreeCardWasteFansItsTopThree) {
     }
 }
 
-// The undo plate lies left of the foundations in both draw modes, clear of them and of the
-// waste's fan, two cards wide.
-TEST(KlondikePlaceholders, TheUndoPlateKeepsClearOfTheWasteFanAndTheFoundations) {
+// A rectangle on the table, in x and z.
+struct Footprint {
+    float left, right, far, near;
+    bool overlaps(const Footprint& other) const {
+        return left < other.right && other.left < right && far < other.near && other.far < near;
+    }
+};
+
+Footprint around(glm::vec3 centre, float width, float depth) {
+    return {centre.x - width / 2, centre.x + width / 2, centre.z - depth / 2, centre.z + depth / 2};
+}
+
+// The undo plate lies beyond the first foundations in both draw modes, two cards wide or more,
+// inside the columns of the tableau (all a narrow window frames), clear of every upper pile, the
+// waste's fan and the score beside it.
+TEST(KlondikePlaceholders, TheUndoPlateLiesInsideTheColumnsClearOfThePilesAndTheScore) {
     using cards::Face;
     const auto waste = pileOf(KlondikePile::waste, {Face::up, Face::up, Face::up});
     for (const auto mode : {KlondikeGameMode::oneCardDraw, KlondikeGameMode::threeCardDraw}) {
+        SCOPED_TRACE(static_cast<int>(mode));
         const KlondikePlaceholders places(mode);
         const auto plate = places.undoPlate();
-        float fanLeft = places.position(KlondikePile::waste).x;
+        const Footprint undo = around(plate.centre, plate.width, plate.depth);
+        EXPECT_GE(plate.width, 2.0f * W) << "wide enough to read";
+        EXPECT_GE(undo.left, places.position(KlondikePile::tableau1).x - W / 2 - 1e-6f);
+        EXPECT_LE(undo.right, places.position(KlondikePile::tableau7).x + W / 2 + 1e-6f);
+        std::vector<glm::vec3> upper;
+        for (const KlondikePile pile : KlondikePiles::foundationPiles)
+            upper.push_back(places.position(pile));
+        upper.push_back(places.position(KlondikePile::stock));
         for (std::size_t i = 0; i < 3; ++i)
-            fanLeft = std::min(fanLeft, places.cardPosition(KlondikePile::waste, i, waste).x - W / 2);
-        const float foundationLeft = places.position(KlondikePiles::foundationPiles.front()).x - W / 2;
-        const int m = static_cast<int>(mode);
-        EXPECT_LT(plate.centre.x + plate.width / 2, foundationLeft) << m;
-        EXPECT_LT(plate.centre.x + plate.width / 2, fanLeft) << m;
-        EXPECT_GE(plate.width, 2.0f * W) << m << ": wide enough to read";
-        EXPECT_NEAR(plate.centre.z, places.position(KlondikePile::waste).z, 1e-6f)
-            << m << ": in the upper row";
+            upper.push_back(places.cardPosition(KlondikePile::waste, i, waste));
+        for (const glm::vec3& card : upper)
+            EXPECT_FALSE(undo.overlaps(around(card, W, L))) << card.x << ", " << card.z;
+        const KlondikeScorePlate score(KlondikeScorePlate::Style::onlyScore, KlondikeScoringSystem::standard,
+                                       places);
+        const auto& label = *score.scoreLabel().entity();
+        const glm::vec3 size = label.model()->mesh->bounds().extents();
+        EXPECT_FALSE(undo.overlaps(around(label.position(), size.x, size.z))) << "clear of the score";
     }
 }
 

@@ -8,13 +8,12 @@ void SeaBattleGameStateFightIntro::resetNetworkedData() {
     data().match.stateSerialized.value = SeaBattleGameStateSerialized::fightIntro{};
 }
 
-void SeaBattleGameStateFightIntro::enter(SeaBattleStateEntry entry) {
+void SeaBattleGameStateFightIntro::enter(SeaBattleStateEntry) {
+    // The snapshot holds no progress of the descent: a match resumed here goes down again from
+    // the start, as a fresh one does.
     elapsed_ = 0.0;
-    // A match resumed here already lies in the water (the table shows it so).
-    if (entry == SeaBattleStateEntry::switched) {
-        services_->playMusic(SeaBattleMusic::duringMatch);
-        table().lowerFleets(fightIntroSeconds);
-    }
+    services_->playMusic(SeaBattleMusic::duringMatch);
+    table().lowerFleets(fightIntroSeconds);
     services_->save();
     refreshHint();
 }

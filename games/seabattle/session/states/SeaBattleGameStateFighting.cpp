@@ -24,8 +24,10 @@ void SeaBattleGameStateFighting::enter(SeaBattleStateEntry entry) {
         missileLanded();
         return;
     }
-    if (entry == SeaBattleStateEntry::switched)
+    if (entry == SeaBattleStateEntry::switched) {
+        table().showFleetsFighting();
         beginAvatarsTurn();
+    }
     refreshTurn();
     refreshHint();
 }

@@ -2,6 +2,8 @@
 
 #include "games/seabattle/rules/SeaBattleMatchReferee.hpp"
 
+#include "platform/foundation/Logging.hpp"
+
 #include <algorithm>
 
 namespace seabattle {
@@ -33,10 +35,23 @@ void SeaBattleGameStateGameOver::enter(SeaBattleStateEntry entry) {
     table().setAttackEnabled(false);
     table().setAttackingSeat(std::nullopt);
     table().hideHint();
+    services_->playMusic(SeaBattleMusic::main);
+    // A finished match from a save or a peer may have no fleet sunk: it is told, and the page
+    // shows what the figures say.
+    if (!SeaBattleMatchReferee::defeatedSeat(data().gameDataNetworked()))
+        platform::logMessage(
+            "We're in the game over state but none of the boards are out of ships. How bizarre.",
+            platform::LogCategory::guruMeditation);
+    // Who sat where and the figures, as they are at the end: a seat that changes hands later
+    // changes nothing on the page.
+    auto& ui = *services_->ui;
+    ui.players.clear();
+    for (std::int64_t seat = 0; seat < data().gameDataNetworked().seatCount; ++seat)
+        ui.players.push_back(data().playerSlots().occupant(seat));
+    ui.stats = data().statistics();
     // Reported once, on the live end of the fight: a restored or joined finished match is shown
     // only, so its statistics and analytics are not counted twice.
     if (!restored) {
-        services_->playMusic(SeaBattleMusic::main);
         if (services_->gameSaveService)
             services_->gameSaveService->finish();
         const auto result = matchResultForLocalPlayer(data().gameDataNetworked(), data().playerSlots());
@@ -62,12 +77,7 @@ void SeaBattleGameStateGameOver::showWinPageWhenDue() {
     if (!winPageDue_ || elapsed_ < winPageDelaySeconds)
         return;
     winPageDue_ = false;
-    auto& ui = *services_->ui;
-    ui.players.clear();
-    for (std::int64_t seat = 0; seat < data().gameDataNetworked().seatCount; ++seat)
-        ui.players.push_back(data().playerSlots().occupant(seat));
-    ui.stats = data().statistics();
-    ui.showWinScreen();
+    services_->ui->showWinScreen();
 }
 
 } // namespace seabattle

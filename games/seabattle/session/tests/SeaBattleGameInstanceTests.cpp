@@ -256,6 +256,24 @@ TEST(SeaBattleGameInstance, ASavedMatchResumesToTheSameStateAndAMissileInTheAirH
         << "the bot fired back";
 }
 
+// A match saved while the fleets went down into the water goes down again from the start when it
+// is resumed (the snapshot holds no progress of the descent), and the fight begins once it is in.
+TEST(SeaBattleGameInstance, AMatchResumedWhileTheFleetsGoDownGoesDownAgainThenFights) {
+    SeaBattleMatchFixture f;
+    f.start(SeaBattle::newGameCreationData({}));
+    placeAndConfirm(f);
+    ASSERT_TRUE(playUntil(f, 10.0, [&] { return f.instance->state() == State::fightIntro; }));
+    const auto decoded = host::decodeJson<SeaBattleCreateSessionMessageData>(
+        host::encodeJson(SeaBattleCreateSessionMessageData{f.instance->serializedState()}));
+    SeaBattleMatchFixture resumed;
+    resumed.start(decoded);
+    EXPECT_EQ(resumed.instance->state(), State::fightIntro);
+    EXPECT_EQ(resumed.table->fleetsLowered, 1) << "the fleets go down again";
+    EXPECT_FALSE(playUntil(resumed, 3.4, [&] { return resumed.instance->state() != State::fightIntro; }))
+        << "the whole descent plays";
+    EXPECT_TRUE(playUntil(resumed, 0.5, [&] { return resumed.instance->state() == State::fighting; }));
+}
+
 TEST(SeaBattleGameInstance, SnapshotsThatAreNoMatchOfOursAreRefusedAndTheMatchGoesOn) {
     host::ScopedLogCapture log;
     SeaBattleMatchFixture f;

@@ -79,6 +79,25 @@ TEST(SeaBattleStateRunners, ARestoredEndKeepsItsWinPageAndARestartClosesIt) {
     EXPECT_EQ(f.pages->winsShown, 2);
 }
 
+// The win page names who sat where when the match ended: a seat that changes hands in the
+// seconds before the page comes up changes nothing on it.
+TEST(SeaBattleStateRunners, TheWinPageNamesTheSeatsAsTheyWereAtTheEnd) {
+    auto match = testing::fightingMatch();
+    for (SeaBattleShipType type : allShipTypes)
+        testing::sinkShip(match.gameDataNetworked.board(1), type);
+    match.stateSerialized.value = SeaBattleGameStateSerialized::gameOver{};
+    SeaBattleMatchFixture f({localSeat(), botSeat()});
+    f.start(SeaBattleCreateSessionMessageData{match});
+    ASSERT_EQ(f.instance->state(), State::gameOver);
+    const auto atTheEnd = f.slots->occupant(1);
+    f.slots->setState(1, platform::PlayerSlotState<SeaBattle>::empty());
+    f.instance->playerSlotsChanged(f.gameSlots());
+    f.play(winPageDelaySeconds + 0.1);
+    ASSERT_EQ(f.pages->winsShown, 1);
+    ASSERT_EQ(f.pages->lastPlayers.size(), 2u);
+    EXPECT_EQ(f.pages->lastPlayers[1], atTheEnd);
+}
+
 // Each switch logs the match as it stands in the new state, once; a frame that stays logs none.
 TEST(SeaBattleStateRunners, ASwitchLogsTheNewStatesSnapshotOnce) {
     host::ScopedLogCapture capture;

@@ -74,6 +74,29 @@ TEST(SeaBattleTableGeometry, ASunkHullIsTurnedNotSheared) {
     }
 }
 
+// A let-go hull lies as the quarter turn nearest to how it was carried: each orientation's own
+// heading, and that heading turned up to 40 degrees either way about the vertical, snap back to
+// the orientation; the dock's unturned hull keeps the heading it had in the dock.
+TEST(SeaBattleTableGeometry, ACarriedHullSnapsToTheNearestQuarterTurn) {
+    const glm::vec3 up(0.0f, 1.0f, 0.0f);
+    for (SeaBattleShipType type : allShipTypes) {
+        for (SeaBattleOrientation orientation : allOrientations) {
+            const glm::quat heading = geometry::shipHeading(type, {{4, 4}, orientation});
+            for (const float degrees : {-40.0f, -10.0f, 0.0f, 10.0f, 40.0f}) {
+                const glm::quat carried = glm::angleAxis(glm::radians(degrees), up) * heading;
+                EXPECT_EQ(geometry::snappedOrientation(type, carried), orientation)
+                    << caseName(type) << " " << caseName(orientation) << " " << degrees;
+            }
+        }
+        const SeaBattleOrientation docked =
+            geometry::snappedOrientation(type, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        EXPECT_GT(std::abs(glm::dot(geometry::shipHeading(type, {{4, 4}, docked}),
+                                    glm::quat(1.0f, 0.0f, 0.0f, 0.0f))),
+                  0.999f)
+            << caseName(type);
+    }
+}
+
 TEST(SeaBattleMissileFlight, TheFlightStartsAndEndsOnItsPointsAndNeverTurnsToNothing) {
     const glm::quat previous = glm::angleAxis(0.3f, glm::vec3(0, 0, 1));
     const glm::vec3 a(0.1f, 0.0f, 0.2f), b(-0.1f, 0.01f, -0.2f);

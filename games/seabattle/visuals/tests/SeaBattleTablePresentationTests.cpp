@@ -354,7 +354,15 @@ TEST(SeaBattleTablePresentation, BeforeTheFightTheFleetSettlesIntoTheWaterAndRoc
     const float placing = carrier->position().y;
     EXPECT_FALSE(table->bobber().contains(*carrier)) << "ships stand still while placed";
     table->lowerFleets(1.5);
-    EXPECT_EQ(heard, std::vector{SeaBattleSound::lowerGrid});
+    EXPECT_EQ(heard, (std::vector{SeaBattleSound::lowerGrid, SeaBattleSound::lowerGrid}))
+        << "each seat's grid goes down with its sound";
+    // The fleet goes down whole, as it was placed, out of its ripples.
+    const auto& ownCarrier = table->seatInstance(0)->ship(Type::carrier);
+    const auto looksWhole = [&] {
+        return ownCarrier.merged->isEnabled() && !ownCarrier.splitIntact->isEnabled() &&
+               !ownCarrier.ripples->isEnabled();
+    };
+    EXPECT_TRUE(looksWhole());
     const auto splashes = [&] {
         return std::count(heard.begin(), heard.end(), SeaBattleSound::softWaterSplash);
     };
@@ -377,6 +385,11 @@ TEST(SeaBattleTablePresentation, BeforeTheFightTheFleetSettlesIntoTheWaterAndRoc
         EXPECT_TRUE(table->bobber().contains(*table->ship(type))) << caseName(type);
     EXPECT_EQ(splashes(), 2 + 5);
     EXPECT_FALSE(table->isMoving()) << "a rocking hull is at rest";
+    EXPECT_TRUE(looksWhole()) << "until the fight begins";
+    table->showFleetsFighting();
+    EXPECT_FALSE(ownCarrier.merged->isEnabled());
+    EXPECT_TRUE(ownCarrier.splitIntact->isEnabled()) << "in its parts in the fight";
+    EXPECT_TRUE(ownCarrier.ripples->isEnabled()) << "in its ripples";
     // The player's carrier sinks: its wreck leaves the waves.
     auto& own = match.gameDataNetworked.board(0);
     for (const auto& cell : shipCells(Type::carrier, own.ships.at(Type::carrier).pose))

@@ -128,6 +128,8 @@ TEST_F(Scenery, InTheFightShipsFloatInRipplesAndAHitWrecksThePartOnItsCell) {
     EXPECT_FALSE(seat.waterGrid()->isEnabledInHierarchy());
     table->lowerFleets(1.0);
     play(1.1);
+    EXPECT_TRUE(carrier.merged->isEnabledInHierarchy()) << "settled whole, until the fight begins";
+    table->showFleetsFighting();
     EXPECT_FALSE(carrier.merged->isEnabledInHierarchy());
     EXPECT_TRUE(carrier.splitIntact->isEnabledInHierarchy());
     EXPECT_TRUE(seat.waterGrid()->isEnabledInHierarchy()) << "the grid lies on the water in the fight";
