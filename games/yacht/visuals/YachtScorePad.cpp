@@ -331,12 +331,12 @@ void YachtScorePad::show(YachtScoreSheetData data) {
         columnOpacity_ = 0.0f;
         Looks::setHighlightOpacity(*markers_.activeColumn, 0.0f, options_.markerModels);
     }
-    placeMarkers(previousActive);
+    placeMarkers(previousActive, wasChoosing);
     refreshButtons();
     refreshPossibleScores(previousPossibleScores);
 }
 
-void YachtScorePad::placeMarkers(std::optional<std::int64_t> previousActive) {
+void YachtScorePad::placeMarkers(std::optional<std::int64_t> previousActive, bool wasChoosing) {
     const auto columns = static_cast<std::size_t>(options_.seats);
     const std::int64_t active = data_.activeSeat.value_or(0);
     if (data_.activeSeat != previousActive) {
@@ -349,7 +349,10 @@ void YachtScorePad::placeMarkers(std::optional<std::int64_t> previousActive) {
     const host::Vec3 column = cellCentre(active, YachtCategory::ones);
     markers_.activeColumn->setPosition({column.x, pageHeight + Looks::columnLift, Looks::columnCentreZ()});
     markers_.activeColumn->setEnabled(data_.pressable);
-    inkColumn();
+    // The column's ink is cut from the page: only when another column is lit (a new page inks
+    // it on its own), not at every showing of the same data, which comes each frame.
+    if (data_.activeSeat != previousActive || data_.pressable != wasChoosing)
+        inkColumn();
     const bool latest = data_.latestSeat && data_.latestCategory && *data_.latestSeat >= 0 &&
                         *data_.latestSeat < options_.seats;
     markers_.latestScore->setEnabled(latest);

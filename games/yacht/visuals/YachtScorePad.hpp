@@ -259,7 +259,7 @@ private:
     // Puts what lies on the page in the pad's sort group at its layer.
     void layOn(host::Entity& entity, YachtScorePadLooks::Layer layer) const;
     void setConfirmShowing(bool showing);
-    void placeMarkers(std::optional<std::int64_t> previousActive);
+    void placeMarkers(std::optional<std::int64_t> previousActive, bool wasChoosing);
     void setIcon(std::int64_t seat, YachtScoresheetPlayerIcon icon);
     void attachPickUpRegion();
     void detachPickUpRegion();
