@@ -222,7 +222,8 @@ void BackgammonBoardPresentation::buildDice() {
         auto die = std::make_unique<BackgammonVisualDie>(
             id, root,
             BackgammonVisualDie::Models{std::move(normal), assets_.diceConsumed.entity->clone(true),
-                                        std::move(blocked)});
+                                        std::move(blocked)},
+            gameRoot_);
         root->set(host::CollisionComponent{{dieShape}, {}, false});
         root->setEnabled(false);
         gameRoot_->addChild(root);
@@ -703,6 +704,9 @@ void BackgammonBoardPresentation::tick(double deltaTime) {
         tint.step(deltaTime);
     }
     cubeTint_->step(deltaTime);
+    for (const auto& die : dice_) {
+        die->followRoot();
+    }
     returning_.step(deltaTime);
     for (auto& target : targets_) {
         target.step();
