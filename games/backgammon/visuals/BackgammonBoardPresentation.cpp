@@ -444,8 +444,10 @@ void BackgammonBoardPresentation::showState(const BackgammonGameState& state) {
 }
 
 void BackgammonBoardPresentation::showDice(const BackgammonGameState& state) {
+    // A hidden die's cross goes with it: it hangs beside the die, not under it.
     for (const auto& die : dice_) {
         die->root()->setEnabled(false);
+        die->setBlocked(false);
     }
     const BackgammonColor color = state.currentTurn;
     const bool waiting = state.canRollDice() || !hasRolledThisTurn(state);

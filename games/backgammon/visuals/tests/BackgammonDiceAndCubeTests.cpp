@@ -353,6 +353,9 @@ TEST(BackgammonDiceAndCube, TheCrossOverAnUnusableDieLiesFlatAboveItWhateverItsF
         stuck.possibleMoves = {};
         board->showState(stuck);
         const BackgammonColor roller = stuck.currentTurn;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_FALSE(board->crossOf(opponent(roller), i)->isEnabled()) << "a hidden die's cross, " << i;
+        }
         for (int i = 0; i < 2; ++i) {
             SCOPED_TRACE(::testing::Message() << "seed " << seed << ", die " << i);
             const auto& die = board->die(roller, i);
