@@ -30,9 +30,9 @@ std::shared_ptr<host::Entity> makeLabelPlate(const std::string& name, glm::vec3 
                                    host::ModelComponent{host::MeshResource::generateBox(size), {material}});
 }
 
-platform::QFLabelStyle plateLabelStyle(float rowMm) {
+platform::QFLabelStyle plateLabelStyle(float rowMm, host::Rgba ink) {
     return platform::QFLabelStyle::make(
-        {platform::QFTextColors::offWhite()}, platform::QFLabelCasing::notAltered,
+        {ink}, platform::QFLabelCasing::notAltered,
         platform::QFFontType::Role::sfProRounded_Semibold_NormalSize, rowMm, 0.0f,
         platform::QFLabelStyle::defaultShadow(), std::nullopt, std::nullopt,
         platform::QFLabelMaterial{platform::QFLabelMaterial::unlit{}});
