@@ -2,6 +2,7 @@
 
 #include "games/backgammon/rules/BackgammonEvaluatorInputs.hpp"
 #include "games/backgammon/visuals/BackgammonDieFaces.hpp"
+#include "games/backgammon/visuals/BackgammonModelCheck.hpp"
 #include "games/backgammon/visuals/BackgammonTablePages.hpp"
 #include "games/backgammon/visuals/BackgammonTableMeasures.hpp"
 
@@ -183,6 +184,7 @@ void BackgammonBoardPresentation::buildPieces() {
         auto root = host::Entity::make(
             std::string(light ? "Backgammon Light Piece " : "Backgammon Dark Piece ") + caseName(id));
         auto model = (light ? assets_.lightPiece.entity : assets_.darkPiece.entity)->clone(true);
+        checkPieceMesh(*model);
         root->addChild(model);
         pieceTints_.emplace_back(std::move(model));
         root->set(host::CollisionComponent{{pieceShape}, {}, false});
@@ -218,6 +220,7 @@ void BackgammonBoardPresentation::buildDice() {
         auto blocked = dieCross(assets_.doneButtonCross.entity, dieEdge, "Backgammon Blocked Die");
         auto normal = (color == BackgammonColor::light ? assets_.diceLight.entity : assets_.diceDark.entity)
                           ->clone(true);
+        checkPieceMesh(*normal);
         dieTints_.emplace_back(normal);
         auto die = std::make_unique<BackgammonVisualDie>(
             id, root,
