@@ -104,8 +104,9 @@ BackgammonBoardIndicators::BackgammonBoardIndicators(const BackgammonBoardLayout
         gameRoot->addChild(plates_[i]);
         // Dark's numbers in pale gold. Light's stay off-white: the dark brown that would mark
         // them is the plate's own colour and would not read on it.
-        const auto style = plateLabelStyle(labelRowMm, color == BackgammonColor::light ? platform::QFTextColors::offWhite()
-                                                             : platform::QFTextColors::paleGold());
+        const auto style =
+            plateLabelStyle(labelRowMm, color == BackgammonColor::light ? platform::QFTextColors::offWhite()
+                                                                        : platform::QFTextColors::paleGold());
         scores_[i] = platform::QFLabel::initWithStyledString(platform::QFString::verbatim("0/1"), style);
         pips_[i] = platform::QFLabel::initWithStyledString(platform::QFString::verbatim("167"), style);
         for (auto [label, offset] : {std::pair{scores_[i], scoreOffset}, std::pair{pips_[i], pipOffset}}) {

@@ -31,11 +31,11 @@ std::shared_ptr<host::Entity> makeLabelPlate(const std::string& name, glm::vec3 
 }
 
 platform::QFLabelStyle plateLabelStyle(float rowMm, host::Rgba ink) {
-    return platform::QFLabelStyle::make(
-        {ink}, platform::QFLabelCasing::notAltered,
-        platform::QFFontType::Role::sfProRounded_Semibold_NormalSize, rowMm, 0.0f,
-        platform::QFLabelStyle::defaultShadow(), std::nullopt, std::nullopt,
-        platform::QFLabelMaterial{platform::QFLabelMaterial::unlit{}});
+    return platform::QFLabelStyle::make({ink}, platform::QFLabelCasing::notAltered,
+                                        platform::QFFontType::Role::sfProRounded_Semibold_NormalSize, rowMm,
+                                        0.0f, platform::QFLabelStyle::defaultShadow(), std::nullopt,
+                                        std::nullopt,
+                                        platform::QFLabelMaterial{platform::QFLabelMaterial::unlit{}});
 }
 
 BackgammonNameLabel::BackgammonNameLabel(const std::string& name, float maxWidth) {
