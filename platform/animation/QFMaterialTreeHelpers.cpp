@@ -34,8 +34,10 @@ host::Material withScalarTexture(host::Material entry, const host::MaterialTextu
         (roughness ? pbr->roughness : pbr->metallic) = parameter;
         return entry;
     }
-    fatalError(std::string(roughness ? "Replace Roughness" : "Replace Metallic") + ": Material type " +
-               host::materialTypeName(entry) + " not supported yet");
+    const std::string type = host::materialTypeName(entry);
+    if (roughness)
+        fatalError("Replace Roughness: Material type " + type + " not supported yet");
+    fatalError("Replace Metallic: Material type " + type + " not supported yet");
 }
 
 host::Material keepingTextures(const host::Material& old, const host::Material& templateMaterial) {

@@ -32,17 +32,18 @@ void applyPreparedTuning(AudioEngineAudio& audio, double gain, double speed);
 } // namespace detail
 
 // Chooses the group's next sound and tunes it: the gain lowered by up to the random gain range,
-// the speed moved within [-range * mid, range * (1 - mid)]. Starts nothing. Gain is drawn first.
+// the speed moved within [-range * mid, range * (1 - mid)], both ends included. Both are drawn at
+// every playback, the gain first, also from a range of 0. Starts nothing.
 template <RandomNumberGenerator G>
 std::shared_ptr<QFAudioGroupPlaybackController> prepareAudio(const std::shared_ptr<QFAudioGroup>& group,
                                                              G& generator) {
     auto audio = group->nextAudio();
     const double gainRange = detail::drawableRange(group->randomGainRange(), "gain");
-    const double x = gainRange > 0.0 ? randomUnitDouble(generator) * gainRange : 0.0;
+    const double x = randomClosedUnitDouble(generator) * gainRange;
     const double gain = group->gain();
     const double speedRange = detail::drawableRange(group->randomSpeedRange(), "speed");
     const double mid = group->randomSpeedMidPercent();
-    const double y = speedRange > 0.0 ? randomUnitDouble(generator) * speedRange : 0.0;
+    const double y = randomClosedUnitDouble(generator) * speedRange;
     const double speed = group->speed();
     auto controller = std::make_shared<QFAudioGroupPlaybackController>(group, audio);
     if (audio)

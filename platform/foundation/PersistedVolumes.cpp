@@ -1,10 +1,17 @@
 #include "platform/foundation/PersistedVolumes.hpp"
 
+#include "host/json/CaseCoding.hpp"
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace platform {
 namespace {
+
+constexpr std::array<QFAudioGroupCategory, 2> categories = {QFAudioGroupCategory::music,
+                                                            QFAudioGroupCategory::sfx};
+constexpr std::array<std::string_view, 2> categoryNames = {"music", "sfx"};
 
 const char* categoryName(QFAudioGroupCategory category) {
     return category == QFAudioGroupCategory::music ? "music" : "sfx";
@@ -23,6 +30,14 @@ std::optional<QFAudioGroupCategory> categoryFrom(const nlohmann::json& coded) {
 }
 
 } // namespace
+
+void encodeCoded(host::Encoder& encoder, QFAudioGroupCategory category) {
+    host::encodeCaseEnum(encoder, category, categories, categoryNames);
+}
+
+void decodeCoded(const host::Decoder& decoder, QFAudioGroupCategory& category) {
+    category = host::decodeCaseEnum(decoder, categories, categoryNames, "QFAudioGroupCategory");
+}
 
 PersistedVolumes::PersistedVolumes(std::shared_ptr<AppSettings> settings, host::MainLoop& mainQueue,
                                    std::map<QFAudioGroupCategory, float> initial)

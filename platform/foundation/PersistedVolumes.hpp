@@ -5,6 +5,8 @@
 #include "platform/foundation/AppSettings.hpp"
 #include "platform/foundation/Debouncer.hpp"
 
+#include "host/json/Coding.hpp"
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,6 +16,12 @@ namespace platform {
 
 // The audio player's two sound categories.
 enum class QFAudioGroupCategory { music, sfx };
+
+// {"music": {}} or {"sfx": {}}. Decoding counts only those two keys: none or both is a type
+// mismatch "Invalid number of keys found, expected one."; the value under the key must be an
+// object, whose contents are not read.
+void encodeCoded(host::Encoder& encoder, QFAudioGroupCategory category);
+void decodeCoded(const host::Decoder& decoder, QFAudioGroupCategory& category);
 
 // The stored volumes of the audio categories, kept under the "volumes" setting as
 // [{"music":{}},0.5,{"sfx":{}},0.25]: each category (a one-key object) followed by its volume.

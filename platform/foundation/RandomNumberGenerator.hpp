@@ -73,6 +73,14 @@ template <RandomNumberGenerator G> double randomUnitDouble(G& generator) {
     return static_cast<double>(generator.next() >> 11) * 0x1.0p-53;
 }
 
+// A fraction in the closed interval [0, 1]: k drawn from 0 .. 2^53 inclusive, 1 when k is 2^53 and
+// k * 2^-53 otherwise, so a range scaled by it reaches both of its ends.
+template <RandomNumberGenerator G> double randomClosedUnitDouble(G& generator) {
+    constexpr std::int64_t top = std::int64_t{1} << 53;
+    const std::int64_t k = randomInClosedRange(generator, 0, top);
+    return k == top ? 1.0 : static_cast<double>(k) * 0x1.0p-53;
+}
+
 template <RandomNumberGenerator G> bool randomBool(G& generator) {
     return (generator.next() >> 63) != 0;
 }

@@ -53,15 +53,12 @@ View playersBanner(const platform::PlatformNotification& notification, State<dou
                            static_cast<float>(swatch.blue()), 1.0f};
     const auto photo = playerPhoto(notification.players().front().playerData.gameCenterIcon);
     Image picture = photo ? *photo : Image::symbol("person.fill").renderingTemplate();
-    const View badge = PlayerBadge(notification.text(), color, picture)
-                           .frame(maximumWidthFrame(520))
-                           .onTapGesture([weak] { dismiss(weak); })
-                           .accessibilityIdentifier("notification.banner");
+    const View badge =
+        PlayerBadge(notification.text(), color, picture).accessibilityIdentifier("notification.banner");
     return swipeToDismiss(badge, dismissOffset, weak)
-        .padding(Edges(Edge::leading) | Edge::trailing, 16)
+        .frame(unboundedFrame(Alignment::top()))
         .padding(Edge::top, 20)
-        .transition(Transition::move(Edge::top).combined(Transition::opacity()))
-        .maxHeight(Alignment::top());
+        .transition(Transition::move(Edge::top).combined(Transition::opacity()));
 }
 
 // Any other notice: its symbol and sentence on a capsule.
@@ -78,12 +75,11 @@ View noticeBanner(const platform::PlatformNotification& notification, State<doub
                              .padding(Edges(Edge::leading) | Edge::trailing, 20)
                              .padding(Edges(Edge::top) | Edge::bottom, 12)
                              .background(Capsule().fill(cardColor().withAlpha(0.95f)))
-                             .onTapGesture([weak] { dismiss(weak); })
                              .accessibilityIdentifier("notification.banner");
     return swipeToDismiss(capsule, dismissOffset, weak)
-        .padding()
-        .transition(Transition::move(Edge::top).combined(Transition::opacity()))
-        .maxHeight(Alignment::top());
+        .frame(unboundedFrame(Alignment::top()))
+        .padding(Edge::top, 20)
+        .transition(Transition::move(Edge::top).combined(Transition::opacity()));
 }
 
 } // namespace
@@ -98,9 +94,10 @@ View PlatformNotificationView(std::shared_ptr<platform::PlatformNotificationCont
         if (!showing)
             return EmptyView();
         WeakController weak = controller;
+        // Inset by the default amount on every edge, as the overlay of the in-game layer.
         if (!showing->players().empty())
-            return playersBanner(*showing, dismissOffset, weak);
-        return noticeBanner(*showing, dismissOffset, weak);
+            return playersBanner(*showing, dismissOffset, weak).padding();
+        return noticeBanner(*showing, dismissOffset, weak).padding();
     });
 }
 

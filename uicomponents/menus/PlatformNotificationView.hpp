@@ -12,7 +12,7 @@ namespace ui {
 inline constexpr double bannerDismissDistance = 70;
 
 // The join/leave banner at the top of a match while the controller shows a notification. Swiped
-// up (let go more than `bannerDismissDistance` above its top) or tapped, it is dismissed.
+// up (let go more than `bannerDismissDistance` above its top), it is dismissed; a tap leaves it.
 host::ui::View PlatformNotificationView(std::shared_ptr<platform::PlatformNotificationController> controller);
 
 } // namespace ui

@@ -1,12 +1,16 @@
 #include "games/checkers/game/CheckersTableHintBoxes.hpp"
 
 #include "games/checkers/visuals/CheckersBoardGeometry.hpp"
+#include "host/scene/MeshResource.hpp"
+#include "host/scene/ModelEntity.hpp"
 #include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/EarliestDue.hpp"
 #include "platform/widgets3d/QFHintBox.hpp"
 #include "runner/camera/SeatView.hpp"
 
 #include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
 
 namespace checkers {
 
@@ -22,9 +26,57 @@ constexpr float boxScale = 1.5f;
 constexpr float badgeScale = 1.6f;
 constexpr float shownPlateHalfWidth = 0.0925f * boxScale * platform::QFHintBox::fullScale;
 constexpr float badgeHalfSize = 0.015f * badgeScale;
-const glm::vec3 badgeForSeatZero{shownPlateHalfWidth + badgeHalfSize + 0.004f, 0.025f, boxDistance};
+const glm::vec3 badgeForSeatZero{shownPlateHalfWidth + badgeHalfSize + 0.004f, 0.06f, boxDistance};
+
+// The name under a badge, in the badge's own size: its line in millimetres, the widest it is
+// drawn (a longer name shrinks to it), the plate's margin round the text's plane and its
+// thickness. Light text alone measured 2.5:1 on the lit wood; the near-black plate behind it
+// holds it above 4.5:1.
+constexpr float nameRowMm = 17.0f;
+constexpr float nameMaxWidth = 0.06f;
+constexpr float nameBelowBadge = 0.042f;
+constexpr float namePlateMargin = 0.003f;
+constexpr float namePlateThickness = 0.0008f;
+constexpr host::Color namePlateTint{0.02f, 0.016f, 0.012f, 1.0f};
+
+platform::QFLabelStyle nameStyle() {
+    return platform::QFLabelStyle::make(
+        {platform::QFTextColors::offWhite()}, platform::QFLabelCasing::uppercased,
+        platform::QFFontType::Role::sfProRounded_Semibold_NormalSize, nameRowMm, 0.0f, std::nullopt,
+        std::nullopt, std::nullopt, platform::QFLabelMaterial{platform::QFLabelMaterial::unlit{}});
+}
+
+bool isSeated(const platform::PlayerSlotOccupant& occupant) {
+    return !std::holds_alternative<platform::PlayerSlotOccupant::None>(occupant.value);
+}
 
 } // namespace
+
+CheckersTableHintBoxes::BadgeName
+CheckersTableHintBoxes::makeBadgeName(const platform::InGameWidgets& widgets,
+                                      const platform::PlayerSlotOccupant& occupant) {
+    BadgeName name;
+    name.root = host::Entity::make("CheckersBadgeName");
+    name.root->setPosition({0.0f, -nameBelowBadge, 0.0f});
+    platform::QFLabel::Options options;
+    options.maxWidth = nameMaxWidth;
+    name.label =
+        widgets.makeLabel(isSeated(occupant) ? occupant.displayName() : platform::QFString::verbatim(" "),
+                          nameStyle(), options);
+    host::UnlitMaterial material;
+    material.color.tint = namePlateTint;
+    name.plate = host::ModelEntity::make(
+        "CheckersBadgeNamePlate",
+        host::ModelComponent{host::MeshResource::generateBox({1.0f, 1.0f, namePlateThickness}), {material}});
+    name.plate->setPosition({0.0f, 0.0f, -namePlateThickness});
+    const host::Vec2 size = name.label->size();
+    name.plate->setScale({std::max(size.x, 0.001f) + 2 * namePlateMargin,
+                          std::max(size.y, 0.001f) + 2 * namePlateMargin, 1.0f});
+    name.root->addChild(name.plate);
+    name.root->addChild(name.label->entity());
+    name.root->setEnabled(isSeated(occupant));
+    return name;
+}
 
 CheckersTableHintBoxes::CheckersTableHintBoxes(const platform::InGameWidgets& widgets,
                                                const std::shared_ptr<host::Entity>& gameRoot,
@@ -57,6 +109,8 @@ CheckersTableHintBoxes::CheckersTableHintBoxes(const platform::InGameWidgets& wi
                                    glm::angleAxis(glm::radians(-60.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
         badgePlace->setScale(glm::vec3(badgeScale));
         badgePlace->addChild(badges_[index]->entity());
+        names_[index] = makeBadgeName(widgets, occupants[index]);
+        badgePlace->addChild(names_[index].root);
         gameRoot->addChild(badgePlace);
         badgePlaces_[index] = std::move(badgePlace);
     }

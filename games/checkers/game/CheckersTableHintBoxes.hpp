@@ -3,6 +3,7 @@
 #include "games/checkers/visuals/CheckersBoardPresentation.hpp"
 
 #include "platform/widgets3d/InGameWidgets.hpp"
+#include "platform/widgets3d/QFLabel.hpp"
 
 #include <array>
 #include <memory>
@@ -40,6 +41,14 @@ public:
     const std::shared_ptr<host::Entity>& badgePlace(int seat) const {
         return badgePlaces_.at(static_cast<std::size_t>(seat));
     }
+    // The seat's player's name under its badge, in capitals, light on a dark plate; disabled for
+    // an empty seat.
+    const std::shared_ptr<platform::QFLabel>& nameLabel(int seat) const {
+        return names_.at(static_cast<std::size_t>(seat)).label;
+    }
+    const std::shared_ptr<host::Entity>& namePlate(int seat) const {
+        return names_.at(static_cast<std::size_t>(seat)).plate;
+    }
     // What the box of the seat was last told to show; nothing while it is hidden.
     const std::optional<CheckersHint>& shown(int seat) const {
         return shown_.at(static_cast<std::size_t>(seat));
@@ -51,6 +60,15 @@ private:
     std::array<std::optional<CheckersHint>, 2> shown_;
     std::array<std::shared_ptr<platform::AnyNameTagIcon>, 2> badges_;
     std::array<std::shared_ptr<host::Entity>, 2> badgePlaces_;
+    // A name and the plate behind it, which reads on the wood whatever the light.
+    struct BadgeName {
+        std::shared_ptr<host::Entity> root;
+        std::shared_ptr<platform::QFLabel> label;
+        std::shared_ptr<host::Entity> plate;
+    };
+    static BadgeName makeBadgeName(const platform::InGameWidgets& widgets,
+                                   const platform::PlayerSlotOccupant& occupant);
+    std::array<BadgeName, 2> names_;
 };
 
 } // namespace checkers

@@ -337,8 +337,19 @@ void CheckersGame::presentTurn() {
         }
     }
     deps_.table->showHighlights(highlights);
-    // The seat to move is marked on its player's badge.
+    // The hints first, then the seat to move is marked on its player's badge.
+    CheckersSeatHolder holders[2];
+    for (int seat = 0; seat < 2; ++seat)
+        holders[seat] = deps_.playerSlots.isLocalPlayerSlot(seat) ? CheckersSeatHolder::localPlayer
+                                                                  : CheckersSeatHolder::other;
+    for (int seat = 0; seat < 2; ++seat)
+        deps_.table->setHint(seat, checkersHintFor(gameState_, seat, holders, selected_));
     const int toMove = seat(gameState_.currentTurn());
+    deps_.playerSlots.endTurn(1 - toMove);
+    if (!gameState_.isOver())
+        deps_.playerSlots.startTurn(toMove);
+    // Then, while the other side is to move, the glows fade and the pieces it may move follow
+    // what it carries from the start of that fade.
     std::vector<CheckersPosition> remotelyMovable;
     if (!gameState_.isOver() && !deps_.playerSlots.isLocalPlayerSlot(toMove)) {
         for (const CheckersPieceMove& move : gameState_.possiblePieceMoves()) {
@@ -347,15 +358,6 @@ void CheckersGame::presentTurn() {
         }
     }
     deps_.table->followRemoteDrags(remotelyMovable);
-    deps_.playerSlots.endTurn(1 - toMove);
-    if (!gameState_.isOver())
-        deps_.playerSlots.startTurn(toMove);
-    CheckersSeatHolder holders[2];
-    for (int seat = 0; seat < 2; ++seat)
-        holders[seat] = deps_.playerSlots.isLocalPlayerSlot(seat) ? CheckersSeatHolder::localPlayer
-                                                                  : CheckersSeatHolder::other;
-    for (int seat = 0; seat < 2; ++seat)
-        deps_.table->setHint(seat, checkersHintFor(gameState_, seat, holders, selected_));
 }
 
 bool CheckersGame::acceptsSquare(const CheckersPosition& square) const {

@@ -81,7 +81,8 @@ public:
 
     virtual void showHighlights(const CheckersTurnHighlights& highlights) = 0;
     // The pieces on these squares follow what another device's player carries (the pieces
-    // that may move while that player is to move); nothing: no piece does.
+    // that may move while that player is to move), from now on, as the other side's turn starts
+    // the glows' half-second fade; nothing: no piece does.
     virtual void followRemoteDrags(const std::vector<CheckersPosition>& squares) = 0;
     // A choice the rules refuse: the square shows the warning glow for a moment.
     virtual void warnAt(const CheckersPosition& square) = 0;

@@ -4,6 +4,7 @@
 
 #include "platform/headless/SilentPages.hpp"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,7 +23,11 @@ public:
     }
     void playReset(const CheckersGameState&, platform::MetaAnimator&) override { ++resetsPlayed; }
     void showHighlights(const CheckersTurnHighlights& h) override { highlights = h; }
-    void followRemoteDrags(const std::vector<CheckersPosition>& squares) override { remoteDrags = squares; }
+    void followRemoteDrags(const std::vector<CheckersPosition>& squares) override {
+        remoteDrags = squares;
+        if (onFollow && !squares.empty())
+            onFollow();
+    }
     void warnAt(const CheckersPosition& square) override { warnings.push_back(square); }
     void setHint(int seat, const CheckersHint& hint) override {
         if (seat == 0 || seat == 1)
@@ -52,6 +57,8 @@ public:
     std::weak_ptr<CheckersSquareListener> listener;
     CheckersTurnHighlights highlights;
     std::vector<CheckersPosition> remoteDrags;
+    // Called as the pieces of another side begin to follow its drags.
+    std::function<void()> onFollow;
     CheckersHint hints[2];
     std::vector<CheckersPosition> warnings;
     std::vector<CheckersMove> playedMoves;

@@ -3,10 +3,14 @@
 #include "games/checkers/visuals/CheckersBoardGeometry.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
+#include "host/scene/ModelEntity.hpp"
 #include "host/scene/ShapeResource.hpp"
 #include "platform/foundation/EarliestDue.hpp"
+#include "platform/foundation/FatalError.hpp"
 #include "runner/tableservices/HoveredPlace.hpp"
 #include "runner/tableservices/PieceShadows.hpp"
+
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 
@@ -20,6 +24,37 @@ using geometry::squareIndex;
 
 bool contains(const std::vector<CheckersPosition>& squares, const CheckersPosition& square) {
     return std::find(squares.begin(), squares.end(), square) != squares.end();
+}
+
+const host::ModelEntity* firstModel(const host::Entity& entity) {
+    if (entity.isModelEntity() && static_cast<const host::ModelEntity&>(entity).model())
+        return &static_cast<const host::ModelEntity&>(entity);
+    for (const auto& child : entity.children()) {
+        if (const auto* found = firstModel(*child))
+            return found;
+    }
+    return nullptr;
+}
+
+// The convex hull of the piece's own mesh, in its root's space: what a press or a hover hits.
+std::shared_ptr<const host::ShapeResource> pieceShape(const host::Entity& root) {
+    const host::ModelEntity* model = firstModel(root);
+    if (!model || !model->model()->mesh)
+        platform::fatalError("can not create mesh from loaded piece");
+    const host::Mat4 toRoot = model->transformMatrix(&root);
+    // Each corner once: a mesh repeats its positions for every face's normals.
+    std::vector<host::Vec3> points;
+    for (const host::Vec3& p : model->model()->mesh->data().positions) {
+        const host::Vec3 q(toRoot * host::Vec4(p, 1.0f));
+        if (std::none_of(points.begin(), points.end(),
+                         [&](const host::Vec3& r) { return glm::distance(q, r) < 1e-5f; }))
+            points.push_back(q);
+    }
+    if (auto hull = host::ShapeResource::generateConvex(points))
+        return hull;
+    // A mesh that spans no volume (a flat stand-in) is pressed by its box.
+    return host::ShapeResource::generateBox(
+        {2 * geometry::pieceRadius, geometry::pieceDepth, 2 * geometry::pieceRadius});
 }
 
 } // namespace
@@ -44,15 +79,18 @@ CheckersBoardPresentation::CheckersBoardPresentation(CheckersAssetManifest asset
                 services_.listen(tiles_.back().entity());
         }
     }
-    const auto pieceShape = host::ShapeResource::generateBox(
-        {2 * geometry::pieceRadius, geometry::pieceDepth, 2 * geometry::pieceRadius});
+    std::shared_ptr<const host::ShapeResource> blackShape, whiteShape;
     for (int i = 0; i < checkersPieceIdCount; ++i) {
         // Black's men are the first twelve identities.
         const bool black = i < 12;
         auto root = host::Entity::make(std::string(black ? "Checkers Red Piece " : "Checkers White Piece ") +
                                        std::string(caseName(pieceId(i))));
         root->addChild((black ? assets_.blackPiece.entity : assets_.whitePiece.entity)->clone(true));
-        root->set(host::CollisionComponent{{pieceShape}, {}, false});
+        // One hull for each colour's model, shared by its pieces.
+        auto& shape = black ? blackShape : whiteShape;
+        if (!shape)
+            shape = pieceShape(*root);
+        root->set(host::CollisionComponent{{shape}, {}, false});
         gameRoot_->addChild(root);
         runner::castRoundShadow(services_, root, 0.01425f, shadowPlane_, 0.35, 0.35);
         if (services_.listen)
@@ -173,6 +211,10 @@ void CheckersBoardPresentation::refreshGlows() {
 
 void CheckersBoardPresentation::followRemoteDrags(const std::vector<CheckersPosition>& squares) {
     followed_ = squares;
+    // The other side's turn fades what is still lit over 0.5 s from now, and its pieces follow
+    // from the start of that fade.
+    if (!squares.empty() && highlights_ == CheckersTurnHighlights{})
+        fadeElapsed_ = 0.0;
     if (!services_.pickupSynchronizer)
         return;
     for (const auto& proxy : syncProxies_)

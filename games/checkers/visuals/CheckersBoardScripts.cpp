@@ -154,7 +154,14 @@ void CheckersBoardPresentation::playMove(const CheckersGameState& before, const 
         platform::logMessage("no piece to capture at capture position",
                              platform::LogCategory::guruMeditation);
     if (move.captures) {
-        if (const CheckersSquareState& taken = before.board().square(*move.captures)) {
+        const CheckersSquareState& taken = before.board().square(*move.captures);
+        const auto positions = after.piecePositions();
+        const bool kept = taken && std::any_of(positions.begin(), positions.end(),
+                                               [&](const auto& p) { return p.piece().id == taken->id; });
+        if (taken && !kept)
+            platform::logMessage("the piece has disappeared between the old and new states",
+                                 platform::LogCategory::guruMeditation);
+        if (kept) {
             // Once the mover has landed, the taken piece flies to its place beside the board.
             const CheckersPiecePosition rest = after.piecePosition(taken->id);
             const glm::vec3 from = geometry::squarePosition(*move.captures), to = restingPosition(rest);

@@ -137,10 +137,10 @@ void HeartsGame::start(const HeartsCreateSessionMessageData& data) {
 
 void HeartsGame::restart(const host::UUID& matchID, std::int64_t seed) {
     if (!platform::isAcceptableSeed(seed)) {
-        log("[HEARTS] - refused a restart with an unusable seed");
+        log("refused a restart with an unusable seed");
         return;
     }
-    log("[HEARTS] - restart with a fresh table");
+    log("restart with a fresh table");
     begin(matchID, HeartsMatchReferee(seed), false);
 }
 
@@ -148,7 +148,7 @@ void HeartsGame::startFromRunningGame(const host::UUID& matchID, const HeartsGam
     std::string refusal;
     auto table = HeartsMatchReferee::fromState(state, &refusal);
     if (!table) {
-        log("[HEARTS] - refused a running game: " + refusal);
+        log("refused a running game: " + refusal);
         if (!hasMatch_) {
             restart(matchID, static_cast<std::int64_t>(std::random_device{}() & 0x7fffffff));
         }
@@ -277,8 +277,7 @@ void HeartsGame::applyDrop(const std::string& operation, const std::vector<cards
     if (!steps) {
         return;
     }
-    log("[HEARTS] - got networked command to  drop " + cards::description(moving) + " on " +
-        description(pile));
+    log("got networked command to  drop " + cards::description(moving) + " on " + description(pile));
     if (referee_.ledger().rounds().size() > roundsBefore) {
         reportShootTheMoon(referee_.ledger().rounds()[roundsBefore - 1]);
     }
@@ -302,10 +301,10 @@ void HeartsGame::applyDrop(const std::string& operation, const std::vector<cards
             awaitingDeal_ = true;
         }
         if (step.kind == HeartsTableStep::Kind::trickCollected) {
-            log("[HEARTS] - Finished trick");
+            log("Finished trick");
         }
         if (step.kind == HeartsTableStep::Kind::traded) {
-            log("[HEARTS] - Execute trade for " + std::to_string(referee_.ledger().currentRound().round));
+            log("Execute trade for " + std::to_string(referee_.ledger().currentRound().round));
             passGroup_->sealGroups();
             startPassGroup();
             queue = &animator_;
@@ -328,7 +327,7 @@ void HeartsGame::applyDrop(const std::string& operation, const std::vector<cards
 void HeartsGame::performNetworkedPickup(const std::vector<cards::RankAndSuit>& picked) {
     if (auto refusal =
             hasMatch_ ? referee_.refusalOfPickup(picked) : std::optional<std::string>("no match")) {
-        log("[HEARTS] - Tried to perform networked pickup but " + cards::description(picked) +
+        log("Tried to perform networked pickup but " + cards::description(picked) +
             " can not be picked up: " + *refusal);
         return;
     }
@@ -352,7 +351,7 @@ void HeartsGame::settle() {
     const auto seat = localSeatToAct();
     const auto playable = seat ? referee_.movableCards(*seat) : std::vector<cards::RankAndSuit>{};
     for (std::int64_t s = 0; s < numberOfSeats; ++s) {
-        log("[HEARTS] - seat " + std::to_string(s) + " can play " +
+        log("seat " + std::to_string(s) + " can play " +
             cards::description(s == seat ? playable : std::vector<cards::RankAndSuit>{}));
     }
     deps_.table->setPlayableCards(playable);
@@ -516,13 +515,13 @@ void HeartsGame::finishMatch(bool resumed) {
 }
 
 void HeartsGame::reportShootTheMoon(const HeartsScoreLedger::Round& round) {
-    log("[HEARTS] - Finished round " + std::to_string(round.round));
+    log("Finished round " + std::to_string(round.round));
     if (!deps_.achievementManager) {
         return;
     }
     for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
         if (deps_.playerSlots.isLocalPlayerSlot(seat) && round.pointsTaken(seat) == 26) {
-            log("[HEARTS ACHIEVEMENT] - seat " + std::to_string(seat) + " shot the moon");
+            log("seat " + std::to_string(seat) + " shot the moon");
             deps_.achievementManager->report(platform::AchievementIdentifier::heartsShootTheMoon, 1);
         }
     }
@@ -672,7 +671,7 @@ void HeartsGame::playRandomMove(std::int64_t seat) {
 // MARK: - Seats, frames, saving
 
 void HeartsGame::playerSlotsChanged(const platform::GamePlayerSlots<Hearts>& slots) {
-    log("[HEARTS] - Player slots changed");
+    log("Player slots changed");
     deps_.playerSlots = slots;
     std::vector<platform::PlayerSlotOccupant> seats;
     for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
@@ -702,7 +701,7 @@ void HeartsGame::tick(double deltaTime) {
     if (awaitingExecutionFor_ >= 0.0) {
         awaitingExecutionFor_ += deltaTime;
         if (awaitingExecutionFor_ > requestPatience) {
-            log("[HEARTS] - a request had no execution; the cards may be pressed again");
+            log("a request had no execution; the cards may be pressed again");
             awaitingExecutionFor_ = -1.0;
             deps_.table->returnCards(pendingCards_);
             pendingCards_.clear();

@@ -33,7 +33,7 @@ platform::Analytics::Result matchResultForLocalPlayer(const HeartsScoreLedger& l
                                                       const std::function<bool(std::int64_t)>& isLocalSeat);
 
 // Begins every line logged for an executed update this device refuses.
-inline const std::string refusedUpdatePrefix = "[HEARTS] - refused an executed update: ";
+inline const std::string refusedUpdatePrefix = "refused an executed update: ";
 
 // The Hearts controller: one match on one device. Every device runs one and applies the same
 // executed moves and drops in the same order, so their tables agree. A local press and a bot's

@@ -26,7 +26,7 @@ struct HeartsMatchTraits : platform::DefaultHeadlessTraits<HeartsMatchTraits, He
     using Pages = SilentHeartsPages;
     using Options = HeartsHeadlessMatchOptions;
     using Record = HeartsGameStateData;
-    static constexpr const char* refusedExecuteText = "[HEARTS] - refused an executed update";
+    static constexpr const char* refusedExecuteText = "refused an executed update";
 
     static HeartsCreateSessionMessageData start(const Options& options);
     // The same table and ledger, and the same match.

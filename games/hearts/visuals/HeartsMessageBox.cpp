@@ -25,10 +25,9 @@ float distanceFor(const platform::QFString& message) {
     if (message.key == "Hearts.ShootMoonText") {
         return place::trickDistance + 0.075f * cardLength;
     }
-    // The pass hints (and waiting for the others) lie between the centre and the pass, just
-    // clear of it: as near the player as they can, so that they read as large as the call to
-    // play beyond the trick.
-    return place::tradeDistance - 1.05f * cardLength;
+    // The pass hints (and waiting for the others) lie just before the table's centre on the
+    // seat's side, 2.7 card lengths in from the hand.
+    return place::handDistance - 2.7f * cardLength;
 }
 
 platform::HintBoxIcon iconFor(const platform::QFString& message) {

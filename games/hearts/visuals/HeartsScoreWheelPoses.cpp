@@ -12,9 +12,10 @@ namespace place = placeholders;
 
 // Beside the pass pile, along the viewer's reading direction.
 constexpr float besidePassPile = 0.1511f;
-// The corner's place in the viewer's space, and how much larger the wheel lies there.
-constexpr glm::vec3 narrowPlace{0.26f, 0.0f, 0.315f};
-constexpr float narrowGrowth = 1.45f;
+// The corner's place in the viewer's space, right of the player's hand and below the right-hand
+// seat's, and how much larger the wheel lies there.
+constexpr glm::vec3 narrowPlace{0.218f, 0.0f, 0.31f};
+constexpr float narrowGrowth = 1.0f;
 // A window less than this many times as wide as tall frames the table by its width: from
 // there on the wheel beside the pass pile shows smaller than in a wide window.
 constexpr float narrowBelowAspect = 1.365f;

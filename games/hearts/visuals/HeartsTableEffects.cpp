@@ -100,7 +100,9 @@ HeartsBrokenHeart::HeartsBrokenHeart(const platform::QFModel& model, const glm::
     auto base = sign ? sign->findEntity("HeartBase") : nullptr;
     host::Entity* heart = base ? base->parent() : nullptr;
     if (!left || !right || !heart || !heart->parent()) {
-        platform::logGameMessage("could not read broken hearts children: the sign is left empty",
+        platform::logGameMessage(left && right && base
+                                     ? "the hearts base doesnt have a parent: the sign is left empty"
+                                     : "could not read broken hearts children: the sign is left empty",
                                  platform::SessionType::hearts);
         left = host::Entity::make("HeartBrokenL");
         right = host::Entity::make("HeartBrokenR");

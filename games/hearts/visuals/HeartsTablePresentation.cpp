@@ -174,8 +174,11 @@ void HeartsTablePresentation::frameTable() {
         return;
     }
     const glm::vec3 towardsViewer{0.0f, 2.0f, 1.1f};
-    std::vector<host::Vec3> corners = {glm::vec3{0.34f, 0.0f, 0.36f}, glm::vec3{-0.34f, 0.0f, 0.36f},
-                                       glm::vec3{0.34f, 0.0f, -0.3f}, glm::vec3{-0.34f, 0.0f, -0.3f}};
+    // Across, the side hands' inner halves: a window narrower than the table is framed by this
+    // width, and framed to the hands' outer edges the player's ranks stood 8 points tall at
+    // 640 x 800. A wider window is framed by the depth.
+    std::vector<host::Vec3> corners = {glm::vec3{0.25f, 0.0f, 0.36f}, glm::vec3{-0.25f, 0.0f, 0.36f},
+                                       glm::vec3{0.25f, 0.0f, -0.3f}, glm::vec3{-0.25f, 0.0f, -0.3f}};
     services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
         std::move(corners), runner::PointOfInterest::Priority::game, glm::normalize(towardsViewer), 0.0f,
         runner::PointOfInterest::Perspective::normal,

@@ -19,9 +19,6 @@ platform::QFLabelStyle messageStyle() {
 
 // The share of its own colour the message plate keeps: about the header plate's dark brown.
 constexpr float messagePlateShade = 0.1f;
-// The header row the box keeps in a narrow window, where the table is framed whole and smaller:
-// at the table's least (11) the message, smaller than the header, stood under 11 pixels.
-constexpr float leastHeaderPoints = 14.0f;
 
 } // namespace
 
@@ -33,7 +30,6 @@ std::shared_ptr<platform::AnyHintBox> makeTurnHintBox(const platform::InGameWidg
     box->setStyledMessage(platform::QFString::empty(), messageStyle());
     if (const auto hint = std::dynamic_pointer_cast<platform::QFHintBox>(box))
         host::shadeBaseColors(*hint->messageBox(), messagePlateShade);
-    box->entity()->set(platform::HintBoxLeastHeaderPoints{leastHeaderPoints});
     box->hide(true);
     return box;
 }

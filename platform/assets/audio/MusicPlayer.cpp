@@ -17,10 +17,10 @@ namespace {
 // The group's tuning on one piece: gain lowered by a draw from its random range, then speed.
 void tune(AudioEngineAudio& piece, const QFAudioGroupDefinition& d) {
     PsuedoRandomNumberGenerator generator;
-    piece.gain = d.gain() - randomUnitDouble(generator) * d.randomGainRange();
+    piece.gain = d.gain() - randomClosedUnitDouble(generator) * d.randomGainRange();
     piece.applyGain();
     piece.speed = d.speed() - d.randomSpeedRange() * d.randomSpeedMidPercent() +
-                  randomUnitDouble(generator) * d.randomSpeedRange();
+                  randomClosedUnitDouble(generator) * d.randomSpeedRange();
     piece.applySpeed();
 }
 

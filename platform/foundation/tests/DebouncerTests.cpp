@@ -1,6 +1,8 @@
 #include "platform/foundation/Debouncer.hpp"
 #include "platform/foundation/PersistedVolumes.hpp"
 
+#include "host/json/Json.hpp"
+
 #include "TemporaryDefaults.hpp"
 
 #include <gtest/gtest.h>
@@ -164,6 +166,39 @@ TEST(PersistedVolumesCoding, DecodingAcceptsAnyOrderAndIgnoresARecordItCannotWho
          {"", "{", R"([{"drums":{}},0.5,{"sfx":{}},0.25])", R"([{"sfx":{}},"loud",{"music":{}},0.1])",
           R"([{"music":{},"sfx":{}},0.1])"})
         EXPECT_TRUE(decode(unreadable).empty()) << unreadable;
+}
+
+// A category is one case key with an object under it; only "music" and "sfx" count as keys.
+TEST(PersistedVolumesCoding, ACategoryIsOneCaseKeyOverAnObject) {
+    using platform::QFAudioGroupCategory;
+    struct Case {
+        const char* json;
+        std::optional<QFAudioGroupCategory> decoded; // nothing: decoding fails
+        bool wrongKeyCount = false;
+    };
+    const Case cases[] = {
+        {R"({"music": {}})", QFAudioGroupCategory::music},
+        {R"({"sfx": {"volume": 3}})", QFAudioGroupCategory::sfx},
+        {R"({"sfx": {}, "other": 1})", QFAudioGroupCategory::sfx},
+        {R"({})", std::nullopt, true},
+        {R"({"music": {}, "sfx": {}})", std::nullopt, true},
+        {R"({"effects": {}})", std::nullopt, true},
+        {R"({"music": 1})", std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        try {
+            const auto category = host::decodeJson<QFAudioGroupCategory>(c.json);
+            EXPECT_EQ(std::optional(category), c.decoded);
+        } catch (const host::DecodingError& e) {
+            EXPECT_FALSE(c.decoded);
+            EXPECT_EQ(e.kind() == host::DecodingError::Kind::typeMismatch &&
+                          e.debugDescription() == "Invalid number of keys found, expected one.",
+                      c.wrongKeyCount);
+        }
+    }
+    for (const auto category : {QFAudioGroupCategory::music, QFAudioGroupCategory::sfx})
+        EXPECT_EQ(host::decodeJson<QFAudioGroupCategory>(host::encodeJson(category)), category);
 }
 
 TEST(PersistedVolumesCoding, AnArrayOfOddLengthIsNoTableAtAll) {

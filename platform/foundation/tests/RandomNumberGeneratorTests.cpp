@@ -147,6 +147,22 @@ TEST(RandomFacilities, BoundedDrawsRejectOnlyTheBiasedLowValues) {
     EXPECT_EQ(generator.position, 3u);
 }
 
+// A closed fraction reaches both ends: a tuning range is drawn from with its bounds included.
+TEST(RandomFacilities, ClosedFractionsReachBothEnds) {
+    constexpr std::uint64_t count = (std::uint64_t{1} << 53) + 1; // k in 0 .. 2^53
+    struct Case {
+        std::uint64_t draw;
+        double fraction;
+    };
+    // Draws are taken modulo the count; the lowest ones are rejected as biased.
+    for (const Case c : {Case{count, 0.0}, Case{count + (std::uint64_t{1} << 52), 0.5}, Case{count - 1, 1.0},
+                         Case{2 * count - 1, 1.0}}) {
+        SCOPED_TRACE(c.draw);
+        ScriptedGenerator generator{{c.draw}};
+        EXPECT_EQ(platform::randomClosedUnitDouble(generator), c.fraction);
+    }
+}
+
 TEST(RandomFacilities, RangesWorkAcrossTheWholeSignedRange) {
     ScriptedGenerator generator{{13, 0, UINT64_MAX, 7}};
     EXPECT_EQ(platform::randomInRange(generator, -5, 5), -2);

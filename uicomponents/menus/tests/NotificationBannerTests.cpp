@@ -85,6 +85,20 @@ TEST_F(BannerFixture, AnUpwardSwipeLetGoHighEnoughDismissesTheBanner) {
     }
 }
 
+// Only a swipe dismisses the banner: a tap on it leaves it for its three seconds, and it lies at
+// the top of the screen, centred.
+TEST_F(BannerFixture, ATapLeavesTheBannerAtTheTop) {
+    auto host = showAdaJoining();
+    const auto banner = host->frameOf("notification.banner");
+    ASSERT_TRUE(banner);
+    EXPECT_LT(banner->y, 60);
+    EXPECT_NEAR(banner->center().x, 512, 1.0);
+    ASSERT_TRUE(tap(*host, "notification.banner"));
+    EXPECT_TRUE(controller->showing());
+    loop.advance(3.0);
+    EXPECT_FALSE(controller->showing());
+}
+
 // A move under 10 points does not start the drag. Dragged up, the banner follows the pointer;
 // dragged back down below where it started, it stays raised; let go, it springs back.
 TEST_F(BannerFixture, TheBannerFollowsAnUpwardDragAndSpringsBack) {

@@ -6,6 +6,7 @@
 #include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
 #include "host/async/TestMainLoop.hpp"
 #include "host/scene/ModelEntity.hpp"
+#include "host/text/TextTransforms.hpp"
 #include "host/ui/tests/TestSupportRendering.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/contract/QFString.hpp"
@@ -68,6 +69,13 @@ struct CheckersWindow {
         const platform::CatalogueModelRequest request;
         request.modelWithHierarchy(assets->hintBoxModel, U::uiHintBoxHintBoxModel());
         request.modelFlattened(assets->hintBoxHeaderModel, U::uiHintBoxHeaderHintBoxHeaderModel());
+        // The badges as the game loads them: the rim, the player's plate and the bot's.
+        request.modelFlattened(assets->nameTagIconRimNameTagIconRimModel,
+                               U::uiNameTagIconRimNameTagIconRimModel());
+        request.modelFlattened(assets->nameTagIconPlateSinglePlayerNameTagIconModel,
+                               U::uiNameTagIconPlateSinglePlayerNameTagIconModel());
+        request.modelFlattened(assets->nameTagIconPlateAIRedNameTagIconModel,
+                               U::uiNameTagIconPlateAIRedNameTagIconModel());
         boxes = std::make_unique<CheckersTableHintBoxes>(
             platform::InGameWidgets::from(assets, nullptr, nullptr, nullptr), gameRoot,
             std::array<platform::PlayerSlotOccupant, 2>{
@@ -138,6 +146,49 @@ TEST(CheckersHintBoxLegibility, ThePlayersTurnReadsInTheGamesWindow) {
                 EXPECT_GE(drawn->typicalContrast, runner::legibility::minimumTypicalContrast)
                     << "strongest " << drawn->strongestContrast;
             }
+        }
+    }
+}
+
+// The players' names under their badges by the board, in capitals, in 1280 x 800 and 640 x 800
+// windows under the table's light: each at least 11 pixels tall with a typical stroke at 4.5 to 1
+// as drawn. (Light capitals straight on the wood measured 2.5 to 1.)
+TEST(CheckersHintBoxLegibility, EachBadgeNamesItsPlayerReadably) {
+    for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{640, 800}}) {
+        const std::string shown = std::to_string(width) + "x" + std::to_string(height);
+        SCOPED_TRACE(shown);
+        Language words("en");
+        host::TestMainLoop loop;
+        CheckersWindow window(static_cast<float>(width), static_cast<float>(height));
+        window.settle(loop);
+        host::SceneBackground background = window.view.background();
+        background.lighting = runner::legibility::tableLighting();
+        const auto image = platform::takePicture(*window.view.scene(), *window.view.camera(), background,
+                                                 "checkers-badges-" + shown, width, height);
+        if (!image)
+            PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
+        for (int seat = 0; seat < 2; ++seat) {
+            SCOPED_TRACE(seat);
+            const auto& label = window.boxes->nameLabel(seat);
+            ASSERT_TRUE(label->entity()->parent() && label->entity()->parent()->isEnabled())
+                << "a seated player";
+            const auto& run = label->styledStrings().front();
+            const std::string name = run.string.description();
+            EXPECT_FALSE(name.empty());
+            EXPECT_EQ(run.style.cased(name), host::uppercased(name, host::Locale::current()))
+                << "written in capitals";
+            const host::Entity* plane = shownPlane(*label);
+            ASSERT_TRUE(plane) << "the name is drawn";
+            // Clear of the badge above it: the plate's top lies below the badge's lowest point.
+            const auto& place = window.boxes->badgePlace(seat);
+            const host::BoundingBox badge = place->children().front()->visualBounds(true, place.get());
+            const host::BoundingBox plate = window.boxes->namePlate(seat)->visualBounds(true, place.get());
+            EXPECT_LT(plate.max.y, badge.min.y) << "the name lies under the badge, not behind it";
+            const auto drawn = runner::legibility::measureDrawnText(*image, *window.view.camera(), *plane);
+            ASSERT_TRUE(drawn) << "the name shows";
+            EXPECT_GE(drawn->heightPixels, runner::legibility::minimumTextPixels);
+            EXPECT_GE(drawn->typicalContrast, runner::legibility::minimumTypicalContrast)
+                << "strongest " << drawn->strongestContrast;
         }
     }
 }

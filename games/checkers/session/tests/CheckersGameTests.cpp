@@ -1,6 +1,7 @@
 #include "games/checkers/session/tests/CheckersMatchFixture.hpp"
 
 #include "games/checkers/session/CheckersHints.hpp"
+#include "localizations/QFStringKeys.hpp"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,33 @@ TEST(CheckersGame, TheSeatToMoveHoldsTheTurn) {
 
     f.receiver->receiveStateUpdate({Update::forfeit{CheckersColor::black}});
     EXPECT_EQ(turns(), std::pair(TurnState::notActiveTurn, TurnState::notActiveTurn)) << "the match is over";
+}
+
+// The other side's turn is shown in order: the hints and its seat's turn first, and only then do
+// its pieces follow what it carries; no piece follows while this device's player is to move.
+TEST(CheckersGame, TheOtherSidesPiecesFollowOnceItsTurnIsShown) {
+    BlackIsLocal f;
+    struct Seen {
+        CheckersHint hint;
+        platform::TurnState whiteTurn;
+        std::size_t moves;
+    };
+    std::vector<Seen> seen;
+    f.table->onFollow = [&] {
+        seen.push_back({f.table->hints[1], f.slots->turnState(0), f.game().gameState().moves().size()});
+    };
+    f.startNewMatch();
+    EXPECT_TRUE(seen.empty()) << "black, this device's, moves first";
+    ASSERT_TRUE(f.table->press({3, 2}));
+    ASSERT_TRUE(f.table->press({4, 3}));
+    f.loop.runUntilIdle();
+    EXPECT_TRUE(seen.empty()) << "nothing follows while the move plays";
+    ASSERT_TRUE(f.playUntil([&] { return !seen.empty(); }, 10.0));
+    const Seen& first = seen.front();
+    EXPECT_EQ(first.moves, 1u);
+    EXPECT_EQ(first.hint.header, loc::QFString::Checkers::Hintbox::TheirTurn());
+    EXPECT_EQ(first.hint.message, loc::QFString::Checkers::Hintbox::WaitingForOpponent());
+    EXPECT_EQ(first.whiteTurn, platform::TurnState::activeTurn);
 }
 
 TEST(CheckersGame, ADraggedPieceMovesOnlyWhereTheRulesAllow) {

@@ -4,6 +4,9 @@
 #include "games/checkers/visuals/tests/CheckersCatalogueModels.hpp"
 #include "platform/entities/tests/NearVectors.hpp"
 
+#include "host/scene/CollisionComponent.hpp"
+#include "host/scene/ShapeResource.hpp"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -79,6 +82,30 @@ TEST(CheckersBoardPresentation, PiecesStandOnTheirSquaresAndCapturedOnesBesideTh
     const CheckersPiecePosition taken{
         CheckersPiecePosition::Boneyard{CheckersPiece::man(pieceId(15), CheckersColor::white), 4}};
     EXPECT_EQ(f.board->restingPosition(taken), testing::catalogueBoardModels().boneyard.whitePositions[4]);
+}
+
+// A piece is pressed where its own round model is: a ray straight down through its middle
+// hits it, one through the corner of the square round it (beyond its rim) does not.
+TEST(CheckersBoardPresentation, APieceIsPressedOnItsRoundShapeNotItsCorners) {
+    TableFixture f;
+    f.startNewMatch();
+    const auto& piece = f.pieceOn({1, 2});
+    const auto* collision = piece->get<host::CollisionComponent>();
+    ASSERT_TRUE(collision && collision->shapes.size() == 1u);
+    const auto& shape = *collision->shapes.front();
+    const glm::vec3 down{0.0f, -1.0f, 0.0f};
+    const float inCorner = 0.9f * geometry::pieceRadius;
+    const struct {
+        const char* name;
+        glm::vec3 from;
+        bool hits;
+    } rays[] = {{"through the middle", {0.0f, 0.1f, 0.0f}, true},
+                {"inside the rim", {0.6f * geometry::pieceRadius, 0.1f, 0.0f}, true},
+                {"through the corner beyond the rim", {inCorner, 0.1f, inCorner}, false}};
+    for (const auto& ray : rays) {
+        SCOPED_TRACE(ray.name);
+        EXPECT_EQ(shape.intersect(ray.from, down * 0.2f).has_value(), ray.hits);
+    }
 }
 
 // A new match opens with the pieces waiting tiny above their squares, then growing and falling

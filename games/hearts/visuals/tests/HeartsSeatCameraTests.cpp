@@ -1,3 +1,4 @@
+#include "games/cards/FrenchCardSize.hpp"
 #include "games/hearts/visuals/HeartsPlaceholders.hpp"
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
 #include "games/hearts/visuals/tests/CatalogueManifest.hpp"
@@ -19,6 +20,7 @@
 #include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
 #include "platform/pictures/CatalogueModelRequest.hpp"
 #include "localizations/Localizations.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/widgets3d/QFHintBox.hpp"
 #include "platform/animation/QFMaterialFactory.hpp"
 #include "runner/legibility/DrawnText.hpp"
@@ -254,6 +256,18 @@ std::optional<host::RgbaBitmap> drawnWindow(SeatedDevice& device, const std::str
     return image;
 }
 
+// A label's shown plane: the one whose ink stands tallest in the device's window.
+std::shared_ptr<host::Entity> shownPlane(const SeatedDevice& device, const platform::QFLabel& label) {
+    std::shared_ptr<host::Entity> plane;
+    float tallest = 0;
+    for (const auto& child : label.entity()->children()) {
+        const float inked = child->isEnabled() ? inkPoints(device, *child) : 0.0f;
+        if (inked > tallest)
+            tallest = inked, plane = child;
+    }
+    return plane;
+}
+
 // The interface kit's own plates, as the game loads them.
 std::shared_ptr<platform::BasicUiAssets> catalogueUiAssets() {
     namespace U = assets3d::UI3DAssetsSmall;
@@ -325,14 +339,7 @@ TEST(HeartsSeatCamera, EveryHintsMessageReadsFromTheSeat) {
                 showFullyGrown(device, loop, platform::QFString::localized(key));
                 const auto& hint =
                     dynamic_cast<const platform::QFHintBox&>(*device.table->messageBox(0)->hintBox());
-                // The label's shown plane: the one whose ink stands tallest.
-                std::shared_ptr<host::Entity> plane;
-                float tallest = 0;
-                for (const auto& child : hint.messageLabel()->entity()->children()) {
-                    const float inked = child->isEnabled() ? inkPoints(device, *child) : 0.0f;
-                    if (inked > tallest)
-                        tallest = inked, plane = child;
-                }
+                const auto plane = shownPlane(device, *hint.messageLabel());
                 ASSERT_TRUE(plane) << "the message is drawn";
                 const auto image =
                     drawnWindow(device, "hearts-hint-" + name, runner::legibility::tableLighting());
@@ -352,6 +359,48 @@ TEST(HeartsSeatCamera, EveryHintsMessageReadsFromTheSeat) {
                 }
             }
         }
+    }
+}
+
+// How tall, in window points, a card's corner rank stands where it lies: the deck draws the rank
+// from 3.5 % of the card's length below its top edge, 14.9 % of its length tall (the bold deck's
+// corner index is 24 % of the length, its rank 62 % of that).
+float rankPoints(const SeatedDevice& device, const cards::CardEntity& card) {
+    const float length = cards::FrenchCardSize::dimensions.z;
+    const float top = -length / 2 + 0.035f * length;
+    return glm::distance(device.onScreen(*card.entity(), {0.0f, 0.0f, top}),
+                         device.onScreen(*card.entity(), {0.0f, 0.0f, top + 0.149f * length}));
+}
+
+// The ranks in the player's hand read at 11 points in every window down to 640 x 800, the hand
+// whole in the window; a window of 320 x 560 frames the same width at half the size, and there
+// the ranks stand at least 6.5 points tall. (Framed with the side hands' outer edges and a margin
+// beyond, the ranks stood 9.8 points tall at 640 x 800 and 4.9 at 320 x 560.)
+TEST(HeartsSeatCamera, TheHandsRanksReadInEveryWindow) {
+    const struct {
+        glm::vec2 window;
+        float leastPoints;
+    } windows[] = {{{1280.0f, 800.0f}, 11.0f}, {{640.0f, 800.0f}, 11.0f}, {{320.0f, 560.0f}, 6.5f}};
+    for (const auto& w : windows) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(w.window.x)) + "x" +
+                     std::to_string(static_cast<int>(w.window.y)));
+        host::TestMainLoop loop; // the labels draw on the loop
+        SeatedDevice device(0, true, nullptr, w.window);
+        for (int i = 0; i < 60; ++i) {
+            device.view.frame(0.05);
+            loop.runUntilIdle();
+        }
+        float least = 1e9f, left = 1e9f, right = -1e9f;
+        for (const cards::Rank rank : cards::allRanks) {
+            const cards::CardEntity& card = device.table->cardEntity({rank, cards::Suit::hearts});
+            least = std::min(least, rankPoints(device, card));
+            const float half = cards::FrenchCardSize::dimensions.x / 2;
+            left = std::min(left, device.onScreen(*card.entity(), {-half, 0.0f, 0.0f}).x);
+            right = std::max(right, device.onScreen(*card.entity(), {half, 0.0f, 0.0f}).x);
+        }
+        EXPECT_GE(least, w.leastPoints);
+        EXPECT_GE(left, 0.0f) << "the hand is whole in the window";
+        EXPECT_LE(right, w.window.x);
     }
 }
 
@@ -585,22 +634,24 @@ TEST(HeartsSeatCamera, TheScoreWheelCoversNoCardsHintsOrButtons) {
             Language shown(language);
             host::TestMainLoop loop; // the labels draw on the loop
             SeatedDevice device(0, true, catalogueUiAssets(), window);
-            const std::vector<HeartsCodableCard> table = midRound();
-            device.table->showCards(table);
-            device.view.frame(1.0 / 60.0);
-            const auto plate = device.gameRoot->findEntity("HeartsScorePlate");
-            ASSERT_TRUE(plate);
-            const ScreenOutline wheel = roundOutline(device, *plate);
-
-            EXPECT_TRUE(liesInside(wheel, clearOfButtons(device))) << "the wheel at " << describe(wheel);
-
-            for (const HeartsCodableCard& card : table) {
-                const auto& entity = *device.table->cardEntity({card.rank, card.suit}).entity();
-                const ScreenOutline outline = flatOutline(device, entity);
-                EXPECT_FALSE(overlap(wheel, outline))
-                    << "the wheel at " << describe(wheel) << " covers a card of " << description(card.pile)
-                    << " at " << describe(outline);
+            // A full hand after the deal, and a round under way.
+            for (const std::vector<HeartsCodableCard>& table : {dealtHands(), midRound()}) {
+                device.table->showCards(table);
+                device.view.frame(1.0 / 60.0);
+                const auto plate = device.gameRoot->findEntity("HeartsScorePlate");
+                ASSERT_TRUE(plate);
+                const ScreenOutline wheel = roundOutline(device, *plate);
+                EXPECT_TRUE(liesInside(wheel, clearOfButtons(device))) << "the wheel at " << describe(wheel);
+                for (const HeartsCodableCard& card : table) {
+                    const auto& entity = *device.table->cardEntity({card.rank, card.suit}).entity();
+                    const ScreenOutline outline = flatOutline(device, entity);
+                    EXPECT_FALSE(overlap(wheel, outline))
+                        << "the wheel at " << describe(wheel) << " covers a card of "
+                        << description(card.pile) << " at " << describe(outline);
+                }
             }
+            const auto plate = device.gameRoot->findEntity("HeartsScorePlate");
+            const ScreenOutline wheel = roundOutline(device, *plate);
 
             if (!inCorner)
                 continue;
@@ -614,6 +665,55 @@ TEST(HeartsSeatCamera, TheScoreWheelCoversNoCardsHintsOrButtons) {
                 EXPECT_FALSE(overlap(wheel, outline)) << "the wheel at " << describe(wheel) << " covers "
                                                       << hint.key << " at " << describe(outline);
             }
+        }
+    }
+}
+
+// "YOUR TURN" over the player's pass hint reads from the seat under the table's light, in
+// English and German, at 1280 x 800 and 640 x 800: its capitals at least 11 pixels tall and a
+// typical stroke at 4.5 to 1 as drawn.
+TEST(HeartsSeatCamera, TheTurnHeaderReadsFromTheSeat) {
+    for (const glm::vec2 window : {glm::vec2(1280.0f, 800.0f), glm::vec2(640.0f, 800.0f)}) {
+        for (const char* language : {"en", "de"}) {
+            const std::string name = std::string(language) + "-" + std::to_string(static_cast<int>(window.x));
+            SCOPED_TRACE(name);
+            Language shown(language);
+            host::TestMainLoop loop; // the labels draw on the loop
+            SeatedDevice device(0, true, catalogueUiAssets(), window);
+            showFullyGrown(device, loop, loc::QFString::Hearts::Hint::TradeLeft());
+            const auto& hint =
+                dynamic_cast<const platform::QFHintBox&>(*device.table->messageBox(0)->hintBox());
+            const auto plane = shownPlane(device, *hint.headerLabel());
+            ASSERT_TRUE(plane) << "the header is drawn";
+            const auto image =
+                drawnWindow(device, "hearts-header-" + name, runner::legibility::tableLighting());
+            if (!image)
+                PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
+            const auto drawn = runner::legibility::measureDrawnText(*image, *device.view.camera(), *plane);
+            ASSERT_TRUE(drawn) << "the header shows";
+            EXPECT_GE(drawn->heightPixels, runner::legibility::minimumTextPixels);
+            EXPECT_GE(drawn->typicalContrast, runner::legibility::minimumTypicalContrast)
+                << "strongest " << drawn->strongestContrast;
+        }
+    }
+}
+
+// In a window of 320 x 560, in German, the player's box with the longest pass hint lies inside
+// the window and leaves the player's hand uncovered. (It once grew over the whole table.)
+TEST(HeartsSeatCamera, TheHintLeavesTheHandInASmallWindow) {
+    Language shown("de");
+    for (const platform::QFString& hint :
+         {loc::QFString::Hearts::Hint::TradeLeft(), loc::QFString::Hearts::Hint::TradeOver(),
+          loc::QFString::Hearts::Hint::PlayCard()}) {
+        SCOPED_TRACE(hint.key);
+        host::TestMainLoop loop; // the labels draw on the loop
+        SeatedDevice device(0, true, catalogueUiAssets(), {320.0f, 560.0f});
+        const ScreenOutline box = flatOutline(device, showFullyGrown(device, loop, hint));
+        drawnWindow(device, "hearts-small-" + hint.key, runner::legibility::tableLighting());
+        EXPECT_TRUE(liesInside(box, {0.0f, 0.0f, device.window.x, device.window.y})) << describe(box);
+        for (const cards::Rank rank : cards::allRanks) {
+            const auto& card = *device.table->cardEntity({rank, cards::Suit::hearts}).entity();
+            EXPECT_FALSE(overlap(box, flatOutline(device, card))) << "the box at " << describe(box);
         }
     }
 }

@@ -345,7 +345,8 @@ TEST(HeartsTableGesture, AWholePassChosenIsToldToClickTheDropSpot) {
     EXPECT_EQ(says(), passLeft) << "two of three chosen";
     t.click(t.entityOf(movable[2]));
     EXPECT_EQ(says(), clickSpot);
-    const float passHintDistance = placeholders::tradeDistance - 1.05f * cards::FrenchCardSize::dimensions.z;
+    // 2.7 card lengths in from the hand: just before the table's centre.
+    const float passHintDistance = 0.01497f;
     EXPECT_LT(glm::distance(t.board->messageBox(0)->entity()->position(),
                             placeholders::seatPoint(0, {0.0f, 0.001f, passHintDistance})),
               1e-4f)
@@ -427,8 +428,8 @@ TEST(HeartsTableGesture, EachSeatOfTheDeviceHasItsOwnHintBox) {
     EXPECT_EQ(says(2), passLeft);
     EXPECT_EQ(says(1), empty);
     EXPECT_EQ(says(3), empty);
-    const float passHint = placeholders::tradeDistance - 1.05f * cards::FrenchCardSize::dimensions.z;
-    EXPECT_TRUE(at(0, passHint) && at(2, passHint)) << "between the centre and the pass, on each seat's side";
+    const float passHint = 0.01497f;
+    EXPECT_TRUE(at(0, passHint) && at(2, passHint)) << "just before the centre, on each seat's side";
     EXPECT_GT(
         std::abs(glm::dot(t.board->messageBox(2)->entity()->orientation(), placeholders::seatRotation(2))),
         0.9999f)
