@@ -52,6 +52,8 @@ constexpr float labelHeight = plateThickness + 0.0002f;
 // One line of the score and pip labels, in millimetres: about 25 points high in a 1280 by 800
 // window with the board in view.
 constexpr float labelRowMm = 26.0f;
+// A wider score or pip count is drawn smaller to keep within this width.
+constexpr float labelMaxWidth = 0.032f;
 // Along the board's edge from the first score place: the colour's spot, its pip count, its
 // score against the match's target.
 constexpr float spotOffset = -0.088f;
@@ -102,9 +104,16 @@ BackgammonBoardIndicators::BackgammonBoardIndicators(const BackgammonBoardLayout
                                     {plateEnd - plateStart, plateThickness, plateDepth});
         plates_[i]->setPosition(places[0] + glm::vec3((plateStart + plateEnd) / 2, plateThickness / 2, 0.0f));
         gameRoot->addChild(plates_[i]);
-        const auto style = plateLabelStyle(labelRowMm);
-        scores_[i] = platform::QFLabel::initWithStyledString(platform::QFString::verbatim("0/1"), style);
-        pips_[i] = platform::QFLabel::initWithStyledString(platform::QFString::verbatim("167"), style);
+        // Dark's numbers in pale gold. Light's stay off-white: the dark brown that would mark
+        // them is the plate's own colour and would not read on it.
+        const auto style =
+            plateLabelStyle(labelRowMm, color == BackgammonColor::light ? platform::QFTextColors::offWhite()
+                                                                        : platform::QFTextColors::paleGold());
+        platform::QFLabel::Options limit;
+        limit.maxWidth = labelMaxWidth;
+        scores_[i] =
+            platform::QFLabel::initWithStyledString(platform::QFString::verbatim("0/1"), style, limit);
+        pips_[i] = platform::QFLabel::initWithStyledString(platform::QFString::verbatim("167"), style, limit);
         for (auto [label, offset] : {std::pair{scores_[i], scoreOffset}, std::pair{pips_[i], pipOffset}}) {
             auto entity = label->entity();
             entity->setPosition(places[0] + glm::vec3(offset, labelHeight, 0.0f));

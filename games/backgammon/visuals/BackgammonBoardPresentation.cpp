@@ -2,6 +2,7 @@
 
 #include "games/backgammon/rules/BackgammonEvaluatorInputs.hpp"
 #include "games/backgammon/visuals/BackgammonDieFaces.hpp"
+#include "games/backgammon/visuals/BackgammonModelCheck.hpp"
 #include "games/backgammon/visuals/BackgammonTablePages.hpp"
 #include "games/backgammon/visuals/BackgammonTableMeasures.hpp"
 
@@ -183,6 +184,7 @@ void BackgammonBoardPresentation::buildPieces() {
         auto root = host::Entity::make(
             std::string(light ? "Backgammon Light Piece " : "Backgammon Dark Piece ") + caseName(id));
         auto model = (light ? assets_.lightPiece.entity : assets_.darkPiece.entity)->clone(true);
+        checkPieceMesh(*model);
         root->addChild(model);
         pieceTints_.emplace_back(std::move(model));
         root->set(host::CollisionComponent{{pieceShape}, {}, false});
@@ -218,11 +220,13 @@ void BackgammonBoardPresentation::buildDice() {
         auto blocked = dieCross(assets_.doneButtonCross.entity, dieEdge, "Backgammon Blocked Die");
         auto normal = (color == BackgammonColor::light ? assets_.diceLight.entity : assets_.diceDark.entity)
                           ->clone(true);
+        checkPieceMesh(*normal);
         dieTints_.emplace_back(normal);
         auto die = std::make_unique<BackgammonVisualDie>(
             id, root,
             BackgammonVisualDie::Models{std::move(normal), assets_.diceConsumed.entity->clone(true),
-                                        std::move(blocked)});
+                                        std::move(blocked)},
+            gameRoot_);
         root->set(host::CollisionComponent{{dieShape}, {}, false});
         root->setEnabled(false);
         gameRoot_->addChild(root);
@@ -443,8 +447,10 @@ void BackgammonBoardPresentation::showState(const BackgammonGameState& state) {
 }
 
 void BackgammonBoardPresentation::showDice(const BackgammonGameState& state) {
+    // A hidden die's cross goes with it: it hangs beside the die, not under it.
     for (const auto& die : dice_) {
         die->root()->setEnabled(false);
+        die->setBlocked(false);
     }
     const BackgammonColor color = state.currentTurn;
     const bool waiting = state.canRollDice() || !hasRolledThisTurn(state);
@@ -703,6 +709,9 @@ void BackgammonBoardPresentation::tick(double deltaTime) {
         tint.step(deltaTime);
     }
     cubeTint_->step(deltaTime);
+    for (const auto& die : dice_) {
+        die->followRoot();
+    }
     returning_.step(deltaTime);
     for (auto& target : targets_) {
         target.step();

@@ -96,6 +96,10 @@ public:
     bool isBlocked(BackgammonColor color, int index) const {
         return dice_[static_cast<std::size_t>(seatIndex(color) * 4 + index)]->showsCross();
     }
+    // The cross of that die, beside it under the game root.
+    const std::shared_ptr<host::Entity>& crossOf(BackgammonColor color, int index) const {
+        return dice_[static_cast<std::size_t>(seatIndex(color) * 4 + index)]->cross();
+    }
     void tick(double deltaTime) override;
     // Due while a piece glides home, a glow fades or a die or the cube grows or shrinks under the
     // pointer, and when the shadows are: a table waiting for a press draws nothing.

@@ -30,12 +30,12 @@ std::shared_ptr<host::Entity> makeLabelPlate(const std::string& name, glm::vec3 
                                    host::ModelComponent{host::MeshResource::generateBox(size), {material}});
 }
 
-platform::QFLabelStyle plateLabelStyle(float rowMm) {
-    return platform::QFLabelStyle::make(
-        {platform::QFTextColors::offWhite()}, platform::QFLabelCasing::notAltered,
-        platform::QFFontType::Role::sfProRounded_Semibold_NormalSize, rowMm, 0.0f,
-        platform::QFLabelStyle::defaultShadow(), std::nullopt, std::nullopt,
-        platform::QFLabelMaterial{platform::QFLabelMaterial::unlit{}});
+platform::QFLabelStyle plateLabelStyle(float rowMm, host::Rgba ink) {
+    return platform::QFLabelStyle::make({ink}, platform::QFLabelCasing::notAltered,
+                                        platform::QFFontType::Role::sfProRounded_Semibold_NormalSize, rowMm,
+                                        0.0f, platform::QFLabelStyle::defaultShadow(), std::nullopt,
+                                        std::nullopt,
+                                        platform::QFLabelMaterial{platform::QFLabelMaterial::unlit{}});
 }
 
 BackgammonNameLabel::BackgammonNameLabel(const std::string& name, float maxWidth) {

@@ -31,8 +31,9 @@ glm::quat towardsSide(BackgammonColor side);
 
 // A plate of that size, centred on its entity, in the plate's colour.
 std::shared_ptr<host::Entity> makeLabelPlate(const std::string& name, glm::vec3 size);
-// The pale unlit ink for text on a plate, one line `rowMm` millimetres high.
-platform::QFLabelStyle plateLabelStyle(float rowMm);
+// Unlit ink for text on a plate, one line `rowMm` millimetres high: off-white unless another
+// pale ink is given.
+platform::QFLabelStyle plateLabelStyle(float rowMm, host::Rgba ink = platform::QFTextColors::offWhite());
 
 // A player's name upright on its own plate, the plate following the name's width up to
 // `maxWidth` (a longer name is drawn smaller to fit). The name faces +z, the plate just behind.

@@ -14,12 +14,13 @@ constexpr float crossShift = 0.0166245f;
 } // namespace
 
 BackgammonVisualDie::BackgammonVisualDie(BackgammonDiceId id, std::shared_ptr<host::Entity> root,
-                                         Models models)
+                                         Models models, const std::shared_ptr<host::Entity>& gameRoot)
     : id_(id), root_(std::move(root)), models_(std::move(models)),
       relayed_(std::make_shared<BackgammonRelayedPiece>(root_)) {
-    for (const auto& model : {models_.normal, models_.consumed, models_.blocked}) {
+    for (const auto& model : {models_.normal, models_.consumed}) {
         root_->addChild(model);
     }
+    gameRoot->addChild(models_.blocked);
     placeCross();
     applyModels();
 }
@@ -55,12 +56,16 @@ void BackgammonVisualDie::applyModels() {
     models_.blocked->setEnabled(cross);
 }
 
-// The cross is the root's child, so that it shows, hides and grows with the die; its own
-// transform undoes the die's turn.
+void BackgammonVisualDie::followRoot() {
+    if (models_.blocked->isEnabled() && !root_->isEnabled()) {
+        models_.blocked->setEnabled(false);
+    }
+}
+
+// Beside the root under the game root, unturned: the root's place and the lift and shift.
 void BackgammonVisualDie::placeCross() {
-    const glm::quat undo = glm::conjugate(root_->orientation());
-    models_.blocked->setOrientation(undo);
-    models_.blocked->setPosition(undo * crossOffset());
+    models_.blocked->setOrientation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    models_.blocked->setPosition(root_->position() + crossOffset());
 }
 
 } // namespace backgammon

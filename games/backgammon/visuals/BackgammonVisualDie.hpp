@@ -10,11 +10,11 @@
 namespace backgammon {
 
 // One of the table's eight dice (two a colour, and two more a colour for a double): its root
-// (the touch target, moved, turned and scaled by the animations) holds the die of its colour,
-// the grey look of a used die and a cross over a die no move can use. The cross lies flat just
-// above the die, a little towards its owner's edge, however the die lies: it does not turn
-// with the die, and is put back in its place whenever it shows and whenever the die is turned
-// through `setOrientation`.
+// (the touch target, moved, turned and scaled by the animations) holds the die of its colour and
+// the grey look of a used die. A cross over a die no move can use hangs from the game root
+// beside it: it lies flat just above the die, a little towards its owner's edge, however the die
+// lies. It does not turn or move with the die: it is put in its place when the die is turned
+// through `setOrientation` and when it shows, and goes out with the die.
 class BackgammonVisualDie {
 public:
     struct Models {
@@ -23,7 +23,9 @@ public:
         std::shared_ptr<host::Entity> blocked;
     };
 
-    BackgammonVisualDie(BackgammonDiceId id, std::shared_ptr<host::Entity> root, Models models);
+    // `gameRoot`: the parent of the root, which carries the cross.
+    BackgammonVisualDie(BackgammonDiceId id, std::shared_ptr<host::Entity> root, Models models,
+                        const std::shared_ptr<host::Entity>& gameRoot);
 
     BackgammonDiceId id() const { return id_; }
     BackgammonColor color() const { return colorOf(id_); }
@@ -44,6 +46,8 @@ public:
     const std::shared_ptr<host::Entity>& cross() const { return models_.blocked; }
     // Where the cross lies, from the die's centre, in the table's space.
     glm::vec3 crossOffset() const;
+    // The cross goes out once the die does (an animation put it away).
+    void followRoot();
 
 private:
     void applyModels();

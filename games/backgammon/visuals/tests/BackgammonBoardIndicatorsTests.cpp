@@ -138,6 +138,27 @@ TEST(BackgammonBoardIndicators, ThePipCountsAndScoresStandOutFromWhatLiesUnderTh
     }
 }
 
+// The widest score and pip count stay within 3.2 cm, drawn smaller where they would not, and so
+// inside their plate and clear of each other.
+TEST(BackgammonBoardIndicators, TheWidestScoresAndPipCountsKeepWithinTheirWidth) {
+    host::TestMainLoop loop;
+    const auto layout = testing::catalogueBoardModels().layout;
+    auto root = host::Entity::make("Game Root");
+    BackgammonBoardIndicators indicators(layout, layout.lightHomePoints.front().y, root);
+    for (BackgammonColor color : allColors) {
+        for (const auto& [label, text] : {std::pair{indicators.scoreLabel(color), "0/1"},
+                                          std::pair{indicators.scoreLabel(color), "18/15"},
+                                          std::pair{indicators.scoreLabel(color), "15/15"},
+                                          std::pair{indicators.pipLabel(color), "375"}}) {
+            ASSERT_TRUE(label);
+            label->setText(platform::QFString::verbatim(text));
+            loop.runUntilSettled();
+            EXPECT_GT(label->size().x, 0.0f) << caseName(color) << " " << text;
+            EXPECT_LE(label->size().x, 0.032f + 1e-5f) << caseName(color) << " " << text;
+        }
+    }
+}
+
 // The players' names under their seats' plates read as well, the shortest and a name long
 // enough to be drawn smaller: each lies on a plate of its own that follows its width. The name
 // leans towards the camera on the table; here it lies face up, its plate under it.

@@ -1,8 +1,10 @@
 #include "games/backgammon/visuals/BackgammonDieFaces.hpp"
+#include "games/backgammon/visuals/BackgammonVisualDie.hpp"
 #include "games/backgammon/visuals/tests/BackgammonTableFixture.hpp"
 
 #include "platform/entities/tests/RecordingAudio.hpp"
 
+#include <glm/gtc/epsilon.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
@@ -310,6 +312,33 @@ TEST(BackgammonDiceAndCube, DiceRestingWhileADoubleIsOnOfferAreNotCrossedOut) {
     }
 }
 
+// The cross hangs beside its die: moving the die leaves it where it was, turning the die puts it
+// over the die again, and it goes out with the die.
+TEST(BackgammonDiceAndCube, ACrossFollowsItsDieOnlyWhenTheDieIsTurned) {
+    auto gameRoot = host::Entity::make("Game Root");
+    auto root = host::Entity::make("Die");
+    auto cross = host::Entity::make("Cross");
+    BackgammonVisualDie die(BackgammonDiceId::dark1, root,
+                            {host::Entity::make("Normal"), host::Entity::make("Consumed"), cross}, gameRoot);
+    gameRoot->addChild(root);
+    root->setPosition({0.1f, 0.03f, -0.05f});
+    die.setOrientation(glm::angleAxis(glm::half_pi<float>(), glm::vec3(1, 0, 0)));
+    die.setBlocked(true);
+    const glm::vec3 over = root->position() + die.crossOffset();
+    EXPECT_EQ(cross->parent(), gameRoot.get());
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(cross->position(), over, 1e-6f)));
+    EXPECT_GT(std::abs(glm::dot(cross->orientation(), glm::quat(1, 0, 0, 0))), 0.9999f) << "unturned";
+
+    root->setPosition({-0.2f, 0.03f, -0.05f});
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(cross->position(), over, 1e-6f))) << "the die moved alone";
+    die.setOrientation(glm::quat(1, 0, 0, 0));
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(cross->position(), root->position() + die.crossOffset(), 1e-6f)));
+
+    root->setEnabled(false);
+    die.followRoot();
+    EXPECT_FALSE(die.showsCross()) << "put away with its die";
+}
+
 // The cross over a die no move can use lies flat just above the die, a little towards its
 // owner's edge, whatever face the die shows: it does not turn with the die.
 TEST(BackgammonDiceAndCube, TheCrossOverAnUnusableDieLiesFlatAboveItWhateverItsFace) {
@@ -324,19 +353,19 @@ TEST(BackgammonDiceAndCube, TheCrossOverAnUnusableDieLiesFlatAboveItWhateverItsF
         stuck.possibleMoves = {};
         board->showState(stuck);
         const BackgammonColor roller = stuck.currentTurn;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_FALSE(board->crossOf(opponent(roller), i)->isEnabled()) << "a hidden die's cross, " << i;
+        }
         for (int i = 0; i < 2; ++i) {
             SCOPED_TRACE(::testing::Message() << "seed " << seed << ", die " << i);
             const auto& die = board->die(roller, i);
             faces.insert(board->dieFace(roller, i));
             ASSERT_TRUE(board->isBlocked(roller, i));
-            const auto children = die->children();
-            const auto cross = std::find_if(children.begin(), children.end(), [](const auto& child) {
-                return child->name() == "Backgammon Blocked Die";
-            });
-            ASSERT_NE(cross, children.end());
-            const glm::quat lying = (*cross)->orientation(picture.gameRoot.get());
+            const auto& cross = board->crossOf(roller, i);
+            ASSERT_EQ(cross->name(), "Backgammon Blocked Die");
+            const glm::quat lying = cross->orientation(picture.gameRoot.get());
             EXPECT_GT(std::abs(glm::dot(lying, glm::quat(1, 0, 0, 0))), 0.9999f) << "flat, unturned";
-            const glm::vec3 offset = (*cross)->position(picture.gameRoot.get()) - die->position();
+            const glm::vec3 offset = cross->position(picture.gameRoot.get()) - die->position();
             EXPECT_NEAR(offset.y, 0.0166245f, 1e-5f) << "just above the die's top";
             EXPECT_NEAR(offset.z, roller == BackgammonColor::light ? 0.0166245f : -0.0166245f, 1e-5f)
                 << "towards its owner's edge";
