@@ -60,8 +60,8 @@ TEST(KeyCatalogueTest, HoldsEveryKeyOnceEvenIgnoringLetterCase) {
     // word game's two cover words "WordGame.Cover.Answers" and "WordGame.Cover.Puzzles"; and
     // "Multiplayer.SessionCode.Copied" and "...NotCopied", telling whether an invitation reached
     // the clipboard.
-    EXPECT_EQ(allKeys().size(), 928u);
-    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 179}, {3, 550}, {4, 181}, {5, 18}}));
+    EXPECT_EQ(allKeys().size(), 929u);
+    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 179}, {3, 551}, {4, 181}, {5, 18}}));
     EXPECT_EQ(lowerCaseLast, 31);
 }
 
@@ -89,7 +89,7 @@ TEST(KeyCatalogueTest, NamespacesAndKeysPerTopLevelNamespaceMatchTheCatalogue) {
         {"Achievement", 96}, {"App", 48},         {"AppClip", 6}, {"Backgammon", 80}, {"Card", 5},
         {"Checkers", 46},    {"Chess", 49},       {"Demo", 1},    {"Game", 14},       {"Games", 18},
         {"Hearts", 18},      {"InAppEvent", 6},   {"Intro", 10},  {"Klondike", 44},   {"Lobby", 2},
-        {"Menu", 212},       {"Multiplayer", 68}, {"Nametag", 3}, {"News", 17},       {"Notifications", 2},
+        {"Menu", 213},       {"Multiplayer", 68}, {"Nametag", 3}, {"News", 17},       {"Notifications", 2},
         {"Result", 9},       {"Reversi", 18},     {"Rules", 5},   {"Scores", 14},     {"Scoresheet", 1},
         {"SeaBattle", 27},   {"Startup", 1},      {"Survey", 19}, {"Turn", 4},        {"UI", 3},
         {"WinScreen", 1},    {"WordGame", 64},    {"Yacht", 17}};

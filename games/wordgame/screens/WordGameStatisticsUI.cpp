@@ -16,6 +16,7 @@
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
 #include "uicomponents/menus/InGameOverlayManager.hpp"
+#include "uicomponents/menus/UnrecordedResultNotice.hpp"
 
 #include <algorithm>
 
@@ -126,6 +127,7 @@ View WordGameStatisticsUI(platform::AppDatabase database, Language language,
         auto figures = ctx.state(std::optional<WordGameStatisticsFigures>{});
         std::vector<View> sections{
             ui::textStyle(ui::QFText(QFString::localized("Games.WordGameTitle")), ui::TextStyle::title),
+            ui::UnrecordedResultNotice(database),
             ui::textStyle(Text("Stats"), ui::TextStyle::statsTitle),
         };
         const WordGameStatisticsFigures shown = figures->value_or(WordGameStatisticsFigures{});
