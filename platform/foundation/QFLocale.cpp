@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <mutex>
 
 namespace platform {
 namespace {
@@ -51,7 +52,11 @@ std::string QFLocale::currentLanguageCode() {
             return *code;
         }
     }
-    logMessage("The locale names no language; using en", LogCategory::spam);
+    // The locale comes from outside (LANG=C names no language): told once, and English serves.
+    static std::once_flag told;
+    std::call_once(told, [] {
+        loggerFor(LogCategory::spam).error("Failed to figure out current languageCode; using en");
+    });
     return "en";
 }
 
