@@ -6,7 +6,6 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <mutex>
 
 namespace platform {
 namespace {
@@ -52,11 +51,8 @@ std::string QFLocale::currentLanguageCode() {
             return *code;
         }
     }
-    // The locale comes from outside (LANG=C names no language): told once, and English serves.
-    static std::once_flag told;
-    std::call_once(told, [] {
-        loggerFor(LogCategory::spam).error("Failed to figure out current languageCode; using en");
-    });
+    // The locale comes from outside (LANG=C names no language): said, and English serves.
+    logMessage("Failed to figure out current languageCode; using en", LogCategory::spam);
     return "en";
 }
 
