@@ -239,6 +239,7 @@ const std::vector<KeyInfo> catalogue = {
     {"Backgammon.WinOther.Gammon", {K::string}},
     {"Backgammon.WinSolo.Backgammon", {}},
     {"Backgammon.WinSolo.Gammon", {}},
+    {"BrokenImage", {}},
     {"Card.Skin.Artsy", {}},
     {"Card.Skin.Classic", {}},
     {"Card.Skin.ClassicSimple", {}},

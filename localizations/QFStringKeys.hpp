@@ -15,6 +15,8 @@
 // NOLINTBEGIN(readability-identifier-naming)
 namespace loc::QFString {
 
+inline ::platform::QFString BrokenImage() { return ::platform::QFString::localized("BrokenImage"); }
+
 namespace Achievement {
     namespace BackgammonHardWin {
         inline ::platform::QFString EarnedDescription() { return ::platform::QFString::localized("Achievement.BackgammonHardWin.EarnedDescription"); }

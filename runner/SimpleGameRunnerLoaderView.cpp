@@ -1,5 +1,6 @@
 #include "runner/SimpleGameRunnerLoaderView.hpp"
 
+#include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/QFString.hpp"
 #include "uicomponents/RoomBackdrop.hpp"
 
@@ -15,20 +16,19 @@ constexpr double cannotOpenTextWidth = 440;
 
 // Why the game cannot open: its title, and the file that cannot be read where it is known.
 View failureText(const SessionLoadError& failure) {
-    std::vector<View> lines{Text(platform::QFString::localized("Menu.CannotOpen.Title").description())
+    std::vector<View> lines{Text(loc::QFString::Menu::CannotOpen::Title().description())
                                 .font(host::Font::named("NotoSerif-Bold", 30))
                                 .foregroundStyle(host::Rgba::white())
                                 .shadow(host::Rgba::black(), 3, 0, 3)
                                 .multilineTextAlignment(host::TextAlignment::center)};
     if (!failure.file().empty()) {
         const auto name = std::filesystem::path(failure.file()).filename().string();
-        lines.push_back(
-            Text(platform::QFString::localized("Menu.CannotOpen.UnreadableFile", {name}).description())
-                .font(host::Font::named("NotoSans-Medium", 20))
-                .foregroundStyle(host::Rgba::white())
-                .shadow(host::Rgba::black(), 3, 0, 3)
-                .multilineTextAlignment(host::TextAlignment::center)
-                .lineLimit(3));
+        lines.push_back(Text(loc::QFString::Menu::CannotOpen::UnreadableFile(name).description())
+                            .font(host::Font::named("NotoSans-Medium", 20))
+                            .foregroundStyle(host::Rgba::white())
+                            .shadow(host::Rgba::black(), 3, 0, 3)
+                            .multilineTextAlignment(host::TextAlignment::center)
+                            .lineLimit(3));
     }
     // As narrow as the bare table between the artwork's cards and dice: a long file name wraps.
     return VStack(HorizontalAlignment::center, 12, std::move(lines))
@@ -47,36 +47,36 @@ View SimpleGameRunnerLoaderCurtain() {
 View SimpleGameRunnerLoaderView(std::shared_ptr<platform::NetworkParticipantDatabase> participants,
                                 std::vector<platform::NetworkPlayer> playersToLoad,
                                 std::function<void()> back, std::optional<SessionLoadError> failure) {
-    return Component("SimpleGameRunnerLoaderView", [participants, playersToLoad, back,
-                                                    failure](Context& ctx) {
-        auto participantsAndLoading = ctx.state(participants->currentParticipantsAndLoaded());
-        ctx.onReceive(participants->participantsAndLoadedPublisher(),
-                      [participantsAndLoading](const platform::NetworkParticipantDatabase::List& list) {
-                          participantsAndLoading.set(list);
-                      });
-        auto text = Text(platform::QFString::localized("Menu.Loading").description())
-                        .font(host::Font::named("NotoSerif-Bold", 30))
-                        .textCaseUppercase()
-                        .foregroundStyle(host::Rgba::white())
-                        .shadow(host::Rgba::black(), 3, 0, 3)
-                        .multilineTextAlignment(host::TextAlignment::center)
-                        .padding(Edges(Edge::bottom), 110);
-        View message = text;
-        if (failure)
-            message = failureText(*failure);
-        auto column = VStack(HorizontalAlignment::center, {Spacer(), message});
-        auto row = HStack(VerticalAlignment::center, {Spacer(), column, Spacer()});
-        auto backButton = Button(platform::QFString::localized("Menu.BackButtonLabel").description(), back)
-                              .foregroundColor(host::Rgba::hex(0xF5ECDA))
-                              .padding(16);
-        return VStack(HorizontalAlignment::center, {row})
-            .maxWidth()
-            .maxHeight()
-            .background(ZStack(
-                {ui::RoomBackdrop(), Image::named(GameRunnerAssets::heroArt).resizable().scaledToFill()}))
-            .overlay(backButton, Alignment::topLeading())
-            .accessibilityIdentifier("loader");
-    });
+    return Component(
+        "SimpleGameRunnerLoaderView", [participants, playersToLoad, back, failure](Context& ctx) {
+            auto participantsAndLoading = ctx.state(participants->currentParticipantsAndLoaded());
+            ctx.onReceive(participants->participantsAndLoadedPublisher(),
+                          [participantsAndLoading](const platform::NetworkParticipantDatabase::List& list) {
+                              participantsAndLoading.set(list);
+                          });
+            auto text = Text(loc::QFString::Menu::Loading().description())
+                            .font(host::Font::named("NotoSerif-Bold", 30))
+                            .textCaseUppercase()
+                            .foregroundStyle(host::Rgba::white())
+                            .shadow(host::Rgba::black(), 3, 0, 3)
+                            .multilineTextAlignment(host::TextAlignment::center)
+                            .padding(Edges(Edge::bottom), 110);
+            View message = text;
+            if (failure)
+                message = failureText(*failure);
+            auto column = VStack(HorizontalAlignment::center, {Spacer(), message});
+            auto row = HStack(VerticalAlignment::center, {Spacer(), column, Spacer()});
+            auto backButton = Button(loc::QFString::Menu::BackButtonLabel().description(), back)
+                                  .foregroundColor(host::Rgba::hex(0xF5ECDA))
+                                  .padding(16);
+            return VStack(HorizontalAlignment::center, {row})
+                .maxWidth()
+                .maxHeight()
+                .background(ZStack(
+                    {ui::RoomBackdrop(), Image::named(GameRunnerAssets::heroArt).resizable().scaledToFill()}))
+                .overlay(backButton, Alignment::topLeading())
+                .accessibilityIdentifier("loader");
+        });
 }
 
 } // namespace runner

@@ -41,7 +41,7 @@ host::ui::View cardNavigationStack(std::vector<std::string> ids, std::function<v
 // element of `path`, oldest first. Changing the path slides pages in and out; the back chevron,
 // Escape or a swipe from the left edge removes the last element; the root's cross calls
 // `didPressDismiss`.
-//     CardNavigation<MenuPage>(QFString::localized("Menu.Title"), emblem, colour,
+//     CardNavigation<MenuPage>(loc::QFString::Games::ChessTitle(), emblem, colour,
 //                              StackNavigation<MenuPage>::binding(stack), buildPage, close)
 template <class T>
 host::ui::View CardNavigation(const platform::QFString& title, host::ui::View titleImage, host::Rgba color,

@@ -6,6 +6,7 @@
 #include "host/ui/Shape.hpp"
 #include "host/ui/Text.hpp"
 #include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/QFString.hpp"
 #include "uicomponents/Pickers.hpp"
 #include "uicomponents/TextStyle.hpp"
@@ -198,8 +199,7 @@ View blockView(const M& node) {
             } else if constexpr (std::is_same_v<C, M::linebreak>) {
                 return Spacer();
             } else if constexpr (std::is_same_v<C, M::brokenImage>) {
-                return QFText(platform::QFString::localized("BrokenImage"))
-                    .background(Rgba{1, 0.23f, 0.19f, 1});
+                return QFText(loc::QFString::BrokenImage()).background(Rgba{1, 0.23f, 0.19f, 1});
             } else {
                 return EmptyView();
             }

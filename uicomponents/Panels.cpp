@@ -3,6 +3,7 @@
 #include "host/ui/Image.hpp"
 #include "host/ui/Transition.hpp"
 #include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/QFString.hpp"
 #include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/Color.hpp"
@@ -88,11 +89,11 @@ View BottomPanel(View titleIcon, View content, std::function<void()> didPressDis
 }
 
 View ForfeitPanel(View titleImage, std::function<void()> confirm, std::function<void()> cancel) {
-    const auto forfeit = platform::QFString::localized("Menu.Pause.ForfeitButtonLabel");
-    const auto ask = platform::QFString::localized("Menu.InGame.ForfeitAskConfirmation");
+    const auto forfeit = loc::QFString::Menu::Pause::ForfeitButtonLabel();
+    const auto ask = loc::QFString::Menu::InGame::ForfeitAskConfirmation();
     // The way back from the question is a plain cancel: the settings' "Undo changes" read as if
     // something would be taken back.
-    const auto cancelLabel = platform::QFString::localized("Menu.Cancel");
+    const auto cancelLabel = loc::QFString::Menu::Cancel();
     View cancelButton =
         buttonStyle(Button(QFText(cancelLabel).lineLimit(0).minimumScaleFactor(0.7), std::move(cancel)),
                     EmberwickButtonStyle::secondary())

@@ -4,6 +4,7 @@
 #include "host/ui/Shape.hpp"
 #include "host/ui/Text.hpp"
 #include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "uicomponents/Controls.hpp"
 #include "uicomponents/PlayerIconFrame.hpp"
 #include "uicomponents/RoundButton.hpp"
@@ -53,7 +54,7 @@ View PlayerBadge(const platform::QFString& name, Rgba color, Image img) {
 View PlayerBadgeSeat(const platform::QFString& name, Rgba color, Image img,
                      std::function<host::Task<void>()> action) {
     View badge = PlayerBadge(name, color, std::move(img)).onTapGesture([action] { host::spawn(action); });
-    View seat = buttonStyle(AsyncButton(platform::QFString::localized("UI.Seat"), action),
+    View seat = buttonStyle(AsyncButton(loc::QFString::UI::Seat(), action),
                             EmberwickRoundButtonStyle{RoundButtonIcon::seat, false})
                     .padding(-8);
     Shape box = RoundedRectangle(12);

@@ -2,6 +2,7 @@
 
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "uicomponents/Color.hpp"
 #include "uicomponents/Panels.hpp"
 #include "uicomponents/TextStyle.hpp"
@@ -162,7 +163,7 @@ View TableBody::body() const {
 
 View TableTotal(const std::vector<PlayerResult>& players, const std::set<int>& highlighted,
                 double columnWidth) {
-    std::vector<View> cells{textStyle(QFText(QFString::localized("Scores.TotalText")), TextStyle::tableLabel),
+    std::vector<View> cells{textStyle(QFText(loc::QFString::Scores::TotalText()), TextStyle::tableLabel),
                             Spacer(0)};
     for (std::size_t i = 0; i < players.size(); ++i) {
         const bool winner = highlighted.count(static_cast<int>(i)) > 0;

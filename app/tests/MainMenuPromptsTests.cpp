@@ -6,6 +6,7 @@
 #include "host/gameservice/FakeGameService.hpp"
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/analytics/AnalyticsSessionContext.hpp"
 #include "platform/analytics/tests/AnalyticsTestSupport.hpp"
 #include "platform/contract/StoreNotices.hpp"
@@ -110,7 +111,7 @@ TEST(MainMenuPrompts, WhatIsNotedUnderACardIsToldWhenThePlayerClosesIt) {
     host::ui::testing::settle(host, loop);
     ASSERT_EQ(context.navigation->current(), AppPath::cannotOpen);
     EXPECT_EQ(context.navigation->noticeText(),
-              platform::QFString::localized("Menu.StoreNotice.ConfigurationSetAside").description());
+              loc::QFString::Menu::StoreNotice::ConfigurationSetAside().description());
     context.navigation->reset();
     host::ui::testing::settle(host, loop);
     EXPECT_FALSE(context.navigation->current()) << "told once";

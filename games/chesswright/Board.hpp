@@ -70,6 +70,9 @@ public:
     bool canColorMoveAnyPieceToLocation(Color color, BoardLocation location) const;
 
     // --- check, checkmate, stalemate, castling, promotion
+    // The square of the colour's king. Every position of a game has both; one read from outside
+    // without it is told ("Couldn't find white king. Kings should always exist") and gives none.
+    std::optional<BoardLocation> getKingLocation(Color color) const;
     bool isColorInCheck(Color color) const;
     std::vector<BoardLocation> checkingPieceLocations(Color color) const;
     std::vector<BoardLocation> legalMoveLocations(BoardLocation from) const;

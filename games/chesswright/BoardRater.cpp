@@ -216,18 +216,9 @@ double boardScore::threatenedPieces(const Board& board, Color color) {
 double boardScore::kingSurroundingPossession(const Board& board, Color color) {
     static constexpr int offsets[8][2] = {{0, 1},  {1, 1},   {1, 0},  {1, -1},
                                           {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}};
-    auto findKing = [&](Color side) -> std::optional<BoardLocation> {
-        for (BoardLocation location : BoardLocation::all()) {
-            const Piece* piece = board.pieceAt(location);
-            if (piece != nullptr && piece->type == PieceType::king && piece->color == side) {
-                return location;
-            }
-        }
-        return std::nullopt;
-    };
-    auto ownKing = findKing(color);
-    auto enemyKing = findKing(opposite(color));
-    // A position without both kings cannot arise in play; it says nothing about king safety.
+    auto ownKing = board.getKingLocation(color);
+    auto enemyKing = board.getKingLocation(opposite(color));
+    // A position without both kings (told by the lookup) says nothing about king safety.
     if (!ownKing || !enemyKing) {
         return 0;
     }

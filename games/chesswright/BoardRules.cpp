@@ -2,7 +2,10 @@
 // moves, castling and promotion. Trial moves are always made on copies.
 
 #include "games/chesswright/Board.hpp"
+#include "games/chesswright/EngineLog.hpp"
 #include "games/chesswright/PieceMovement.hpp"
+
+#include <string>
 
 namespace chesswright {
 namespace {
@@ -76,6 +79,13 @@ bool Board::canColorMoveAnyPieceToLocation(Color color, BoardLocation location) 
 
 bool Board::isColorInCheck(Color color) const {
     return !attackersOfKing(*this, color, true).empty();
+}
+
+std::optional<BoardLocation> Board::getKingLocation(Color color) const {
+    auto king = findKing(*this, color);
+    if (!king)
+        engineError("Couldn't find " + std::string(string(color)) + " king. Kings should always exist");
+    return king;
 }
 
 std::vector<BoardLocation> Board::checkingPieceLocations(Color color) const {

@@ -4,9 +4,21 @@
 
 namespace chesswright {
 
-void engineLog(std::string_view message) {
+namespace {
+
+const host::Logger& engineLogger() {
     static const host::Logger logger("com.playden.app", "chesswright");
-    logger.debug(message);
+    return logger;
+}
+
+} // namespace
+
+void engineLog(std::string_view message) {
+    engineLogger().debug(message);
+}
+
+void engineError(std::string_view message) {
+    engineLogger().error(message);
 }
 
 } // namespace chesswright

@@ -7,5 +7,8 @@ namespace chesswright {
 // The engine's few diagnostics ("There are no possible moves!" and the like), written at
 // debug level to the engine's own log category.
 void engineLog(std::string_view message);
+// A broken rule of the engine's own data met in a position from outside (a saved game, a peer):
+// written at error level, and the caller goes on safely.
+void engineError(std::string_view message);
 
 } // namespace chesswright

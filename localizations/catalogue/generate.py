@@ -27,7 +27,7 @@ def read_keys():
                 continue
             parts = line.split()
             key, kinds = parts[0], parts[1:]
-            if not re.fullmatch(r"[A-Za-z][A-Za-z0-9]*(\.[A-Za-z][A-Za-z0-9]*)+", key):
+            if not re.fullmatch(r"[A-Za-z][A-Za-z0-9]*(\.[A-Za-z][A-Za-z0-9]*)*", key):
                 sys.exit(f"malformed key {key}")
             for kind in kinds:
                 if kind not in ("String", "Int"):
@@ -105,6 +105,11 @@ def main():
               "#include <cstdint>\n#include <string>\n#include <utility>\n\n"
               "// NOLINTBEGIN(readability-identifier-naming)\n"
               "namespace loc::QFString {\n\n")
+    # A key of one segment ("BrokenImage") has its accessor right in QFString.
+    for a in tree["accessors"]:
+        header += accessor(*a, "")
+    if tree["accessors"]:
+        header += "\n"
     for name, child in tree["namespaces"].items():
         header += emit_namespace(child, name, 0) + "\n"
     header += "} // namespace loc::QFString\n// NOLINTEND(readability-identifier-naming)\n"

@@ -59,9 +59,10 @@ TEST(KeyCatalogueTest, HoldsEveryKeyOnceEvenIgnoringLetterCase) {
     // "Menu.Pause.RejoinWithCode", how a networked match left for Home is taken up again, and the
     // word game's two cover words "WordGame.Cover.Answers" and "WordGame.Cover.Puzzles"; and
     // "Multiplayer.SessionCode.Copied" and "...NotCopied", telling whether an invitation reached
-    // the clipboard.
-    EXPECT_EQ(allKeys().size(), 929u);
-    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{2, 179}, {3, 551}, {4, 181}, {5, 18}}));
+    // the clipboard; and "BrokenImage", the one key of a single segment, the article's placeholder for
+    // an image without a source.
+    EXPECT_EQ(allKeys().size(), 930u);
+    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{1, 1}, {2, 179}, {3, 551}, {4, 181}, {5, 18}}));
     EXPECT_EQ(lowerCaseLast, 31);
 }
 
@@ -86,13 +87,15 @@ TEST(KeyCatalogueTest, NamespacesAndKeysPerTopLevelNamespaceMatchTheCatalogue) {
     EXPECT_EQ(namespaces.size(), 238u);
     EXPECT_EQ(namespacesByDepth, (std::map<std::size_t, int>{{0, 33}, {1, 145}, {2, 53}, {3, 7}}));
     const std::map<std::string, int> expected = {
-        {"Achievement", 96}, {"App", 48},         {"AppClip", 6}, {"Backgammon", 80}, {"Card", 5},
-        {"Checkers", 46},    {"Chess", 49},       {"Demo", 1},    {"Game", 14},       {"Games", 18},
-        {"Hearts", 18},      {"InAppEvent", 6},   {"Intro", 10},  {"Klondike", 44},   {"Lobby", 2},
-        {"Menu", 213},       {"Multiplayer", 68}, {"Nametag", 3}, {"News", 17},       {"Notifications", 2},
-        {"Result", 9},       {"Reversi", 18},     {"Rules", 5},   {"Scores", 14},     {"Scoresheet", 1},
-        {"SeaBattle", 27},   {"Startup", 1},      {"Survey", 19}, {"Turn", 4},        {"UI", 3},
-        {"WinScreen", 1},    {"WordGame", 64},    {"Yacht", 17}};
+        {"Achievement", 96},  {"App", 48},         {"AppClip", 6},    {"Backgammon", 80},
+        {"BrokenImage", 1},   {"Card", 5},         {"Checkers", 46},  {"Chess", 49},
+        {"Demo", 1},          {"Game", 14},        {"Games", 18},     {"Hearts", 18},
+        {"InAppEvent", 6},    {"Intro", 10},       {"Klondike", 44},  {"Lobby", 2},
+        {"Menu", 213},        {"Multiplayer", 68}, {"Nametag", 3},    {"News", 17},
+        {"Notifications", 2}, {"Result", 9},       {"Reversi", 18},   {"Rules", 5},
+        {"Scores", 14},       {"Scoresheet", 1},   {"SeaBattle", 27}, {"Startup", 1},
+        {"Survey", 19},       {"Turn", 4},         {"UI", 3},         {"WinScreen", 1},
+        {"WordGame", 64},     {"Yacht", 17}};
     EXPECT_EQ(keysBelow, expected);
 }
 
@@ -120,6 +123,7 @@ TEST(KeyCatalogueTest, AccessorsBuildLocalizedValuesOfTheirKeyAndArguments) {
     };
     const std::vector<Case> cases = {
         {QFString::Yacht::Rules::Page01(), "Yacht.Rules.Page01", {}},
+        {QFString::BrokenImage(), "BrokenImage", {}},
         {QFString::Menu::Pause::ForfeitButtonLabel(), "Menu.Pause.ForfeitButtonLabel", {}},
         {QFString::Menu::DailyText(), "Menu.Daily", {}},
         {QFString::Menu::Daily::Body(), "Menu.Daily.Body", {}},

@@ -2,6 +2,7 @@
 
 #include "host/text/DateTexts.hpp"
 #include "host/text/LocaleFormatter.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/FatalError.hpp"
 
 #include <cmath>
@@ -68,13 +69,13 @@ std::string DailyLeaderboardHelpers::timeLeftPhrase(host::Date now) {
 QFString title(KlondikeDailyType type) {
     switch (type) {
     case KlondikeDailyType::easyOneCardDraw:
-        return QFString::localized("Klondike.Daily.EasyOneCardDraw");
+        return loc::QFString::Klondike::Daily::EasyOneCardDraw();
     case KlondikeDailyType::mediumOneCardDraw:
-        return QFString::localized("Klondike.Daily.MediumOneCardDraw");
+        return loc::QFString::Klondike::Daily::MediumOneCardDraw();
     case KlondikeDailyType::hardOneCardDraw:
-        return QFString::localized("Klondike.Daily.HardOneCardDraw");
+        return loc::QFString::Klondike::Daily::HardOneCardDraw();
     }
-    return QFString::localized("Klondike.Daily.EasyOneCardDraw");
+    return loc::QFString::Klondike::Daily::EasyOneCardDraw();
 }
 
 } // namespace platform

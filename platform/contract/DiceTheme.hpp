@@ -1,10 +1,12 @@
 #pragma once
 
 #include "host/json/CodableMacros.hpp"
+#include "platform/foundation/Logging.hpp"
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace platform {
 
@@ -22,10 +24,14 @@ inline constexpr std::int64_t id(DiceTheme theme) {
     return static_cast<std::int64_t>(theme);
 }
 
-// The theme of an identifier from a picker or from storage; nothing outside 0...3.
-inline constexpr std::optional<DiceTheme> diceThemeFromId(std::int64_t id) {
-    if (id < 0 || id >= static_cast<std::int64_t>(allDiceThemes.size()))
+// The theme of an identifier from a picker or from storage; nothing outside 0...3. A stored
+// identifier comes from outside, so one out of range is told and refused, never fatal.
+inline std::optional<DiceTheme> diceThemeFromId(std::int64_t id) {
+    if (id < 0 || id >= static_cast<std::int64_t>(allDiceThemes.size())) {
+        loggerFor(LogCategory::dice)
+            .error("Unable to convert id " + std::to_string(id) + " to DiceAssetDatabase.Theme");
         return std::nullopt;
+    }
     return allDiceThemes[static_cast<std::size_t>(id)];
 }
 

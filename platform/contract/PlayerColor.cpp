@@ -1,5 +1,7 @@
 #include "platform/contract/PlayerColor.hpp"
 
+#include "localizations/QFStringKeys.hpp"
+
 namespace platform {
 
 namespace {
@@ -87,7 +89,7 @@ SwatchColor darkColor(AIColor c) {
     return {info(c).dark};
 }
 QFString localizedName(AIColor) {
-    return QFString::localized("Nametag.AI");
+    return loc::QFString::Nametag::AI();
 }
 std::string_view iconAssetName(AIColor c) {
     return info(c).icon;
@@ -96,7 +98,7 @@ std::string_view iconAssetName(AIColor c) {
 QFString localizedName(const OccupantColor& c) {
     if (auto p = std::get_if<PlayerColor>(&c.value))
         return localizedName(*p);
-    return QFString::localized("Nametag.AI");
+    return loc::QFString::Nametag::AI();
 }
 
 SwatchColor color(const OccupantColor& c) {

@@ -1,6 +1,7 @@
 #include "platform/contract/PlayerIcon.hpp"
 
 #include "host/image/Jpeg.hpp"
+#include "localizations/QFStringKeys.hpp"
 
 namespace platform {
 
@@ -20,8 +21,7 @@ PlayerIconImage image(const GameCenterIconData& icon) {
     auto bitmap = host::decodeJpeg(*icon.rawBitData, photoLimits);
     if (!bitmap)
         return defaultPlayerIcon();
-    return PlayerIconImage{
-        PlayerIconImage::Photo{std::move(*bitmap), QFString::localized("Menu.PlayerIcon")}};
+    return PlayerIconImage{PlayerIconImage::Photo{std::move(*bitmap), loc::QFString::Menu::PlayerIcon()}};
 }
 
 PlayerIconImage icon(AIColor color) {

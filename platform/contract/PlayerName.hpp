@@ -1,5 +1,6 @@
 #pragma once
 
+#include "localizations/QFStringKeys.hpp"
 #include "platform/contract/QFString.hpp"
 
 #include <compare>
@@ -33,7 +34,7 @@ std::string firstCharacters(const std::string& text, int count);
 std::string canonicalText(const std::string& text);
 
 inline QFString PlayerName::localizedName() const {
-    return customName ? QFString::verbatim(*customName) : QFString::localized("Nametag.DefaultName");
+    return customName ? QFString::verbatim(*customName) : loc::QFString::Nametag::DefaultName();
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/contract/PlayerSlotOccupant.hpp"
 
 #include "host/text/TextTransforms.hpp"
+#include "localizations/QFStringKeys.hpp"
 
 #include <algorithm>
 #include <array>
@@ -87,7 +88,7 @@ QFString PlayerSlotOccupant::displayName() const {
     if (auto p = std::get_if<RemotePlayer>(&value))
         return playerName(p->playerData, false);
     if (std::holds_alternative<Ai>(value))
-        return QFString::localized("Nametag.AI");
+        return loc::QFString::Nametag::AI();
     return QFString::verbatim("");
 }
 

@@ -86,8 +86,9 @@ bool writeTwoSeatMatch(const AppDatabase& database, const TwoSeatMatchStatistics
             logMessage("updated match with id: " + row.matchId, LogCategory::statistics);
         },
         // The failure itself is told by the write (an error-level line with its description).
-        [&](const std::exception&) {
-            logMessage("failed updating match with id: " + row.matchId, LogCategory::statistics);
+        [&](const std::exception& error) {
+            logMessage("failed updating match with id: " + row.matchId + ", error: " + error.what(),
+                       LogCategory::statistics);
         });
     return written;
 }

@@ -1,4 +1,5 @@
 #include "platform/foundation/Logging.hpp"
+#include "platform/foundation/FaultLog.hpp"
 
 #include "platform/foundation/CaseTexts.hpp"
 
@@ -115,21 +116,9 @@ const host::Logger& loggerFor(LogCategory category) {
 void logMessage(std::string_view message, LogCategory category, std::source_location location) {
     const host::Logger& logger = loggerFor(category);
     switch (category) {
-    case LogCategory::guruMeditation: {
-        if (!logger.isEnabled(host::LogLevel::fault)) {
-            return;
-        }
-        std::string entry = location.file_name();
-        entry += '(';
-        entry += std::to_string(location.line());
-        entry += "):";
-        entry += location.function_name();
-        entry += ": ";
-        entry += message;
-        entry += '\n';
-        logger.fault(entry);
+    case LogCategory::guruMeditation:
+        logFault(message, location.function_name(), location);
         return;
-    }
     case LogCategory::deinit:
         writeDebugLog(std::string("\u267B\uFE0F ") + std::string(message), logger);
         return;
@@ -140,6 +129,22 @@ void logMessage(std::string_view message, LogCategory category, std::source_loca
         writeDebugLog(message, logger);
         return;
     }
+}
+
+void logFault(std::string_view message, std::string_view function, std::source_location location) {
+    const host::Logger& logger = loggerFor(LogCategory::guruMeditation);
+    if (!logger.isEnabled(host::LogLevel::fault)) {
+        return;
+    }
+    std::string entry = location.file_name();
+    entry += '(';
+    entry += std::to_string(location.line());
+    entry += "):";
+    entry += function;
+    entry += ": ";
+    entry += message;
+    entry += '\n';
+    logger.fault(entry);
 }
 
 void logGameMessage(std::string_view message, SessionType game, std::source_location) {

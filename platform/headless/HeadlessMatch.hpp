@@ -48,7 +48,7 @@ template <typename Traits> struct HeadlessDevice {
 //
 // `Traits` says what differs between games (see platform/headless/README.md):
 //   Game, Instance, Table, Pages (the silent ones), TableView, PagesView, Options, Record,
-//   refusedExecuteText, thinkingSeconds,
+//   refusedExecuteText (or refusedExecuteTexts, an array of them), thinkingSeconds,
 //   makeInstance(HeadlessInstanceParts<Traits>, creation) -> shared_ptr<Instance>,
 //   start(options) -> creation data, agree(device, reference), answerPage(device, random) -> bool
 //   (DefaultHeadlessTraits gives all but Table, Pages, Options, Record and refusedExecuteText);
@@ -310,7 +310,13 @@ template <typename Traits> typename HeadlessMatch<Traits>::Report HeadlessMatch<
         report_.failure = "2 to 4 devices";
         return report_;
     }
-    auto counter = std::make_shared<RefusalCounter>(Hooks::refusedExecuteText);
+    auto counter = [] {
+        if constexpr (requires { Hooks::refusedExecuteTexts; })
+            return std::make_shared<RefusalCounter>(std::vector<std::string>(
+                std::begin(Hooks::refusedExecuteTexts), std::end(Hooks::refusedExecuteTexts)));
+        else
+            return std::make_shared<RefusalCounter>(Hooks::refusedExecuteText);
+    }();
     auto previousSink = host::setLogSink(counter);
     connect();
     if (options_.forgingDevice)

@@ -17,9 +17,17 @@ void RefusalCounter::write(const host::LogRecord& record) {
         ++refusals_;
         if (forger_.empty() || m.find(forger_) == std::string::npos)
             ++honestDropped_;
-    } else if (m.find(refusedExecuteText_) != std::string::npos) {
+    } else if (isRefusedExecute(m)) {
         ++executesRefused_;
     }
+}
+
+bool RefusalCounter::isRefusedExecute(const std::string& message) const {
+    for (const auto& text : refusedExecuteTexts_) {
+        if (message.find(text) != std::string::npos)
+            return true;
+    }
+    return false;
 }
 
 void RefusalCounter::setForger(std::string forger) {

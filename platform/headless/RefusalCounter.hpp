@@ -4,6 +4,7 @@
 
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -13,9 +14,12 @@ namespace platform {
 // an unreadable message from any device but the forger counts as an honest request dropped.
 class RefusalCounter final : public host::LogSink {
 public:
-    // `refusedExecuteText`: what the game's receiver logs when it refuses an executed update.
+    // `refusedExecuteText`: what the game's receiver logs when it refuses an executed update; a
+    // game whose refusals are logged in several texts names each (any one found counts).
     explicit RefusalCounter(std::string refusedExecuteText)
-        : refusedExecuteText_(std::move(refusedExecuteText)) {}
+        : refusedExecuteTexts_{std::move(refusedExecuteText)} {}
+    explicit RefusalCounter(std::vector<std::string> refusedExecuteTexts)
+        : refusedExecuteTexts_(std::move(refusedExecuteTexts)) {}
 
     bool isEnabled(std::string_view, host::LogLevel) const override { return true; }
     void write(const host::LogRecord& record) override;
@@ -28,7 +32,9 @@ public:
     int executesRefused() const;
 
 private:
-    const std::string refusedExecuteText_;
+    bool isRefusedExecute(const std::string& message) const;
+
+    const std::vector<std::string> refusedExecuteTexts_;
     mutable std::mutex mutex_;
     std::string forger_;
     int refusals_ = 0, honestDropped_ = 0, executesRefused_ = 0;

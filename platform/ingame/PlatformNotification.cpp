@@ -1,5 +1,7 @@
 #include "platform/ingame/PlatformNotification.hpp"
 
+#include "localizations/QFStringKeys.hpp"
+
 namespace platform {
 
 const std::vector<NetworkPlayer>& PlatformNotification::players() const {
@@ -16,14 +18,14 @@ std::vector<std::string> PlatformNotification::playerNames() const {
     for (const auto& player : players()) {
         const auto& name = player.playerData.name;
         names.push_back(name.customName ? firstCharacters(*name.customName, maximumNameLength)
-                                        : QFString::localized("Nametag.DefaultName").description());
+                                        : loc::QFString::Nametag::DefaultName().description());
     }
     return names;
 }
 
 QFString PlatformNotification::text() const {
     if (std::holds_alternative<matchNotRecorded>(value))
-        return QFString::localized("Notifications.MatchNotRecorded");
+        return loc::QFString::Notifications::MatchNotRecorded();
     if (const auto* due = std::get_if<reminder>(&value))
         return due->text;
     const bool joined = std::holds_alternative<playersJoined>(value);
@@ -31,9 +33,8 @@ QFString PlatformNotification::text() const {
     std::string list;
     for (const auto& name : playerNames())
         list += (list.empty() ? "" : separator) + name;
-    return QFString::localized(joined ? "Multiplayer.Notification.SomeoneHasJoined"
-                                      : "Multiplayer.Notification.SomeoneLeft",
-                               {list});
+    return joined ? loc::QFString::Multiplayer::Notification::SomeoneHasJoined(list)
+                  : loc::QFString::Multiplayer::Notification::SomeoneLeft(list);
 }
 
 SwatchColor PlatformNotification::color() const {

@@ -2,6 +2,7 @@
 
 #include "host/json/CaseCoding.hpp"
 #include "host/session/GroupActivitySharing.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/contract/EmberwickGame.hpp"
 #include "platform/contract/NetworkVersion.hpp"
 #include "platform/contract/TypeName.hpp"
@@ -24,10 +25,8 @@ template <typename Game> struct GenericGroupActivity {
     // "Play <game> together", in the running language.
     static host::GroupActivityMetadata metadata() {
         const std::string gameTitle = Game::metaData().title.description();
-        std::vector<QFStringArgument> arguments(1, QFStringArgument(gameTitle));
         host::GroupActivityMetadata result;
-        result.title =
-            QFString::localized("Multiplayer.SharePlay.ActivityName", std::move(arguments)).description();
+        result.title = loc::QFString::Multiplayer::SharePlay::ActivityName(gameTitle).description();
         result.type = host::GroupActivityType::generic;
         return result;
     }

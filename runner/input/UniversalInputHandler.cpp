@@ -4,6 +4,7 @@
 #include "platform/input/CardInputSessions.hpp"
 #include "platform/input/PieceInputSessions.hpp"
 #include "platform/input/PressableInputSessions.hpp"
+#include "platform/foundation/Logging.hpp"
 
 #include "host/async/MainLoop.hpp"
 
@@ -115,14 +116,20 @@ void UniversalInputHandler::pressEnded(const EntityPtr& entity) {
 
 void UniversalInputHandler::doubleTapped(const EntityPtr& entity) {
     // Before loading and during the quit no coordinator is attached: ignored like presses.
-    if (!coordinator_ || !entity || drag_)
+    if (!coordinator_) {
+        platform::logMessage("Input not enabled", platform::LogCategory::input);
+        return;
+    }
+    if (!entity || drag_)
         return;
     coordinator_->doublePress(entity, UniversalInputSource{});
 }
 
 void UniversalInputHandler::dragBegan(const EntityPtr& entity, const host::Transform& dragTransform) {
-    if (!coordinator_)
+    if (!coordinator_) {
+        platform::logMessage("Input not enabled", platform::LogCategory::input);
         return;
+    }
     endHover();
     auto result = coordinator_->pickup(entity, UniversalInputSource{});
     if (!result.isPass()) {

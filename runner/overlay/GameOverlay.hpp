@@ -4,6 +4,7 @@
 #include "host/ui/Component.hpp"
 #include "host/ui/Views.hpp"
 #include "host/storage/ResourceBundle.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/analytics/AnalyticsScreen.hpp"
 #include "platform/ingame/GameButtonController.hpp"
 #include "platform/ingame/InGameUI.hpp"
@@ -72,7 +73,7 @@ template <typename Game> struct GameOverlayParts {
             // kit's reset picture.
             auto send = dependencies->sendEvent;
             return ui::menulook::MenuButton(
-                platform::QFString::localized("Menu.Pause.RestartButtonLabel").description(),
+                loc::QFString::Menu::Pause::RestartButtonLabel().description(),
                 [send] { send(Event{typename Event::didPressRestart{}}); },
                 ui::EmberwickButtonStyle(ui::EmberwickButtonStyle::Style::secondary,
                                          host::ui::View(ui::UIAssets::RoundButtons::reset.image()),

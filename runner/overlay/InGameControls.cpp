@@ -2,6 +2,7 @@
 
 #include "host/ui/Animation.hpp"
 #include "host/ui/Text.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/QFString.hpp"
 #include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/Panels.hpp"
@@ -20,7 +21,7 @@ using platform::QFString;
 namespace {
 
 View homeButton(Binding<bool> showExitPanel) {
-    return buttonStyle(Button(Text(ui::menulook::tr("Menu.Home")),
+    return buttonStyle(Button(Text(ui::menulook::tr(loc::QFString::Menu::Home())),
                               [showExitPanel] {
                                   withAnimation(exitPanelAnimation(), [&] { showExitPanel.set(true); });
                               }),
@@ -79,10 +80,10 @@ View ConfirmToHomeView(Binding<bool> showExitPanel, std::function<void()> goToHo
         withAnimation(exitPanelAnimation(), [&] { showExitPanel.set(false); });
     };
     View buttons = HStack(VerticalAlignment::center, 10,
-                          {buttonStyle(Button(Text(ui::menulook::tr("Menu.Cancel")), cancel),
+                          {buttonStyle(Button(Text(ui::menulook::tr(loc::QFString::Menu::Cancel())), cancel),
                                        ui::EmberwickButtonStyle::secondary())
                                .accessibilityIdentifier("ingame.home.cancel"),
-                           buttonStyle(Button(Text(ui::menulook::tr("Menu.Home")),
+                           buttonStyle(Button(Text(ui::menulook::tr(loc::QFString::Menu::Home())),
                                               [goToHomeScreen] {
                                                   if (goToHomeScreen)
                                                       goToHomeScreen();
@@ -91,14 +92,14 @@ View ConfirmToHomeView(Binding<bool> showExitPanel, std::function<void()> goToHo
                                .accessibilityIdentifier("ingame.home.confirm")})
                        .padding(10);
     std::vector<View> rows{
-        ui::textStyle(ui::QFText(QFString::localized("Menu.Pause.BackToHome")), ui::TextStyle::title)};
+        ui::textStyle(ui::QFText(loc::QFString::Menu::Pause::BackToHome()), ui::TextStyle::title)};
     if (!notSavedKey.empty())
         rows.push_back(ui::QFText(QFString::localized(notSavedKey))
                            .multilineTextAlignment(host::TextAlignment::center)
                            .padding(Edges::horizontal(), 20)
                            .accessibilityIdentifier("ingame.home.notSaved"));
     else if (kept)
-        rows.push_back(ui::QFText(QFString::localized("Menu.Pause.BackToHomeSubtitle"))
+        rows.push_back(ui::QFText(loc::QFString::Menu::Pause::BackToHomeSubtitle())
                            .accessibilityIdentifier("ingame.home.kept"));
     rows.push_back(buttons);
     View content = VStack(HorizontalAlignment::center, 8, std::move(rows));
@@ -135,15 +136,16 @@ std::string lostSessionKey(host::SessionLoss cause) {
 }
 
 View MatchEndedNotice(const std::string& key, std::function<void()> backToHome) {
-    View content = VStack(HorizontalAlignment::center, 16,
-                          {ui::QFText(QFString::localized(key)),
-                           buttonStyle(Button(Text(ui::menulook::tr("Menu.Pause.BackToHome")),
-                                              [backToHome] {
-                                                  if (backToHome)
-                                                      backToHome();
-                                              }),
-                                       ui::EmberwickButtonStyle::primary())
-                               .accessibilityIdentifier("ingame.notice.home")});
+    View content =
+        VStack(HorizontalAlignment::center, 16,
+               {ui::QFText(QFString::localized(key)),
+                buttonStyle(Button(Text(ui::menulook::tr(loc::QFString::Menu::Pause::BackToHome())),
+                                   [backToHome] {
+                                       if (backToHome)
+                                           backToHome();
+                                   }),
+                            ui::EmberwickButtonStyle::primary())
+                    .accessibilityIdentifier("ingame.notice.home")});
     return ui::Panel(content).accessibilityIdentifier("ingame.notice");
 }
 

@@ -110,6 +110,28 @@ void writeAndCount(const fs::path& file, const std::vector<std::uint8_t>& bytes,
         ++report.unchanged;
 }
 
+// A mesh entry may place its texture coordinates in a part of a texture that several meshes
+// share (an atlas): "uvRect" [u0, v0, u1, v1] maps the maker's unit square onto that rectangle,
+// "uvPoint" [u, v] gives every vertex that one texel, a flat colour of the atlas.
+void placeInAtlas(GlbScene& scene, const Params& params) {
+    const auto rect = params.numbers("uvRect", {});
+    const auto point = params.numbers("uvPoint", {});
+    if (rect.size() != 4 && point.size() != 2)
+        return;
+    for (auto& mesh : scene.meshes) {
+        for (auto& primitive : mesh.primitives) {
+            for (auto& uv : primitive.geometry.uvs) {
+                if (point.size() == 2) {
+                    uv = {static_cast<float>(point[0]), static_cast<float>(point[1])};
+                } else {
+                    uv = {static_cast<float>(rect[0] + uv.x * (rect[2] - rect[0])),
+                          static_cast<float>(rect[1] + uv.y * (rect[3] - rect[1]))};
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 std::vector<std::uint8_t> makeFile(const FileEntry& entry) {
@@ -123,7 +145,9 @@ std::vector<std::uint8_t> makeFile(const FileEntry& entry) {
         auto it = Generators::meshes().find(make);
         if (it == Generators::meshes().end())
             throw AssetListError(entry.path() + ": no mesh generator named " + make);
-        return it->second(params).encode();
+        GlbScene scene = it->second(params);
+        placeInAtlas(scene, params);
+        return scene.encode();
     }
     case EntryKind::audio: {
         auto it = Generators::sounds().find(make);

@@ -2,6 +2,7 @@
 
 #include "host/ui/Component.hpp"
 #include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "uicomponents/Panels.hpp"
 #include "uicomponents/menus/InGameOverlayManager.hpp"
 #include "uicomponents/menus/MenuLook.hpp"
@@ -16,9 +17,10 @@ View restartAndForfeit(const ForfeitableOptionsMenuContent& content, std::functi
     using menulook::MenuButton;
     using menulook::tr;
     return VStack(HorizontalAlignment::center, 10,
-                  {MenuButton(tr("Menu.Pause.RestartButtonLabel"), content.restart, true, "ingame.restart"),
+                  {MenuButton(tr(loc::QFString::Menu::Pause::RestartButtonLabel()), content.restart, true,
+                              "ingame.restart"),
                    MenuButton(
-                       tr("Menu.Pause.ForfeitButtonLabel"),
+                       tr(loc::QFString::Menu::Pause::ForfeitButtonLabel()),
                        [canForfeit = content.canForfeit, dismiss = content.dismissMenu, askToForfeit] {
                            // A match that is over has nothing left to give up.
                            if (canForfeit())

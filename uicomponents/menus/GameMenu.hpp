@@ -1,5 +1,6 @@
 #pragma once
 
+#include "localizations/QFStringKeys.hpp"
 #include "uicomponents/menus/GameConfigView.hpp"
 #include "uicomponents/menus/MenuLook.hpp"
 #include "uicomponents/AdaptiveLayout.hpp"
@@ -95,7 +96,7 @@ host::ui::View DifficultySelector(const Difficulty& current, std::function<void(
                                                   choose(values[static_cast<std::size_t>(i)]);
                                           });
     return Component("DifficultySelector", [titles, selection](Context& context) {
-        View title = menulook::BodyText(menulook::tr("Game.Difficulty.Difficulty"))
+        View title = menulook::BodyText(menulook::tr(loc::QFString::Game::Difficulty::Difficulty()))
                          .textCaseUppercase()
                          .lineLimit(1)
                          .minimumScaleFactor(0.7);
@@ -160,11 +161,11 @@ host::ui::View rootPage(const GameMenuLook<Game>& look, const ModelPtr<Game>& mo
         {
             BodyText(tr(look.subtitle)).maxWidth().padding(Edges(Edge::bottom), 10),
             MenuButton(
-                tr("Menu.Play.PlayVsAi"), [push] { push(GameMenuPath::playVsAi); },
+                tr(loc::QFString::Menu::Play::PlayVsAi()), [push] { push(GameMenuPath::playVsAi); },
                 EmberwickButtonStyle::initColor(look.color, View(UIAssets::Icons::ai.image().resizable())),
                 "menu.playVsAi"),
             MenuButton(
-                tr("Menu.Game.PlayMultiplayerButton"),
+                tr(loc::QFString::Menu::Game::PlayMultiplayerButton()),
                 [model, push] {
                     model->trackScreenView("multiplayerMenu");
                     push(GameMenuPath::multiplayer);
@@ -181,7 +182,7 @@ host::ui::View playPage(const GameMenuLook<Game>& look, const ModelPtr<Game>& mo
                         const std::function<void()>& changed, const Push& push) {
     using namespace host::ui;
     using namespace menulook;
-    std::vector<View> items{Subtitle(tr("Menu.Play.PlayVsAi"))};
+    std::vector<View> items{Subtitle(tr(loc::QFString::Menu::Play::PlayVsAi()))};
     if (look.shortConfig)
         items.push_back(look.shortConfig(model, changed).padding(Edges(Edge::bottom), 10));
     if (Game::metaData().maxNumberOfAis > 0)
@@ -191,20 +192,21 @@ host::ui::View playPage(const GameMenuLook<Game>& look, const ModelPtr<Game>& mo
                 changed();
             }));
     // Start and resume wear the card's own button look.
-    items.push_back(Button(Text(tr("Menu.Play.StartNewGame")), [model] { model->startNewGame(); })
-                        .frame(maximumWidthFrame(420))
-                        .accessibilityIdentifier("menu.start"));
+    items.push_back(
+        Button(Text(tr(loc::QFString::Menu::Play::StartNewGame())), [model] { model->startNewGame(); })
+            .frame(maximumWidthFrame(420))
+            .accessibilityIdentifier("menu.start"));
     if (model->resumableGame())
-        items.push_back(
-            Button(Text(tr("Menu.ResumeGame.ResumeGameButtonLabel")), [model] { model->resume(); })
-                .frame(maximumWidthFrame(420))
-                .accessibilityIdentifier("menu.resume"));
+        items.push_back(Button(Text(tr(loc::QFString::Menu::ResumeGame::ResumeGameButtonLabel())),
+                               [model] { model->resume(); })
+                            .frame(maximumWidthFrame(420))
+                            .accessibilityIdentifier("menu.resume"));
     else if (model->tellsOfUnreadableSave())
-        items.push_back(BodyText(tr("Menu.ResumeGame.Unreadable"))
+        items.push_back(BodyText(tr(loc::QFString::Menu::ResumeGame::Unreadable()))
                             .maxWidth()
                             .accessibilityIdentifier("menu.unreadableSave"));
     if (look.config)
-        items.push_back(buttonStyle(Button(Text(tr("Menu.Pause.OptionsButtonLabel")),
+        items.push_back(buttonStyle(Button(Text(tr(loc::QFString::Menu::Pause::OptionsButtonLabel())),
                                            [model, push] {
                                                model->trackScreenView("settings");
                                                push(GameMenuPath::options);
@@ -220,17 +222,17 @@ template <typename Game>
 host::ui::View multiplayerPage(const GameMenuLook<Game>& look, const std::function<void()>& back) {
     using namespace host::ui;
     using namespace menulook;
-    std::vector<View> items{Subtitle(tr("Menu.Play.Multiplayer"))};
+    std::vector<View> items{Subtitle(tr(loc::QFString::Menu::Play::Multiplayer()))};
     const auto player = look.gameService ? look.gameService->localPlayer() : host::LocalPlayerState{};
     if (!player.isAuthenticated) {
-        items.push_back(BodyText(tr("Multiplayer.GameCenter.SignInRequired")));
-        items.push_back(Button(Text(tr("Multiplayer.GameCenter.NotNow")), back)
+        items.push_back(BodyText(tr(loc::QFString::Multiplayer::GameCenter::SignInRequired())));
+        items.push_back(Button(Text(tr(loc::QFString::Multiplayer::GameCenter::NotNow())), back)
                             .frame(maximumWidthFrame(420))
                             .accessibilityIdentifier("menu.notNow"));
     } else if (player.isMultiplayerGamingRestricted) {
-        items.push_back(BodyText(tr("Multiplayer.ScreenTime.DeviceRestricted")));
+        items.push_back(BodyText(tr(loc::QFString::Multiplayer::ScreenTime::DeviceRestricted())));
     } else {
-        items.push_back(BodyText(tr("Multiplayer.body")));
+        items.push_back(BodyText(tr(loc::QFString::Multiplayer::body())));
         if (look.playTogether)
             items.push_back(look.playTogether());
     }

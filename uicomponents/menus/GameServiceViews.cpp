@@ -1,5 +1,6 @@
 #include "uicomponents/menus/GameServiceViews.hpp"
 
+#include "localizations/QFStringKeys.hpp"
 #include "uicomponents/menus/MenuLook.hpp"
 #include "uicomponents/Pickers.hpp"
 #include "uicomponents/StatsViews.hpp"
@@ -28,15 +29,15 @@ View signInPage(std::shared_ptr<platform::GameServiceViewManager> manager) {
     return Component("GameServiceSignIn", [manager](Context& ctx) {
         auto alias = ctx.state(std::string());
         auto local = std::dynamic_pointer_cast<host::LocalGameService>(manager->gameService());
-        std::vector<View> rows{BodyText(tr("Menu.NotAuthenticated"))};
+        std::vector<View> rows{BodyText(tr(loc::QFString::Menu::NotAuthenticated()))};
         if (local) {
-            rows.push_back(TextField(tr("Klondike.Leaderboard.Name"), alias.binding())
+            rows.push_back(TextField(tr(loc::QFString::Klondike::Leaderboard::Name()), alias.binding())
                                .padding(10)
                                .background(RoundedRectangle(10, true).fill(host::Rgba::white(0.9f)))
                                .frame(std::optional<double>(420), std::nullopt)
                                .accessibilityIdentifier("gameservice.alias"));
             rows.push_back(MenuButton(
-                tr("Multiplayer.GameCenter.Heading"),
+                tr(loc::QFString::Multiplayer::GameCenter::Heading()),
                 [local, alias] {
                     // No name given: the default name, in the language of whoever reads it.
                     local->signIn(*alias);
@@ -144,7 +145,7 @@ View achievementsList(std::shared_ptr<host::GameService> service) {
     return Component("GameServiceAchievements", [service](Context& ctx) {
         using Rows = std::vector<std::pair<std::string, double>>;
         auto rows = ctx.state(std::shared_ptr<const Rows>());
-        std::vector<View> views{Subtitle(tr("Menu.Achievements"))};
+        std::vector<View> views{Subtitle(tr(loc::QFString::Menu::Achievements()))};
         if (!*rows)
             views.push_back(ProgressView());
         else if ((*rows)->empty())
@@ -192,7 +193,7 @@ View dashboardPage(std::shared_ptr<platform::GameServiceViewManager> manager) {
                 &manager->authenticationState().value))
             rows.push_back(Subtitle(gameServicePlayerName(signedIn->player.alias))
                                .accessibilityIdentifier("gameservice.player"));
-        rows.push_back(Subtitle(tr("Menu.ViewLeaderboard")));
+        rows.push_back(Subtitle(tr(loc::QFString::Menu::ViewLeaderboard())));
         if (!*boards)
             rows.push_back(ProgressView());
         else
@@ -228,7 +229,7 @@ View dashboardPage(std::shared_ptr<platform::GameServiceViewManager> manager) {
 } // namespace
 
 std::string gameServicePlayerName(const std::string& alias) {
-    return alias.empty() ? tr("Nametag.DefaultName") : alias;
+    return alias.empty() ? tr(loc::QFString::Nametag::DefaultName()) : alias;
 }
 
 View GameServiceScreen(std::shared_ptr<platform::GameServiceViewManager> manager, Item item) {
@@ -239,7 +240,7 @@ View GameServiceScreen(std::shared_ptr<platform::GameServiceViewManager> manager
         page = leaderboardPage(manager, *board);
     else
         page = dashboardPage(manager);
-    return MenuCard(tr("Menu.GameService"), page.id(std::to_string(item.id)),
+    return MenuCard(tr(loc::QFString::Menu::GameService()), page.id(std::to_string(item.id)),
                     [manager] { manager->dismiss(); });
 }
 
@@ -305,16 +306,16 @@ View AnalyticsConsentView(std::shared_ptr<platform::AppSettings> settings, std::
             onDone();
     };
     // The question, then "no" in the secondary look before "yes" in the primary one.
-    return MenuCard(tr("Menu.Settings.AnalyticsButtonLabel"),
+    return MenuCard(tr(loc::QFString::Menu::Settings::AnalyticsButtonLabel()),
                     VStack(HorizontalAlignment::center, 20,
                            {
-                               BodyText(tr("Intro.AnalyticsConsent.Text")),
+                               BodyText(tr(loc::QFString::Intro::AnalyticsConsent::Text())),
                                MenuButton(
-                                   tr("Intro.AnalyticsConsent.DisableButton"), [answer] { answer(false); },
-                                   false, "consent.no"),
+                                   tr(loc::QFString::Intro::AnalyticsConsent::DisableButton()),
+                                   [answer] { answer(false); }, false, "consent.no"),
                                MenuButton(
-                                   tr("Intro.AnalyticsConsent.EnableButton"), [answer] { answer(true); },
-                                   true, "consent.yes"),
+                                   tr(loc::QFString::Intro::AnalyticsConsent::EnableButton()),
+                                   [answer] { answer(true); }, true, "consent.yes"),
                            })
                         .padding(),
                     nullptr);

@@ -2,6 +2,7 @@
 
 #include "host/ui/Text.hpp"
 #include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "uicomponents/Theme.hpp"
 #include "uicomponents/menus/MenuLook.hpp"
 
@@ -18,14 +19,14 @@ View inGameBarButton(const platform::QFString& title, RoundButtonIcon icon, std:
 }
 
 View statisticsBarButton(std::function<void()> action, const std::string& identifier, bool disabled) {
-    return inGameBarButton(platform::QFString::localized("Menu.Stats"), RoundButtonIcon::stats,
-                           std::move(action), identifier, disabled);
+    return inGameBarButton(loc::QFString::Menu::StatsText(), RoundButtonIcon::stats, std::move(action),
+                           identifier, disabled);
 }
 
 View menuLookStatisticsBarButton(std::function<void()> action, const std::string& identifier, bool disabled) {
     return VStack(HorizontalAlignment::center, 4,
                   {menulook::RoundIconButton("chart.bar.fill", std::move(action), identifier),
-                   Text(menulook::tr("Menu.Stats"))
+                   Text(menulook::tr(loc::QFString::Menu::StatsText()))
                        .font(host::Font::system(12, host::FontWeight::semibold))
                        .foregroundColor(menulook::cream())
                        .textCaseUppercase()})

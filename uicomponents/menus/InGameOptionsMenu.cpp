@@ -1,5 +1,6 @@
 #include "uicomponents/menus/InGameOptionsMenu.hpp"
 
+#include "localizations/QFStringKeys.hpp"
 #include "uicomponents/CardNavigation.hpp"
 #include "uicomponents/NavigationModels.hpp"
 #include "uicomponents/RoundButton.hpp"
@@ -33,7 +34,7 @@ View InGameOptionsMenu(InGameOptionsMenuContent content) {
                    View root = VStack(HorizontalAlignment::center, 10,
                                       {
                                           MenuButton(
-                                              tr("Rules.HowToPlayText"),
+                                              tr(loc::QFString::Rules::HowToPlayText()),
                                               [shared, push] {
                                                   if (shared->didOpenHowToPlay)
                                                       shared->didOpenHowToPlay();
@@ -49,7 +50,7 @@ View InGameOptionsMenu(InGameOptionsMenuContent content) {
                                           c.buttons ? c.buttons() : EmptyView(),
                                           Spacer(),
                                           MenuButton(
-                                              tr("Menu.AppMenu"),
+                                              tr(loc::QFString::Menu::AppMenu()),
                                               [push] {
                                                   push(Path{Path::Kind::appMenu, OptionsPath::audio});
                                               },
@@ -57,7 +58,7 @@ View InGameOptionsMenu(InGameOptionsMenuContent content) {
                                                                    icon(UIAssets::RoundButtons::menu)),
                                               "ingame.appMenu"),
                                           MenuButton(
-                                              tr("Menu.Pause.BackToHome"),
+                                              tr(loc::QFString::Menu::Pause::BackToHome()),
                                               [shared] {
                                                   if (shared->didPressQuit)
                                                       shared->didPressQuit();
@@ -95,7 +96,7 @@ View InGameOptionsMenu(InGameOptionsMenuContent content) {
 }
 
 View InGameOptionsButton(std::function<void()> didPressOptions) {
-    return buttonStyle(Button(Text(tr("Menu.More")), std::move(didPressOptions)),
+    return buttonStyle(Button(Text(tr(loc::QFString::Menu::More())), std::move(didPressOptions)),
                        EmberwickRoundButtonStyle{RoundButtonIcon::more, true, inGameBarLabelSize})
         .accessibilityIdentifier("ingame.more");
 }

@@ -2,6 +2,7 @@
 
 #include "core3dassets/Audio3DAssetsSmall/Audio3DAssetsSmall.hpp"
 #include "host/async/Spawn.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "uicomponents/UIAssets.hpp"
@@ -28,8 +29,8 @@ host::Rgba occupantColor(const platform::PlayerSlotOccupant& occupant) {
 
 platform::QFString winTitle(const platform::PlayerSlotOccupant& winner) {
     if (std::holds_alternative<platform::PlayerSlotOccupant::LocalPlayer>(winner.value))
-        return platform::QFString::localized("Result.WinSoloTitleText");
-    return platform::QFString::localized("Result.WinOtherTitleText", {winner.displayName().description()});
+        return loc::QFString::Result::WinSoloTitleText();
+    return loc::QFString::Result::WinOtherTitleText(winner.displayName().description());
 }
 
 MatchOutcome winOutcome(const platform::PlayerSlotOccupant& winner) {

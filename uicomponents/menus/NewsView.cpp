@@ -1,5 +1,6 @@
 #include "uicomponents/menus/NewsView.hpp"
 
+#include "localizations/QFStringKeys.hpp"
 #include "uicomponents/menus/MenuLook.hpp"
 
 #include "host/graphics/ImageSurface.hpp"
@@ -76,14 +77,14 @@ View NewsView(std::shared_ptr<const platform::NewsRegistry> registry, std::funct
         const int last = std::max(0, static_cast<int>(articles->size()) - 1);
         const int current = std::clamp(*index, 0, last);
         View button = current < last ? MenuButton(
-                                           tr("Menu.NextButtonLabel"),
+                                           tr(loc::QFString::Menu::NextButtonLabel()),
                                            [index, last] {
                                                withAnimation(Animation::easeInOut(0.35),
                                                              [&] { index.set(std::min(*index + 1, last)); });
                                            },
                                            true, "news.next")
                                      : MenuButton(
-                                           tr("Menu.InGame.SpatialInfo.ContinueButton"),
+                                           tr(loc::QFString::Menu::InGame::SpatialInfo::ContinueButton()),
                                            [registry, articles, onContinue] {
                                                registry->markAsShown(*articles);
                                                if (onContinue)

@@ -1,5 +1,6 @@
 #include "uicomponents/menus/OptionsPages.hpp"
 
+#include "localizations/QFStringKeys.hpp"
 #include "uicomponents/Controls.hpp"
 #include "uicomponents/menus/MenuLook.hpp"
 
@@ -31,7 +32,7 @@ Binding<double> volumeBinding(std::weak_ptr<platform::AudioEnginePlayer> weak,
 
 View AudioOptions(std::shared_ptr<platform::AudioEnginePlayer> audioEngine) {
     if (!audioEngine)
-        return BodyText(tr("Menu.Settings.Audio.Off"));
+        return BodyText(tr(loc::QFString::Menu::Settings::Audio::Off()));
     return Component("AudioOptions", [audioEngine](Context& ctx) {
         // The sliders follow volume changes made anywhere.
         ctx.onReceive(audioEngine->musicVolumePublisher(), [](const float&) {});
@@ -50,8 +51,9 @@ View AudioOptions(std::shared_ptr<platform::AudioEnginePlayer> audioEngine) {
         };
         return VStack(HorizontalAlignment::center, 20,
                       {
-                          row(tr("Menu.Settings.Audio.SoundEffectVolume"), effects, "audio.effects"),
-                          row(tr("Menu.Settings.Audio.MusicVolume"), music, "audio.music"),
+                          row(tr(loc::QFString::Menu::Settings::Audio::SoundEffectVolume()), effects,
+                              "audio.effects"),
+                          row(tr(loc::QFString::Menu::Settings::Audio::MusicVolume()), music, "audio.music"),
                       })
             .fixedSize(false, true);
     });
@@ -60,8 +62,8 @@ View AudioOptions(std::shared_ptr<platform::AudioEnginePlayer> audioEngine) {
 View EnvironmentOptions() {
     return VStack(HorizontalAlignment::center, 20,
                   {
-                      Subtitle(tr("Menu.Settings.VirtualEnvironmentButtonLabel")),
-                      BodyText(tr("Menu.Settings.VirtualEnvironment.Text")),
+                      Subtitle(tr(loc::QFString::Menu::Settings::VirtualEnvironmentButtonLabel())),
+                      BodyText(tr(loc::QFString::Menu::Settings::VirtualEnvironment::Text())),
                       Spacer(0),
                   })
         .padding(Edges(Edge::leading) | Edge::trailing, 16);
@@ -70,7 +72,7 @@ View EnvironmentOptions() {
 View NotificationsOptions() {
     return VStack(HorizontalAlignment::center, 20,
                   {
-                      BodyText(tr("Menu.Settings.Notifications.AreEnabled"))
+                      BodyText(tr(loc::QFString::Menu::Settings::Notifications::AreEnabled()))
                           .accessibilityIdentifier("notifications.state"),
                   });
 }
@@ -95,7 +97,7 @@ View LanguageOptions(std::shared_ptr<platform::AppSettings> settings) {
         // Each language is named in itself, so that it can be found whatever is shown now.
         return VStack(HorizontalAlignment::center, 16,
                       {
-                          BodyText(tr("Menu.Settings.Language")),
+                          BodyText(tr(loc::QFString::Menu::Settings::Language())),
                           SegmentedPicker({"English", "Deutsch"}, selection, false, "language.picker"),
                       });
     });
@@ -131,14 +133,15 @@ View AnalyticsOptions(std::shared_ptr<platform::AppSettings> settings,
             });
         return VStack(HorizontalAlignment::center, 16,
                       {
-                          BodyText(tr("Menu.Settings.Analytics.Text")),
+                          BodyText(tr(loc::QFString::Menu::Settings::Analytics::Text())),
                           HStack(VerticalAlignment::center, 12,
                                  {
-                                     BodyText(tr("Menu.Settings.ShareData")),
+                                     BodyText(tr(loc::QFString::Menu::Settings::ShareData())),
                                      Spacer(0),
                                      // Until the player answers nothing is shared, so "off" shows; tapping it
                                      // still stores the answer.
-                                     SegmentedPicker({tr("Menu.Settings.Off"), tr("Menu.Settings.On")},
+                                     SegmentedPicker({tr(loc::QFString::Menu::Settings::Off()),
+                                                      tr(loc::QFString::Menu::Settings::On())},
                                                      selection, !choice.canChoose, "analytics.picker", 0),
                                  }),
                       });
@@ -152,8 +155,8 @@ View CreditsView() {
                           .font(host::Font::named("NotoSerif-Bold", 34))
                           .foregroundColor(paleYellow())
                           .frame(FrameBounds{}),
-                      BodyText(tr("Menu.Settings.Credits.MadeByQuillfenGames")),
-                      BodyText(tr("Menu.Settings.Credits.ProducedByOstrel")),
+                      BodyText(tr(loc::QFString::Menu::Settings::Credits::MadeByQuillfenGames())),
+                      BodyText(tr(loc::QFString::Menu::Settings::Credits::ProducedByOstrel())),
                   });
 }
 

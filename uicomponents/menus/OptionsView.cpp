@@ -1,5 +1,6 @@
 #include "uicomponents/menus/OptionsView.hpp"
 
+#include "localizations/QFStringKeys.hpp"
 #include "uicomponents/menus/MenuLook.hpp"
 #include "uicomponents/menus/OptionsPages.hpp"
 #include "uicomponents/AdaptiveLayout.hpp"
@@ -138,7 +139,7 @@ View OptionsListView(OptionsServices services, std::function<void(OptionsPath)> 
     link(*services.communityURL, "Menu.Groups", RoundButtonIcon::facebook, "options.community");
     link(*services.surveyURL, "Menu.WriteUs", RoundButtonIcon::mail, "options.survey");
     if (!links.empty()) {
-        rows.push_back(Subtitle(tr("Menu.ConnectWithUs"))
+        rows.push_back(Subtitle(tr(loc::QFString::Menu::ConnectWithUs()))
                            .padding(Edges(Edge::top), 20)
                            .padding(Edges(Edge::bottom), 10)
                            .accessibilityIdentifier("options.connect"));
@@ -185,9 +186,8 @@ View OptionsView(OptionsServices services, std::function<void()> back) {
             return path ? OptionsPathView(*path, services) : OptionsListView(services, push);
         };
         return cardNavigationFrame(CardNavigation<OptionsPath>(
-            platform::QFString::localized("Menu.AppMenu"),
-            UIAssets::Icons::hamburger.image().resizable().scaledToFit(), optionsCardColor(),
-            StackNavigation<OptionsPath>::binding(navigation), buildPage, back));
+            loc::QFString::Menu::AppMenu(), UIAssets::Icons::hamburger.image().resizable().scaledToFit(),
+            optionsCardColor(), StackNavigation<OptionsPath>::binding(navigation), buildPage, back));
     });
 }
 

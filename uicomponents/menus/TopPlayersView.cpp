@@ -1,5 +1,6 @@
 #include "uicomponents/menus/TopPlayersView.hpp"
 
+#include "localizations/QFStringKeys.hpp"
 #include "uicomponents/LabelData.hpp"
 #include "uicomponents/Panels.hpp"
 #include "uicomponents/TextStyle.hpp"
@@ -46,12 +47,12 @@ View TopPlayersView(std::vector<platform::LeaderboardEntry> topPlayers) {
     std::vector<View> rows;
     for (const auto& entry : topPlayers)
         rows.push_back(row(entry));
-    return VStack(HorizontalAlignment::center,
-                  {
-                      textStyle(QFText(QFString::localized("WinScreen.Leaderboard.GlobalRankings")),
-                                TextStyle::tableLabel),
-                      VStack(HorizontalAlignment::center, 0, std::move(rows)),
-                  });
+    return VStack(
+        HorizontalAlignment::center,
+        {
+            textStyle(QFText(loc::QFString::WinScreen::Leaderboard::GlobalRankings()), TextStyle::tableLabel),
+            VStack(HorizontalAlignment::center, 0, std::move(rows)),
+        });
 }
 
 } // namespace ui

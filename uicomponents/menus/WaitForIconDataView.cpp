@@ -10,6 +10,7 @@
 #include "host/ui/Shape.hpp"
 #include "host/ui/Text.hpp"
 #include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/contract/PlayerIcon.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "uicomponents/MenuCards.hpp"
@@ -155,9 +156,8 @@ View WaitForIconDataView(std::shared_ptr<host::GameService> service, host::GameS
                                co_await host::trySleepFor(1.0);
                                if (host::isCancelled())
                                    co_return;
-                               withAnimation(Animation::easeInOut(0.35), [&] {
-                                   text.set(platform::QFString::localized("Menu.Loading").description());
-                               });
+                               withAnimation(Animation::easeInOut(0.35),
+                                             [&] { text.set(loc::QFString::Menu::Loading().description()); });
                            });
         return ZStack({backdrop, waiting}).accessibilityIdentifier("iconwait");
     });

@@ -18,83 +18,107 @@ template <typename Request> void askForAssets(BackgammonAssetManifest& manifest,
     request.modelWithHierarchy(manifest.board,
                                Catalogue::backgammonThemeClassicBoardBoardBackgammonBoardClassicModel());
     request.modelFlattened(manifest.boardShadow, assets3d::AO3DAssetsSmall::aoaoaoBackgammonBoardModel());
+    request.modelFlattened(manifest.boardTurnIndicatorLight,
+                           Catalogue::backgammonThemeClassicURingURingLightURingLightModel());
+    request.modelFlattened(manifest.boardTurnIndicatorDark,
+                           Catalogue::backgammonThemeClassicURingURingDarkURingDarkModel());
+    request.modelFlattened(
+        manifest.barIndicator,
+        Catalogue::backgammonThemeClassicBoardBarHighlightClassicBarHighlightClassicModel());
     request.modelFlattened(
         manifest.lightPiece,
         Catalogue::backgammonThemeClassicBoardLightPieceBackgammonPieceClassicWhiteModel());
     request.modelFlattened(manifest.darkPiece,
                            Catalogue::backgammonThemeClassicBoardDarkPieceBackgammonPieceClassicBlackModel());
-    request.modelFlattened(manifest.selectedPoint,
-                           Catalogue::backgammonThemeClassicBoardHighlightSpikeHighlightClassicModel());
-    request.modelFlattened(manifest.doubleSelectedPoint,
-                           Catalogue::backgammonThemeClassicBoardDoubleHighlightSpikeHighlightClassicModel());
-    request.modelFlattened(manifest.hoveredPoint,
-                           Catalogue::backgammonThemeClassicBoardHoverSpikeHighlightClassicModel());
-    request.modelFlattened(manifest.doubleHoveredPoint,
-                           Catalogue::backgammonThemeClassicBoardDoubleHoverSpikeHighlightClassicModel());
-    request.modelFlattened(manifest.selectedHighlightedPip,
-                           Catalogue::backgammonThemeClassicButtonsPipModel());
-    request.modelFlattened(manifest.selectedHighlightedDoublePip,
-                           Catalogue::backgammonThemeClassicButtonsPipDoubleModel());
-    request.modelFlattened(manifest.hoveredPip, Catalogue::backgammonThemeClassicButtonsPipHoverModel());
-    request.modelFlattened(manifest.doubleHoveredPip,
-                           Catalogue::backgammonThemeClassicButtonsPipDoubleHoverModel());
+    request.modelFlattened(
+        manifest.selectedPoint,
+        Catalogue::backgammonThemeClassicBoardSpikeHighlightClassicNormalSpikeHighlightClassicModel());
+    request.modelFlattened(
+        manifest.doubleSelectedPoint,
+        Catalogue::backgammonThemeClassicBoardSpikeHighlightClassicDoubleSpikeHighlightClassicModel());
+    request.modelFlattened(
+        manifest.hoveredPoint,
+        Catalogue::backgammonThemeClassicBoardSpikeHighlightClassicNormalHoverSpikeHighlightClassicModel());
+    request.modelFlattened(
+        manifest.doubleHoveredPoint,
+        Catalogue::backgammonThemeClassicBoardSpikeHighlightClassicDoubleHoverSpikeHighlightClassicModel());
+    request.modelFlattened(
+        manifest.selectedHighlightedPip,
+        Catalogue::
+            backgammonThemeClassicBoardBackgammonHighlightPipClassicBackgammonPipHighlightClassicModel());
+    request.modelFlattened(
+        manifest.selectedHighlightedDoublePip,
+        Catalogue::
+            backgammonThemeClassicBoardBackgammonHighlightDoublePipClassicBackgammonPipHighlightClassicModel());
+    request.modelFlattened(
+        manifest.hoveredPip,
+        Catalogue::
+            backgammonThemeClassicBoardBackgammonHighlightPipClassicNormalHoverBackgammonPipHighlightClassicModel());
+    request.modelFlattened(
+        manifest.doubleHoveredPip,
+        Catalogue::
+            backgammonThemeClassicBoardBackgammonHighlightPipClassicDoubleHoverBackgammonPipHighlightClassicModel());
     request.modelFlattened(
         manifest.nestHighlightLight,
-        Catalogue::backgammonThemeClassicBoardLightHighlightBackgammonNestHighlightClassicModel());
+        Catalogue::
+            backgammonThemeClassicBoardBackgammonNestHighlightLightClassicBackgammonNestHighlightLightClassicModel());
     request.modelFlattened(
         manifest.nestHighlightDark,
-        Catalogue::backgammonThemeClassicBoardDarkHighlightBackgammonNestHighlightClassicModel());
+        Catalogue::
+            backgammonThemeClassicBoardBackgammonNestHighlightDarkClassicBackgammonNestHighlightDarkClassicModel());
     request.modelFlattened(
         manifest.nestDoubleHighlightLight,
-        Catalogue::backgammonThemeClassicBoardLightDoubleHighlightBackgammonNestHighlightClassicModel());
+        Catalogue::
+            backgammonThemeClassicBoardBackgammonDoubleNestHighlightLightClassicBackgammonNestHighlightLightClassicModel());
     request.modelFlattened(
         manifest.nestDoubleHighlightDark,
-        Catalogue::backgammonThemeClassicBoardDarkDoubleHighlightBackgammonNestHighlightClassicModel());
+        Catalogue::
+            backgammonThemeClassicBoardBackgammonDoubleNestHighlightDarkClassicBackgammonNestHighlightDarkClassicModel());
     request.modelFlattened(
         manifest.nestHoverLight,
-        Catalogue::backgammonThemeClassicBoardLightHoverBackgammonNestHighlightClassicModel());
+        Catalogue::
+            backgammonThemeClassicBoardBackgammonNestHoverLightClassicBackgammonNestHighlightLightClassicModel());
     request.modelFlattened(
         manifest.nestHoverDark,
-        Catalogue::backgammonThemeClassicBoardDarkHoverBackgammonNestHighlightClassicModel());
+        Catalogue::
+            backgammonThemeClassicBoardBackgammonNestHoverDarkClassicBackgammonNestHighlightDarkClassicModel());
     request.modelFlattened(
         manifest.nestDoubleHoverLight,
-        Catalogue::backgammonThemeClassicBoardLightDoubleHoverBackgammonNestHighlightClassicModel());
+        Catalogue::
+            backgammonThemeClassicBoardBackgammonDoubleNestHoverLightClassicBackgammonNestHighlightLightClassicModel());
     request.modelFlattened(
         manifest.nestDoubleHoverDark,
-        Catalogue::backgammonThemeClassicBoardDarkDoubleHoverBackgammonNestHighlightClassicModel());
+        Catalogue::
+            backgammonThemeClassicBoardBackgammonDoubleNestHoverDarkClassicBackgammonNestHighlightDarkClassicModel());
     // Plain dice or a plain cube could not be read: their faces' pictures are essential.
-    request.modelFlattened(manifest.diceLight, platform::withEssentialFaces(
-                                                   Catalogue::backgammonThemeClassicDiceDiceLightModel()));
-    request.modelFlattened(manifest.diceDark, platform::withEssentialFaces(
-                                                  Catalogue::backgammonThemeClassicDiceDiceDarkModel()));
+    request.modelFlattened(
+        manifest.diceLight,
+        platform::withEssentialFaces(Catalogue::backgammonThemeClassicDiceDiceLightDiceModelModel()));
+    request.modelFlattened(
+        manifest.diceDark,
+        platform::withEssentialFaces(Catalogue::backgammonThemeClassicDiceDiceDarkDiceModelModel()));
     request.modelFlattened(
         manifest.diceConsumed,
-        platform::withEssentialFaces(Catalogue::backgammonThemeClassicDiceDiceConsumedModel()));
-    request.modelFlattened(
-        manifest.doublingCube,
-        platform::withEssentialFaces(Catalogue::backgammonThemeClassicDoublingCubeDoublingCubeModel()));
-    request.modelFlattened(manifest.boardTurnIndicatorLight,
-                           Catalogue::backgammonThemeClassicURingURingLightModel());
-    request.modelFlattened(manifest.boardTurnIndicatorDark,
-                           Catalogue::backgammonThemeClassicURingURingDarkModel());
-    request.modelFlattened(manifest.barIndicator,
-                           Catalogue::backgammonThemeClassicURingBarHighlightClassicModel());
-    request.modelFlattened(manifest.doneButton, Catalogue::backgammonThemeClassicButtonsDoneButtonModel());
-    request.modelFlattened(manifest.doneButtonPressed,
-                           Catalogue::backgammonThemeClassicButtonsDoneButtonPressedModel());
-    request.modelFlattened(manifest.doneButtonCheck,
-                           Catalogue::backgammonThemeClassicButtonsDoneButtonCheckModel());
-    request.modelFlattened(manifest.doneButtonCross,
-                           Catalogue::backgammonThemeClassicButtonsDoneButtonCrossModel());
-    request.modelFlattened(manifest.backToDoublingPanelButton,
-                           Catalogue::backgammonThemeClassicButtonsBackToDoublingPanelButtonModel());
-    request.modelFlattened(manifest.backToDoublingPanelButtonPressed,
-                           Catalogue::backgammonThemeClassicButtonsBackToDoublingPanelButtonPressedModel());
-    request.modelFlattened(manifest.backToDoublingPanelButtonCheck,
-                           Catalogue::backgammonThemeClassicButtonsBackToDoublingPanelButtonCheckModel());
-    // The check mark beside a double has no cross of its own: it is the done button's.
-    request.modelFlattened(manifest.backToDoublingPanelButtonCross,
-                           Catalogue::backgammonThemeClassicButtonsDoneButtonCrossModel());
+        platform::withEssentialFaces(Catalogue::backgammonThemeClassicDiceDiceConsumedDiceModelModel()));
+    // The check mark beside a double is the done button again, in the same four models.
+    const auto& button =
+        Catalogue::backgammonThemeClassicDoneButtonWideBackgammonDoneButtonBackgammonDoneButtonWideModel();
+    const auto& pressed = Catalogue::
+        backgammonThemeClassicDoneButtonWideBackgammonDoneButtonPressedBackgammonDoneButtonWideModel();
+    const auto& check =
+        Catalogue::backgammonThemeClassicDoneButtonWideBackgammonDoneCheckBackgammonDoneCheckModel();
+    const auto& cross = Catalogue::backgammonThemeClassicDoneButtonWideBackgammonDoneXBackgammonDoneXModel();
+    request.modelFlattened(manifest.doneButton, button);
+    request.modelFlattened(manifest.doneButtonPressed, pressed);
+    request.modelFlattened(manifest.doneButtonCheck, check);
+    request.modelFlattened(manifest.doneButtonCross, cross);
+    request.modelFlattened(manifest.backToDoublingPanelButton, button);
+    request.modelFlattened(manifest.backToDoublingPanelButtonPressed, pressed);
+    request.modelFlattened(manifest.backToDoublingPanelButtonCheck, check);
+    request.modelFlattened(manifest.backToDoublingPanelButtonCross, cross);
+    request.modelFlattened(manifest.doublingCube,
+                           platform::withEssentialFaces(
+                               Catalogue::backgammonThemeClassicDoublingCubeDoublingCubeDoublingCubeModel()));
     using Groups = platform::QFAudioGroupAsset;
     request.audioGroup(manifest.movePieceSound, Groups::placingPiece());
     request.audioGroup(manifest.diceThrowSound, Groups::twoDiceThrow());

@@ -189,7 +189,7 @@ BackgammonGameInstance::requestingSeat(const BackgammonStateUpdateMessageData& u
 
 void BackgammonGameInstance::perform(const BackgammonStateUpdateMessageData& update) {
     if (auto refusal = refusalOf(update)) {
-        log("refused an executed update: " + *refusal);
+        log(*refusal);
         // A refused answer of a bot must not leave the match waiting for it.
         restartBotTurns();
         return;

@@ -165,14 +165,15 @@ void BackgammonGameInstance::placePressed(const BackgammonPosition& place) {
 
 bool BackgammonGameInstance::pieceDropped(BackgammonPieceId piece,
                                           const std::optional<BackgammonPosition>& place) {
-    if (place && acceptsPiece(piece)) {
+    // The match alone decides, not whether the table still plays: the phase of the move may end,
+    // and the table present the match afresh, while the piece is held.
+    if (place && localOnTurnInWaitingPhase() && !state_.canRollDice() && !destinationsOf(piece).empty()) {
         selected_ = piece;
-        if (!acceptsPlace(*place)) {
-            refreshHighlights();
-        } else if (auto sequence = sequenceTo(piece, *place)) {
+        if (auto sequence = sequenceTo(piece, *place)) {
             sendRequest({Update::move{*sequence, true}});
             return true;
         }
+        refreshHighlights();
     }
     // Let go where no move ends: the other devices, which followed the drag, put it back too.
     if (isLocal(state_.currentTurn)) {

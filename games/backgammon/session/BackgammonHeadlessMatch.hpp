@@ -19,7 +19,15 @@ struct BackgammonMatchTraits : platform::DefaultHeadlessTraits<BackgammonMatchTr
     using Pages = SilentBackgammonPages;
     using Options = BackgammonHeadlessMatchOptions;
     using Record = BackgammonGameStateData;
-    static constexpr const char* refusedExecuteText = "refused an executed update";
+    // The instance logs a refused execute in the referee's words alone (BackgammonMatchReferee).
+    static constexpr const char* refusedExecuteTexts[] = {"not allowed",
+                                                          "cant pass in this state",
+                                                          "an empty action",
+                                                          "the match is over",
+                                                          "a double offered",
+                                                          "a pass for ",
+                                                          "a pass while moves are left",
+                                                          "no double of "};
 
     // The match's own settings, for the instances, the seats and the arbitrator's bots (which
     // play with the cube when it is in use).

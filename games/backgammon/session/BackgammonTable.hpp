@@ -120,6 +120,9 @@ public:
     // Queues the pieces' glide back to their places (a relayed drag let go without a move), one
     // after another. A piece this device's player holds stays in hand.
     virtual void returnPieces(const std::vector<BackgammonPieceId>&, platform::MetaAnimator&) {}
+    // The phase of this device's move ends: a piece still held is let go where it is, as a drop
+    // (over a place it may go, its move is sent).
+    virtual void cancelHeldPiece() {}
 
     // Removes the camera framing, the input registrations and the shadows.
     void tearDown() override = 0;

@@ -1,6 +1,7 @@
 #include "games/backgammon/visuals/BackgammonBoardIndicators.hpp"
 
 #include "platform/animation/LinearValue.hpp"
+#include "platform/entities/MaterialAnimation.hpp"
 #include "games/backgammon/visuals/BackgammonLabelPlates.hpp"
 
 #include "host/scene/MeshResource.hpp"
@@ -75,6 +76,11 @@ BackgammonBoardIndicators::BackgammonBoardIndicators(const BackgammonBoardLayout
                          std::string("Backgammon Turn Indicator ") + std::string(caseName(color)),
                          {0.5f, 0.002f, 0.006f}, light ? lightTint : darkTint,
                          {0.0f, boardTop, light ? 0.2f : -0.2f});
+        // The ring's model wears only its light; under it the strip is dark, so that the band
+        // of light reads as it runs along.
+        if (light ? models.turnLight : models.turnDark) {
+            platform::setTint(*turn, tint(light ? 0x2E2C28 : 0x3A1218));
+        }
         turn->setEnabled(false);
         gameRoot->addChild(turn);
     }

@@ -1,5 +1,6 @@
 #include "games/backgammon/visuals/BackgammonBoardPresentation.hpp"
 
+#include "games/backgammon/rules/BackgammonLog.hpp"
 #include "games/backgammon/visuals/BackgammonTableMeasures.hpp"
 
 #include <algorithm>
@@ -163,6 +164,8 @@ void BackgammonBoardPresentation::pickedUp(const host::Entity& entity) {
         dropped(*piece(*heldPiece_));
     }
     heldPiece_ = pieceOf(entity);
+    heldReach_ = heldPiece_ && highlights_.selected == heldPiece_ ? highlights_.destinations
+                                                                  : std::vector<BackgammonPosition>{};
     dropTarget_.reset();
     hoveredPiece_.reset();
     if (heldPiece_ && services_.pickupSynchronizer) {
@@ -197,7 +200,22 @@ void BackgammonBoardPresentation::lightDiceForDrop() {
         return;
     }
     for (const BackgammonDiceId id : listener->diceForDrop(*heldPiece_, *dropTarget_)) {
+        visualDie(id);
         litDice_[static_cast<std::size_t>(seatIndex(colorOf(id)) * 4 + dieIndex(id))] = true;
+    }
+}
+
+BackgammonVisualDie& BackgammonBoardPresentation::visualDie(BackgammonDiceId id) const {
+    const auto index = static_cast<std::size_t>(id);
+    if (index >= dice_.size() || !dice_[index] || dice_[index]->id() != id) {
+        fatalError("dice with id " + std::string(caseName(id)) + " does not have a visual dice");
+    }
+    return *dice_[index];
+}
+
+void BackgammonBoardPresentation::cancelHeldPiece() {
+    if (heldPiece_ && cancelHeld_) {
+        cancelHeld_();
     }
 }
 
@@ -216,6 +234,7 @@ void BackgammonBoardPresentation::pickupCancelled(const host::Entity& entity) {
 void BackgammonBoardPresentation::letGo(BackgammonPieceId id,
                                         const std::optional<BackgammonPosition>& place) {
     heldPiece_.reset();
+    heldReach_.clear();
     dropTarget_.reset();
     litDice_.fill(false);
     // Released before the move or the drop leaves, so that every device has the piece where it

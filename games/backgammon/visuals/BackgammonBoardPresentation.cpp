@@ -393,9 +393,12 @@ glm::quat BackgammonBoardPresentation::restingOrientation(const BackgammonPositi
 
 std::optional<BackgammonPosition> BackgammonBoardPresentation::dropTargetAt(BackgammonPieceId id,
                                                                             const glm::vec3& held) const {
-    // The reachable places are the held piece's: it is the selected one while it is held.
+    // The reachable places are the held piece's, as they were shown while it was held: it is the
+    // selected one then, and stays held if the phase of the move ends before it is let go.
     const std::vector<BackgammonPosition> none;
-    const auto& reachable = highlights_.selected == id ? highlights_.destinations : none;
+    const auto& reachable = heldPiece_ == id             ? heldReach_
+                            : highlights_.selected == id ? highlights_.destinations
+                                                         : none;
     std::vector<BackgammonPosition> candidates;
     for (int raw = 0; raw < 24; ++raw) {
         const auto point = BackgammonPosition::board(boardPositionFromIndex(raw), 0);
@@ -543,6 +546,9 @@ void BackgammonBoardPresentation::showBackToDoublingButton(std::optional<Backgam
 
 void BackgammonBoardPresentation::showHighlights(const BackgammonTurnHighlights& highlights) {
     highlights_ = highlights;
+    if (heldPiece_ && highlights_.selected == heldPiece_) {
+        heldReach_ = highlights_.destinations;
+    }
     refreshGlows();
 }
 
@@ -699,7 +705,7 @@ void BackgammonBoardPresentation::tick(double deltaTime) {
     cubeTint_->step(deltaTime);
     returning_.step(deltaTime);
     for (auto& target : targets_) {
-        target.step(deltaTime);
+        target.step();
     }
     if (services_.shadows) {
         services_.shadows->tick(deltaTime);

@@ -83,6 +83,10 @@ public:
     void returnPieces(const std::vector<BackgammonPieceId>& pieces,
                       platform::MetaAnimator& animator) override;
     bool followsRemoteDrags() const { return relayed_.front()->relays(); }
+    void cancelHeldPiece() override;
+    // How the input lets go of the piece held now (it ends the drag at the input coordinator,
+    // which reports it back as a cancelled pick-up).
+    void setHeldPieceCanceller(std::function<void()> cancel) { cancelHeld_ = std::move(cancel); }
     // Whether the piece glides back to its place.
     bool isReturning(BackgammonPieceId id) const;
     const BackgammonBoardIndicators& indicators() const { return *indicators_; }
@@ -174,7 +178,8 @@ private:
     // aside for its other two. How a die showing `value` lies there.
     glm::vec3 dicePlace(BackgammonDiceId id, bool isDouble) const;
     glm::quat restingDieOrientation(BackgammonDiceId id, int value) const;
-    BackgammonVisualDie& visualDie(BackgammonDiceId id) const { return *dice_[static_cast<std::size_t>(id)]; }
+    // The die of that identity; a die the table was not built with is a broken table.
+    BackgammonVisualDie& visualDie(BackgammonDiceId id) const;
     // Lights the dice the held piece's move to the place under it would use.
     void lightDiceForDrop();
     // Whether the piece rests on the point (or bar) of the selected piece.
@@ -229,6 +234,9 @@ private:
     bool diceHovered_ = false;
     bool cubeHovered_ = false;
     std::optional<BackgammonPieceId> heldPiece_;
+    std::function<void()> cancelHeld_;
+    // Where the held piece may go, as shown while it is held.
+    std::vector<BackgammonPosition> heldReach_;
     // Pieces gliding back to rest after a refused drop.
     runner::ReturningPieces returning_;
     std::unique_ptr<BackgammonBoardIndicators> indicators_;

@@ -18,7 +18,30 @@ class BackgammonPieceInput final : public platform::RelayingPieceInput<Backgammo
 public:
     void setBoard(std::weak_ptr<BackgammonBoardPresentation> board) {
         board_ = board;
+        if (auto shown = board_.lock()) {
+            // The board lets go of a held piece through the drag's own session, so that the
+            // coordinator ends it and reports it back as a cancelled pick-up.
+            shown->setHeldPieceCanceller([held = std::weak_ptr(held_)] {
+                auto slot = held.lock();
+                if (auto session = slot ? slot->lock() : nullptr) {
+                    session->cancel();
+                }
+            });
+        }
         setTable(std::move(board));
+    }
+
+    void pickupStarted(const std::shared_ptr<platform::PiecePickupSession>& session) override {
+        *held_ = session;
+        RelayingPieceInput::pickupStarted(session);
+    }
+    void pickupDropped(const std::shared_ptr<platform::PiecePickupSession>& session) override {
+        forget(session);
+        RelayingPieceInput::pickupDropped(session);
+    }
+    void pickupCancelled(const std::shared_ptr<platform::PiecePickupSession>& session) override {
+        forget(session);
+        RelayingPieceInput::pickupCancelled(session);
     }
 
     // A drag on any checker of a stack, or on its point, carries the stack's top checker.
@@ -38,7 +61,16 @@ public:
     }
 
 private:
+    void forget(const std::shared_ptr<platform::PiecePickupSession>& session) {
+        if (held_->lock() == session) {
+            held_->reset();
+        }
+    }
+
     std::weak_ptr<BackgammonBoardPresentation> board_;
+    // The drag in progress, if any.
+    std::shared_ptr<std::weak_ptr<platform::PiecePickupSession>> held_ =
+        std::make_shared<std::weak_ptr<platform::PiecePickupSession>>();
 };
 
 } // namespace backgammon

@@ -8,9 +8,8 @@ namespace backgammon {
 
 namespace {
 
-// Where a wanted glow starts, and how fast a strength moves.
+// How far a strength moves in one tick: from nothing to full in ten ticks, and back.
 constexpr float stepSize = 0.1f;
-constexpr float strengthPerSecond = 6.0f;
 // A pip's pick-up glow shows only above this strength.
 constexpr float pipPickupThreshold = 0.01f;
 
@@ -50,15 +49,12 @@ void BackgammonPlaceGlow::want(bool pickup, bool drop, bool hovered, bool far) {
     wantsPickup_ = pickup;
     wantsDrop_ = drop;
     hovered_ = hovered;
-    pickup_ = pickup ? std::max(pickup_, stepSize) : pickup_;
-    drop_ = drop ? std::max(drop_, stepSize) : drop_;
     show();
 }
 
-void BackgammonPlaceGlow::step(double deltaTime) {
-    const float step = strengthPerSecond * static_cast<float>(std::max(deltaTime, 0.0));
-    const float pickup = towards(pickup_, wantsPickup_, step);
-    const float drop = towards(drop_, wantsDrop_, step);
+void BackgammonPlaceGlow::step() {
+    const float pickup = towards(pickup_, wantsPickup_, stepSize);
+    const float drop = towards(drop_, wantsDrop_, stepSize);
     if (pickup == pickup_ && drop == drop_) {
         return;
     }

@@ -13,9 +13,9 @@ namespace backgammon {
 // The glows of one place of the board, a point or a tray: the pick-up glow where a piece that
 // may move stands (shown by the point's pip only), and the drop glow where the held or
 // selected piece may go, hovered while the held piece is over it. Each glow has a strength from 0 to 1 that
-// moves six a second towards what is wanted (a tenth in a frame of 60 Hz), so glows fade in and
-// out in a sixth of a second however far apart the frames come; a strength is shown as the
-// glow's scale from the place's base (a tray's glow: its opacity, eased), 0 hides it.
+// moves a tenth a tick towards what is wanted, so a glow rises to full strength in ten ticks and
+// fades out in ten; a strength is shown as the glow's scale from the place's base (a tray's glow:
+// its opacity, eased), 0 hides it.
 class BackgammonPlaceGlow {
 public:
     // The models of a place's drop glow: plain and under the pointer, and the double look of a
@@ -52,11 +52,11 @@ public:
     std::shared_ptr<host::Entity> shownDropGlow() const;
     const std::shared_ptr<host::Entity>& root() const { return root_; }
 
-    // What the place should show. A glow wanted but not showing starts at once, at a tenth. A
-    // place only both dice reach (`far`) shows the double look.
+    // What the place should show; the strengths follow tick by tick. A place only both dice reach
+    // (`far`) shows the double look.
     void want(bool pickup, bool drop, bool hovered, bool far = false);
-    // One frame of `deltaTime` seconds: each strength that much closer to what is wanted.
-    void step(double deltaTime);
+    // One tick: each strength a tenth closer to what is wanted.
+    void step();
     // Whether both strengths are what is wanted (nothing fades).
     bool isSettled() const;
     // Lowers both strengths to `strength` at once where they are stronger, never raising one:

@@ -1,6 +1,7 @@
 #include "games/checkers/game/CheckersTableHintBoxes.hpp"
 
 #include "games/checkers/visuals/CheckersBoardGeometry.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/EarliestDue.hpp"
 #include "platform/widgets3d/QFHintBox.hpp"
 #include "runner/camera/SeatView.hpp"
@@ -30,8 +31,7 @@ CheckersTableHintBoxes::CheckersTableHintBoxes(const platform::InGameWidgets& wi
                                                const std::array<platform::PlayerSlotOccupant, 2>& occupants,
                                                std::size_t viewingSeat) {
     for (int seat = 0; seat < 2; ++seat) {
-        auto box =
-            widgets.makeHintBox(platform::QFString::empty(), platform::QFString::localized("Turn.YourTurn"));
+        auto box = widgets.makeHintBox(platform::QFString::empty(), loc::QFString::Turn::YourTurn());
         // "YOUR TURN" over the box reads from the seat only larger than the plate's own size.
         box->setHeaderGrowth(platform::QFHintBox::readableHeaderGrowth);
         // The box's own root grows and shrinks as it shows and hides; its place holds where it

@@ -4,6 +4,7 @@
 
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "uicomponents/Pickers.hpp"
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
@@ -33,9 +34,9 @@ View forcedCaptureRow(const CheckersGameConfiguration& config,
             // At least 84 points wide, and never wrapped: a longer word widens its segment.
             FrameBounds bounds;
             bounds.minWidth = 84;
-            return View(ui::QFText(QFString::localized(rule == CheckersForcedCapture::mustCaptureIfPossible
-                                                           ? "Checkers.Config.MustCaptureRule.Enabled"
-                                                           : "Checkers.Config.MustCaptureRule.Disabled")))
+            return View(ui::QFText(rule == CheckersForcedCapture::mustCaptureIfPossible
+                                       ? loc::QFString::Checkers::Config::MustCaptureRule::Enabled()
+                                       : loc::QFString::Checkers::Config::MustCaptureRule::Disabled()))
                 .lineLimit(1)
                 .fixedSize(true, false)
                 .frame(bounds);
@@ -43,7 +44,7 @@ View forcedCaptureRow(const CheckersGameConfiguration& config,
     // Lettered like the menu's difficulty row above or below it.
     return HStack(
         VerticalAlignment::center,
-        {ui::menulook::BodyText(QFString::localized("Checkers.Config.MustCaptureRule.Title").description())
+        {ui::menulook::BodyText(loc::QFString::Checkers::Config::MustCaptureRule::Title().description())
              .textCaseUppercase(),
          Spacer(0), picker.accessibilityIdentifier("checkers.config.forcedCaptures")});
 }
@@ -102,13 +103,13 @@ View CheckersShortConfigUI::body(const CheckersGameConfiguration& config,
 View CheckersConfigUI::body(const CheckersGameConfiguration& config,
                             std::function<void(const CheckersGameConfigurationUpdate&)> update,
                             const CheckersSeats& seats, std::function<void(CheckersSeats)> setSeats) {
-    std::vector<View> items{ui::textStyle(ui::QFText(QFString::localized("Menu.Settings.GameSettingsLabel")),
+    std::vector<View> items{ui::textStyle(ui::QFText(loc::QFString::Menu::Settings::GameSettingsLabel()),
                                           ui::TextStyle::subtitle)};
     if (auto difficulty = ui::botSeatsDifficultySelector(seats, setSeats))
         items.push_back(difficulty->accessibilityIdentifier("checkers.config.difficulty"));
     items.push_back(forcedCaptureRow(config, update));
     items.push_back(
-        ui::textStyle(ui::QFText(QFString::localized("Menu.Customize.Theme")), ui::TextStyle::subtitle)
+        ui::textStyle(ui::QFText(loc::QFString::Menu::Customize::Theme()), ui::TextStyle::subtitle)
             .padding(Edges(Edge::bottom)));
     auto theme = Binding<CheckersTheme>::custom(
         [config] { return config.theme; },

@@ -6,6 +6,7 @@
 #include "host/ui/Component.hpp"
 #include "host/ui/OptionalEnvironmentObject.hpp"
 #include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
 #include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/Panels.hpp"
@@ -69,7 +70,7 @@ CheckersWinScreenContent CheckersWinScreenContent::make(const std::vector<Player
         content.winner = winnerPlayers.front();
         content.headline = ui::winTitle(*content.winner);
     } else {
-        content.headline = QFString::localized("Result.DrawTitleText");
+        content.headline = loc::QFString::Result::DrawTitleText();
     }
     return content;
 }

@@ -85,7 +85,8 @@ GameDefinedSessionFactory<chess::Chess>::makeGameInstance(GameInstanceServices<c
     if (services.inGameUI)
         pages = std::make_shared<chess::ChessOverlayPages>(services.inGameUI);
     else
-        pages = chess::ChessPromotionPicker::make(*services.assets, board->root(), services.inputCoordinator);
+        pages =
+            chess::ChessPromotionPicker::make(*services.assets, services.gameRoot, services.inputCoordinator);
     auto instance = chess::ChessGameInstance::create(
         {services.configuration, services.playerSlots,
          chess::ChessNetworkSender<chess::Chess>{services.networkSender}, board, pages, services.saveService,

@@ -1,6 +1,7 @@
 #include "games/chess/game/ChessTableWidgetSet.hpp"
 
 #include "games/chess/visuals/ChessBoardGeometry.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "runner/camera/SeatView.hpp"
 
 #include <glm/gtc/quaternion.hpp>
@@ -56,7 +57,7 @@ void showName(platform::QFLabel& label, const platform::PlayerSlotOccupant& occu
 
 ChessTableWidgetSet::ChessTableWidgetSet(const platform::InGameWidgets& widgets,
                                          const std::shared_ptr<host::Entity>& gameRoot) {
-    hint_ = widgets.makeHintBox(platform::QFString::localized("Turn.YourTurn"), platform::QFString::empty());
+    hint_ = widgets.makeHintBox(loc::QFString::Turn::YourTurn(), platform::QFString::empty());
     // The box's own root grows and shrinks as it shows and hides; its place holds where it
     // stands (just beyond the near edge of the board, kept in view by the board's camera
     // framing) and how large it is drawn.

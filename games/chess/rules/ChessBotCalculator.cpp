@@ -17,7 +17,9 @@ void log(std::string_view message) {
 ChessBotCalculator::BotMove ChessBotCalculator::chooseMove(const ChessCreateSessionMessageData& data) {
     auto game = gameFromPosition(data.state, data.seed);
     if (!game) {
-        log("bot: could not parse the chess game state for the bots");
+        // A corrupt position (a damaged saved match) is told; the bot passes rather than stop.
+        platform::logMessage("could not parse the chess game state for the bots",
+                             platform::LogCategory::guruMeditation);
         return BotMove::pass();
     }
     if (!(game->state == chesswright::Game::State::inProgress())) {

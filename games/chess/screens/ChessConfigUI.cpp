@@ -4,6 +4,7 @@
 #include "games/chess/session/Chess.hpp"
 
 #include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "uicomponents/Pickers.hpp"
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
@@ -36,12 +37,12 @@ View themeTile(const ChessThemeChoice& choice) {
 View ChessConfigUI::body(const ChessGameConfiguration& config,
                          std::function<void(const ChessGameConfigurationUpdate&)> update,
                          const ChessSeats& seats, std::function<void(ChessSeats)> setSeats) {
-    std::vector<View> items{ui::textStyle(ui::QFText(QFString::localized("Menu.Settings.GameSettingsLabel")),
+    std::vector<View> items{ui::textStyle(ui::QFText(loc::QFString::Menu::Settings::GameSettingsLabel()),
                                           ui::TextStyle::subtitle)};
     if (auto difficulty = ui::botSeatsDifficultySelector(seats, setSeats))
         items.push_back(difficulty->accessibilityIdentifier("chess.config.difficulty"));
     items.push_back(
-        ui::textStyle(ui::QFText(QFString::localized("Menu.Customize.Theme")), ui::TextStyle::subtitle));
+        ui::textStyle(ui::QFText(loc::QFString::Menu::Customize::Theme()), ui::TextStyle::subtitle));
     const auto choices = chessThemeChoices();
     std::vector<std::int64_t> ids;
     for (const auto& choice : choices)

@@ -4,6 +4,7 @@
 
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "uicomponents/MenuPictureViews.hpp"
 #include "uicomponents/Panels.hpp"
 #include "uicomponents/TextStyle.hpp"
@@ -123,7 +124,7 @@ View ChessPawnPromotionUI(std::function<void(ChessPawnPromotionEvent)> send) {
     }
     View content =
         VStack(HorizontalAlignment::center,
-               {NavigationTitle(platform::QFString::localized("Chess.PromotePawnTitleText")),
+               {NavigationTitle(loc::QFString::Chess::PromotePawnTitleText()),
                 VStack(HorizontalAlignment::center, {HStack(VerticalAlignment::center, std::move(buttons))})
                     .padding(Edge::bottom, 40)})
             .padding(10);

@@ -4,6 +4,7 @@
 #include "games/chess/stats/ChessDatabaseStatistics.hpp"
 
 #include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "uicomponents/Panels.hpp"
 #include "uicomponents/StatsViews.hpp"
 #include "uicomponents/menus/InGameOverlayManager.hpp"
@@ -81,7 +82,7 @@ std::vector<ui::LabelDataInstance> ChessLifetimeFigures::tableRows() const {
     r.count("Menu.Stats.GamesPlayed", matchesPlayed);
     r.count("Menu.Stats.GamesWon", matchesWon);
     if (winPercentage)
-        r.rows.emplace_back(platform::QFString::localized("Menu.Stats.WinPercentage"),
+        r.rows.emplace_back(loc::QFString::Menu::Stats::WinPercentage(),
                             ui::percentFigure(static_cast<double>(*winPercentage)));
     r.count("Chess.EndResult.ChecksGiven", checksGiven);
     r.count("Chess.EndResult.ChecksReceived", checksReceived);

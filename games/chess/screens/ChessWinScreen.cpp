@@ -1,5 +1,6 @@
 #include "games/chess/screens/ChessWinScreen.hpp"
 
+#include "localizations/QFStringKeys.hpp"
 #include "uicomponents/menus/MatchEndLook.hpp"
 #include "games/chess/screens/ChessPawnPromotionUI.hpp"
 
@@ -116,7 +117,7 @@ ChessWinScreenContent ChessWinScreenContent::make(const ChessWinScreenResult& re
     if (const auto winner = content.winner()) {
         content.headline = ui::winTitle(*winner);
     } else {
-        content.headline = platform::QFString::localized("Result.DrawTitleText");
+        content.headline = loc::QFString::Result::DrawTitleText();
     }
     return content;
 }

@@ -6,6 +6,7 @@
 #include "games/chess/session/ChessInGameEvent.hpp"
 #include "games/chess/stats/ChessDatabaseStatistics.hpp"
 
+#include "localizations/QFStringKeys.hpp"
 #include "platform/contract/AiConfiguration.hpp"
 #include "platform/contract/DefaultGameType.hpp"
 #include "platform/contract/EmberwickGame.hpp"
@@ -31,7 +32,7 @@ struct ChessConfigUI;
 struct ChessGameMetaData {
     std::int64_t maxNumberOfAis = 1;
     platform::ClosedRange playerSlotCountRange{2, 2};
-    platform::QFString title = platform::QFString::localized("Games.ChessTitle");
+    platform::QFString title = loc::QFString::Games::ChessTitle();
     std::string saveSlotGameIdentifier = "Chess";
     std::string persistedDataKey = "ChessPersistedData";
     std::string analyticsNameString = "Chess";

@@ -1,5 +1,6 @@
 #include "games/chess/session/ChessGameInstance.hpp"
 
+#include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/AppReview.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/foundation/Overloaded.hpp"
@@ -207,18 +208,18 @@ void ChessGameInstance::refreshTurnPresentation() {
     // While the player here chooses a promotion, the hint names the choice.
     const auto& promotion = controller_->pendingPromotion();
     if (promotion && isLocalColor(promotion->color) && !controller_->isDoingChessReplay()) {
-        deps_.table->setHintMessage(platform::QFString::localized("Turn.YourTurn"),
-                                    platform::QFString::localized("Chess.PromotePawnTitleText"));
+        deps_.table->setHintMessage(loc::QFString::Turn::YourTurn(),
+                                    loc::QFString::Chess::PromotePawnTitleText());
     } else if (toMove && isLocalColor(*toMove)) {
         // The header's plate holds a few capitals; the long warning reads on the message's plate.
-        deps_.table->setHintMessage(
-            platform::QFString::localized(inCheck ? "Chess.Check" : "Turn.YourTurn"),
-            platform::QFString::localized(inCheck ? "Chess.CheckText" : "Chess.Hint.PickValidPiece"));
+        deps_.table->setHintMessage(inCheck ? loc::QFString::Chess::Check() : loc::QFString::Turn::YourTurn(),
+                                    inCheck ? loc::QFString::Chess::CheckText()
+                                            : loc::QFString::Chess::Hint::PickValidPiece());
     } else {
-        deps_.table->setHintMessage(platform::QFString::localized(inCheck ? "Chess.Check" : "Turn.TheirTurn"),
-                                    platform::QFString::localized(toMove == ChessPieceColor::black
-                                                                      ? "Chess.BlackIsThinking"
-                                                                      : "Chess.WhiteIsThinking"));
+        deps_.table->setHintMessage(
+            inCheck ? loc::QFString::Chess::Check() : loc::QFString::Turn::TheirTurn(),
+            toMove == ChessPieceColor::black ? loc::QFString::Chess::BlackIsThinking()
+                                             : loc::QFString::Chess::WhiteIsThinking());
     }
     deps_.table->showHint();
 }

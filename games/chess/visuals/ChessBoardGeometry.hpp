@@ -9,15 +9,24 @@
 
 namespace chess::geometry {
 
-// The board in the chess root's space: white's side towards +z, file a towards -x. Squares
-// are 5 cm, the playing field 40 cm inside a 2.5 cm rim, the top 1.2 cm above the table.
+// The board's squares in the space of its piece root, which stands on the board's top over
+// square a1 (engine index 0): files run towards -x, ranks towards +z, 5 cm apart. The chess root
+// above it is turned half round on the table, so white's side lies towards the table's +z and
+// file a towards its -x. The playing field reaches half a square beyond the outer squares'
+// centres. `boardTop` is the stand-in board's top above the table, `boardSize` its side.
 inline constexpr float squareSize = 0.05f;
 inline constexpr float boardTop = 0.012f;
 inline constexpr float boardSize = 0.45f;
+inline constexpr float fieldMinX = -0.375f, fieldMaxX = 0.025f, fieldMinZ = -0.025f, fieldMaxZ = 0.375f;
 
-inline host::Vec3 squareCentre(chesswright::BoardLocation square, float height = boardTop) {
-    return {-0.175f + squareSize * static_cast<float>(square.x()), height,
-            0.175f - squareSize * static_cast<float>(square.y())};
+// The centre of a square, `height` above the board's top.
+inline host::Vec3 squareCentre(chesswright::BoardLocation square, float height = 0.0f) {
+    return {static_cast<float>(square.x()) * -squareSize, height,
+            static_cast<float>(square.y()) * squareSize};
+}
+// The centre of the playing field, between d4 and e5.
+inline host::Vec3 fieldCentre() {
+    return {3.5f * -squareSize, 0.0f, 3.5f * squareSize};
 }
 
 // The turn hint lies on the table beyond the board's near edge, on the viewer's side, in the
@@ -47,22 +56,21 @@ inline host::Vec3 badgePlace(bool white) {
             side * (hintBoxDistance - 0.02f)};
 }
 
-// The square under a point of the root's space, or nothing off the board (or for a point that
+// The square under a point of the piece root's space, or nothing off the board (or for a point that
 // is not finite).
 inline std::optional<chesswright::BoardLocation> squareAt(const host::Vec3& point) {
     if (!std::isfinite(point.x) || !std::isfinite(point.z))
         return std::nullopt;
-    const float file = std::round((point.x + 0.175f) / squareSize);
-    const float rank = std::round((0.175f - point.z) / squareSize);
+    const float file = std::round(point.x / -squareSize);
+    const float rank = std::round(point.z / squareSize);
     if (file < 0.0f || file > 7.0f || rank < 0.0f || rank > 7.0f)
         return std::nullopt;
     return chesswright::BoardLocation::initWithXY(static_cast<int>(file), static_cast<int>(rank));
 }
 
 // The graveyards beside the board: forty plots a colour, four files outwards from the board's
-// edge by ten along it, 4.5 cm apart and each a little off its grid point, so that the
-// captured pieces do not stand in a drill line. White's captures lie on the -x side, starting
-// at white's end; black's on the +x side, starting at black's end. Filled one file at a time.
+// edge by ten along it, 4.5 cm apart and each a little off its grid point, so that the captured
+// pieces do not stand in a drill line. Filled one file at a time.
 inline constexpr int graveyardFiles = 4;
 inline constexpr int graveyardRows = 10;
 inline constexpr int graveyardPlotCount = graveyardFiles * graveyardRows;
@@ -70,15 +78,23 @@ inline constexpr float graveyardSpacing = 0.045f;
 // The farthest a plot lies from its grid point along each axis.
 inline constexpr float graveyardJitter = graveyardSpacing * 0.01f;
 
-// The n-th plot of a colour's graveyard on the exact grid; `jitter` (each -1..1) moves it off.
+// Where a graveyard stands in the board entity, from the board model's bounds: the graveyard of
+// white pieces 2.5 cm beyond the upper corner's x and within its z, that of black pieces likewise
+// at the lower corner; at the height of the board's foot.
+inline host::Vec3 graveyardPlace(bool whitePieces, const host::Vec3& lower, const host::Vec3& upper) {
+    return whitePieces ? host::Vec3(upper.x + 0.025f, 0.0f, upper.z - 0.025f)
+                       : host::Vec3(lower.x - 0.025f, 0.0f, lower.z + 0.025f);
+}
+
+// The n-th plot of a colour's graveyard in the graveyard's own space, on the exact grid; the
+// jitters (each -1..1) move it off: file c and row r give (u, 0, -v) for white pieces and
+// (-u, 0, v) for black ones, u = 0.045 c and v = 0.045 r.
 inline host::Vec3 graveyardSlot(bool whitePiece, int index, float jitterAcross = 0.0f,
                                 float jitterAlong = 0.0f) {
-    const float side = whitePiece ? -1.0f : 1.0f;
     const int column = index / graveyardRows, row = index % graveyardRows;
-    const float across =
-        0.25f + graveyardSpacing * static_cast<float>(column) + graveyardJitter * jitterAcross;
-    const float along = graveyardSpacing * static_cast<float>(row) + graveyardJitter * jitterAlong;
-    return {side * across, 0.0f, side * (-0.2f + along)};
+    const float u = graveyardSpacing * static_cast<float>(column) + graveyardJitter * jitterAcross;
+    const float v = graveyardSpacing * static_cast<float>(row) + graveyardJitter * jitterAlong;
+    return whitePiece ? host::Vec3(u, 0.0f, -v) : host::Vec3(-u, 0.0f, v);
 }
 
 } // namespace chess::geometry

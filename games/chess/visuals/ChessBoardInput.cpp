@@ -16,9 +16,8 @@ platform::InputPressUpResult ChessPieceInput::pressUpResult(const platform::Enti
 
 platform::InputHoverResult ChessSquareInput::hoverResult(const platform::EntityPtr& entity) {
     auto board = board_.lock();
-    return board && entity && entity != board->root() && entity->name() != "Board Model entity"
-               ? platform::InputHoverResult::hover({entity})
-               : platform::InputHoverResult::pass();
+    return board && entity && board->hoversTile(*entity) ? platform::InputHoverResult::hover({entity})
+                                                         : platform::InputHoverResult::pass();
 }
 
 platform::InputPressUpResult ChessSquareInput::pressUpResult(const platform::EntityPtr& entity) {

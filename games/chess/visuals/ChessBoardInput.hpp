@@ -24,8 +24,9 @@ private:
     std::weak_ptr<ChessBoardPresentation> board_;
 };
 
-// The lit squares' and the board's listener: a click on a lit square moves the selected piece
-// there, a click on the board lets the selection go.
+// The tiles' and the board's listener: a tile hovers while it is lit and no piece is carried; a
+// click on a tile puts the selected piece down there (a move onto a lit square), a click on the
+// board lets the selection go.
 class ChessSquareInput final : public platform::HoverChangePressableListener {
 public:
     explicit ChessSquareInput(std::weak_ptr<ChessBoardPresentation> board) : board_(std::move(board)) {}

@@ -7,9 +7,16 @@
 
 #include "host/scene/CollisionComponent.hpp"
 #include "host/scene/MeshResource.hpp"
+#include "host/scene/ModelComponent.hpp"
 #include "platform/entities/EntityAudio.hpp"
+#include "platform/entities/EntityHelpers.hpp"
+#include "platform/entities/ScalerComponent.hpp"
 #include "platform/foundation/EarliestDue.hpp"
+#include "platform/foundation/Logging.hpp"
 #include "runner/tableservices/PieceShadows.hpp"
+
+#include <source_location>
+#include <string>
 
 namespace chess {
 
@@ -24,6 +31,38 @@ std::shared_ptr<host::Entity> cloneNamed(const std::shared_ptr<host::Entity>& mo
     auto entity = model ? model->clone(true) : host::Entity::make();
     entity->setName(std::move(name));
     return entity;
+}
+
+// A broken piece of the table's own make-up, or of a resource it was given: told at fault level,
+// and the table goes on without it rather than lose the match.
+void logFault(const std::string& message, std::source_location location = std::source_location::current()) {
+    platform::logMessage(message, platform::LogCategory::guruMeditation, location);
+}
+
+// The top of an entity's own mesh, or 0 without one.
+float meshTop(const host::Entity& entity) {
+    const auto* model = entity.get<host::ModelComponent>();
+    return model && model->mesh ? model->mesh->bounds().max.y : 0.0f;
+}
+
+// Every model entity of the subtree takes a box around its mesh to be hit by (one that has a
+// collision shape keeps it).
+void generateCollisionShapes(host::Entity& entity) {
+    for (const auto& model : platform::allModelEntities(entity)) {
+        const auto* component = model->model();
+        if (!component || !component->mesh || model->has<host::CollisionComponent>())
+            continue;
+        const host::BoundingBox bounds = component->mesh->bounds();
+        model->set(host::CollisionComponent{{host::ShapeResource::generateBox(bounds.max - bounds.min)
+                                                 ->offsetBy((bounds.min + bounds.max) / 2.0f)},
+                                            {},
+                                            false});
+    }
+}
+
+// The board's own collision group, seen by every other group.
+host::CollisionFilter boardCollisionFilter() {
+    return {host::CollisionGroup{2u}, host::CollisionGroup::all()};
 }
 
 const char* colorName(ChessPieceColor color) {
@@ -50,23 +89,16 @@ ChessBoardPresentation::ChessBoardPresentation(const ChessAssetManifest& assets,
       remoteDrags_(services_.pickupSynchronizer) {}
 
 void ChessBoardPresentation::build() {
-    root_ = host::Entity::make("Board entity");
-    gameRoot_->addChild(root_);
-    const float field = geometry::squareSize * 4.0f;
-    offsets_ = std::make_unique<ChessPieceOffsetHandler>(
-        root_, ChessPieceOffsetHandler::Field{-field, field, -field, field},
-        [weak = weak_from_this()](const host::Entity& entity) -> std::optional<host::Transform> {
-            auto board = weak.lock();
-            return board ? board->restingTransform(entity) : std::nullopt;
-        });
+    // The chess root faces the table's +z with its back: it stands half turned on the table.
+    chessRoot_ = host::Entity::make("Chess root");
+    chessRoot_->look({0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, nullptr);
+    gameRoot_->addChild(chessRoot_);
+    boardEntity_ = host::Entity::make("Board entity");
+    chessRoot_->addChild(boardEntity_);
+    // The board model turns half round again inside it, so that white's edge of its face lies
+    // towards the table's +z.
     board_ = cloneNamed(assets_.board.entity, "Board Model entity");
-    board_->set(host::CollisionComponent{
-        {host::ShapeResource::generateBox({geometry::boardSize, geometry::boardTop, geometry::boardSize})
-             ->offsetBy({0.0f, geometry::boardTop / 2, 0.0f})},
-        {},
-        true});
-    root_->addChild(board_);
-    shadowPlane_ = runner::addShadowPlane(*root_, "Chess Shadow Plane", geometry::boardTop);
+    board_->setOrientation(host::Quat(7.549790e-08f, 0.0f, 1.0f, 0.0f));
     // The soft shadow lies on the table under the board; the jade and brass board is smaller.
     if (assets_.boardShadow.entity) {
         auto shadow = cloneNamed(assets_.boardShadow.entity, "Chess Board Shadow");
@@ -74,14 +106,45 @@ void ChessBoardPresentation::build() {
             shadow->setScale(host::Vec3(0.94f));
         board_->addChild(shadow);
     }
+    boardEntity_->addChild(board_);
+    // The graveyards are laid out beside the board's mesh; a board file without one is told, and
+    // they stand beside the stand-in board's size.
+    const auto* boardModel = board_->get<host::ModelComponent>();
+    if (!boardModel || !boardModel->mesh)
+        logFault("No board.model for graveyard");
+    const float half = geometry::boardSize / 2;
+    graveyards_.build(*boardEntity_,
+                      boardModel && boardModel->mesh
+                          ? boardModel->mesh->bounds()
+                          : host::BoundingBox{{-half, 0.0f, -half}, {half, geometry::boardTop, half}});
+    const float top = meshTop(*board_);
+    generateCollisionShapes(*board_);
+    if (auto* collision = board_->get<host::CollisionComponent>())
+        collision->filter = boardCollisionFilter();
+    // Pieces, markers and the move's signs stand in the piece root, on the board's top over a1.
+    root_ = host::Entity::make("Piece root");
+    root_->setPosition({0.175f, top, -0.175f});
+    boardEntity_->addChild(root_);
+    offsets_ = std::make_unique<ChessPieceOffsetHandler>(
+        root_,
+        ChessPieceOffsetHandler::Field{geometry::fieldMinX, geometry::fieldMaxX, geometry::fieldMinZ,
+                                       geometry::fieldMaxZ},
+        [weak = weak_from_this()](const host::Entity& entity) -> std::optional<host::Transform> {
+            auto board = weak.lock();
+            return board ? board->restingTransform(entity) : std::nullopt;
+        });
+    shadowPlane_ = runner::addShadowPlane(*root_, "Chess Shadow Plane", 0.0f);
+    shadowPlane_->setPosition(geometry::fieldCentre());
     listenTo(board_, platform::InputHandlerType::pressable(squareInput_));
     lastMove_ = std::make_unique<ChessLastMoveMarkers>(
         assets_.lastMoveLine.entity, assets_.lastMoveCircle.entity, *root_, geometry::squareSize);
     moveMark_ =
         std::make_unique<ChessMoveCheckMark>(assets_.checkMark.entity, *root_, assets_.checkClickSound);
     squares_ = std::make_unique<ChessSquareMarkers>(assets_.targetMarker.entity, *root_);
-    for (const auto& marker : squares_->targets())
-        listenTo(marker, platform::InputHandlerType::pressable(squareInput_));
+    // Each tile is hit through its marker's collider.
+    for (std::size_t i = 0; i < squares_->tiles().size(); ++i)
+        listenTo(squares_->tiles()[i], platform::InputHandlerType::pressable(squareInput_),
+                 squares_->tileMarkers()[i]);
     auto weak = weak_from_this();
     remoteDrags_.listen(
         [weak](const ChessRemoteDrags::Ids& ids) {
@@ -122,8 +185,8 @@ void ChessBoardPresentation::frameCamera() {
 
 void ChessBoardPresentation::setLocalColors(bool white, bool black) {
     // The board itself never turns: the table turns so that black's side is the near one when
-    // black alone plays here. The flat tokens turn on it, so that their symbols read the right
-    // way up from that side.
+    // black alone plays here. The flat tokens turn on it whenever black's seat is played here,
+    // so that their symbols read the right way up from black's side.
     localWhite_ = white;
     localBlack_ = black;
     if (assets_.isTopDown()) {
@@ -138,10 +201,15 @@ std::shared_ptr<host::Entity> ChessBoardPresentation::spawn(ChessPieceColor colo
                              std::string("Chess Piece ") + colorName(color) + " " +
                                  std::to_string(static_cast<int>(type)) + " #" + std::to_string(tag));
     entity->setOrientation(restingOrientation(color));
+    // A piece file without any model shows nothing; the match goes on without its look.
+    if (!entity->findEntity("StaticModel") && !platform::firstModelEntity(*entity))
+        logFault("Couldn't find default model for chess piece entity " + entity->name());
     // Only the resting look shows until a fight.
     ChessCaptureFight::showResting(*entity);
     entity->set(ChessPieceUISystem::componentFor(*entity));
     entity->set(EntityHighlightComponent{});
+    // A hovered or selected piece grows a fifth larger in a tenth of a second, and back.
+    entity->set(platform::ScalerComponent{0.1, 1.0, 1.2});
     // The flat tokens, seen from above, show their highlight as a halo.
     if (assets_.isTopDown())
         ChessPieceUISystem::addGlow(*entity, topDownTokenRadius);
@@ -160,18 +228,38 @@ void ChessBoardPresentation::castShadow(const std::shared_ptr<host::Entity>& ent
 }
 
 // Turned pieces: black's face white across the board. Tokens seen from above all lie alike, their
-// symbols upright for the player here: turned half a turn on the board when the table turns
-// black's side near.
+// symbols upright for black's player: turned half a turn on the board whenever black's seat is
+// played here.
 host::Quat ChessBoardPresentation::restingOrientation(ChessPieceColor color) const {
-    const bool turned = assets_.isTopDown() ? localBlack_ && !localWhite_ : color == ChessPieceColor::black;
+    const bool turned = assets_.isTopDown() ? localBlack_ : color == ChessPieceColor::black;
     return turned ? host::Quat(0.0f, 0.0f, 1.0f, 0.0f) : host::Quat(1.0f, 0.0f, 0.0f, 0.0f);
 }
 
+host::Vec3 ChessBoardPresentation::reserveGraveyardPlot(ChessPieceColor color) {
+    return root_->convertPositionFrom(graveyards_.reserve(color), graveyards_.graveyard(color).get());
+}
+
+host::Vec3 ChessBoardPresentation::graveyardPlot(ChessPieceColor color, int index) const {
+    return root_->convertPositionFrom(graveyards_.plot(color, index), graveyards_.graveyard(color).get());
+}
+
+void ChessBoardPresentation::standAtRestSize(host::Entity& piece) {
+    if (auto* scaler = piece.get<platform::ScalerComponent>()) {
+        scaler->big = false;
+        scaler->t = 0.0;
+    }
+    piece.setScale({1.0f, 1.0f, 1.0f});
+}
+
 void ChessBoardPresentation::listenTo(const std::shared_ptr<host::Entity>& entity,
-                                      platform::InputHandlerType type) {
+                                      platform::InputHandlerType type,
+                                      const std::shared_ptr<host::Entity>& collisionEntity) {
     if (!services_.inputCoordinator || !listened_.insert(entity.get()).second)
         return;
-    services_.inputCoordinator->listen(entity, std::move(type));
+    if (collisionEntity)
+        services_.inputCoordinator->listenWithCollisionEntity(entity, std::move(type), collisionEntity);
+    else
+        services_.inputCoordinator->listen(entity, std::move(type));
 }
 
 void ChessBoardPresentation::stopListeningTo(const std::shared_ptr<host::Entity>& entity) {
@@ -197,8 +285,13 @@ void ChessBoardPresentation::placeAll(const chesswright::Board& board,
     int arrivals = 0;
     for (const auto& location : chesswright::BoardLocation::all()) {
         const chesswright::Piece* piece = board.pieceAt(location);
-        if (piece == nullptr || !piece->tag)
+        if (piece == nullptr)
             continue;
+        // A position from a saved game or a peer: a piece without its name is left off the table.
+        if (!piece->tag) {
+            logFault("the piece does not have a tag");
+            continue;
+        }
         PieceView view{spawn(toChessPieceColor(piece->color), toChessPieceType(piece->type), *piece->tag),
                        toChessPieceColor(piece->color), toChessPieceType(piece->type), location};
         view.entity->setPosition(geometry::squareCentre(location));
@@ -219,7 +312,7 @@ void ChessBoardPresentation::placeAll(const chesswright::Board& board,
     int graveyardTag = -1;
     for (const auto& piece : captured) {
         auto entity = spawn(piece.chessPieceColor, piece.chessPieceType, graveyardTag);
-        const host::Vec3 slot = graveyards_.reserve(piece.chessPieceColor);
+        const host::Vec3 slot = reserveGraveyardPlot(piece.chessPieceColor);
         entity->setPosition(slot);
         const PieceView view{entity, piece.chessPieceColor, piece.chessPieceType, std::nullopt};
         pieces_[graveyardTag--] = view;
@@ -417,12 +510,12 @@ host::FrameDue ChessBoardPresentation::secondsUntilDue() const {
 void ChessBoardPresentation::tearDown() {
     resetBoard();
     remoteDrags_.stopListening();
-    for (const auto& marker : squares_->targets())
-        stopListeningTo(marker);
+    for (const auto& tile : squares_->tiles())
+        stopListeningTo(tile);
     stopListeningTo(board_);
     if (services_.pointOfInterest)
         services_.pointOfInterest->removePointOfInterest();
-    root_->removeFromParent();
+    chessRoot_->removeFromParent();
 }
 
 void ChessBoardPresentation::play(const std::shared_ptr<platform::QFAudioGroup>& sound,

@@ -43,8 +43,9 @@ struct ChessBoardServices : runner::TableServices {
     std::shared_ptr<ChessTableWidgets> widgets;
 };
 
-// Chess on the 3D table: the board and the pieces of the skin under one root (white's side at
-// +z; the table turns black's side near when black alone plays here), the graveyards beside the board
+// Chess on the 3D table: the board and the pieces of the skin under the chess root (white's side
+// towards the table's +z; the table turns black's side near when black alone plays here), the
+// pieces and the markers in its piece root (ChessBoardGeometry), the graveyards beside the board
 // (ChessGraveyards), the plates on the squares (ChessSquareMarkers), the last move's markers, and the turn
 // hint (ChessTableHint). The pieces of a new board drop onto their squares one after the other; the match's
 // events become animations played one after the other (ChessBoardPresentationEvents.cpp says how each looks).
@@ -89,19 +90,27 @@ public:
     void pickupCancelled(const host::Entity& piece);
     // A click on a piece: selects it, deselects it, or takes the piece as a capture target.
     void pressed(const host::Entity& piece);
-    // A click on a lit square marker, or on the board (which deselects).
+    // A click on a square's tile (or its marker): a selected piece is put down there, which plays
+    // its move on a lit square and lowers it anywhere else. A click on the board deselects.
     void markerClicked(const host::Entity& marker);
     void boardClicked() { deselect(); }
     // The pointer came over (or left) a square marker.
     void markerHovered(const host::Entity& marker, bool hovered) { squares_->markerHovered(marker, hovered); }
 
     // --- what a test looks at
+    // The piece root: the space of every square position (ChessBoardGeometry).
     const std::shared_ptr<host::Entity>& root() const { return root_; }
     std::shared_ptr<host::Entity> pieceEntity(int tag) const;
     std::optional<chesswright::BoardLocation> squareOf(int tag) const;
     // The squares lit for the held or selected piece.
     std::vector<chesswright::BoardLocation> litSquares() const { return squares_->litSquares(); }
-    const std::vector<std::shared_ptr<host::Entity>>& markers() const { return squares_->targets(); }
+    // The markers of the lit squares, in their order; the 64 tiles in board index order.
+    std::vector<std::shared_ptr<host::Entity>> markers() const { return squares_->litMarkers(); }
+    const std::vector<std::shared_ptr<host::Entity>>& tiles() const { return squares_->tiles(); }
+    // Whether a tile (or its marker) takes the pointer's hover: while it is lit and no piece is carried.
+    bool hoversTile(const host::Entity& tile) const {
+        return !grab_.pickedUpTag() && squares_->litSquareOf(tile).has_value();
+    }
     // The warnings on the squares of the pieces that give check (two at most: a double check).
     const std::array<std::shared_ptr<host::Entity>, 2>& checkMarkers() const {
         return squares_->checkMarkers();
@@ -114,10 +123,8 @@ public:
     // What the hint box says now: its header (none while hidden) and its message.
     const std::optional<platform::QFString>& hintHeaderShown() const { return hint_.shown().header; }
     const platform::QFString& hintMessageShown() const { return hint_.shown().message; }
-    // The place of a colour's n-th captured piece beside the board.
-    host::Vec3 graveyardPlot(ChessPieceColor color, int index) const {
-        return graveyards_.plot(color, index);
-    }
+    // The place of a colour's n-th captured piece beside the board, in the piece root's space.
+    host::Vec3 graveyardPlot(ChessPieceColor color, int index) const;
     const ChessGrabState& grabState() const { return grab_; }
     std::optional<int> tagOf(const host::Entity& entity) const;
     const ChessPieceOffsetHandler& offsets() const { return *offsets_; }
@@ -152,7 +159,8 @@ private:
     // A piece on the board casts its soft shadow there.
     void castShadow(const std::shared_ptr<host::Entity>& entity, ChessPieceType type);
     // Registers with the input coordinator once; forgets only what was registered.
-    void listenTo(const std::shared_ptr<host::Entity>& entity, platform::InputHandlerType type);
+    void listenTo(const std::shared_ptr<host::Entity>& entity, platform::InputHandlerType type,
+                  const std::shared_ptr<host::Entity>& collisionEntity = nullptr);
     void stopListeningTo(const std::shared_ptr<host::Entity>& entity);
     // How a piece of a colour stands at rest.
     host::Quat restingOrientation(ChessPieceColor color) const;
@@ -167,6 +175,9 @@ private:
 
     // --- the match's events as animations (ChessBoardPresentationEvents.cpp)
     void show(const std::shared_ptr<ChessGameEventProtocol>& event);
+    static void logMismatchedEvent(const std::shared_ptr<ChessGameEventProtocol>& event);
+    // Logs the event as its animations begin.
+    void queueEventStart(const ChessGameEventProtocol& event);
     enum class Path { slide, knightHop, jump };
     // A promotion's move is always slid, set down with the piece sound, and its capture starts at once.
     void queueMove(int tag, chesswright::BoardLocation to, std::optional<int> captured, bool humanMove,
@@ -183,6 +194,8 @@ private:
     // wait while `fight` (set by the move, when both pieces have the parts) is empty.
     void queueFight(int tag, int captured, chesswright::BoardLocation to, bool humanMove,
                     std::shared_ptr<bool> fights);
+    // The fight of a promotion's capture, played beside the pawn's slide from its start.
+    void fightAlongside(const PieceView& mover, const PieceView& taken);
     // A captured piece lies in its graveyard at `slot`: it rests there, and is pushed aside there
     // by a carried piece as pieces in play are.
     void fileIntoGraveyard(const PieceView& view, const host::Vec3& slot);
@@ -204,6 +217,10 @@ private:
     void clearTargets() { squares_->clear(); }
     void deselect();
     void setLifted(const std::shared_ptr<host::Entity>& entity, bool lifted);
+    // The next plot of a colour's graveyard, in the piece root's space.
+    host::Vec3 reserveGraveyardPlot(ChessPieceColor color);
+    // A piece at its resting size at once, its scaler settled there (a move, a return).
+    static void standAtRestSize(host::Entity& piece);
     // Puts a held piece down at a point of the root's space (ChessGrabState's put-down).
     void putDown(const ChessGrabState::State& held, const host::Vec3& at);
     ChessGrabState::PutDown putDownAction();
@@ -223,6 +240,10 @@ private:
     std::shared_ptr<ChessSquareInput> squareInput_;
     std::unordered_set<const host::Entity*> listened_;
 
+    // "Chess root" (half turned on the game root), its "Board entity", and in that the board
+    // model and the piece root `root_`, where pieces, markers and the move's signs stand.
+    std::shared_ptr<host::Entity> chessRoot_;
+    std::shared_ptr<host::Entity> boardEntity_;
     std::shared_ptr<host::Entity> root_;
     std::shared_ptr<host::Entity> board_;
     // The plane of the board's playing field, where the pieces' shadows lie.

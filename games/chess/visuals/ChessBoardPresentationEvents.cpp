@@ -9,11 +9,13 @@
 #include "games/chesswright/Human.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/foundation/Overloaded.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <variant>
 
 // How the match's events look on the table. They play one after the other: a move slides (a
@@ -60,19 +62,19 @@ constexpr double transformSeconds = 1.5;
 
 platform::QFString endText(const ChessEndType& end) {
     using platform::QFString;
-    return std::visit(
-        platform::overloaded{
-            [](const ChessEndType::checkMate&) { return QFString::localized("Chess.Checkmate"); },
-            [](const ChessEndType::staleMate&) { return QFString::localized("Chess.Stalemate"); },
-            [](const ChessEndType::outOfTime&) { return QFString::localized("Chess.OutOfTime"); },
-            // Names the side that gave up.
-            [](const ChessEndType::forfeit& forfeit) {
-                const char* loser = forfeit.winner == ChessPieceColor::white ? "Multiplayer.Color.Black"
-                                                                             : "Multiplayer.Color.White";
-                return QFString::localized("Game.Forfeited", {QFString::localized(loser).description()});
-            },
-        },
-        end.value);
+    return std::visit(platform::overloaded{
+                          [](const ChessEndType::checkMate&) { return loc::QFString::Chess::Checkmate(); },
+                          [](const ChessEndType::staleMate&) { return loc::QFString::Chess::Stalemate(); },
+                          [](const ChessEndType::outOfTime&) { return loc::QFString::Chess::OutOfTime(); },
+                          // Names the side that gave up.
+                          [](const ChessEndType::forfeit& forfeit) {
+                              const auto loser = forfeit.winner == ChessPieceColor::white
+                                                     ? loc::QFString::Multiplayer::Color::Black()
+                                                     : loc::QFString::Multiplayer::Color::White();
+                              return loc::QFString::Game::Forfeited(loser.description());
+                          },
+                      },
+                      end.value);
 }
 
 } // namespace
@@ -88,12 +90,16 @@ void ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>&
     gameLog("next visualiser event in queue: " + std::string(rawValue(event->type())));
     if (auto state = eventAs<SetState>(event)) {
         placeAll(state->game->board, state->capturedPieces);
+        queueEventStart(*event);
         holdHintForTheOpening(introSeconds);
     } else if (auto won = eventAs<GameWonByPlayer>(event)) {
+        queueEventStart(*event);
         queueEnd(won->summary.endType);
     } else if (auto stalemate = eventAs<GameEndedInStaleMate>(event)) {
+        queueEventStart(*event);
         queueEnd(stalemate->summary.endType);
     } else if (auto promotion = eventAs<PromotedTypeForPawn>(event)) {
+        queueEventStart(*event);
         queuePromotion(*promotion);
     } else if (auto move = eventAs<GameDidMovePiece>(event)) {
         if (promotedPawn_ == move->pieceID) {
@@ -102,10 +108,17 @@ void ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>&
             castlingKingMoved_ = false;
             return;
         }
+        // A move of a piece the table does not have (a damaged position or message) is told and skipped.
         if (!pieces_.count(move->pieceID)) {
-            gameLog("the table has no piece " + std::to_string(move->pieceID) + " to move; skipped");
+            platform::logMessage("there is no chess piece with tag " + std::to_string(move->pieceID),
+                                 platform::LogCategory::guruMeditation);
             return;
         }
+        if (!pieces_[move->pieceID].entity->parent()) {
+            platform::logMessage("piece dont have a parent", platform::LogCategory::guruMeditation);
+            return;
+        }
+        queueEventStart(*event);
         // A castling moves the king two files and then its rook, which jumps over the king.
         Path path = Path::slide;
         if (move->pieceType == chesswright::PieceType::knight)
@@ -117,12 +130,11 @@ void ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>&
         const ChessPieceColor mover = pieces_[move->pieceID].color;
         // Between the king and its rook the table pauses, and says that this is a castling.
         if (path == Path::jump)
-            queuePause(castlingSeconds, platform::QFString::localized("Chess.CastlingText"));
+            queuePause(castlingSeconds, loc::QFString::Chess::CastlingText());
         const bool enPassant = move->isEnPassantCapture.value_or(false);
         if (enPassant)
-            queueNote(platform::QFString::localized(mover == ChessPieceColor::black
-                                                        ? "Chess.Hint.EnPassant.Black"
-                                                        : "Chess.Hint.EnPassant.White"));
+            queueNote(mover == ChessPieceColor::black ? loc::QFString::Chess::Hint::EnPassant::Black()
+                                                      : loc::QFString::Chess::Hint::EnPassant::White());
         queueMove(move->pieceID, move->to, move->capturePieceID, move->isMakingHumanMove, path);
         if (path == Path::jump || enPassant)
             queueNote(std::nullopt);
@@ -133,11 +145,52 @@ void ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>&
         if (move->isMakingHumanMove && !local && path != Path::jump)
             queueMoveCheckMark(move->to);
     } else if (auto invalid = eventAs<GameInvalidMovePiece>(event)) {
-        queueReturn(invalid->pieceID);
+        if (!pieces_.count(invalid->pieceID))
+            platform::logMessage("ther are no chessPieceEntity", platform::LogCategory::guruMeditation);
+        else {
+            queueEventStart(*event);
+            queueReturn(invalid->pieceID);
+        }
     } else if (auto snap = eventAs<SnapPiece>(event)) {
         queueReturn(snap->pieceId);
     } else if (auto transform = eventAs<GameDidTransformPiece>(event)) {
+        queueEventStart(*event);
         queueTransform(transform->pieceID, transform->newType);
+    } else {
+        logMismatchedEvent(event);
+    }
+}
+
+// The event's animations start once those of the events before it have played.
+void ChessBoardPresentation::queueEventStart(const ChessGameEventProtocol& event) {
+    animations_.pushAction(
+        [type = std::string(rawValue(event.type()))] { gameLog("Next event in the queue: " + type); });
+}
+
+// An event whose kind names a class it is not of is told, and left unplayed.
+void ChessBoardPresentation::logMismatchedEvent(const std::shared_ptr<ChessGameEventProtocol>& event) {
+    const auto tell = [&](auto* ofClass, const char* text) {
+        using Class = std::remove_pointer_t<decltype(ofClass)>;
+        if (!eventAs<Class>(event))
+            platform::logMessage(text, platform::LogCategory::guruMeditation);
+    };
+    switch (event->type()) {
+    case ChessGameEventEnum::gameInvalidMovePiece:
+        return tell(static_cast<GameInvalidMovePiece*>(nullptr), "cannot cast event to GameInvalidMovePiece");
+    case ChessGameEventEnum::gameDidTransformPiece:
+        return tell(static_cast<GameDidTransformPiece*>(nullptr),
+                    "cannot cast event to GameDidTransformPiece");
+    case ChessGameEventEnum::gameWonByPlayer:
+        return tell(static_cast<GameWonByPlayer*>(nullptr), "cannot cast event to GameWonByPlayer");
+    case ChessGameEventEnum::gameEndedInStaleMate:
+        return tell(static_cast<GameEndedInStaleMate*>(nullptr), "cannot cast event to GameEndedInStaleMate");
+    case ChessGameEventEnum::gameDidChangeCurrentPlayer:
+        return tell(static_cast<GameDidChangeCurrentPlayer*>(nullptr),
+                    "cannot cast event to GameDidChangeCurrentPlayer");
+    case ChessGameEventEnum::setState:
+        return tell(static_cast<SetState*>(nullptr), "Can't unwrap chess event to SetState!");
+    default:
+        return;
     }
 }
 
@@ -153,6 +206,10 @@ void ChessBoardPresentation::queuePromotion(const PromotedTypeForPawn& request) 
     if (found == pieces_.end()) {
         platform::logMessage("Could not find chess piece entity with id " + std::to_string(tag),
                              platform::LogCategory::guruMeditation);
+        return;
+    }
+    if (!found->second.entity->parent()) {
+        platform::logMessage("piece dont have a parent", platform::LogCategory::guruMeditation);
         return;
     }
     // A restored position shows the pawn on its last rank already.
@@ -201,7 +258,7 @@ void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<
                           offsets_->cancelReturn(*entity);
                           *start = startOf(*entity, root_.get(), end);
                           *target = end;
-                          entity->setScale({1.0f, 1.0f, 1.0f});
+                          standAtRestSize(*entity);
                           // A person's piece is set down where it was let go; anyone else's slides over.
                           // A promoted pawn is set down with the piece sound.
                           play(promotion   ? assets_.placePieceSound
@@ -209,7 +266,12 @@ void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<
                                            : assets_.slideSound,
                                *entity);
                           auto taken = takes ? pieceEntity(*captured) : nullptr;
-                          if (taken && ChessCaptureFight::canFight(*entity, *taken)) {
+                          const bool canFight = taken && ChessCaptureFight::canFight(*entity, *taken);
+                          if (canFight && promotion) {
+                              // A promotion's fight sets off with the pawn, which slides all the way.
+                              *captureStarted = true;
+                              fightAlongside(view, pieces_[*captured]);
+                          } else if (canFight) {
                               // A fight: the capturing piece stops short of the square on its way in.
                               *fights = true;
                               *captureStarted = true;
@@ -245,8 +307,28 @@ void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<
                       [this] {
                           return animations_.alongsideRunning();
                       }});
-    if (takes)
+    if (takes && !promotion)
         queueFight(tag, *captured, to, humanMove, fights);
+}
+
+void ChessBoardPresentation::fightAlongside(const PieceView& mover, const PieceView& taken) {
+    const host::Vec3 slot = reserveGraveyardPlot(taken.color);
+    auto fight = std::make_shared<ChessCaptureFight>(
+        mover.entity, taken.entity, root_.get(), 0.0f,
+        ChessCaptureFight::Sounds{assets_.attackSound(mover.type), assets_.captureSound(taken.type)},
+        services_.shadows);
+    auto filed = std::make_shared<bool>(false);
+    animations_.runAlongside(ChessCaptureFight::durationSeconds, [=, this](float t) {
+        fight->advanceTo(t * ChessCaptureFight::durationSeconds);
+        if (t < 1.0f || *filed)
+            return;
+        // The broken piece is filed into its graveyard with its resting look.
+        *filed = true;
+        taken.entity->setPosition(slot, root_.get());
+        taken.entity->setOrientation(restingOrientation(taken.color));
+        fight->restoreCaptured();
+        fileIntoGraveyard(taken, slot);
+    });
 }
 
 void ChessBoardPresentation::queueFight(int tag, int captured, BoardLocation to, bool humanMove,
@@ -258,9 +340,9 @@ void ChessBoardPresentation::queueFight(int tag, int captured, BoardLocation to,
         {[=, this] {
              if (!*fights)
                  return 0.0;
-             *slot = graveyards_.reserve(taken.color);
+             *slot = reserveGraveyardPlot(taken.color);
              *fight = std::make_shared<ChessCaptureFight>(
-                 mover.entity, taken.entity, root_.get(), geometry::boardTop,
+                 mover.entity, taken.entity, root_.get(), 0.0f,
                  ChessCaptureFight::Sounds{assets_.attackSound(mover.type), assets_.captureSound(taken.type)},
                  services_.shadows);
              (*fight)->advanceTo(0.0);
@@ -302,7 +384,12 @@ void ChessBoardPresentation::queueFight(int tag, int captured, BoardLocation to,
 }
 
 void ChessBoardPresentation::fileIntoGraveyard(const PieceView& view, const host::Vec3& slot) {
-    view.entity->set(ChessPieceGraveyardComponent{slot, 1.0, restingOrientation(view.color)});
+    // The piece becomes a child of its graveyard, keeping its local turn and size, at its plot.
+    const auto& graveyard = graveyards_.graveyard(view.color);
+    const host::Vec3 plot = graveyard->convertPositionFrom(slot, root_.get());
+    graveyard->addChild(view.entity);
+    view.entity->setPosition(plot);
+    view.entity->set(ChessPieceGraveyardComponent{plot, 1.0, restingOrientation(view.color)});
     if (auto radius = ChessPieceOffsetHandler::footprintRadius(assets_.configuration.cosmeticID, view.type))
         offsets_->registerPiece(view.entity, *radius, false);
 }
@@ -311,7 +398,7 @@ void ChessBoardPresentation::startCapture(int tag) {
     PieceView& view = pieces_[tag];
     view.square.reset();
     stopListeningTo(view.entity);
-    const host::Vec3 end = graveyards_.reserve(view.color);
+    const host::Vec3 end = reserveGraveyardPlot(view.color);
     const PieceView taken = view;
     auto entity = view.entity;
     const host::Vec3 start = startOf(*entity, root_.get(), end);
@@ -360,7 +447,7 @@ void ChessBoardPresentation::queueReturn(int tag) {
                           offsets_->cancelReturn(*entity);
                           *start = startOf(*entity, root_.get(), end);
                           *from = entity->orientation();
-                          entity->setScale({1.0f, 1.0f, 1.0f});
+                          standAtRestSize(*entity);
                           return motion::returnSeconds;
                       },
                       [entity, start, from, end, resting, this](float t) {
@@ -372,9 +459,15 @@ void ChessBoardPresentation::queueReturn(int tag) {
 }
 
 void ChessBoardPresentation::queueTransform(int tag, ChessPieceType type) {
-    auto it = pieces_.find(tag);
-    if (it == pieces_.end())
+    if (!chessRoot_->findEntity("Board entity")) {
+        platform::logMessage("Could not find chess board entity", platform::LogCategory::guruMeditation);
         return;
+    }
+    auto it = pieces_.find(tag);
+    if (it == pieces_.end()) {
+        platform::logMessage("there is no old piece", platform::LogCategory::guruMeditation);
+        return;
+    }
     it->second.type = type;
     // The new piece stands at once; the table then holds it for a moment before anything else.
     animations_.push({[this, tag, type] {
@@ -405,7 +498,8 @@ void ChessBoardPresentation::queueTransform(int tag, ChessPieceType type) {
 void ChessBoardPresentation::queueMoveCheckMark(BoardLocation to) {
     // Nothing else is shown while the mark stands over the square; it goes as the step ends.
     animations_.push({[this, to] {
-                          moveMark_->show(geometry::squareCentre(to));
+                          // The viewer sits on white's side unless black alone plays here.
+                          moveMark_->show(geometry::squareCentre(to), !(localBlack_ && !localWhite_));
                           return ChessMoveCheckMark::shownSeconds;
                       },
                       [this](float t) {
@@ -417,8 +511,7 @@ void ChessBoardPresentation::queueMoveCheckMark(BoardLocation to) {
 
 void ChessBoardPresentation::markLastMove(BoardLocation from, BoardLocation to) {
     constexpr float lift = 0.0004f;
-    lastMove_->show(geometry::squareCentre(from, geometry::boardTop + lift),
-                    geometry::squareCentre(to, geometry::boardTop + lift));
+    lastMove_->show(geometry::squareCentre(from, lift), geometry::squareCentre(to, lift));
 }
 
 void ChessBoardPresentation::queuePause(double seconds, std::optional<platform::QFString> note, bool alert) {

@@ -2,6 +2,9 @@
 
 #include "games/chess/visuals/ChessBoardGeometry.hpp"
 
+#include "platform/entities/ScalerComponent.hpp"
+#include "platform/foundation/Logging.hpp"
+
 #include <algorithm>
 #include <variant>
 
@@ -21,8 +24,6 @@ namespace {
 using chesswright::BoardLocation;
 
 constexpr float liftHeight = 0.008f;
-// A hovered, selected or held piece stands a fifth larger.
-constexpr float liftedScale = 1.2f;
 
 } // namespace
 
@@ -62,8 +63,9 @@ void ChessBoardPresentation::setLifted(const std::shared_ptr<host::Entity>& enti
         rest.y += liftHeight;
     offsets_->cancelReturn(*entity);
     entity->setPosition(rest, root_.get());
-    const float scale = lifted ? liftedScale : 1.0f;
-    entity->setScale({scale, scale, scale});
+    // It grows to its lifted size, or back, over its scaler's tenth of a second.
+    if (auto* scaler = entity->get<platform::ScalerComponent>())
+        scaler->big = lifted;
 }
 
 bool ChessBoardPresentation::picksUp(const host::Entity& piece) const {
@@ -144,7 +146,7 @@ void ChessBoardPresentation::pressed(const host::Entity& piece) {
 }
 
 void ChessBoardPresentation::markerClicked(const host::Entity& marker) {
-    if (const auto square = squares_->litSquareOf(marker); square && grab_.selectedTag())
+    if (const auto square = squares_->squareOf(marker); square && grab_.selectedTag())
         grab_.moveHeldPieceTo(geometry::squareCentre(*square), putDownAction());
 }
 
@@ -203,10 +205,15 @@ void ChessBoardPresentation::putDown(const ChessGrabState::State& held, const ho
     }
     requestHighlight(entity, ChessPieceUIComponent::HighlightState::none);
     queueReturn(*tag);
-    if (over == from)
+    if (over == from) {
+        platform::logGameMessage("Dropping at the same position as pickup = cancel",
+                                 platform::SessionType::chess);
         play(assets_.placeSound(pieces_.at(*tag).type), *entity);
-    if (listener && over == from)
-        listener->pieceReturned(*tag);
+        if (listener)
+            listener->pieceReturned(*tag);
+        else
+            platform::logMessage("ChessNetwork has already been deallocated.", platform::LogCategory::spam);
+    }
     remoteDrags_.releaseOwnership();
 }
 
@@ -269,7 +276,7 @@ void ChessBoardPresentation::remoteReleased(const std::vector<std::int64_t>& ids
             continue;
         offsets_->releaseAll(entity.get());
         requestHighlight(entity, ChessPieceUIComponent::HighlightState::none);
-        entity->setScale({1.0f, 1.0f, 1.0f});
+        standAtRestSize(*entity);
         if (cancelled) {
             entity->setPosition(geometry::squareCentre(*square), root_.get());
             continue;

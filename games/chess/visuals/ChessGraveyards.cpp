@@ -12,6 +12,17 @@ std::size_t sideOf(ChessPieceColor color) {
 
 } // namespace
 
+void ChessGraveyards::build(host::Entity& boardEntity, const host::BoundingBox& boardBounds) {
+    for (const ChessPieceColor color : {ChessPieceColor::white, ChessPieceColor::black}) {
+        const bool white = color == ChessPieceColor::white;
+        auto graveyard = host::Entity::make(white ? "Black Player's Graveyard" : "White Player's Graveyard");
+        graveyard->setPosition(geometry::graveyardPlace(white, boardBounds.min, boardBounds.max));
+        boardEntity.addChild(graveyard);
+        entities_[sideOf(color)] = graveyard;
+    }
+    redraw();
+}
+
 void ChessGraveyards::redraw() {
     taken_ = {0, 0};
     std::uniform_real_distribution<float> jitter(-1.0f, 1.0f);

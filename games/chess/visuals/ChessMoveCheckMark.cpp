@@ -10,17 +10,20 @@ namespace chess {
 
 ChessMoveCheckMark::ChessMoveCheckMark(const std::shared_ptr<host::Entity>& model, host::Entity& parent,
                                        std::shared_ptr<platform::QFAudioGroup> click)
-    : entity_(model ? model->clone(true) : host::Entity::make()), click_(std::move(click)) {
-    entity_->setName("Chess Move Check Mark");
-    // Lying flat it reads from white's side; its far edge rises so that it faces the viewer.
-    entity_->setOrientation(glm::angleAxis(glm::radians(tiltDegrees), host::Vec3(1.0f, 0.0f, 0.0f)));
+    : entity_(host::Entity::make("Chess Move Check Mark")),
+      face_(model ? model->clone(true) : host::Entity::make()), click_(std::move(click)) {
+    face_->setOrientation(glm::angleAxis(glm::radians(90.0f), host::Vec3(1.0f, 0.0f, 0.0f)));
+    entity_->addChild(face_);
     entity_->setEnabled(false);
     parent.addChild(entity_);
 }
 
-void ChessMoveCheckMark::show(const host::Vec3& squareCentre) {
+void ChessMoveCheckMark::show(const host::Vec3& squareCentre, bool whiteSide) {
     timeLeft_ = shownSeconds;
     scale_ = 0.000001f;
+    const float turn = whiteSide ? glm::pi<float>() : 2.0f * glm::pi<float>();
+    entity_->setOrientation(glm::angleAxis(turn, host::Vec3(0.0f, 1.0f, 0.0f)) *
+                            glm::angleAxis(glm::radians(tiltDegrees), host::Vec3(1.0f, 0.0f, 0.0f)));
     entity_->setPosition(squareCentre + host::Vec3(0.0f, height, 0.0f));
     entity_->setScale(host::Vec3(scale_));
     entity_->setEnabled(true);

@@ -47,13 +47,22 @@ constexpr float hoverPlateLift = 0.0012f;
 ChessSquareMarkers::ChessSquareMarkers(const std::shared_ptr<host::Entity>& targetModel, host::Entity& root) {
     const auto markerBox =
         host::ShapeResource::generateBox({geometry::squareSize, 0.002f, geometry::squareSize});
-    for (int i = 0; i < markerCount; ++i) {
-        auto marker = targetModel ? targetModel->clone(true) : host::Entity::make();
-        marker->setName("Chess Target Marker " + std::to_string(i));
+    for (const auto& square : BoardLocation::all()) {
+        const std::string index = std::to_string(square.index);
+        auto tile = host::Entity::make("ChessSelectableTile " + index);
+        tile->setPosition(geometry::squareCentre(square));
+        auto marker = host::Entity::make("Chess Square Marker " + index);
+        marker->setPosition({0.0f, squarePlateLift, 0.0f});
         marker->set(host::CollisionComponent{{markerBox}, {}, false});
-        marker->setEnabled(false);
-        root.addChild(marker);
-        targets_.push_back(marker);
+        auto look = targetModel ? targetModel->clone(true) : host::Entity::make();
+        look->setName("Chess Target Marker " + index);
+        look->setEnabled(false);
+        marker->addChild(look);
+        tile->addChild(marker);
+        root.addChild(tile);
+        tiles_.push_back(tile);
+        markers_.push_back(marker);
+        looks_.push_back(look);
     }
     for (std::size_t i = 0; i < checkMarkers_.size(); ++i) {
         checkMarkers_[i] = makeCheckMarker(static_cast<int>(i));
@@ -68,30 +77,39 @@ ChessSquareMarkers::ChessSquareMarkers(const std::shared_ptr<host::Entity>& targ
 void ChessSquareMarkers::light(std::vector<BoardLocation> squares) {
     clear();
     litSquares_ = std::move(squares);
-    for (std::size_t i = 0; i < litSquares_.size() && i < targets_.size(); ++i) {
-        targets_[i]->setPosition(
-            geometry::squareCentre(litSquares_[i], geometry::boardTop + squarePlateLift));
-        targets_[i]->setEnabled(true);
-    }
+    for (const auto& square : litSquares_)
+        looks_[static_cast<std::size_t>(square.index)]->setEnabled(true);
 }
 
 void ChessSquareMarkers::clear() {
     litSquares_.clear();
     hoveredSquare_.reset();
-    for (const auto& marker : targets_)
-        marker->setEnabled(false);
+    for (const auto& look : looks_)
+        look->setEnabled(false);
 }
 
 bool ChessSquareMarkers::isLit(BoardLocation square) const {
     return std::find(litSquares_.begin(), litSquares_.end(), square) != litSquares_.end();
 }
 
-std::optional<BoardLocation> ChessSquareMarkers::litSquareOf(const host::Entity& marker) const {
-    for (std::size_t i = 0; i < targets_.size() && i < litSquares_.size(); ++i) {
-        if (targets_[i].get() == &marker)
-            return litSquares_[i];
+std::optional<BoardLocation> ChessSquareMarkers::squareOf(const host::Entity& tileOrMarker) const {
+    for (std::size_t i = 0; i < tiles_.size(); ++i) {
+        if (tiles_[i].get() == &tileOrMarker || markers_[i].get() == &tileOrMarker)
+            return BoardLocation(static_cast<int>(i));
     }
     return std::nullopt;
+}
+
+std::optional<BoardLocation> ChessSquareMarkers::litSquareOf(const host::Entity& tileOrMarker) const {
+    const auto square = squareOf(tileOrMarker);
+    return square && isLit(*square) ? square : std::nullopt;
+}
+
+std::vector<std::shared_ptr<host::Entity>> ChessSquareMarkers::litMarkers() const {
+    std::vector<std::shared_ptr<host::Entity>> lit;
+    for (const auto& square : litSquares_)
+        lit.push_back(markers_[static_cast<std::size_t>(square.index)]);
+    return lit;
 }
 
 void ChessSquareMarkers::markerHovered(const host::Entity& marker, bool hovered) {
@@ -105,9 +123,8 @@ void ChessSquareMarkers::showHeld(std::optional<BoardLocation> origin, std::opti
     hoverMarker_->setEnabled(origin.has_value());
     if (!origin)
         return;
-    cancelMarker_->setPosition(geometry::squareCentre(*origin, geometry::boardTop + cancelPlateLift));
-    hoverMarker_->setPosition(
-        geometry::squareCentre(target.value_or(*origin), geometry::boardTop + hoverPlateLift));
+    cancelMarker_->setPosition(geometry::squareCentre(*origin, cancelPlateLift));
+    hoverMarker_->setPosition(geometry::squareCentre(target.value_or(*origin), hoverPlateLift));
 }
 
 void ChessSquareMarkers::showCheck(const std::vector<BoardLocation>& checkingSquares,
@@ -116,8 +133,7 @@ void ChessSquareMarkers::showCheck(const std::vector<BoardLocation>& checkingSqu
     for (std::size_t i = 0; i < checkMarkers_.size(); ++i) {
         const bool shown = i < checkingSquares.size();
         if (shown)
-            checkMarkers_[i]->setPosition(
-                geometry::squareCentre(checkingSquares[i], geometry::boardTop + squarePlateLift));
+            checkMarkers_[i]->setPosition(geometry::squareCentre(checkingSquares[i], squarePlateLift));
         // The warning clicks as it appears.
         if (shown && !checkMarkers_[i]->isEnabled() && clickSound)
             platform::playAudio(*checkMarkers_[i], clickSound);

@@ -12,26 +12,29 @@
 
 namespace chess {
 
-// The plates on the squares. While a piece is held or selected, the squares it may go to are
-// lit (one marker each, clickable); its own square carries a grey cancel plate (a drop there
-// puts it back) and the square it would go to now a bright plate over its lit marker. The
-// squares of the pieces that give check carry a red warning, which clicks as it appears.
+// The board's 64 selectable tiles and the plates on the squares. Every square has a tile in the
+// piece root at its centre, and under it its marker, whose collider is what the pointer hovers
+// and presses for the tile. While a piece is held or selected, the markers of the squares it may
+// go to are lit; its own square carries a grey cancel plate (a drop there puts it back) and the
+// square it would go to now a bright plate over its lit marker. The squares of the pieces that
+// give check carry a red warning, which clicks as it appears.
 class ChessSquareMarkers {
 public:
-    // A queen in the middle of an empty board reaches 27 squares; a king two more by castling.
-    static constexpr int markerCount = 29;
+    static constexpr int tileCount = 64;
 
-    // The plates under `root`, hidden; a missing target model leaves empty stand-ins.
+    // The tiles and plates under `root`, unlit; a missing target model leaves empty stand-ins.
     ChessSquareMarkers(const std::shared_ptr<host::Entity>& targetModel, host::Entity& root);
 
-    // Lights the squares a piece may go to (as many as there are markers).
+    // Lights the markers of the squares a piece may go to.
     void light(std::vector<chesswright::BoardLocation> squares);
     // Puts every lit marker out and forgets the hovered one.
     void clear();
     const std::vector<chesswright::BoardLocation>& litSquares() const { return litSquares_; }
     bool isLit(chesswright::BoardLocation square) const;
-    // The lit square a marker shows, if it is lit.
-    std::optional<chesswright::BoardLocation> litSquareOf(const host::Entity& marker) const;
+    // The square of a tile or of its marker.
+    std::optional<chesswright::BoardLocation> squareOf(const host::Entity& tileOrMarker) const;
+    // The square of a tile or marker, if it is lit.
+    std::optional<chesswright::BoardLocation> litSquareOf(const host::Entity& tileOrMarker) const;
 
     // The pointer came over (or left) a marker.
     void markerHovered(const host::Entity& marker, bool hovered);
@@ -46,13 +49,17 @@ public:
                    const std::shared_ptr<platform::QFAudioGroup>& clickSound);
     const std::vector<chesswright::BoardLocation>& checkingSquares() const { return checkingSquares_; }
 
-    const std::vector<std::shared_ptr<host::Entity>>& targets() const { return targets_; }
+    // The tiles in board index order, and each one's marker (the collider it is hit by).
+    const std::vector<std::shared_ptr<host::Entity>>& tiles() const { return tiles_; }
+    const std::vector<std::shared_ptr<host::Entity>>& tileMarkers() const { return markers_; }
+    // The markers lit now, in the order of litSquares().
+    std::vector<std::shared_ptr<host::Entity>> litMarkers() const;
     const std::array<std::shared_ptr<host::Entity>, 2>& checkMarkers() const { return checkMarkers_; }
     const std::shared_ptr<host::Entity>& cancelMarker() const { return cancelMarker_; }
     const std::shared_ptr<host::Entity>& hoverMarker() const { return hoverMarker_; }
 
 private:
-    std::vector<std::shared_ptr<host::Entity>> targets_;
+    std::vector<std::shared_ptr<host::Entity>> tiles_, markers_, looks_;
     std::vector<chesswright::BoardLocation> litSquares_;
     std::optional<chesswright::BoardLocation> hoveredSquare_;
     std::array<std::shared_ptr<host::Entity>, 2> checkMarkers_;

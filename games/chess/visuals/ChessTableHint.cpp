@@ -1,6 +1,7 @@
 #include "games/chess/visuals/ChessTableHint.hpp"
 
 #include "games/chess/visuals/ChessTableWidgets.hpp"
+#include "localizations/QFStringKeys.hpp"
 
 namespace chess {
 
@@ -21,7 +22,7 @@ void ChessTableHint::refresh(bool pieceHeld, ChessTableWidgets* widgets) {
         hint.alert = noteIsAlert_;
     } else {
         hint.header = turnHeader_;
-        hint.message = pieceHeld ? platform::QFString::localized("Chess.Hint.PickValidSquare") : turnMessage_;
+        hint.message = pieceHeld ? loc::QFString::Chess::Hint::PickValidSquare() : turnMessage_;
     }
     if (hint == shown_)
         return;

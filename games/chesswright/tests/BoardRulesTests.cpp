@@ -20,6 +20,16 @@ TEST(BoardRules, StartPosition) {
     EXPECT_TRUE(board.legalMoveLocations(sq(e4)).empty());
 }
 
+// The king lookup finds each colour's king; a board read without one gives none.
+TEST(BoardRules, TheKingLookupFindsEachKingOrNone) {
+    const Board start(Board::InitialState::newGame);
+    const Board lone = boardWith({{king, W, c3}});
+    EXPECT_EQ(start.getKingLocation(W), sq(e1));
+    EXPECT_EQ(start.getKingLocation(B), sq(e8));
+    EXPECT_EQ(lone.getKingLocation(W), sq(c3));
+    EXPECT_FALSE(lone.getKingLocation(B).has_value());
+}
+
 TEST(BoardRules, FoolsMate) {
     Board board(Board::InitialState::newGame);
     board.movePiece(sq(f2), sq(f3));

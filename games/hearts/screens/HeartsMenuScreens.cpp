@@ -33,12 +33,12 @@ View HeartsShortConfigUI::body(const HeartsGameConfiguration&,
 View HeartsConfigUI::body(const HeartsGameConfiguration& config,
                           std::function<void(const HeartsGameConfigurationUpdate&)> update,
                           const HeartsSeats& seats, std::function<void(HeartsSeats)> setSeats) {
-    std::vector<View> items{ui::textStyle(ui::QFText(QFString::localized("Menu.Settings.GameSettingsLabel")),
+    std::vector<View> items{ui::textStyle(ui::QFText(loc::QFString::Menu::Settings::GameSettingsLabel()),
                                           ui::TextStyle::subtitle)};
     if (auto difficulty = ui::botSeatsDifficultySelector(seats, setSeats))
         items.push_back(*difficulty);
     items.push_back(
-        ui::textStyle(ui::QFText(QFString::localized("Menu.Customize.Theme")), ui::TextStyle::subtitle));
+        ui::textStyle(ui::QFText(loc::QFString::Menu::Customize::Theme()), ui::TextStyle::subtitle));
     auto theme = Binding<Theme>::custom(
         [config] { return config.theme; },
         [update](const Theme& chosen) { update(HeartsGameConfigurationUpdate::theme(chosen)); });

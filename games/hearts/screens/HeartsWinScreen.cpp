@@ -6,6 +6,7 @@
 #include "host/ui/Component.hpp"
 #include "host/ui/OptionalEnvironmentObject.hpp"
 #include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
 #include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/Panels.hpp"
@@ -25,14 +26,14 @@ ui::MatchOutcome heartsMatchOutcome(const std::vector<platform::PlayerSlotOccupa
         return ui::winOutcome(players[static_cast<std::size_t>(winnerSlots.front())]);
     }
     // A shared win shows hearts' own icon.
-    return {ui::MatchOutcome::draw{platform::QFString::localized("Result.DrawTitleText").description(),
+    return {ui::MatchOutcome::draw{loc::QFString::Result::DrawTitleText().description(),
                                    HeartsAssets::menu.icon().image()}};
 }
 
 std::vector<platform::QFString> heartsRoundRows(const ScoreLedgerRoundup& roundup) {
     std::vector<platform::QFString> rows;
     for (std::size_t round = 1; round <= roundup.rounds.size(); ++round)
-        rows.push_back(platform::QFString::localized("Hearts.Rounds", {static_cast<std::int64_t>(round)}));
+        rows.push_back(loc::QFString::Hearts::Rounds(static_cast<std::int64_t>(round)));
     return rows;
 }
 

@@ -5,6 +5,7 @@
 
 #include "host/scene/ModelEntity.hpp"
 #include "host/scene/ShadeBaseColors.hpp"
+#include "localizations/QFStringKeys.hpp"
 
 #include <string>
 
@@ -67,8 +68,8 @@ constexpr float messagePlateShade = 0.1f;
 } // namespace
 
 HeartsMessageBox::HeartsMessageBox(std::int64_t seat, const platform::InGameWidgets& widgets)
-    : seat_(seat), hintBox_(widgets.makeHintBox(platform::QFString::localized("Turn.YourTurn"),
-                                                platform::QFString::empty())),
+    : seat_(seat),
+      hintBox_(widgets.makeHintBox(loc::QFString::Turn::YourTurn(), platform::QFString::empty())),
       entity_(hintBox_->entity()) {
     // "YOUR TURN" over the box reads from the seat only larger than the plate's own size.
     hintBox_->setHeaderGrowth(platform::QFHintBox::readableHeaderGrowth);

@@ -15,6 +15,7 @@
 #include "games/hearts/visuals/HeartsPlaceholders.hpp"
 #include "games/hearts/visuals/HeartsTableInput.hpp"
 
+#include "localizations/QFStringKeys.hpp"
 #include "platform/animation/AudioRigs.hpp"
 #include "platform/animation/LinearValue.hpp"
 #include "platform/animation/MetaRigs.hpp"
@@ -603,7 +604,7 @@ void HeartsTablePresentation::showHints() {
     const auto seat = seatWithPassChosen();
     if (seat && *seat >= 0 && *seat < numberOfSeats) {
         auto& hint = shownBySeat[static_cast<std::size_t>(*seat)];
-        hint = hint.key.empty() ? hint : platform::QFString::localized("Hearts.Hint.PassChosen");
+        hint = hint.key.empty() ? hint : loc::QFString::Hearts::Hint::PassChosen();
     }
     for (const auto& box : messageBoxes_) {
         box->show(shownBySeat[static_cast<std::size_t>(box->seat())]);

@@ -15,6 +15,7 @@
 #include "games/hearts/visuals/HeartsPlaceholders.hpp"
 #include "games/hearts/visuals/HeartsTableInput.hpp"
 
+#include "localizations/QFStringKeys.hpp"
 #include "platform/animation/AudioRigs.hpp"
 #include "platform/animation/LinearValue.hpp"
 #include "platform/animation/MetaRigs.hpp"
@@ -385,7 +386,7 @@ void HeartsTablePresentation::queueRoundEnd(const std::vector<HeartsCodableCard>
     if (const auto shooter = moonShooter(before)) {
         const auto seat = static_cast<std::size_t>(*shooter);
         const std::string name = seat < occupants_.size() ? occupants_[seat].displayName().description() : "";
-        const auto message = platform::QFString::localized("Hearts.ShootMoonText", {name});
+        const auto message = loc::QFString::Hearts::ShootMoonText(name);
         std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
         // The trophy springs up and plays its clip; then the hint names the shooter, the points
         // pass from the shooter to the others on the scores, and the trophy shrinks away. The

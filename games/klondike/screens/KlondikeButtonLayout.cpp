@@ -2,6 +2,7 @@
 
 #include "games/klondike/session/Klondike.hpp"
 
+#include "localizations/QFStringKeys.hpp"
 #include "platform/ingame/GameButtonController.hpp"
 #include "uicomponents/menus/InGameBarButton.hpp"
 
@@ -21,7 +22,7 @@ KlondikeButtonLayout::buttons(std::shared_ptr<platform::GameButtonController<Klo
         ui::sendingGameEvent(dependencies, KlondikeInGameEvent::showStatistics), "klondike.bar.statistics"));
     if (dependencies->gameConfiguration.initialDifficulty.dayNumber()) {
         bar.push_back(ui::inGameBarButton(
-            QFString::localized("Menu.Rank"), ui::RoundButtonIcon::leaderboard,
+            loc::QFString::Menu::Rank(), ui::RoundButtonIcon::leaderboard,
             [send] {
                 send(Event{Event::didPressOpenLeaderboard{KlondikeLeaderboards::daily(),
                                                           platform::LeaderboardPlayerScope::global,
@@ -29,7 +30,7 @@ KlondikeButtonLayout::buttons(std::shared_ptr<platform::GameButtonController<Klo
             },
             "klondike.bar.rank", controller->isDisabled(Button::newDeal)));
     }
-    bar.push_back(ui::inGameBarButton(QFString::localized("Menu.Undo"), ui::RoundButtonIcon::undo,
+    bar.push_back(ui::inGameBarButton(loc::QFString::Menu::Undo(), ui::RoundButtonIcon::undo,
                                       ui::sendingGameEvent(dependencies, KlondikeInGameEvent::undo),
                                       "klondike.bar.undo", controller->isDisabled(Button::undo)));
     return bar;

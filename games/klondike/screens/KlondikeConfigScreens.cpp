@@ -5,6 +5,7 @@
 #include "host/ui/Text.hpp"
 #include "host/ui/Views.hpp"
 #include "host/text/LocaleFormatter.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "uicomponents/AdaptiveLayout.hpp"
 #include "uicomponents/Pickers.hpp"
 #include "uicomponents/TextStyle.hpp"
@@ -51,21 +52,21 @@ std::string caseNameOf(const KlondikeDifficulty& difficulty) {
 
 QFString drawLabel(KlondikeGameMode mode) {
     const std::int64_t cards = mode == KlondikeGameMode::oneCardDraw ? 1 : 3;
-    return QFString::localized("Klondike.Config.CardDrawOptions",
-                               {host::LocaleFormatter::integer(host::Locale::current(), cards)});
+    return loc::QFString::Klondike::Config::CardDrawOptions(
+        host::LocaleFormatter::integer(host::Locale::current(), cards));
 }
 
 QFString difficultyLabel(const KlondikeDifficulty& difficulty) {
     if (std::holds_alternative<KlondikeDifficulty::easy>(difficulty.value))
-        return QFString::localized("Game.Difficulty.Easy");
+        return loc::QFString::Game::Difficulty::Easy();
     if (std::holds_alternative<KlondikeDifficulty::medium>(difficulty.value))
-        return QFString::localized("Game.Difficulty.MediumShort");
-    return QFString::localized("Game.Difficulty.Hard");
+        return loc::QFString::Game::Difficulty::MediumShort();
+    return loc::QFString::Game::Difficulty::Hard();
 }
 
 QFString tapModeLabel(KlondikeSingleClickMode mode) {
-    return QFString::localized(mode == KlondikeSingleClickMode::select ? "Klondike.TapMode.Select"
-                                                                       : "Klondike.TapMode.Auto");
+    return mode == KlondikeSingleClickMode::select ? loc::QFString::Klondike::TapMode::Select()
+                                                   : loc::QFString::Klondike::TapMode::Auto();
 }
 
 // A picker's option: one line at least `width` wide, shrinking its letters rather than breaking

@@ -7,6 +7,7 @@
 
 #include "host/ui/Component.hpp"
 #include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/ingame/InGameUIDependencies.hpp"
 #include "platform/ingame/PageStackDismissal.hpp"
 #include "uicomponents/ButtonStyles.hpp"
@@ -47,7 +48,7 @@ View KlondikeInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
 
 platform::QFString KlondikeInGameOptionsUI::title(const KlondikeGameConfiguration& configuration) {
     if (configuration.initialDifficulty.dayNumber() != nullptr)
-        return platform::QFString::localized("Klondike.Daily.Title");
+        return loc::QFString::Klondike::Daily::Title();
     return Klondike::metaData().title;
 }
 

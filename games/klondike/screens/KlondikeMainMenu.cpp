@@ -8,6 +8,7 @@
 #include "host/ui/Shape.hpp"
 #include "host/ui/ViewHost.hpp"
 #include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "uicomponents/AdaptiveLayout.hpp"
 #include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/CardNavigation.hpp"
@@ -264,7 +265,7 @@ View KlondikeMainMenu::body(Services services) {
         };
         auto sendEvent = services.dependencies.sendEvent;
         const auto database = services.appDatabase;
-        return ui::CardNavigation<KlondikePath>(QFString::localized("Games.SolitaireTitle"), KlondikeIcon(),
+        return ui::CardNavigation<KlondikePath>(loc::QFString::Games::SolitaireTitle(), KlondikeIcon(),
                                                 color(), Navigation::binding(model->navigation()), build,
                                                 [sendEvent] { sendEvent({Event::didPressQuit{}}); })
             // The tick is read again at each appearance: back from a won daily challenge it shows.

@@ -6,6 +6,7 @@
 #include "host/ui/Shape.hpp"
 #include "host/ui/Text.hpp"
 #include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "uicomponents/Panels.hpp"
 #include "uicomponents/StatsViews.hpp"
 #include "uicomponents/TextStyle.hpp"
@@ -30,11 +31,10 @@ ui::StatsBuilder onWorker(std::function<Rows()> rows) {
 }
 
 View titled(const char* title, View content) {
-    return VStack(
-        HorizontalAlignment::center, 20,
-        {ui::textStyle(ui::QFText(platform::QFString::localized(title)), ui::TextStyle::title),
-         ui::textStyle(ui::QFText(platform::QFString::localized("Menu.Stats")), ui::TextStyle::statsTitle),
-         VStack(HorizontalAlignment::center, 0, {std::move(content)})});
+    return VStack(HorizontalAlignment::center, 20,
+                  {ui::textStyle(ui::QFText(platform::QFString::localized(title)), ui::TextStyle::title),
+                   ui::textStyle(ui::QFText(loc::QFString::Menu::StatsText()), ui::TextStyle::statsTitle),
+                   VStack(HorizontalAlignment::center, 0, {std::move(content)})});
 }
 
 View customFoldout(const char* title, KlondikeGameMode gameMode, const platform::AppDatabase& database) {

@@ -8,6 +8,7 @@
 #include "host/ui/OptionalEnvironmentObject.hpp"
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/analytics/Leaderboards.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
 #include "platform/foundation/Overloaded.hpp"
@@ -32,7 +33,7 @@ using Event = platform::InGameUiEvent<Klondike>;
 using platform::QFString;
 
 View header() {
-    return ui::WinScreenHeader(QFString::localized("Result.WinSoloTitleText").description(),
+    return ui::WinScreenHeader(loc::QFString::Result::WinSoloTitleText().description(),
                                [] { return KlondikeIcon(); })
         .padding(-15);
 }
@@ -102,8 +103,7 @@ View dailyForm(const KlondikeWinScreenData& data, const std::shared_ptr<Klondike
                const std::shared_ptr<Dependencies>& dependencies) {
     View score = VStack(
         HorizontalAlignment::center, 5,
-        {ui::textStyle(ui::QFText(QFString::localized("Klondike.WinScreen.Score")),
-                       ui::TextStyle::scoreTitle),
+        {ui::textStyle(ui::QFText(loc::QFString::Klondike::WinScreen::Score()), ui::TextStyle::scoreTitle),
          ui::textStyle(ui::QFText(QFString::initNumber(data.score, platform::QFNumberStyle::decimal, 2)),
                        ui::TextStyle::scoreLabel)
              .accessibilityIdentifier("klondike.win.score"),
@@ -134,10 +134,10 @@ View KlondikeWinScreen(KlondikeWinScreenData data, std::shared_ptr<KlondikePageS
 KlondikeWinScreenData winScreenData(const KlondikeStatistics& statistics, std::int64_t score) {
     return {score,
             {ui::LabelDataInstance(
-                 QFString::localized("Klondike.EndResult.Moves"),
+                 loc::QFString::Klondike::EndResult::Moves(),
                  QFString::initNumber(statistics.numberOfMoves, platform::QFNumberStyle::decimal, 2)),
              ui::LabelDataInstance(
-                 QFString::localized("Klondike.EndResult.DeckFlips"),
+                 loc::QFString::Klondike::EndResult::DeckFlips(),
                  QFString::initNumber(statistics.numberOfDeckFlips, platform::QFNumberStyle::decimal, 2))}};
 }
 

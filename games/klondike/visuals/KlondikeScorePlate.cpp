@@ -2,6 +2,8 @@
 
 #include "games/cards/FrenchCardSize.hpp"
 
+#include "localizations/QFStringKeys.hpp"
+
 #include "platform/contract/QFString.hpp"
 
 #include <cstdio>
@@ -22,10 +24,6 @@ constexpr float lift = 0.0012f;
 
 std::string grouped(std::int64_t value) {
     return platform::QFString::initNumber(value, platform::QFNumberStyle::decimal, 0).description();
-}
-
-std::string localized(const char* key, std::string argument) {
-    return platform::QFString::localized(key, {std::move(argument)}).description();
 }
 
 void place(cards::CardTableLabel& label, glm::vec3 pile, float beyond) {
@@ -51,18 +49,18 @@ KlondikeScorePlate::KlondikeScorePlate(Style style, KlondikeScoringSystem scorin
 }
 
 std::string KlondikeScorePlate::scoreText(std::int64_t points) {
-    return localized("Klondike.InGame.Score", grouped(points));
+    return loc::QFString::Klondike::InGame::Score(grouped(points)).description();
 }
 
 std::string KlondikeScorePlate::movesText(std::int64_t moves) {
-    return localized("Klondike.InGame.Moves", grouped(moves));
+    return loc::QFString::Klondike::InGame::Moves(grouped(moves)).description();
 }
 
 std::string KlondikeScorePlate::timeText(std::int64_t seconds) {
     char clock[32];
     std::snprintf(clock, sizeof clock, "%lld:%02lld", static_cast<long long>(seconds / 60),
                   static_cast<long long>(seconds % 60));
-    return localized("Klondike.InGame.Time", clock);
+    return loc::QFString::Klondike::InGame::Time(clock).description();
 }
 
 void KlondikeScorePlate::show(const KlondikeScoreValues& values) {

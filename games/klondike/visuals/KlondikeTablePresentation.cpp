@@ -8,6 +8,7 @@
 #include "games/klondike/visuals/KlondikeTableInput.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/animation/MetaRigs.hpp"
 #include "platform/contract/QFString.hpp"
 #include "platform/entities/EntityAudio.hpp"
@@ -129,7 +130,7 @@ void KlondikeTablePresentation::build(const KlondikeAssetManifest& assets) {
     undoPlate_->entity()->setPosition(undo.centre);
     undoPlate_->entity()->set(
         host::CollisionComponent{{host::ShapeResource::generateBox(undoSize)}, {}, false});
-    undoPlate_->setText("\u21B6 " + platform::QFString::localized("Menu.Undo").description());
+    undoPlate_->setText("\u21B6 " + loc::QFString::Menu::Undo().description());
     undoPlate_->entity()->setEnabled(static_cast<bool>(services_.undo));
     tableRoot_->addChild(undoPlate_->entity());
     setScore({});

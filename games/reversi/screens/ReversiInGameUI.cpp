@@ -6,6 +6,7 @@
 #include "games/reversi/session/Reversi.hpp"
 
 #include "host/ui/Component.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/ingame/PageStackDismissal.hpp"
 #include "host/ui/Views.hpp"
 #include "uicomponents/ButtonStyles.hpp"
@@ -31,12 +32,11 @@ View ReversiPassUI(std::function<void()> passTurn, std::shared_ptr<ReversiPageSt
         if (auto stack = weak.lock())
             stack->pop();
     };
-    const auto buttonKey = platform::QFString::localized("Reversi.PassTurn.Button");
+    const auto buttonKey = loc::QFString::Reversi::PassTurn::Button();
     View content =
         VStack(HorizontalAlignment::center,
                {ui::textStyle(ui::QFText(buttonKey), ui::TextStyle::title).padding(Edge::bottom, 10),
-                ui::textStyle(ui::QFText(platform::QFString::localized("Reversi.PassTurn.Label")),
-                              ui::TextStyle::bodyLight)
+                ui::textStyle(ui::QFText(loc::QFString::Reversi::PassTurn::Label()), ui::TextStyle::bodyLight)
                     .multilineTextAlignment(host::TextAlignment::center),
                 buttonStyle(Button(ui::QFText(buttonKey), press), ui::EmberwickButtonStyle::primary())
                     .defaultAction() // Enter passes too

@@ -4,6 +4,7 @@
 #include "games/reversi/screens/ReversiInGameUI.hpp"
 
 #include "host/graphics/Rgba.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/QFString.hpp"
 
 namespace reversi {
@@ -18,7 +19,7 @@ struct Reversi;
 // offers no configuration there.
 struct ReversiMainMenu : ui::MainMenuPictures<ReversiAssets::menu> {
     using Game = Reversi;
-    static platform::QFString subtitle() { return platform::QFString::localized("Reversi.subtitle"); }
+    static platform::QFString subtitle() { return loc::QFString::Reversi::subtitle(); }
     static host::Rgba color() { return host::Rgba{0.113f, 0.659f, 0.627f, 1.0f}; }
 };
 // The in-game options menu: restart (the default), the how-to-play articles, quit.

@@ -5,6 +5,7 @@
 #include "host/graphics/Rgba.hpp"
 #include "host/ui/Image.hpp"
 #include "host/ui/View.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/contract/PlayerSlotOccupant.hpp"
 #include "platform/contract/QFString.hpp"
 
@@ -19,7 +20,7 @@ struct ReversiWinScreenContent {
     std::vector<platform::PlayerSlotOccupant> players;
     ReversiGameStatistics stats;
     // The name of the score row ("Reversi.WinScreen.Score").
-    platform::QFString scoreString = platform::QFString::localized("Reversi.WinScreen.Score");
+    platform::QFString scoreString = loc::QFString::Reversi::WinScreen::Score();
     std::function<void()> didPressRestart;
     std::function<void()> didPressQuit;
 };

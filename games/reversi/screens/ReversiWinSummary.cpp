@@ -1,5 +1,6 @@
 #include "games/reversi/screens/ReversiWinSummary.hpp"
 
+#include "localizations/QFStringKeys.hpp"
 #include "uicomponents/menus/MatchEndLook.hpp"
 
 namespace reversi {
@@ -13,7 +14,7 @@ ReversiWinSummary ReversiWinSummary::make(const std::vector<platform::PlayerSlot
                                  : stats.scoreBlack < stats.scoreWhite ? 1
                                                                        : -1;
     if (summary.winningPlayerIndex < 0) {
-        summary.title = platform::QFString::localized("Result.DrawTitleText");
+        summary.title = loc::QFString::Result::DrawTitleText();
         return summary;
     }
     const auto seat = static_cast<std::size_t>(summary.winningPlayerIndex);

@@ -1,5 +1,6 @@
 #include "games/reversi/session/ReversiGameInstance.hpp"
 
+#include "localizations/QFStringKeys.hpp"
 #include "platform/analytics/AchievementManager.hpp"
 #include "platform/animation/MetaRigs.hpp"
 #include "platform/foundation/Logging.hpp"
@@ -227,7 +228,7 @@ void ReversiGameInstance::requestBotMove() {
 
 void ReversiGameInstance::showPassPage() {
     // The hint says what the page says, not "your turn" for a turn without a move.
-    deps_.table->setHintMessage(platform::QFString::localized("Reversi.PassTurn.Label"));
+    deps_.table->setHintMessage(loc::QFString::Reversi::PassTurn::Label());
     std::weak_ptr<ReversiGameInstance> weak = weak_from_this();
     deps_.pages->showPass([weak] {
         if (auto self = weak.lock())

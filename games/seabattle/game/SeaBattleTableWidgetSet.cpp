@@ -3,6 +3,7 @@
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 
 #include "host/scene/MeshResource.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/widgets3d/QFHintBox.hpp"
 #include "host/scene/ModelEntity.hpp"
 
@@ -16,7 +17,7 @@ SeaBattleTableWidgetSet::SeaBattleTableWidgetSet(const platform::InGameWidgets& 
                                                  const std::shared_ptr<host::Entity>& gameRoot,
                                                  std::function<void()> confirm,
                                                  std::function<void()> shuffle) {
-    hint_ = widgets.makeHintBox(platform::QFString::localized("Turn.YourTurn"), platform::QFString());
+    hint_ = widgets.makeHintBox(loc::QFString::Turn::YourTurn(), platform::QFString());
     // Only the call to fire stands under "your turn"; the other hints are messages alone. The
     // header is grown to read over the box beside the pool.
     hint_->hideHeader();

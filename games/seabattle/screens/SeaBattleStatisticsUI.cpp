@@ -3,6 +3,7 @@
 #include "games/seabattle/stats/SeaBattleDatabaseStatistics.hpp"
 
 #include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "uicomponents/Panels.hpp"
 #include "uicomponents/StatsViews.hpp"
 #include "uicomponents/TextStyle.hpp"
@@ -103,7 +104,7 @@ View SeaBattleStatisticsUI::body() const {
     const AppDatabase database = appDatabase;
     View content =
         VStack(HorizontalAlignment::center, 15,
-               {ui::textStyle(ui::QFText(QFString::localized("Games.SeaBattleTitle")), ui::TextStyle::title),
+               {ui::textStyle(ui::QFText(loc::QFString::Games::SeaBattleTitle()), ui::TextStyle::title),
                 ui::UnrecordedResultNotice(database),
                 ui::BaseStatsView([database] { return totalHeaderRows(database); },
                                   [database] { return totalRows(database); }),

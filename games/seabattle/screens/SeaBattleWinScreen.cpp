@@ -5,6 +5,7 @@
 #include "host/ui/Component.hpp"
 #include "host/ui/OptionalEnvironmentObject.hpp"
 #include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
 #include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/Panels.hpp"
@@ -22,8 +23,8 @@ using platform::QFString;
 namespace {
 
 const std::vector<QFString>& rowLabels() {
-    static const std::vector<QFString> labels{QFString::localized("SeaBattle.EndResult.missileAttacks"),
-                                              QFString::localized("SeaBattle.EndResult.missileHits")};
+    static const std::vector<QFString> labels{loc::QFString::SeaBattle::EndResult::missileAttacks(),
+                                              loc::QFString::SeaBattle::EndResult::missileHits()};
     return labels;
 }
 

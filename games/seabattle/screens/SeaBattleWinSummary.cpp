@@ -1,5 +1,6 @@
 #include "games/seabattle/screens/SeaBattleWinSummary.hpp"
 
+#include "localizations/QFStringKeys.hpp"
 #include "uicomponents/menus/MatchEndLook.hpp"
 
 namespace seabattle {
@@ -13,7 +14,7 @@ SeaBattleWinSummary SeaBattleWinSummary::make(const std::vector<platform::Player
     summary.missilesHit[1] = statistics.missilesHitBlack;
     const std::int64_t winner = statistics.winnerIndex;
     if (winner < 0 || winner >= static_cast<std::int64_t>(players.size())) {
-        summary.title = platform::QFString::localized("Result.DrawTitleText");
+        summary.title = loc::QFString::Result::DrawTitleText();
         return summary;
     }
     summary.winnerIndex = winner;

@@ -1,5 +1,6 @@
 #include "games/wordgame/game/WordGameHintNotices.hpp"
 
+#include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/QFString.hpp"
 
 #include <algorithm>
@@ -12,7 +13,7 @@ void WordGameHintNotices::tick(double deltaTime) {
         return;
     sinceCheck_ = 0;
     for (const auto& due : reminders_->takeDue(now_())) {
-        const auto text = due.body.empty() ? platform::QFString::localized("WordGame.Notification.Message")
+        const auto text = due.body.empty() ? loc::QFString::WordGame::Notification::Message()
                                            : platform::QFString::verbatim(due.body);
         banner_->show(platform::PlatformNotification{platform::PlatformNotification::reminder{text}});
     }

@@ -12,6 +12,7 @@
 #include "host/ui/Component.hpp"
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/foundation/QFString.hpp"
 
@@ -98,12 +99,10 @@ std::optional<DaySummaryResult> DaySummaryResult::read(const platform::AppDataba
 std::string DaySummaryResult::levelLine(std::int64_t totalWords) const {
     return platform::QFString::localized(std::string(levelKey(highestLevel))).description() + " " +
            std::string(levelEmoji(highestLevel)) + " " +
-           platform::QFString::localized(
-               "WordGame.WordsFound",
-               {platform::QFString::initNumber(foundWordsCount, platform::QFNumberStyle::decimal, 0)
-                    .description(),
-                platform::QFString::initNumber(totalWords, platform::QFNumberStyle::decimal, 0)
-                    .description()})
+           loc::QFString::WordGame::WordsFound(
+               platform::QFString::initNumber(foundWordsCount, platform::QFNumberStyle::decimal, 0)
+                   .description(),
+               platform::QFString::initNumber(totalWords, platform::QFNumberStyle::decimal, 0).description())
                .description();
 }
 

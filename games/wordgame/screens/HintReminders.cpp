@@ -1,6 +1,7 @@
 #include "games/wordgame/screens/HintReminders.hpp"
 
 #include "host/json/UUID.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/CaseTexts.hpp"
 #include "platform/foundation/QFString.hpp"
 
@@ -47,8 +48,8 @@ bool HintReminders::schedule(LocalNotificationCenter& center, host::Date now, ho
         return false;
     LocalNotificationRequest request;
     request.identifier = host::UUID::random().uuidString();
-    request.title = "Playden | " + platform::QFString::localized("Games.WordGameTitle").description();
-    request.body = platform::QFString::localized("WordGame.Notification.Message").description();
+    request.title = "Playden | " + loc::QFString::Games::WordGameTitle().description();
+    request.body = loc::QFString::WordGame::Notification::Message().description();
     request.url = resumeLink(language);
     request.fireDate = nextHintTime;
     return center.add(std::move(request));

@@ -7,6 +7,7 @@
 #include "host/async/Sleep.hpp"
 #include "host/ui/Component.hpp"
 #include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/LabelData.hpp"
@@ -119,15 +120,13 @@ View WordGameUseHintButton(host::Date nextHintTime, std::shared_ptr<Dependencies
 
 View WordGameHintPanel(WordGameHintPanelContent content, std::shared_ptr<Dependencies> dependencies) {
     std::vector<View> rows{
-        ui::textStyle(ui::QFText(platform::QFString::localized("Menu.UseHint")), ui::TextStyle::title),
-        ui::textStyle(ui::QFText(platform::QFString::localized("WordGame.Hint.RevealLetter")),
-                      ui::TextStyle::bodyLight)
+        ui::textStyle(ui::QFText(loc::QFString::Menu::UseHint()), ui::TextStyle::title),
+        ui::textStyle(ui::QFText(loc::QFString::WordGame::Hint::RevealLetter()), ui::TextStyle::bodyLight)
             .multilineTextAlignment(host::TextAlignment::center),
         ui::LabelDataTabel(
             WordGameSummaryText::hintRows(content.hintRevealTimes, content.usedHints, content.availableHints),
             ":"),
-        ui::textStyle(ui::QFText(platform::QFString::localized("WordGame.Hint.LowerScore")),
-                      ui::TextStyle::bodyLight)
+        ui::textStyle(ui::QFText(loc::QFString::WordGame::Hint::LowerScore()), ui::TextStyle::bodyLight)
             .multilineTextAlignment(host::TextAlignment::center),
     };
     const auto used = content.usedHints;

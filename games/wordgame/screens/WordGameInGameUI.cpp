@@ -7,6 +7,7 @@
 #include "games/wordgame/session/WordGame.hpp"
 
 #include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/Theme.hpp"
 #include "uicomponents/UIAssets.hpp"
@@ -39,7 +40,7 @@ View WordGameInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
 View WordGameInGameOptionsUI::buttons(std::shared_ptr<Dependencies> dependencies) {
     auto send = dependencies->sendEvent;
     // The options menu closes before the puzzle opens its hint panel.
-    auto useHint = Button(ui::QFText(platform::QFString::localized("Menu.UseHint")), [send] {
+    auto useHint = Button(ui::QFText(loc::QFString::Menu::UseHint()), [send] {
         send(Event{Event::dismissMenu{}});
         send(Event{Event::gameEvent{WordGameUIEvent::showUseHintMenu}});
     });
@@ -57,14 +58,14 @@ std::vector<View> WordGameButtonLayout::buttons(std::shared_ptr<platform::GameBu
         ui::statisticsBarButton(ui::sendingGameEvent(dependencies, WordGameUIEvent::showStatistics),
                                 "wordgame.bar.stats"),
         ui::inGameBarButton(
-            platform::QFString::localized("Menu.Rank"), ui::RoundButtonIcon::leaderboard,
+            loc::QFString::Menu::Rank(), ui::RoundButtonIcon::leaderboard,
             [send] {
                 send(Event{Event::didPressOpenLeaderboard{WordGameLeaderboards{},
                                                           platform::LeaderboardPlayerScope::friends,
                                                           platform::LeaderboardTimeScope::today}});
             },
             "wordgame.bar.rank"),
-        ui::inGameBarButton(platform::QFString::localized("Menu.Hint"), ui::RoundButtonIcon::hint,
+        ui::inGameBarButton(loc::QFString::Menu::Hint(), ui::RoundButtonIcon::hint,
                             ui::sendingGameEvent(dependencies, WordGameUIEvent::showUseHintMenu),
                             "wordgame.bar.hint"),
     };

@@ -10,6 +10,7 @@
 #include "host/ui/Component.hpp"
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/DailyPeriods.hpp"
 #include "uicomponents/AdaptiveLayout.hpp"
 #include "uicomponents/ButtonStyles.hpp"
@@ -111,19 +112,19 @@ const std::vector<Language>& WordGameMenu::pickerLanguages() {
 platform::QFString WordGameMenu::languageName(Language language) {
     switch (language) {
     case Language::americanEnglish:
-        return platform::QFString::localized("WordGame.Dictionary.englishUs");
+        return loc::QFString::WordGame::Dictionary::englishUs();
     case Language::french:
-        return platform::QFString::localized("WordGame.Dictionary.french");
+        return loc::QFString::WordGame::Dictionary::french();
     case Language::german:
-        return platform::QFString::localized("WordGame.Dictionary.german");
+        return loc::QFString::WordGame::Dictionary::german();
     case Language::italian:
-        return platform::QFString::localized("WordGame.Dictionary.italian");
+        return loc::QFString::WordGame::Dictionary::italian();
     case Language::spanish:
-        return platform::QFString::localized("WordGame.Dictionary.spanish");
+        return loc::QFString::WordGame::Dictionary::spanish();
     case Language::swedish:
         break;
     }
-    return platform::QFString::localized("WordGame.Dictionary.swedish");
+    return loc::QFString::WordGame::Dictionary::swedish();
 }
 
 Configuration WordGameMenu::applied(const Configuration& configuration, const ConfigurationUpdate& update) {
@@ -161,7 +162,7 @@ View WordGameMainMenuView(WordGameMenuContext context) {
                 const auto yesterday = platform::DailyPeriods::dayNumber(context.now()) - 1;
                 return ui::scrollIfNecessary(
                     VStack(HorizontalAlignment::center, 15,
-                           {ui::textStyle(ui::QFText(platform::QFString::localized("Menu.YesterdaysAnswer")),
+                           {ui::textStyle(ui::QFText(loc::QFString::Menu::YesterdaysAnswer()),
                                           ui::TextStyle::subtitle),
                             cover("WordGame.Cover.Answers"),
                             DaySummaryView(yesterday, shown.language, context.appDatabase)
@@ -174,21 +175,19 @@ View WordGameMainMenuView(WordGameMenuContext context) {
                     .padding(Edges(Edge::leading) | Edge::trailing, 2)
                     .accessibilityIdentifier("wordgame.menu.language"),
                 buttonStyle(
-                    ui::AsyncButton(
-                        [] { return View(ui::QFText(platform::QFString::localized("Menu.Play.Daily"))); },
-                        [] { return ProgressView(); },
-                        [context] { return WordGameMenu::playDaily(context); }),
+                    ui::AsyncButton([] { return View(ui::QFText(loc::QFString::Menu::Play::Daily())); },
+                                    [] { return ProgressView(); },
+                                    [context] { return WordGameMenu::playDaily(context); }),
                     ui::EmberwickButtonStyle::initColor(WordGameMenu::color(), WordGameIcon(28), *finished,
                                                         ui::EmberwickButtonStyle::Weight::regular))
                     .accessibilityIdentifier("wordgame.menu.play"),
             };
             std::vector<View> column{
-                ui::textStyle(ui::QFText(platform::QFString::localized("WordGame.subtitle")),
-                              ui::TextStyle::bodyLight)
+                ui::textStyle(ui::QFText(loc::QFString::WordGame::subtitle()), ui::TextStyle::bodyLight)
                     .padding(Edges(Edge::top) | Edge::bottom, 10),
                 VStack(HorizontalAlignment::center, 25, std::move(controls)),
                 button(
-                    ui::QFText(platform::QFString::localized("Menu.ViewYesterdaysPuzzle")),
+                    ui::QFText(loc::QFString::Menu::ViewYesterdaysPuzzle()),
                     [path, context, shown] { showYesterdaysAnswer(path, context, shown.language); },
                     std::nullopt, std::nullopt)
                     .padding(Edge::top, 10)
@@ -207,9 +206,9 @@ View WordGameMainMenuView(WordGameMenuContext context) {
         auto send = context.dependencies.sendEvent;
         // The language's list opens over the whole card.
         return ui::dropdownPickerOverlay(
-                   ui::CardNavigation<WordGamePath>(platform::QFString::localized("Games.WordGameTitle"),
-                                                    WordGameIcon(), WordGameMenu::color(), path.binding(),
-                                                    page, [send] { send(Event{Event::didPressQuit{}}); }))
+                   ui::CardNavigation<WordGamePath>(loc::QFString::Games::WordGameTitle(), WordGameIcon(),
+                                                    WordGameMenu::color(), path.binding(), page,
+                                                    [send] { send(Event{Event::didPressQuit{}}); }))
             .task(refresh)
             .accessibilityIdentifier("wordgame.menu");
     });

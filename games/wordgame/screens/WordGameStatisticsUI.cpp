@@ -9,6 +9,7 @@
 #include "host/text/TextTransforms.hpp"
 #include "host/ui/Component.hpp"
 #include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/analytics/DailyLeaderboardHelpers.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "uicomponents/Panels.hpp"
@@ -96,7 +97,7 @@ WordGameStatisticsFigures WordGameStatisticsFigures::load(const platform::AppDat
                                         QFString::initNumber(*value, platform::QFNumberStyle::decimal, 2));
     };
     add(QFString::verbatim("Games Played"), Stats::matchesPlayed(database, language));
-    add(QFString::localized("Menu.Streak.CurrentStreak"), Stats::currentStreak(database, language));
+    add(loc::QFString::Menu::Streak::CurrentStreak(), Stats::currentStreak(database, language));
     add(QFString::verbatim("Max streak"), Stats::longestStreak(database, language));
 
     std::optional<std::string> longest;
@@ -109,13 +110,13 @@ WordGameStatisticsFigures WordGameStatisticsFigures::load(const platform::AppDat
     const auto found = database.readOr([](host::Database& db) { return Stats::foundWordCount(db); },
                                        [](const std::exception&) {});
     figures.highlights = {
-        ui::LabelDataInstance(QFString::localized("Menu.LongestWord"),
+        ui::LabelDataInstance(loc::QFString::Menu::LongestWord(),
                               QFString::verbatim(longest ? host::uppercased(*longest, host::Locale::current())
                                                          : std::string("-"))),
         levelRow(database, wordgamecore::LevelType::genius, language),
         levelRow(database, wordgamecore::LevelType::amazing, language),
         levelRow(database, wordgamecore::LevelType::great, language),
-        ui::LabelDataInstance(QFString::localized("WordGame.WinScreen.wordsFound"), whole(found.value_or(0))),
+        ui::LabelDataInstance(loc::QFString::WordGame::WinScreen::wordsFound(), whole(found.value_or(0))),
     };
     return figures;
 }
@@ -126,7 +127,7 @@ View WordGameStatisticsUI(platform::AppDatabase database, Language language,
         auto services = WordGameScreenServices::of(ctx);
         auto figures = ctx.state(std::optional<WordGameStatisticsFigures>{});
         std::vector<View> sections{
-            ui::textStyle(ui::QFText(QFString::localized("Games.WordGameTitle")), ui::TextStyle::title),
+            ui::textStyle(ui::QFText(loc::QFString::Games::WordGameTitle()), ui::TextStyle::title),
             ui::UnrecordedResultNotice(database),
             ui::textStyle(Text("Stats"), ui::TextStyle::statsTitle),
         };

@@ -2,6 +2,7 @@
 
 #include "host/text/DateTexts.hpp"
 #include "host/text/TextTransforms.hpp"
+#include "localizations/QFStringKeys.hpp"
 
 #include <algorithm>
 #include <ctime>
@@ -60,12 +61,11 @@ std::vector<ui::LabelDataInstance> WordGameSummaryText::hintRows(const std::vect
     std::vector<ui::LabelDataInstance> rows;
     for (std::size_t i = 0; i < revealTimes.size(); ++i) {
         const auto index = static_cast<std::int64_t>(i);
-        auto name = platform::QFString::localized("WordGame.Hint.Title", {std::to_string(index + 1)});
-        platform::QFString value =
-            index < usedHints ? platform::QFString::localized("Menu.Used")
-            : index < availableHints
-                ? platform::QFString::localized("Menu.Available")
-                : platform::QFString::localized("Menu.UnlocksAt", {revealHour(revealTimes[i])});
+        auto name = loc::QFString::WordGame::Hint::Title(std::to_string(index + 1));
+        platform::QFString value = index < usedHints ? loc::QFString::Menu::Used()
+                                   : index < availableHints
+                                       ? loc::QFString::Menu::Available()
+                                       : loc::QFString::Menu::UnlocksAt(revealHour(revealTimes[i]));
         rows.emplace_back(std::move(name), std::move(value));
     }
     return rows;

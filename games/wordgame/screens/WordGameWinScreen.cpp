@@ -8,6 +8,7 @@
 #include "host/ui/OptionalEnvironmentObject.hpp"
 #include "host/ui/Transition.hpp"
 #include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
 #include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/LabelData.hpp"
@@ -34,9 +35,9 @@ platform::QFString count(std::int64_t value) {
 
 std::string winScreenTitle(const wordgamecore::AllLanguageState& state) {
     const bool outOfTime = state.endingReason == wordgamecore::EndingReason::timeOver;
-    std::string title =
-        platform::QFString::localized(outOfTime ? "WordGame.WinScreen.TimeOver" : "Result.WinSoloTitleText")
-            .description();
+    std::string title = (outOfTime ? loc::QFString::WordGame::WinScreen::TimeOver()
+                                   : loc::QFString::Result::WinSoloTitleText())
+                            .description();
     while (!title.empty() && title.back() == '!')
         title.pop_back();
     return title;
@@ -63,11 +64,10 @@ View WordGameWinScreen(const wordgamecore::AllLanguageState& state, std::int64_t
                          .minimumScaleFactor(0.7)
                          .accessibilityIdentifier("wordgame.win.words");
         View figures = ui::LabelDataTabel(
-            {ui::LabelDataInstance(platform::QFString::localized("WordGame.WinScreen.wordsFound"),
+            {ui::LabelDataInstance(loc::QFString::WordGame::WinScreen::wordsFound(),
                                    count(state.foundWordCount)),
-             ui::LabelDataInstance(platform::QFString::localized("Menu.HintsUsed"), count(state.usedHints)),
-             ui::LabelDataInstance(platform::QFString::localized("WordGame.WinScreen.FinalScore"),
-                                   count(state.points))},
+             ui::LabelDataInstance(loc::QFString::Menu::HintsUsed(), count(state.usedHints)),
+             ui::LabelDataInstance(loc::QFString::WordGame::WinScreen::FinalScore(), count(state.points))},
             ":");
         View home = ui::winScreenHomeButton(
             [send] {
@@ -77,7 +77,7 @@ View WordGameWinScreen(const wordgamecore::AllLanguageState& state, std::int64_t
             "wordgame.win");
         View column = VStack(HorizontalAlignment::center, 20,
                              {header, day, words, figures,
-                              Text(platform::QFString::localized("WordGame.WinScreen.epicFire").description())
+                              Text(loc::QFString::WordGame::WinScreen::epicFire().description())
                                   .font(host::Font::named("Courier New Bold", 35)),
                               home});
         return ui::raiseOverlayLayerOrder(ui::ignoreCustomBottomSafeArea(

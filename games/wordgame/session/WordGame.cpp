@@ -2,6 +2,7 @@
 
 #include "games/wordgame/rules/WordGameStartStates.hpp"
 #include "games/wordgame/stats/WordGameDailyPuzzles.hpp"
+#include "localizations/QFStringKeys.hpp"
 
 namespace wordgame {
 
@@ -11,7 +12,7 @@ WordGame::GameMetaData WordGame::metaData() {
     record.persistedDataKey = "WordGame";
     record.maxNumberOfAis = 0;
     record.playerSlotCountRange = {1, 1};
-    record.title = platform::QFString::localized("Games.WordGameTitle");
+    record.title = loc::QFString::Games::WordGameTitle();
     record.analyticsNameString = "WordGame";
     record.deepLinkNameString = "WordGame";
     record.multiplayerIdentifier = "WordGame";

@@ -1,6 +1,7 @@
 #include "games/wordgame/stats/WordGameWeeklyStatistics.hpp"
 
 #include "host/text/DateTexts.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/DailyPeriods.hpp"
 
 #include <array>
@@ -38,17 +39,17 @@ platform::QFString WordGameWeeklyStatistics::DayStatistics::valueText(const DayS
     using platform::QFString;
     if (std::holds_alternative<upcoming>(day.value)) {
         const double start = platform::DailyPeriods::dayStart(day.dayNumber).timeIntervalSince1970();
-        return QFString::localized("Menu.StartsDateAtTime", {shortDateText(start)});
+        return loc::QFString::Menu::StartsDateAtTime(shortDateText(start));
     }
     if (const auto* none = std::get_if<notPlayed>(&day.value)) {
         const QFString found =
-            QFString::localized("WordGame.WordsFound", {wholeNumber(0), wholeNumber(none->totalWords)});
+            loc::QFString::WordGame::WordsFound(wholeNumber(0), wholeNumber(none->totalWords));
         return QFString::verbatim("-- " + found.description());
     }
     const auto& result = std::get<played>(day.value);
     const QFString level = QFString::localized(std::string(levelKey(result.highestLevel)));
-    const QFString found = QFString::localized(
-        "WordGame.WordsFound", {wholeNumber(result.foundWords), wholeNumber(result.totalWords)});
+    const QFString found =
+        loc::QFString::WordGame::WordsFound(wholeNumber(result.foundWords), wholeNumber(result.totalWords));
     return QFString::verbatim(level.description() + " " + std::string(levelEmoji(result.highestLevel)) + " " +
                               found.description());
 }

@@ -3,6 +3,7 @@
 #include "host/scene/CollisionComponent.hpp"
 #include "host/scene/ModelEntity.hpp"
 #include "host/scene/ShapeResource.hpp"
+#include "localizations/QFStringKeys.hpp"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -113,9 +114,8 @@ void WordGamePaper::placeCaret() {
 std::string WordGamePaper::headerText() const {
     const auto count = static_cast<std::int64_t>(page_.foundWords.size());
     const auto total = static_cast<std::int64_t>(page_.words.size());
-    return (count == 0
-                ? platform::QFString::localized("WordGame.GuessTheseWordsNumber", {std::to_string(total)})
-                : WordGameTexts::wordsFound(count, total))
+    return (count == 0 ? loc::QFString::WordGame::GuessTheseWordsNumber(std::to_string(total))
+                       : WordGameTexts::wordsFound(count, total))
         .description();
 }
 

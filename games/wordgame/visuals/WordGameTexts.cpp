@@ -1,6 +1,7 @@
 #include "games/wordgame/visuals/WordGameTexts.hpp"
 
 #include "games/wordgame/stats/WordGameWeeklyStatistics.hpp"
+#include "localizations/QFStringKeys.hpp"
 
 #include <string>
 
@@ -65,20 +66,19 @@ platform::QFString WordGameTexts::levelName(wordgamecore::LevelType level) {
 platform::QFString WordGameTexts::rejection(wordgamecore::InvalidWordReason reason) {
     switch (reason) {
     case wordgamecore::InvalidWordReason::tooShort:
-        return platform::QFString::localized("WordGame.InvalidWord.TooShort");
+        return loc::QFString::WordGame::InvalidWord::TooShort();
     case wordgamecore::InvalidWordReason::doesNotHaveRequiredLetters:
-        return platform::QFString::localized("WordGame.InvalidWord.MissingRequiredLetter");
+        return loc::QFString::WordGame::InvalidWord::MissingRequiredLetter();
     case wordgamecore::InvalidWordReason::alreadySubmitted:
-        return platform::QFString::localized("WordGame.InvalidWord.AlreadyFound");
+        return loc::QFString::WordGame::InvalidWord::AlreadyFound();
     case wordgamecore::InvalidWordReason::invalidWord:
         break;
     }
-    return platform::QFString::localized("WordGame.InvalidWord.NotInWordList");
+    return loc::QFString::WordGame::InvalidWord::NotInWordList();
 }
 
 platform::QFString WordGameTexts::wordsFound(std::int64_t found, std::int64_t total) {
-    return platform::QFString::localized("WordGame.WordsFound",
-                                         {std::to_string(found), std::to_string(total)});
+    return loc::QFString::WordGame::WordsFound(std::to_string(found), std::to_string(total));
 }
 
 platform::QFString WordGameTexts::levelAndPoints(wordgamecore::LevelType level, std::int64_t points) {

@@ -3,6 +3,7 @@
 #include "games/yacht/assets/YachtCustomMaterials.hpp"
 #include "games/yacht/assets/catalogue/Yacht3DAssetsSmall.hpp"
 
+#include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/FatalError.hpp"
 
 #include <map>
@@ -161,15 +162,15 @@ const platform::QFAudioGroupAsset& diceSound(DiceTheme theme, Sound sound) {
 platform::QFString localizedName(platform::DiceTheme theme) {
     switch (theme) {
     case platform::DiceTheme::woodGold:
-        return platform::QFString::localized("Yacht.DiceSkin.WoodGold");
+        return loc::QFString::Yacht::DiceSkin::WoodGold();
     case platform::DiceTheme::gold:
-        return platform::QFString::localized("Yacht.DiceSkin.Gold");
+        return loc::QFString::Yacht::DiceSkin::Gold();
     case platform::DiceTheme::red:
-        return platform::QFString::localized("Yacht.DiceSkin.Red");
+        return loc::QFString::Yacht::DiceSkin::Red();
     case platform::DiceTheme::classic:
         break;
     }
-    return platform::QFString::localized("Yacht.DiceSkin.Classic");
+    return loc::QFString::Yacht::DiceSkin::Classic();
 }
 
 } // namespace yacht

@@ -11,6 +11,7 @@
 
 #include "host/scene/ShadeBaseColors.hpp"
 #include "host/ui/ViewHost.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/analytics/MatchEndTracker.hpp"
 #include "platform/assets/EssentialFaces.hpp"
 #include "platform/foundation/Logging.hpp"
@@ -52,7 +53,7 @@ std::shared_ptr<platform::AnyButton> makeConfirmButton(const platform::InGameWid
                                                        std::function<void()> action) {
     constexpr float confirmButtonScale = 1.4f;
     constexpr float captionRowMm = 22.0f;
-    const auto caption = platform::QFString::localized("Yacht.Scoresheet.Confirm");
+    const auto caption = loc::QFString::Yacht::Scoresheet::Confirm();
     auto button = platform::QFButton::make(caption, {}, widgets.inputCoordinator,
                                            darkerPlates(widgets.uiAssets), std::move(action));
     const auto engraved = platform::QFLabelStyle::engravedDark16();
@@ -111,8 +112,8 @@ public:
 
 // The hint box; the score pad carries it between itself and the dice, facing the player.
 std::shared_ptr<platform::AnyHintBox> makeHintBox(const platform::InGameUI<yacht::Yacht>& inGameUI) {
-    auto box = platform::InGameWidgets::of(inGameUI).makeHintBox(
-        platform::QFString::localized("Turn.YourTurn"), platform::QFString::empty());
+    auto box = platform::InGameWidgets::of(inGameUI).makeHintBox(loc::QFString::Turn::YourTurn(),
+                                                                 platform::QFString::empty());
     // "YOUR TURN" over the box reads from the seat only larger than the plate's own size.
     box->setHeaderGrowth(platform::QFHintBox::readableHeaderGrowth);
     box->hide(true);

@@ -61,7 +61,7 @@ View YachtShortConfigUI::body(const YachtGameConfiguration&,
 View YachtConfigUI::body(const YachtGameConfiguration& config,
                          std::function<void(const YachtGameConfigurationUpdate&)> update,
                          const YachtSeatList& seats, std::function<void(YachtSeatList)> setSeats) {
-    std::vector<View> items{ui::textStyle(ui::QFText(QFString::localized("Menu.Settings.GameSettingsLabel")),
+    std::vector<View> items{ui::textStyle(ui::QFText(loc::QFString::Menu::Settings::GameSettingsLabel()),
                                           ui::TextStyle::subtitle)};
     // Without a way to change the seats there is no difficulty to choose.
     if (setSeats) {
@@ -71,7 +71,7 @@ View YachtConfigUI::body(const YachtGameConfiguration& config,
             }));
     }
     items.push_back(
-        ui::textStyle(ui::QFText(QFString::localized("Menu.Customize.Theme")), ui::TextStyle::subtitle));
+        ui::textStyle(ui::QFText(loc::QFString::Menu::Customize::Theme()), ui::TextStyle::subtitle));
     auto theme = Binding<DiceTheme>::custom(
         [config] { return config.theme; },
         [update](const DiceTheme& chosen) { update(YachtGameConfigurationUpdate::theme(chosen)); });

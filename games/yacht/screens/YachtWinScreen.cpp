@@ -7,6 +7,7 @@
 #include "host/ui/Component.hpp"
 #include "host/ui/OptionalEnvironmentObject.hpp"
 #include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/ingame/PageStackDismissal.hpp"
@@ -29,7 +30,7 @@ platform::QFString rowTitle(YachtCategory category) {
 
 // A draw shows yacht's own icon.
 ui::MatchOutcome draw() {
-    return {ui::MatchOutcome::draw{platform::QFString::localized("Result.DrawTitleText").description(),
+    return {ui::MatchOutcome::draw{loc::QFString::Result::DrawTitleText().description(),
                                    YachtAssets::menu.icon().image()}};
 }
 

@@ -1,4 +1,5 @@
 #include "games/yacht/session/YachtHints.hpp"
+#include "localizations/QFStringKeys.hpp"
 
 namespace yacht {
 
@@ -29,14 +30,13 @@ void YachtHints::closeScoresheet() {
 platform::QFString YachtHints::message() const {
     using platform::QFString;
     if (std::holds_alternative<FirstRoll>(state_))
-        return QFString::localized("Yacht.Hint.PickUpDice");
+        return loc::QFString::Yacht::Hint::PickUpDice();
     if (std::holds_alternative<OpenedScoresheet>(state_))
-        return std::holds_alternative<FirstRoll>(beforeOpening_)
-                   ? QFString::localized("Yacht.Hint.PickUpDice")
-                   : QFString::localized("Yacht.Hint.SelectScore");
+        return std::holds_alternative<FirstRoll>(beforeOpening_) ? loc::QFString::Yacht::Hint::PickUpDice()
+                                                                 : loc::QFString::Yacht::Hint::SelectScore();
     const auto count = std::get<RollsLeft>(state_).count;
-    return count != 0 ? QFString::localized("Yacht.Hint.RollsLeft", {count})
-                      : QFString::localized("Yacht.Hint.OpenScoresheet");
+    return count != 0 ? loc::QFString::Yacht::Hint::RollsLeft(count)
+                      : loc::QFString::Yacht::Hint::OpenScoresheet();
 }
 
 } // namespace yacht

@@ -3,6 +3,7 @@
 #include "host/graphics/Canvas.hpp"
 #include "host/graphics/Path.hpp"
 #include "host/graphics/TextLayout.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/QFString.hpp"
 
 #include <array>
@@ -272,7 +273,7 @@ host::RgbaBitmap drawScoreSheet(const YachtScoreSheetData& data) {
         lines.moveTo({x, L::totalTop() + 2.5}).lineTo({x, L::totalTop() + L::rowHeight});
     }
     canvas.stroke(lines, rule, {3});
-    fittedText(canvas, platform::QFString::localized("Scores.TotalText").description(),
+    fittedText(canvas, loc::QFString::Scores::TotalText().description(),
                rounded.withWeight(host::FontWeight::bold), ink,
                placed(data, {24, L::totalTop(), L::nameColumnWidth - 30, L::rowHeight}), nameAlignment(data));
     for (std::size_t seat = 0; seat < data.columns.size(); ++seat) {

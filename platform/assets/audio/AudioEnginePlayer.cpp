@@ -7,7 +7,6 @@
 #include "host/audio/AudioDecoder.hpp"
 #include "host/storage/ResourceURL.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -23,10 +22,11 @@ private:
     std::shared_ptr<host::AudioMixerNode> mixer_;
 };
 
+// A volume that is not a number would silence or blow up its mixer and could not be stored.
 std::optional<float> usableVolume(float volume) {
     if (!std::isfinite(volume))
         return std::nullopt;
-    return std::clamp(volume, 0.0f, 1.0f);
+    return volume;
 }
 
 } // namespace

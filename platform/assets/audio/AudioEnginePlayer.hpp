@@ -25,8 +25,9 @@ public:
                                                    std::shared_ptr<AppSettings> settings,
                                                    host::MainLoop& loop);
 
-    // Volumes are linear 0...1: a value outside is clamped and a value that is not finite is
-    // refused, before it reaches a mixer or the store. Each write applies and persists at once.
+    // Linear volumes. A stored one starts clamped to 0...1; a written one reaches the mixer and
+    // the store as it is, and one that is not finite is refused. Each write applies and persists
+    // at once.
     float musicVolume() const { return volumes_->musicVolume(); }
     float soundEffectsVolume() const { return volumes_->soundEffectsVolume(); }
     bool musicMuted() const { return volumes_->musicMuted(); }

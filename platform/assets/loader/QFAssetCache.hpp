@@ -3,6 +3,7 @@
 #include "platform/assets/QFAssetLoadError.hpp"
 #include "platform/assets/loader/QFAssetDescription.hpp"
 #include "platform/foundation/FatalError.hpp"
+#include "platform/foundation/FaultLog.hpp"
 #include "platform/foundation/Logging.hpp"
 
 #include "host/async/MainLoop.hpp"
@@ -65,13 +66,11 @@ public:
     void postFixFailure(const Key& key, const QFAssetLoadError& error) {
         if (paused && pausableLoads.contains(key))
             return;
-        // Every failed load is traced on its own, whichever asset it was; the waiters are told
-        // the same error next, and whoever handles it says so at error level. A file that cannot
-        // be read comes from outside, so this is no fault entry.
-        logMessage("postFixFailure(assetName:error:): Unexpected error " + error.description() +
-                       " when loading asset " + describe(key) + " (" + describe(key) + ") [Cache " + name_ +
-                       "]",
-                   LogCategory::assetLoader);
+        // Every failed load is a fault entry of its own, whichever asset it was; the waiters are
+        // told the same error next.
+        logFault("Unexpected error " + error.description() + " when loading asset " + describe(key) + " (" +
+                     describe(key) + ") [Cache " + name_ + "]",
+                 "postFixFailure(assetName:error:)");
         auto waiters = take(key);
         for (auto& waiter : waiters)
             waiter(error);

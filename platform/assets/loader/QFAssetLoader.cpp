@@ -1,4 +1,5 @@
 #include "platform/assets/loader/QFAssetLoader.hpp"
+#include "platform/foundation/FaultLog.hpp"
 
 #include "platform/assets/loader/QFListLoad.hpp"
 
@@ -125,6 +126,10 @@ void QFAssetLoader::startTextureLoad(const QFTextureAsset& asset, host::TextureS
 std::optional<QFAssetLoadError> QFAssetLoader::unreadableEssential(const QFTextureAsset& asset) const {
     if (!asset.essential)
         return std::nullopt;
+    return unreadable(asset);
+}
+
+std::optional<QFAssetLoadError> QFAssetLoader::unreadable(const QFTextureAsset& asset) const {
     const auto found = unreadableTextures_.find(asset);
     if (found == unreadableTextures_.end())
         return std::nullopt;
@@ -188,18 +193,24 @@ void QFAssetLoader::loadMaterialTextures(const QFMaterialAsset& material, std::f
     auto remaining = std::make_shared<std::size_t>(textures.size());
     auto done = std::make_shared<std::function<void()>>(std::move(onComplete));
     for (const auto& [channel, texture] : textures) {
-        loadTexture(texture, semanticOf(channel), [remaining, done, texture = texture](auto result) {
-            // An unreadable essential picture has been named in the log already; any other the
-            // material goes on without, which is said here.
-            const auto* error = std::get_if<QFAssetLoadError>(&result);
-            if (error && !texture.essential) {
-                loggerFor(LogCategory::assetLoader)
-                    .error("Failed to load texture " + host::resourceFilePath(texture.url).string() +
-                           " Error: " + error->description());
-            }
-            if (--*remaining == 0)
-                (*done)();
-        });
+        loadTexture(texture, semanticOf(channel),
+                    [weak = weak_from_this(), remaining, done, texture = texture](auto result) {
+                        // A picture that could not be read reaches a material as its stand-in (or,
+                        // essential, as the error): either way the material's own words tell it.
+                        std::optional<QFAssetLoadError> failure;
+                        if (const auto* error = std::get_if<QFAssetLoadError>(&result))
+                            failure = *error;
+                        else if (auto self = weak.lock())
+                            failure = self->unreadable(texture);
+                        if (failure) {
+                            logFault("Failed to load texture " + describe(texture) + " (" +
+                                         host::resourceFilePath(texture.url).string() + ")" +
+                                         " Error: " + failure->description(),
+                                     "loadMaterialTextures(materialName:onComplete:)");
+                        }
+                        if (--*remaining == 0)
+                            (*done)();
+                    });
     }
 }
 

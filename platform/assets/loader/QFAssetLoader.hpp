@@ -139,6 +139,8 @@ private:
     void later(std::function<void(QFAssetLoader&)> step);
     void startTextureLoad(const QFTextureAsset& asset, host::TextureSemantic semantic);
     void startImageLoad(const QFTextureAsset& asset);
+    // The failure of `asset`'s file, when it could not be read (its asks got a stand-in).
+    std::optional<QFAssetLoadError> unreadable(const QFTextureAsset& asset) const;
     // The failure an ask of `asset` gets when it is essential and its file could not be read.
     std::optional<QFAssetLoadError> unreadableEssential(const QFTextureAsset& asset) const;
     // The same for the first of the material's textures that is one.

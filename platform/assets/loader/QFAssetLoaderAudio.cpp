@@ -4,7 +4,6 @@
 #include "platform/assets/loader/QFListLoad.hpp"
 
 #include "host/async/Async.hpp"
-#include "host/storage/ResourceURL.hpp"
 
 namespace platform {
 
@@ -16,8 +15,7 @@ void QFAssetLoader::loadAudio(const QFAudioAsset& asset, QFAudioGroupCategory ch
         if (!self) {
             // The loader is gone: the requester still hears, rather than waiting for ever.
             completion(QFAssetLoadError(QFAssetLoadError::internalError{
-                "Failed to loadAudio '" + host::resourceFilePath(asset.url).string() + "'",
-                "the asset loader is gone"}));
+                "Failed to loadAudio '" + asset.url + "'", "the asset loader is gone"}));
             return;
         }
         if (!self->assetCacheAudio.fetch(asset, std::move(completion)))
@@ -28,8 +26,7 @@ void QFAssetLoader::loadAudio(const QFAudioAsset& asset, QFAudioGroupCategory ch
                 outcome.emplace(co_await engine->loadAudio(asset, channel));
             } catch (const QFAssetLoadError& error) {
                 outcome.emplace(QFAssetLoadError(QFAssetLoadError::internalError{
-                    "Failed to loadAudio '" + host::resourceFilePath(asset.url).string() + "'",
-                    error.description()}));
+                    "Failed to loadAudio '" + asset.url + "'", error.description()}));
             }
             auto self = weak.lock();
             if (!self)

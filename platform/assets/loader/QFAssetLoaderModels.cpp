@@ -1,4 +1,5 @@
 #include "platform/assets/loader/QFAssetLoader.hpp"
+#include "platform/foundation/FaultLog.hpp"
 
 #include "platform/assets/loader/QFListLoad.hpp"
 
@@ -107,11 +108,10 @@ void QFAssetLoader::didLoadMesh(const QFModelAsset& model, bool flattened,
                 flattened ? self->assetCacheModelsFlattened : self->assetCacheModelsWithHierarchy;
             if (const auto* error = std::get_if<QFAssetLoadError>(&result)) {
                 collection->failed = true;
-                // An unreadable essential picture has been named in the log already.
-                if (!self->unreadableEssential(material))
-                    logMessage("Failed to load material " + describe(material) + " with error " +
-                                   error->description(),
-                               LogCategory::assetLoader);
+                logFault("Failed to load material " + describe(material) + " with error " +
+                             error->description(),
+                         flattened ? "didLoadMeshForModelFlattened(modelName:modelDefinition:entity:)"
+                                   : "didLoadMeshForModelWithHierarchy(modelName:modelDefinition:entity:)");
                 modelCache.postFixFailure(model, *error);
                 return;
             }

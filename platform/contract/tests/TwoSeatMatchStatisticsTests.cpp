@@ -137,7 +137,9 @@ TEST(TwoSeatMatchStatistics, ARewrittenMatchKeepsItsCreationDateAndTakesEverythi
 
     constexpr TwoSeatMatchStatistics missing{"missing", "North", "South", "Even"};
     EXPECT_FALSE(writeTwoSeatMatch(db, missing, {id.uuidString(), firstDay, "local", "human", {}}));
-    EXPECT_TRUE(capture.contains("failed updating match with id: " + id.uuidString()));
+    EXPECT_TRUE(capture.contains("failed updating match with id: " + id.uuidString() +
+                                 ", error: no such table: missing"))
+        << "with the failure's description";
 }
 
 struct DuelScores {

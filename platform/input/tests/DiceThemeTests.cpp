@@ -1,6 +1,7 @@
 #include "platform/contract/DiceTheme.hpp"
 
 #include "host/json/Json.hpp"
+#include "host/log/Log.hpp"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +31,10 @@ TEST(DiceThemeTests, IdentifiersRoundTripAndRefuseOthers) {
     for (auto theme : allDiceThemes)
         EXPECT_EQ(diceThemeFromId(id(theme)), theme);
     EXPECT_EQ(id(DiceTheme::gold), 2);
+    host::ScopedLogCapture log;
     EXPECT_EQ(diceThemeFromId(-1), std::nullopt);
     EXPECT_EQ(diceThemeFromId(4), std::nullopt);
+    EXPECT_TRUE(log.contains("Unable to convert id 4 to DiceAssetDatabase.Theme"));
 }
 
 } // namespace

@@ -50,7 +50,7 @@ Layout layoutOf(const Params& p) {
 // MARK: - Textures
 
 // The board's top face: x runs along u, z along v (v = 0 at the far edge).
-const RegisterTexture backgammonBoardFace("backgammonBoardFace", [](Canvas& c) {
+void drawBoardFace(Canvas& c) {
     cairo_t* cr = c.cr;
     const Layout l;
     const double sx = c.width / l.width, sz = c.height / l.depth;
@@ -110,12 +110,13 @@ const RegisterTexture backgammonBoardFace("backgammonBoardFace", [](Canvas& c) {
             cairo_stroke(cr);
         }
     }
-});
+}
+
+const RegisterTexture backgammonBoardFace("backgammonBoardFace", drawBoardFace);
 
 // A piece's face: rings on the piece's colour, a slightly darker rim.
-const RegisterTexture backgammonPieceFace("backgammonPieceFace", [](Canvas& c) {
+void drawPieceFace(Canvas& c, const glm::dvec4& colour) {
     cairo_t* cr = c.cr;
-    const glm::dvec4 colour = c.params.color("color", {0.95, 0.92, 0.84, 1});
     const glm::dvec4 shade{colour.r * 0.8, colour.g * 0.8, colour.b * 0.8, 1};
     const double w = c.width, cx = w / 2, r = w / 2;
     setColor(cr, shade);
@@ -129,6 +130,50 @@ const RegisterTexture backgammonPieceFace("backgammonPieceFace", [](Canvas& c) {
         cairo_arc(cr, cx, cx, r * ring, 0, 2 * M_PI);
         cairo_stroke(cr);
     }
+}
+
+const RegisterTexture backgammonPieceFace("backgammonPieceFace", [](Canvas& c) {
+    drawPieceFace(c, c.params.color("color", {0.95, 0.92, 0.84, 1}));
+});
+
+// Draws into the rectangle [u0, u1] x [v0, v1] of the canvas (in texture coordinates) what `draw`
+// draws over a whole canvas: a part of an atlas.
+template <typename Draw> void inCell(Canvas& c, double u0, double v0, double u1, double v1, Draw draw) {
+    cairo_save(c.cr);
+    cairo_rectangle(c.cr, u0 * c.width, v0 * c.height, (u1 - u0) * c.width, (v1 - v0) * c.height);
+    cairo_clip(c.cr);
+    cairo_translate(c.cr, u0 * c.width, v0 * c.height);
+    cairo_scale(c.cr, u1 - u0, v1 - v0);
+    draw();
+    cairo_restore(c.cr);
+}
+
+// Flat rectangles of colour on a background, in texture coordinates: "rects" lists
+// [u0, v0, u1, v1, "#RRGGBB"]. The atlases' emissive layers and the rows of flat colours.
+void fillRects(Canvas& c, const nlohmann::json& rects) {
+    for (const auto& rect : rects) {
+        const nlohmann::json colour = {{"color", rect.at(4)}};
+        setColor(c.cr, Params{colour}.color("color", {1, 1, 1, 1}));
+        const double u0 = rect.at(0), v0 = rect.at(1), u1 = rect.at(2), v1 = rect.at(3);
+        cairo_rectangle(c.cr, u0 * c.width, v0 * c.height, (u1 - u0) * c.width, (v1 - v0) * c.height);
+        cairo_fill(c.cr);
+    }
+}
+
+const RegisterTexture backgammonAtlasRects("backgammonAtlasRects", [](Canvas& c) {
+    setColor(c.cr, c.params.color("background", {0, 0, 0, 1}));
+    cairo_paint(c.cr);
+    fillRects(c, c.params.json.value("rects", nlohmann::json::array()));
+});
+
+// The classic board's colour atlas: the board's face over the top seven tenths; below it the
+// light and the dark piece's faces, each in a square cell, then "rects" (the glows' flat base
+// colours).
+const RegisterTexture backgammonClassicAtlas("backgammonClassicAtlas", [](Canvas& c) {
+    inCell(c, 0.0, 0.0, 1.0, 0.7, [&] { drawBoardFace(c); });
+    inCell(c, 0.0, 0.7, 0.15, 0.85, [&] { drawPieceFace(c, c.params.color("light", {0.95, 0.9, 0.8, 1})); });
+    inCell(c, 0.15, 0.7, 0.3, 0.85, [&] { drawPieceFace(c, c.params.color("dark", {0.2, 0.19, 0.18, 1})); });
+    fillRects(c, c.params.json.value("rects", nlohmann::json::array()));
 });
 
 // A turn ring's light: dim along the ring but for one bright band half way along u, which the
@@ -296,6 +341,43 @@ const RegisterMesh backgammonPlaneGlow("backgammonPlaneGlow", [](const Params& p
                 d = static_cast<float>(p.number("depth", 0.18));
     return GlbScene::single(p.text("node", "PlaneGlow"), horizontalPlane(w, d, 0.0f),
                             {p.text("materialName", "Material"), glm::vec4(1.0f), 0.0f, 0.5f});
+});
+
+// One mark for each point, its own node and material slot: "Black1" to "Black12" for points
+// 1 to 12 (the near row), "White1" to "White12" for the far row. "shape" "pip": a small disc at
+// the point's tip; "spike": the point's glow triangle.
+const RegisterMesh backgammonPointMarks("backgammonPointMarks", [](const Params& p) {
+    const Layout l;
+    const bool spike = p.text("shape", "pip") == "spike";
+    const float top = l.height + 0.0006f;
+    GlbScene scene;
+    const int root = scene.addNode(namedNode(p.text("node", "PointMarks")));
+    for (int i = 0; i < 24; ++i) {
+        const bool near = i < 12;
+        const int n = near ? i + 1 : i - 11;
+        const std::string name = (near ? "Black" : "White") + std::to_string(n);
+        const float side = near ? 1.0f : -1.0f;
+        Geometry g;
+        if (spike) {
+            const float w = l.pointWidth() * 0.98f / 2, length = l.pointLength();
+            const float base = side * l.fieldHalf, tip = side * (l.fieldHalf - length);
+            const float x = l.pointX(n);
+            g.positions = {{x - w, top, base}, {x + w, top, base}, {x, top, tip}};
+            g.normals = {{0, 1, 0}, {0, 1, 0}, {0, 1, 0}};
+            g.uvs = {{0, 1}, {1, 1}, {0.5f, 0}};
+            g.indices = {0, 1, 2, 0, 2, 1};
+        } else {
+            g = roundedSlab(0.012f, 0.012f, 0.0012f, 0.006f, 12);
+            g.transform(glm::translate(glm::mat4(1.0f),
+                                       {l.pointX(n), top, side * (l.fieldHalf - l.pointLength() - 0.008f)}) *
+                        layFlat());
+        }
+        const int material = scene.addMaterial({name, glm::vec4(1.0f), 0.0f, 0.5f});
+        GlbNode node = namedNode(name);
+        node.mesh = scene.addMesh(name, {GlbPrimitive{std::move(g), material}});
+        scene.addNode(std::move(node), root);
+    }
+    return scene;
 });
 
 // The cross over a die no move used: two bars crossed at the origin, lying flat, `size` across.

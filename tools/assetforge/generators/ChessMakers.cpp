@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <numbers>
 #include <string>
 
 namespace tools::assetforge {
@@ -57,24 +56,18 @@ const RegisterMesh chessBoard("chessBoard", [](const Params& p) {
     return single(p, std::move(g));
 });
 
-// One coordinate mark centred on (x, y), turned half round when `turned` so that it reads upright
-// from the far side of the board.
-void drawMark(cairo_t* cr, const std::string& text, double x, double y, bool turned) {
+// One coordinate mark centred on (x, y), upright for the player at the image's bottom edge.
+void drawMark(cairo_t* cr, const std::string& text, double x, double y) {
     cairo_text_extents_t e;
     cairo_text_extents(cr, text.c_str(), &e);
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    if (turned)
-        cairo_rotate(cr, std::numbers::pi);
-    cairo_move_to(cr, -e.width / 2 - e.x_bearing, -e.height / 2 - e.y_bearing);
+    cairo_move_to(cr, x - e.width / 2 - e.x_bearing, y - e.height / 2 - e.y_bearing);
     cairo_show_text(cr, text.c_str());
-    cairo_restore(cr);
 }
 
 // The board's face: a rim around 8 x 8 squares, a1 dark at the near left when seen from white's
-// side (v grows towards white). The files and ranks are written on the rim as on a real board:
-// along white's edge and white's left for white, and again, turned half round, along black's
-// edge and black's left for black, so that each player reads them upright from their own seat.
+// side (v grows towards white). The files are written along the near and the far edge, the ranks
+// along the left and the right edge, every mark upright for the player who sits at the near
+// edge: none of them is turned round for that player.
 const RegisterTexture chessBoardFace("chessBoardFace", [](Canvas& c) {
     const double w = c.width, rim = c.params.number("rim", 0.025 / 0.45) * w, cell = (w - 2 * rim) / 8;
     cairo_t* cr = c.cr;
@@ -108,10 +101,10 @@ const RegisterTexture chessBoardFace("chessBoardFace", [](Canvas& c) {
     for (int i = 0; i < 8; ++i) {
         const std::string file(1, static_cast<char>('a' + i)), rank(1, static_cast<char>('1' + i));
         const double along = rim + (i + 0.5) * cell, across = rim + (7 - i + 0.5) * cell;
-        drawMark(cr, file, along, w - rim / 2, false);
-        drawMark(cr, rank, rim / 2, across, false);
-        drawMark(cr, file, along, rim / 2, true);
-        drawMark(cr, rank, w - rim / 2, across, true);
+        drawMark(cr, file, along, w - rim / 2);
+        drawMark(cr, rank, rim / 2, across);
+        drawMark(cr, file, along, rim / 2);
+        drawMark(cr, rank, w - rim / 2, across);
     }
 });
 
@@ -133,7 +126,7 @@ const RegisterTexture chessPieceShade("chessPieceShade", [](Canvas& c) {
 });
 
 // The atlas of the top-down tokens: 3 x 2 cells (pawn, rook, knight / bishop, queen, king), each
-// a disc of `fill` with a rim and the piece's symbol in `ink`.
+// a disc of `fill` with a rim and the piece's symbol in `ink`, turned half round.
 const RegisterTexture chessTokenAtlas("chessTokenAtlas", [](Canvas& c) {
     static const char* symbols[6] = {"\u265F", "\u265C", "\u265E", "\u265D", "\u265B", "\u265A"};
     cairo_t* cr = c.cr;
@@ -160,8 +153,14 @@ const RegisterTexture chessTokenAtlas("chessTokenAtlas", [](Canvas& c) {
         cairo_set_font_size(cr, r * 1.25);
         cairo_text_extents_t e;
         cairo_text_extents(cr, symbols[i], &e);
-        cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
+        // Turned half round in its cell: a token stands at rest turned half round on the table
+        // for white's player, and so reads upright for them.
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_rotate(cr, M_PI);
+        cairo_move_to(cr, -e.width / 2 - e.x_bearing, -e.height / 2 - e.y_bearing);
         cairo_show_text(cr, symbols[i]);
+        cairo_restore(cr);
     }
 });
 

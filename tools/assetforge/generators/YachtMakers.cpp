@@ -71,8 +71,9 @@ const RegisterMesh yachtDie("yachtDie", [](const Params& p) {
     GlbNode bodyNode = named(p.text("bodyNode", "DiceModel"));
     bodyNode.mesh = scene.addMesh(bodyNode.name, {GlbPrimitive{std::move(body), bodyMaterial}});
     scene.addNode(bodyNode, parts);
+    // Without "faceMarkers" the die is its body alone: one material.
     const char* names[6] = {"One", "Two", "Three", "Four", "Five", "Six"};
-    for (int value = 1; value <= 6; ++value) {
+    for (int value = 1; value <= 6 && p.integer("faceMarkers", 1) != 0; ++value) {
         const FaceFrame* frame = nullptr;
         for (const auto& face : faceFrames) {
             if (face.value == value)

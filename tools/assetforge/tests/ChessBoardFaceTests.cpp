@@ -1,5 +1,5 @@
-// The chess board's face as the forge draws it, read from both players' seats: the board never
-// turns, so black reads it turned half round.
+// The chess board's face as the forge draws it, read by the player who sits at its near edge
+// (white's, the image's bottom row).
 #include "tools/assetforge/Generators.hpp"
 
 #include <nlohmann/json.hpp>
@@ -86,18 +86,16 @@ Block markBlock(const Face& f, Edge edge, int index) {
     return {};
 }
 
-// How unlike two marks are: the ink of one block against the other's, the second read turned
-// half round when `turned` (as the player across the board sees it), at the best of a few
-// pixels' shifts (a mark is centred between pixels, its block on them).
-long difference(const Face& f, const Block& a, const Block& b, bool turned) {
+// How unlike two marks are: the ink of one block against the other's, both read upright, at the
+// best of a few pixels' shifts (a mark is centred between pixels, its block on them).
+long difference(const Face& f, const Block& a, const Block& b) {
     long best = std::numeric_limits<long>::max();
     for (int dy = -2; dy <= 2; ++dy) {
         for (int dx = -2; dx <= 2; ++dx) {
             long sum = 0;
             for (int y = 0; y < a.height; ++y) {
                 for (int x = 0; x < a.width; ++x) {
-                    const int bx = (turned ? b.left + b.width - 1 - x : b.left + x) + dx;
-                    const int by = (turned ? b.top + b.height - 1 - y : b.top + y) + dy;
+                    const int bx = b.left + x + dx, by = b.top + y + dy;
                     sum += std::abs(f.ink(a.left + x, a.top + y) -
                                     f.ink(std::clamp(bx, 0, f.size - 1), std::clamp(by, 0, f.size - 1)));
                 }
@@ -116,30 +114,30 @@ long totalInk(const Face& f, const Block& b) {
     return sum;
 }
 
-// Each player finds the files along their own edge and the ranks along their own left, upright
-// from their seat: black's marks, read turned half round, are white's marks of the same file or
-// rank, and unlike every other. (Black once read white's marks upside down and found none of
-// its own.)
-TEST(ChessBoardFace, EachPlayerReadsTheFilesAndRanksUprightFromTheirOwnSide) {
+// The player at the near edge reads every file and rank upright, on the far edge and the right
+// edge as on the near and the left one: the far edge's mark of a file is the near edge's mark of
+// that file, read as it is, and unlike every other. (The far edge's files and the right edge's
+// ranks were once drawn turned half round for that player.)
+TEST(ChessBoardFace, TheNearPlayerReadsEveryEdgesFilesAndRanksUpright) {
     const Face f;
     struct Case {
         const char* what;
-        Edge whites, blacks;
+        Edge near, far;
     };
     for (const Case c :
          {Case{"files", Edge::white, Edge::black}, Case{"ranks", Edge::whitesLeft, Edge::blacksLeft}}) {
         for (int index = 0; index < 8; ++index) {
             SCOPED_TRACE(std::string(c.what) + " " + std::to_string(index));
-            const Block whites = markBlock(f, c.whites, index);
-            const long ink = totalInk(f, whites);
-            ASSERT_GT(ink, 0) << "white's mark is written";
-            const long own = difference(f, whites, markBlock(f, c.blacks, index), true);
-            EXPECT_LT(own, ink / 4) << "black's mark, seen from black's seat, is the same mark";
+            const Block near = markBlock(f, c.near, index);
+            const long ink = totalInk(f, near);
+            ASSERT_GT(ink, 0) << "the near mark is written";
+            const long same = difference(f, near, markBlock(f, c.far, index));
+            EXPECT_LT(same, ink / 4) << "the far mark, read upright, is the same mark";
             for (int other = 0; other < 8; ++other) {
                 if (other == index)
                     continue;
-                EXPECT_LT(2 * own, difference(f, whites, markBlock(f, c.blacks, other), true))
-                    << "and unlike black's mark of " << other;
+                EXPECT_LT(2 * same, difference(f, near, markBlock(f, c.far, other)))
+                    << "and unlike the far mark of " << other;
             }
         }
     }

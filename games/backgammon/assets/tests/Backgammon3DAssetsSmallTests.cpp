@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <optional>
 #include <variant>
 
@@ -153,6 +154,104 @@ TEST(Backgammon3DAssetsSmall, EveryEntryResolvesToAGeneratedFile) {
     EXPECT_FALSE(Catalogue::contents().models.empty());
     for (const auto& problem : assets3d::checkCatalogueFiles(Catalogue::contents()))
         ADD_FAILURE() << problem;
+}
+
+// The group name of the folder a file lies in: "Backgammon/Theme/Classic/Board/X.png" gives
+// "BackgammonThemeClassicBoard".
+std::string groupOf(const std::string& url) {
+    const auto at = url.find("Backgammon/Theme/Classic");
+    const auto end = url.rfind('/');
+    std::string group;
+    for (char c : url.substr(at, end - at)) {
+        if (c != '/')
+            group += c;
+    }
+    return group;
+}
+
+// Every material belongs to exactly one model, every mesh serves a model, and every texture but
+// the two of the theme's own folder serves a material; a model's name, its materials' names, its
+// mesh and its textures all lie in one folder, named after it; no model has a collider group.
+TEST(Backgammon3DAssetsSmall, EveryEntryServesAModelOfItsOwnFolder) {
+    const auto& contents = Catalogue::contents();
+    std::map<std::string, int> materialUses;
+    std::set<std::string> meshesUsed, texturesUsed;
+    for (const auto* model : contents.models) {
+        SCOPED_TRACE(model->name);
+        const std::string group = groupOf(model->modelDefinition.meshName.url);
+        EXPECT_EQ(model->name.substr(0, 2 * group.size() + 1), group + "/" + group);
+        EXPECT_FALSE(model->modelDefinition.colliderGroupName.has_value());
+        meshesUsed.insert(model->modelDefinition.meshName.url);
+        for (const auto& material : model->modelDefinition.materialNames) {
+            ++materialUses[material.name];
+            EXPECT_EQ(material.name.substr(0, 2 * group.size() + 1), group + "/" + group) << material.name;
+            for (const auto& [channel, texture] : material.materialDefinition.textures) {
+                EXPECT_EQ(groupOf(texture.url), group) << material.name;
+                texturesUsed.insert(texture.url);
+            }
+        }
+    }
+    for (const auto* material : contents.materials)
+        EXPECT_EQ(materialUses[material->name], 1) << material->name;
+    for (const auto* mesh : contents.meshes) {
+        EXPECT_TRUE(meshesUsed.contains(mesh->url)) << mesh->url;
+        EXPECT_TRUE(mesh->url.ends_with(".usdc")) << mesh->url;
+    }
+    for (const auto* texture : contents.textures) {
+        EXPECT_TRUE(texture->url.ends_with(".png")) << texture->url;
+        EXPECT_EQ(texturesUsed.contains(texture->url), groupOf(texture->url) != "BackgammonThemeClassic")
+            << texture->url;
+    }
+}
+
+// A per-entity model shares its mesh with the other looks of the same object; a per-mesh model
+// lists one material a slot, in the slot's numeric order, each naming its entity.
+TEST(Backgammon3DAssetsSmall, SharedMeshesAndSlotsInNumericOrder) {
+    using Channel = platform::QFMaterialTextureChannel;
+    const auto& darkNests = {
+        Catalogue::
+            backgammonThemeClassicBoardBackgammonNestHighlightDarkClassicBackgammonNestHighlightDarkClassicModel(),
+        Catalogue::
+            backgammonThemeClassicBoardBackgammonDoubleNestHighlightDarkClassicBackgammonNestHighlightDarkClassicModel(),
+        Catalogue::
+            backgammonThemeClassicBoardBackgammonNestHoverDarkClassicBackgammonNestHighlightDarkClassicModel(),
+        Catalogue::
+            backgammonThemeClassicBoardBackgammonDoubleNestHoverDarkClassicBackgammonNestHighlightDarkClassicModel()};
+    for (const auto& model : darkNests) {
+        EXPECT_TRUE(
+            model.modelDefinition.meshName.url.ends_with("/Board/BackgammonNestHighlightDark_Classic.usdc"))
+            << model.name;
+        EXPECT_TRUE(model.modelDefinition.materialNames.at(0)
+                        .materialDefinition.textures.at(Channel::baseColor)
+                        .url.ends_with("/Board/Backgammon_Classic_BaseColor.png"));
+    }
+    const auto& pips = Catalogue::backgammonThemeClassicBoardBackgammonPipsClassicModel();
+    const auto& slots = pips.modelDefinition.materialNames;
+    ASSERT_EQ(slots.size(), 24u);
+    const struct {
+        std::size_t slot;
+        const char* entity;
+    } cases[] = {{0, "Black1"}, {9, "Black10"}, {11, "Black12"}, {12, "White1"}, {23, "White12"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(slots[c.slot].name,
+                  "BackgammonThemeClassicBoard/BackgammonThemeClassicBoardBackgammonPipsClassicMaterial" +
+                      std::to_string(c.slot));
+        EXPECT_EQ(slots[c.slot].materialDefinition.entityName, c.entity);
+    }
+    for (const auto& ring : {Catalogue::backgammonThemeClassicURingURingLightURingLightModel(),
+                             Catalogue::backgammonThemeClassicURingURingDarkURingDarkModel()}) {
+        const auto& textures = ring.modelDefinition.materialNames.at(0).materialDefinition.textures;
+        EXPECT_EQ(textures.size(), 1u) << ring.name;
+        EXPECT_TRUE(textures.contains(Channel::emissive)) << ring.name;
+    }
+    // The check mark beside a double is the done button again.
+    BackgammonAssetManifest manifest;
+    RecordingRequest request;
+    askForAssets(manifest, request);
+    EXPECT_EQ(request.models.at(&manifest.backToDoublingPanelButton),
+              request.models.at(&manifest.doneButton));
+    EXPECT_EQ(request.models.at(&manifest.backToDoublingPanelButtonCross),
+              request.models.at(&manifest.doneButtonCross));
 }
 
 TEST(BackgammonAssetManifest, TheBoardLayoutHasEveryPlaceOfBothColours) {

@@ -149,7 +149,14 @@ void BackgammonWaitForMoveVisualSubstate::enter() {
 }
 
 void BackgammonWaitForMoveVisualSubstate::exit() {
-    parts_->enqueueCall([](BackgammonVisualParts&) { logGameMessage("Stopped Piece Input Listener"); });
+    // A piece still held is let go first, as a drop where it is: over a place it may go, its
+    // move is sent.
+    parts_->enqueueCall([](BackgammonVisualParts& parts) {
+        if (parts.table) {
+            parts.table->cancelHeldPiece();
+        }
+        logGameMessage("Stopped Piece Input Listener");
+    });
 }
 
 BackgammonWaitForRemoteMoveVisualSubstate::BackgammonWaitForRemoteMoveVisualSubstate(

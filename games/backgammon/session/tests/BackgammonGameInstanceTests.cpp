@@ -1,9 +1,11 @@
 #include "games/backgammon/rules/BackgammonMatchReferee.hpp"
 #include "games/backgammon/session/BackgammonNetworkReceiver.hpp"
+#include "games/backgammon/session/BackgammonHeadlessMatch.hpp"
 #include "games/backgammon/session/BackgammonNetworkSender.hpp"
 #include "games/backgammon/session/SilentBackgammonTable.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "platform/headless/RefusalCounter.hpp"
 
 #include <gtest/gtest.h>
 
@@ -133,11 +135,18 @@ TEST(BackgammonGameInstance, ExecutesThatTheMatchDoesNotAllowChangeNothing) {
         {Update::pass{opponent(turn)}}, {Update::move{tooLong, false}}, {Update::doubleAccept{turn}},
         {Update::emptyAction{}},
     };
+    // Each refusal is logged in the referee's words, which the headless matches count.
+    const auto counter = std::make_shared<platform::RefusalCounter>(
+        std::vector<std::string>(std::begin(BackgammonMatchTraits::refusedExecuteTexts),
+                                 std::end(BackgammonMatchTraits::refusedExecuteTexts)));
+    const auto previousSink = host::setLogSink(counter);
     for (const auto& update : forged) {
         f.receiver->receiveStateUpdate(update);
         EXPECT_EQ(f.state(), before);
     }
+    host::setLogSink(previousSink);
     EXPECT_EQ(f.saves->saves, 0);
+    EXPECT_EQ(counter->executesRefused(), static_cast<int>(forged.size()));
 }
 
 TEST(BackgammonGameInstance, ASeatIsDerivedFromTheMatchForEveryRequest) {

@@ -89,6 +89,31 @@ TEST(BackgammonDropTarget, ACancelledDragOverAPlaceItMayGoSendsTheMove) {
     EXPECT_TRUE(moved->position.samePlace(held->point));
 }
 
+// When the phase of this player's move ends while a piece is held (here the seats are told
+// again, which presents the match afresh), the piece is let go where it is, as the input would
+// cancel the drag: held over a place it may go, its move is made.
+TEST(BackgammonDropTarget, APieceStillHeldWhenTheMovePhaseEndsIsDroppedWhereItIs) {
+    TableFixture f;
+    ASSERT_TRUE(f.startWithLightToMove());
+    const auto held = pickUpAMover(f);
+    ASSERT_TRUE(held);
+    int cancelled = 0;
+    f.board->setHeldPieceCanceller([&] {
+        ++cancelled;
+        f.board->pickupCancelled(*held->entity);
+    });
+    held->entity->setPosition(f.board->restingPosition(held->point) + glm::vec3(0.0f, 0.03f, 0.0f));
+    f.board->heldMoved(*held->entity);
+    const int before = f.movesInLog();
+    f.instance->playerSlotsChanged(platform::GamePlayerSlots<Backgammon>{f.slots});
+    const bool made = f.playUntil([&] { return f.movesInLog() > before; }, 3.0);
+    EXPECT_EQ(cancelled, 1);
+    ASSERT_TRUE(made);
+    const auto moved = f.instance->gameState().positionOfPiece(held->id);
+    ASSERT_TRUE(moved);
+    EXPECT_TRUE(moved->position.samePlace(held->point));
+}
+
 // A place a chosen piece may reach glows in its plain look even under the pointer; only the
 // place under a held piece shows the hovered look.
 TEST(BackgammonDropTarget, OnlyThePlaceUnderAHeldPieceLooksHovered) {
@@ -151,7 +176,8 @@ TEST(BackgammonDropTarget, AtRestOnlyThePipsOfTheMoversPointsGlow) {
         float strength;
         bool shown;
     } strengths[] = {{0.1f, true}, {0.0105f, true}, {0.01f, false}};
-    glow.want(true, false, false); // a tenth at once
+    glow.want(true, false, false);
+    glow.step(); // a tenth
     for (const auto& c : strengths) {
         glow.capStrength(c.strength);
         EXPECT_EQ(glow.pip()->isEnabled(), c.shown) << c.strength;

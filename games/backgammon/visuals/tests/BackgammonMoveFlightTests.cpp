@@ -251,7 +251,9 @@ TEST(BackgammonMoveFlight, TheGlowsFadeOutInATenthOfASecondAsTheMoveBegins) {
     highlights.destinations = {point(5)};
     highlights.oneDieDestinations = {point(5)};
     t.board->showHighlights(highlights);
-    t.board->tick(1.0);
+    for (int i = 0; i < 10; ++i) {
+        t.board->tick(1.0 / 60);
+    }
     const BackgammonPlaceGlow* glow = t.board->glowOf(point(5));
     ASSERT_TRUE(glow);
     ASSERT_FLOAT_EQ(glow->dropStrength(), 1.0f);

@@ -3,7 +3,9 @@
 #include "games/backgammon/visuals/tests/BackgammonTableFixture.hpp"
 
 #include "host/scene/Material.hpp"
+#include "host/scene/MeshResource.hpp"
 #include "host/scene/ModelComponent.hpp"
+#include "host/scene/TextureResource.hpp"
 #include "platform/entities/EntityHelpers.hpp"
 #include "platform/entities/tests/RecordingAudio.hpp"
 #include "host/ui/tests/TestSupportRendering.hpp"
@@ -49,26 +51,32 @@ void playLightsTurn(TableFixture& f) {
     }
 }
 
-// A place's glow fades in real time: after the same time it is as strong whether that time came
-// as frames of 60 Hz or as one slow frame (a software renderer's), and it is settled once full.
-TEST(BackgammonTableFeedback, APlacesGlowFadesInRealTimeHoweverLongItsFrames) {
+// A place's glow moves a tenth a tick, however long the ticks are: after five ticks it is at half
+// strength, after ten at full, and settled only then; it fades out the same way.
+TEST(BackgammonTableFeedback, APlacesGlowRisesAndFadesATenthATick) {
     const auto model = host::Entity::make("Glow");
     const struct {
-        double frame;
-        int frames;
+        bool wanted;
+        int ticks;
         float strength;
-    } cases[] = {
-        {1.0 / 60, 5, 0.6f}, {1.0 / 12, 1, 0.6f}, {1.0 / 60, 10, 1.0f}, {1.0 / 6, 1, 1.0f}, {0.5, 1, 1.0f}};
+    } cases[] = {{true, 0, 0.0f},  {true, 1, 0.1f},  {true, 5, 0.5f},  {true, 9, 0.9f},
+                 {true, 10, 1.0f}, {true, 14, 1.0f}, {false, 3, 0.7f}, {false, 10, 0.0f}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.frames << " frames of " << c.frame << " s");
+        SCOPED_TRACE(::testing::Message() << c.ticks << " ticks, wanted " << c.wanted);
         BackgammonPlaceGlow glow(BackgammonPosition(), host::Entity::make("Place"), *model, *model,
                                  glm::vec3(0.0f));
         glow.want(false, true, false);
-        for (int i = 0; i < c.frames; ++i) {
-            glow.step(c.frame);
+        if (!c.wanted) {
+            for (int i = 0; i < 10; ++i) {
+                glow.step();
+            }
+            glow.want(false, false, false);
+        }
+        for (int i = 0; i < c.ticks; ++i) {
+            glow.step();
         }
         EXPECT_NEAR(glow.dropStrength(), c.strength, 1e-5f);
-        EXPECT_EQ(glow.isSettled(), c.strength == 1.0f);
+        EXPECT_EQ(glow.isSettled(), c.strength == (c.wanted ? 1.0f : 0.0f));
     }
 }
 
@@ -99,7 +107,7 @@ TEST(BackgammonTableFeedback, APlaceOnlyBothDiceReachGlowsInTheDoubleLook) {
                                              named("DoubleHoveredPip")};
         glow.setPips(pips);
         glow.want(false, true, c.hovered, c.far);
-        glow.step(1.0);
+        glow.step();
         ASSERT_TRUE(glow.shownDropGlow());
         EXPECT_EQ(glow.shownDropGlow()->name(), c.glow);
         for (const auto& pip : {pips.pip, pips.doublePip, pips.hoveredPip, pips.doubleHoveredPip}) {
@@ -186,9 +194,12 @@ TEST(BackgammonTableFeedback, HighlightsTintYellowOverAFifthOfASecond) {
             },
             model->model()->materials.front());
     };
-    // Strength 0.1 at once, then 0.4 after 0.05 s: eased, 0.1 shows 1/82 and 0.4 shows 4/13.
+    // Strength 0.1 after a tick, then 0.4 after three more: eased, 0.1 shows 1/82 and 0.4 shows 4/13.
+    tray.step();
     EXPECT_NEAR(opacity(), 0.01f / 0.82f, 1e-4f);
-    tray.step(0.05);
+    for (int i = 0; i < 3; ++i) {
+        tray.step();
+    }
     EXPECT_NEAR(opacity(), 0.16f / 0.52f, 1e-4f);
     EXPECT_FLOAT_EQ(tray.shownDropGlow()->scale().x, 1.0f) << "the tray's glow keeps its size";
 }
@@ -578,17 +589,35 @@ namespace backgammon {
 namespace {
 
 // The colour texture a model's first material shows: models of one look share it.
-std::optional<host::BaseColorParameter> baseColorOf(const host::Entity& model) {
-    if (const auto* component = model.get<host::ModelComponent>();
-        component && !component->materials.empty()) {
+// The colour a texture shows at a point of the model's first vertex; black without a texture.
+glm::u8vec4 texel(const std::optional<host::MaterialTexture>& texture, glm::vec2 uv) {
+    if (!texture || !texture->resource) {
+        return glm::u8vec4(0);
+    }
+    const auto& bitmap = texture->resource->bitmap();
+    const int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(bitmap.width)), 0, bitmap.width - 1);
+    const int y =
+        std::clamp(static_cast<int>(uv.y * static_cast<float>(bitmap.height)), 0, bitmap.height - 1);
+    const auto at = static_cast<std::size_t>((y * bitmap.width + x) * 4);
+    return {bitmap.pixels[at], bitmap.pixels[at + 1], bitmap.pixels[at + 2], bitmap.pixels[at + 3]};
+}
+
+// How a glow model looks: its base and emissive colours where its mesh samples them (the glows
+// share the board's atlases, each mesh sampling its own part).
+std::optional<std::pair<glm::u8vec4, glm::u8vec4>> lookOf(const host::Entity& model) {
+    if (const auto* component = model.get<host::ModelComponent>(); component && component->mesh &&
+                                                                   !component->materials.empty() &&
+                                                                   !component->mesh->data().uvs.empty()) {
         if (const auto* material =
                 std::get_if<host::PhysicallyBasedMaterial>(&component->materials.front())) {
-            return material->baseColor;
+            const glm::vec2 uv = component->mesh->data().uvs.front();
+            return std::pair{texel(material->baseColor.texture, uv),
+                             texel(material->emissiveColor.texture, uv)};
         }
     }
     for (const auto& child : model.children()) {
-        if (auto color = baseColorOf(*child)) {
-            return color;
+        if (auto look = lookOf(*child)) {
+            return look;
         }
     }
     return std::nullopt;
@@ -651,8 +680,8 @@ TEST(BackgammonTableFeedback, EveryModelLoadsAndTraysDoublesAndHoversHaveLooksOf
         {&M::selectedHighlightedDoublePip, &M::doubleHoveredPip},
     };
     for (const auto& [a, b] : distinct) {
-        const auto first = baseColorOf(*(assets.*a).entity);
-        const auto second = baseColorOf(*(assets.*b).entity);
+        const auto first = lookOf(*(assets.*a).entity);
+        const auto second = lookOf(*(assets.*b).entity);
         ASSERT_TRUE(first && second);
         EXPECT_NE(*first, *second);
     }

@@ -134,9 +134,10 @@ TEST(BackgammonTableInput, MovablePiecesGlowOnTheirPointsUntilOneIsChosen) {
     const auto places = f.instance->destinationsOf(mover);
     ASSERT_FALSE(places.empty());
     f.board->pressed(*f.board->piece(mover));
-    // At once: the destinations start lighting, the base glow starts fading.
+    // A tick on: the destinations start lighting, the base glow starts fading.
+    f.board->tick(1.0 / 60);
     EXPECT_FLOAT_EQ(f.board->glowOf(places.front())->dropStrength(), 0.1f);
-    EXPECT_FLOAT_EQ(f.board->glowOf(from)->pickupStrength(), 1.0f);
+    EXPECT_FLOAT_EQ(f.board->glowOf(from)->pickupStrength(), 0.9f);
     f.play(0.5);
     EXPECT_EQ(f.board->glowOf(places.front())->dropStrength(), 1.0f);
     EXPECT_EQ(f.board->glowOf(from)->pickupStrength(), 0.0f);

@@ -121,10 +121,15 @@ TEST(ChessSeatView, EachDeviceSeesTheBoardFromItsOwnSideWithItsTextsUpright) {
             const float theirs = view.onScreen(*(i == 0 ? blackKing : whiteKing)).y;
             EXPECT_GT(own, theirs + 200.0f) << "the player's own king stands near, at the bottom";
             if (skin == 3) {
-                // Every token lies in the world as on white's device, its symbol upright.
-                for (const auto& token : {whiteKing, blackKing})
-                    EXPECT_GT(token->convertDirectionTo({0.0f, 0.0f, 1.0f}, nullptr).z, 0.99f)
+                // Every token lies in the world as on white's device, its symbol upright on this
+                // device's screen: the top of the symbol (the token's +z, as its atlas draws it)
+                // points up the window.
+                for (const auto& token : {whiteKing, blackKing}) {
+                    EXPECT_LT(token->convertDirectionTo({0.0f, 0.0f, 1.0f}, nullptr).z, -0.99f)
+                        << token->name() << " lies as on white's device";
+                    EXPECT_LT(view.screenDirection(*token, {0.0f, 0.0f, 1.0f}).y, -0.9f)
                         << token->name() << "'s symbol stands upright";
+                }
             }
 
             const auto box = std::dynamic_pointer_cast<platform::QFHintBox>(view.widgets->hintBox());

@@ -201,7 +201,7 @@ TEST(ChessTablePicture, TheEndOfAMatchWithItsGraveyards) {
     EXPECT_EQ(f.pages->page, SilentChessPages::Page::none) << "the end stands on the table for a while";
     EXPECT_EQ(f.board->hintMessageShown(), platform::QFString::localized("Chess.Checkmate"));
     const auto image = f.take("chess-end-topdown");
-    f.play(2.0);
+    f.play(2.5); // the 3 s of the end's text after the taken pawn's hop to white's end of the board
     EXPECT_EQ(f.pages->page, SilentChessPages::Page::win);
     if (!image)
         PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");

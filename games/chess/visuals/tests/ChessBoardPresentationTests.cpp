@@ -3,7 +3,9 @@
 #include "games/chess/visuals/ChessBoardPresentation.hpp"
 #include "games/chess/visuals/ChessPromotionPicker.hpp"
 #include "games/chess/visuals/tests/ChessEmptyModels.hpp"
+#include "games/chess/visuals/tests/ChessTableFixture.hpp"
 
+#include "platform/entities/ScalerComponent.hpp"
 #include "platform/entities/tests/RecordingAudio.hpp"
 #include "platform/foundation/AppReview.hpp"
 #include "platform/input/tests/RecordingInputCoordinator.hpp"
@@ -19,56 +21,6 @@ namespace {
 
 using namespace chesswright;
 using namespace testing;
-
-// The services of a table whose pieces register at `input` and nothing else.
-ChessBoardServices listeningAt(std::shared_ptr<platform::AnyInputCoordinator> input) {
-    ChessBoardServices services;
-    services.inputCoordinator = std::move(input);
-    return services;
-}
-
-struct TableFixture : ChessMatchFixture {
-    std::shared_ptr<host::Entity> gameRoot = host::Entity::make("game root");
-    std::shared_ptr<platform::testing::RecordingInputCoordinator> input =
-        std::make_shared<platform::testing::RecordingInputCoordinator>();
-    std::shared_ptr<ChessBoardPresentation> board;
-
-    explicit TableFixture(std::vector<platform::PlayerSlotState<Chess>> seats = {localSeat(), botSeat()},
-                          const ChessAssetManifest& models = emptyModels(),
-                          std::shared_ptr<runner::SimpleAmbientOcclusionHandler> shadows = nullptr,
-                          std::shared_ptr<ChessTableWidgets> widgets = nullptr)
-        : ChessMatchFixture(std::move(seats)), board(ChessBoardPresentation::make(models, gameRoot, [&] {
-              auto services = listeningAt(input);
-              services.shadows = std::move(shadows);
-              services.widgets = std::move(widgets);
-              return services;
-          }())) {
-        presentation = board;
-    }
-
-    // Starts the match and lets every piece of the new board arrive on its square, and the
-    // table's opening hold pass.
-    void startSettled(const ChessCreateSessionMessageData& creation) {
-        start(creation);
-        play(2.1);
-    }
-
-    int tagOn(GridPosition square) const { return *at(square)->tag; }
-    host::Entity& entityOn(GridPosition square) const { return *board->pieceEntity(tagOn(square)); }
-    host::Vec3 positionOf(GridPosition square) const {
-        return entityOn(square).position(board->root().get());
-    }
-
-    // The player drags the piece of `from` and lets it go over `point` (root space).
-    void dragAndDrop(GridPosition from, host::Vec3 point) {
-        host::Entity& piece = entityOn(from);
-        ASSERT_TRUE(board->picksUp(piece));
-        board->pickedUp(piece);
-        piece.setPosition(point, board->root().get());
-        board->dropped(piece);
-        loop.runUntilSettled();
-    }
-};
 
 // A person's piece slides at 0.2 m/s, anyone else's at 0.12 m/s, never longer than 1.75 s; a
 // jump takes its distance at 0.2 m/s however far; a taken piece's hop 0.2 s more at 0.35 m/s.
@@ -116,30 +68,6 @@ TEST(ChessAnimationQueue, AHoldingStepWaitsForTheAnimationAlongside) {
     EXPECT_TRUE(queue.isIdle());
 }
 
-// The pieces of a new board show up one after another above their squares and drop onto them;
-// the table takes no input until the last (the 32nd, 1.24 s after the first) has landed.
-TEST(ChessBoardPresentation, TheNewBoardsPiecesDropOntoTheirSquares) {
-    TableFixture f;
-    f.start(Chess::newGameCreationData({}));
-    host::Entity& a1 = f.entityOn(GridPosition::a1);
-    host::Entity& h8 = f.entityOn(GridPosition::h8);
-    EXPECT_FALSE(f.board->isIdle());
-    EXPECT_FALSE(h8.isEnabled()) << "the last piece has not shown up yet";
-    f.play(0.3);
-    EXPECT_TRUE(a1.isEnabled());
-    EXPECT_GT(a1.position(f.board->root().get()).y, geometry::boardTop + 0.01f) << "still falling";
-    EXPECT_FALSE(f.board->picksUp(f.entityOn(GridPosition::e2)));
-    f.play(1.6);
-    EXPECT_TRUE(h8.isEnabled());
-    EXPECT_FALSE(f.board->isIdle()) << "a new board holds the table for 2 s";
-    EXPECT_FALSE(f.board->picksUp(f.entityOn(GridPosition::e2)));
-    f.play(0.2);
-    EXPECT_TRUE(f.board->isIdle());
-    EXPECT_TRUE(f.board->picksUp(f.entityOn(GridPosition::e2)));
-    EXPECT_NEAR(h8.scale().x, 1.0f, 1e-6f);
-    EXPECT_NEAR(h8.position(f.board->root().get()).y, geometry::boardTop, 1e-5f);
-}
-
 // The standing pieces of the three sets with a footprint cast a shadow each; the flat tokens,
 // and a set the table does not know, cast none.
 TEST(ChessBoardPresentation, OnlyTheStandingSetsCastShadows) {
@@ -157,24 +85,6 @@ TEST(ChessBoardPresentation, OnlyTheStandingSetsCastShadows) {
         f.loop.runUntilSettled();
         EXPECT_EQ(shadows->effects().size(), c.shadows) << "set " << c.cosmeticID;
     }
-}
-
-TEST(ChessBoardPresentation, TheOpeningStandsOnItsSquaresWithWhiteNearest) {
-    TableFixture f;
-    f.startSettled(Chess::newGameCreationData({}));
-    const host::Vec3 a1 = f.positionOf(GridPosition::a1);
-    EXPECT_NEAR(a1.x, -0.175f, 1e-5f);
-    EXPECT_NEAR(a1.y, geometry::boardTop, 1e-5f);
-    EXPECT_NEAR(a1.z, 0.175f, 1e-5f);
-    EXPECT_NEAR(f.positionOf(GridPosition::h8).x, 0.175f, 1e-5f);
-    EXPECT_NEAR(f.positionOf(GridPosition::h8).z, -0.175f, 1e-5f);
-    EXPECT_TRUE(f.board->isIdle());
-
-    TableFixture black({botSeat(), localSeat()});
-    black.startSettled(Chess::newGameCreationData({}));
-    // The table turns black's side near; the board on it must not turn back.
-    EXPECT_NEAR(std::abs(black.board->root()->orientation().w), 1.0f, 1e-5f)
-        << "the board keeps white's side at +z for black too";
 }
 
 // A drag lights the piece's squares; a drop on one sends the move, and the piece settles on it
@@ -259,10 +169,19 @@ TEST(ChessBoardPresentation, ClickThenClickPlaysAMoveAndCapturesGoToTheGraveyard
     f.board->pressed(pawn);
     EXPECT_EQ(f.board->selectedTag(), f.tagOn(GridPosition::e4));
     EXPECT_EQ(f.board->litSquares().size(), 2u) << "e5 and the capture on d5";
-    EXPECT_NEAR(pawn.scale().x, 1.2f, 1e-6f) << "the selected piece stands larger";
+    // The scene's scaler grows the selected piece a fifth larger in a tenth of a second, and back.
+    const auto scaleAfter = [&](double seconds) {
+        platform::ScalerSystem::step(pawn, seconds);
+        return pawn.scale().x;
+    };
+    const float halfway = scaleAfter(0.05);
+    EXPECT_GT(halfway, 1.05f) << "growing";
+    EXPECT_LT(halfway, 1.15f) << "not yet grown";
+    EXPECT_NEAR(scaleAfter(0.05), 1.2f, 1e-6f) << "the selected piece stands larger";
     f.board->pressed(pawn);
     EXPECT_FALSE(f.board->selectedTag().has_value());
-    EXPECT_NEAR(pawn.scale().x, 1.0f, 1e-6f);
+    EXPECT_GT(scaleAfter(0.05), 1.05f) << "shrinking";
+    EXPECT_NEAR(scaleAfter(0.05), 1.0f, 1e-6f);
     EXPECT_TRUE(f.board->litSquares().empty());
 
     const int victim = f.tagOn(GridPosition::d5);
@@ -293,6 +212,8 @@ TEST(ChessBoardPresentation, ClickThenClickPlaysAMoveAndCapturesGoToTheGraveyard
     EXPECT_FALSE(f.board->squareOf(victim).has_value());
     EXPECT_NEAR(f.board->pieceEntity(victim)->position(f.board->root().get()).x,
                 f.board->graveyardPlot(ChessPieceColor::black, 0).x, 1e-4f);
+    EXPECT_EQ(f.board->pieceEntity(victim)->parent()->name(), "White Player's Graveyard")
+        << "the taken black piece is filed into white's graveyard";
 
     // Black answers by a click on a lit marker.
     f.board->pressed(f.entityOn(GridPosition::e8));
@@ -330,6 +251,7 @@ TEST(ChessBoardPresentation, ACaptureIsFoughtWhenBothPiecesCanFight) {
         TableFixture f({localSeat(), localSeat()}, models);
         f.startSettled(creationFromFen("4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1"));
         const int victim = f.tagOn(GridPosition::d5), pawn = f.tagOn(GridPosition::e4);
+        const host::Quat atRest = f.board->pieceEntity(pawn)->orientation();
         f.board->pressed(f.entityOn(GridPosition::e4));
         f.board->pressed(f.entityOn(GridPosition::d5));
         f.loop.runUntilSettled();
@@ -355,7 +277,7 @@ TEST(ChessBoardPresentation, ACaptureIsFoughtWhenBothPiecesCanFight) {
         f.play(5.0);
         EXPECT_TRUE(f.board->isIdle());
         EXPECT_NEAR(distanceToD5(pawn), 0.0f, 1e-4f);
-        EXPECT_NEAR(glm::angle(f.board->pieceEntity(pawn)->orientation()), 0.0f, 1e-4f)
+        EXPECT_NEAR(std::abs(glm::dot(f.board->pieceEntity(pawn)->orientation(), atRest)), 1.0f, 1e-4f)
             << "white stands as at rest";
         const host::Vec3 slot = f.board->graveyardPlot(ChessPieceColor::black, 0);
         EXPECT_NEAR(glm::distance(victimEntity.position(f.board->root().get()), slot), 0.0f, 1e-4f);
@@ -475,6 +397,41 @@ TEST(ChessBoardPresentation, APromotingPawnArrivesAndCapturesWhileItsTypeIsAsked
     EXPECT_EQ(slide->count(Play::play), 0);
 }
 
+// A promoting pawn that takes a piece it can fight (the jade and brass set) fights it from the
+// start, beside its slide: it does not stop short but slides onto the square, and the table waits
+// for both before the type may change; the broken piece is then filed into its graveyard.
+TEST(ChessBoardPresentation, APromotionsFightSetsOffWithThePawnsSlide) {
+    ChessAssetManifest models = emptyModels();
+    for (auto& colour : models.pieces) {
+        for (auto& piece : colour) {
+            for (const char* part : {"StaticModel", "AttackReference", "ShatterReference", "Vfx_Sparks"})
+                piece.entity->addChild(host::Entity::make(part));
+        }
+    }
+    TableFixture f({localSeat(), localSeat()}, models);
+    f.startSettled(creationFromFen("r3k3/1P6/8/8/8/8/8/4K3 w - - 0 1"));
+    const int pawn = f.tagOn(GridPosition::b7), rook = f.tagOn(GridPosition::a8);
+    f.board->pressed(f.entityOn(GridPosition::b7));
+    f.board->pressed(f.entityOn(GridPosition::a8));
+    f.loop.runUntilSettled();
+    f.play(0.1);
+    EXPECT_TRUE(f.board->pieceEntity(pawn)->findEntity("AttackReference")->isEnabled()) << "the fight is on";
+    EXPECT_TRUE(f.board->pieceEntity(rook)->findEntity("ShatterReference")->isEnabled());
+    const host::Vec3 a8 = geometry::squareCentre(BoardLocation(GridPosition::a8));
+    // The diagonal slide of about 7 cm at 0.12 m/s takes some 0.6 s; the fight 3.5 s.
+    f.play(1.0);
+    EXPECT_NEAR(glm::distance(f.board->pieceEntity(pawn)->position(f.board->root().get()), a8), 0.0f, 1e-4f)
+        << "the pawn slid all the way onto the square";
+    EXPECT_FALSE(f.board->isIdle()) << "the table waits for the fight";
+    f.play(3.0);
+    EXPECT_TRUE(f.board->isIdle());
+    EXPECT_FALSE(f.board->pieceEntity(pawn)->findEntity("AttackReference")->isEnabled());
+    EXPECT_TRUE(f.board->pieceEntity(rook)->findEntity("StaticModel")->isEnabled()) << "filed at rest";
+    const host::Vec3 slot = f.board->graveyardPlot(ChessPieceColor::black, 0);
+    EXPECT_NEAR(glm::distance(f.board->pieceEntity(rook)->position(f.board->root().get()), slot), 0.0f,
+                1e-4f);
+}
+
 // A check marks the square of the checking piece on the board; stepping out of it clears the mark.
 TEST(ChessBoardPresentation, TheCheckingPieceIsMarkedUntilTheCheckEnds) {
     TableFixture f({localSeat(), localSeat()});
@@ -486,7 +443,7 @@ TEST(ChessBoardPresentation, TheCheckingPieceIsMarkedUntilTheCheckEnds) {
     const host::Vec3 e8 = geometry::squareCentre(BoardLocation(GridPosition::e8));
     EXPECT_NEAR(marks[0]->position().x, e8.x, 1e-5f);
     EXPECT_NEAR(marks[0]->position().z, e8.z, 1e-5f);
-    EXPECT_GT(marks[0]->position().y, geometry::boardTop);
+    EXPECT_GT(marks[0]->position().y, 0.0f) << "over the board's top";
 
     f.play(0.1);
     auto threatened = [&](GridPosition square) {
@@ -684,7 +641,7 @@ TEST(ChessBoardPresentation, ACastlingPausesWithItsHintBeforeTheRookJumps) {
             return false;
         },
         1.0);
-    EXPECT_NEAR(highest - geometry::boardTop, 0.0975f, 0.003f);
+    EXPECT_NEAR(highest, 0.0975f, 0.003f);
     EXPECT_TRUE(rookAt(GridPosition::f1));
     EXPECT_TRUE(f.board->isIdle());
     EXPECT_EQ(f.board->hintHeaderShown(), platform::QFString::localized("Turn.YourTurn"));
@@ -726,28 +683,6 @@ TEST(ChessBoardPresentation, TheEndOfAMatchIsToldInTheHint) {
     stalemate.dragAndDrop(GridPosition::f6, geometry::squareCentre(BoardLocation(GridPosition::f7)));
     stalemate.play(0.2);
     EXPECT_EQ(stalemate.board->hintMessageShown(), platform::QFString::localized("Chess.Stalemate"));
-}
-
-// The captured pieces of a colour lie in four files of ten beside the board, each plot a little
-// off its grid point, drawn anew for every board.
-TEST(ChessBoardPresentation, TheGraveyardsHaveFortyJitteredPlotsAColour) {
-    TableFixture f;
-    f.startSettled(Chess::newGameCreationData({}));
-    int offGrid = 0;
-    for (const auto color : {ChessPieceColor::white, ChessPieceColor::black}) {
-        for (int i = 0; i < geometry::graveyardPlotCount; ++i) {
-            const host::Vec3 plot = f.board->graveyardPlot(color, i);
-            const host::Vec3 grid = geometry::graveyardSlot(color == ChessPieceColor::white, i);
-            EXPECT_LE(std::abs(plot.x - grid.x), geometry::graveyardJitter + 1e-6f);
-            EXPECT_LE(std::abs(plot.z - grid.z), geometry::graveyardJitter + 1e-6f);
-            EXPECT_GT(std::abs(plot.x), geometry::boardSize / 2) << "beside the board";
-            offGrid += glm::distance(plot, grid) > 1e-6f ? 1 : 0;
-        }
-    }
-    EXPECT_GT(offGrid, 70);
-    EXPECT_NEAR(geometry::graveyardSlot(false, 10).x - geometry::graveyardSlot(false, 0).x, 0.045f, 1e-6f)
-        << "the 11th starts the next file";
-    EXPECT_NEAR(geometry::graveyardSlot(false, 9).z - geometry::graveyardSlot(false, 0).z, 9 * 0.045f, 1e-6f);
 }
 
 } // namespace

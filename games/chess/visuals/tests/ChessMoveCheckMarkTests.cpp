@@ -30,9 +30,11 @@ TEST(ChessMoveCheckMark, AMoveFromAnotherDeviceIsMarkedOverItsSquareForTwoSecond
     EXPECT_LT(mark.entity()->scale().x, 0.5f) << "it grows in";
     const host::Vec3 over = geometry::squareCentre(to) + host::Vec3(0.0f, ChessMoveCheckMark::height, 0.0f);
     EXPECT_LT(glm::distance(mark.entity()->position(), over), 1e-5f);
-    const host::Vec3 facing = glm::rotate(mark.entity()->orientation(), host::Vec3(0.0f, 1.0f, 0.0f));
-    EXPECT_GT(facing.z, 0.5f) << "tilted towards the near side of the chess root";
-    EXPECT_GT(facing.y, 0.5f);
+    // The watcher plays black: its table is seen from the game root's -z side.
+    const host::Vec3 facing = glm::normalize(mark.face()->convertDirectionTo(
+        {0.0f, 1.0f, 0.0f}, watcher.table->root()->parent()->parent()->parent()));
+    EXPECT_LT(facing.z, -0.5f) << "its face leans towards black's side, where its viewer sits";
+    EXPECT_GT(facing.y, 0.5f) << "and up, towards the camera above";
 
     const struct {
         double after;

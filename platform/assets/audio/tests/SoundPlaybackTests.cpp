@@ -160,15 +160,21 @@ TEST_F(SoundPlayback, LoadingPutsTheSoundOnItsCategoryMixerAndRefusesBadFiles) {
     }
 }
 
-TEST_F(SoundPlayback, VolumesAreClampedPersistedOnceAndMutesAreNot) {
+TEST_F(SoundPlayback, WrittenVolumesAreKeptAsTheyArePersistedOnceAndMutesAreNot) {
+    // The player passes the written volume on; the mixer, like the platform's, keeps its own
+    // output within 0...1.
     const struct {
         float set;
-        float expected;
-    } cases[] = {{1.5f, 1.0f}, {-0.5f, 0.0f}, {0.4f, 0.4f}, {std::numeric_limits<float>::quiet_NaN(), 0.4f}};
+        float volume;
+        float mixer;
+    } cases[] = {{1.5f, 1.5f, 1.0f},
+                 {-0.5f, -0.5f, 0.0f},
+                 {0.4f, 0.4f, 0.4f},
+                 {std::numeric_limits<float>::quiet_NaN(), 0.4f, 0.4f}};
     for (const auto& c : cases) {
         player->setSoundEffectsVolume(c.set);
-        EXPECT_EQ(player->soundEffectsVolume(), c.expected);
-        EXPECT_EQ(player->mixer(QFAudioGroupCategory::sfx).outputVolume(), c.expected);
+        EXPECT_EQ(player->soundEffectsVolume(), c.volume);
+        EXPECT_EQ(player->mixer(QFAudioGroupCategory::sfx).outputVolume(), c.mixer);
     }
     EXPECT_EQ(player->soundEffectsVolumePublisher().value(), 0.4f);
     player->setMusicMuted(true);
@@ -184,4 +190,19 @@ TEST_F(SoundPlayback, VolumesAreClampedPersistedOnceAndMutesAreNot) {
     EXPECT_FLOAT_EQ(next->musicVolume(), 0.7f);
     EXPECT_FLOAT_EQ(next->soundEffectsVolume(), 0.4f);
     EXPECT_FALSE(next->musicMuted());
+}
+
+// Out-of-range volumes are stored as written; only the next start brings them into 0...1.
+TEST_F(SoundPlayback, AVolumeWrittenOutsideTheRangeIsStoredAsItIsAndStartsClamped) {
+    player->setSoundEffectsVolume(1.5f);
+    player->setMusicVolume(-0.2f);
+    loop.advance(1.5);
+    const auto stored = PersistedVolumes::decode(settings->value(AppSettings::volumes()));
+    EXPECT_FLOAT_EQ(stored.at(QFAudioGroupCategory::sfx), 1.5f);
+    EXPECT_FLOAT_EQ(stored.at(QFAudioGroupCategory::music), -0.2f);
+
+    auto next = makePlayer();
+    EXPECT_EQ(next->soundEffectsVolume(), 1.0f);
+    EXPECT_EQ(next->musicVolume(), 0.0f);
+    EXPECT_EQ(next->mixer(QFAudioGroupCategory::sfx).outputVolume(), 1.0f);
 }

@@ -82,6 +82,16 @@ TEST_F(AssetCache, EveryFailureIsTracedOnItsOwn) {
     EXPECT_EQ(host::countLogLines(log, "Unexpected error internalError(/r/deck.png"), 3u);
     EXPECT_EQ(host::countLogLines(log, "card1.png"), 1u);
     EXPECT_EQ(host::countLogLines(log, "Unexpected error fileNotFound(/r/a.png)"), 1u);
+    // Each is a fault entry under guruMeditation naming the operation that reported it.
+    for (const auto& record : log.sink().records()) {
+        if (record.message.find("Unexpected error") == std::string::npos)
+            continue;
+        EXPECT_EQ(record.level, host::LogLevel::fault);
+        EXPECT_EQ(record.category, "guruMeditation");
+        EXPECT_NE(record.message.find("):postFixFailure(assetName:error:): Unexpected error"),
+                  std::string::npos)
+            << record.message;
+    }
 }
 
 TEST_F(AssetCache, WhilePausedResultsOfRecordedLoadsAreSetAsideAndOthersAreTaken) {

@@ -57,8 +57,11 @@ TEST_F(AudioLoading, ASingleFileGroupHandsOutItsSoundAndAFailingFileFailsTheGrou
     auto group = std::get<Group>(**won);
     EXPECT_EQ(group->nextAudio(), group->nextAudio());
     const auto description = std::get<QFAssetLoadError>(**broken).description();
-    EXPECT_TRUE(description.starts_with(
-        "internalError(Failed to loadAudioGroup, internalError(Failed to loadAudio '"))
+    // The sound's error names the file's URL as the catalogue gave it.
+    EXPECT_TRUE(
+        description.starts_with("internalError(Failed to loadAudioGroup, internalError(Failed to loadAudio "
+                                "'file://" +
+                                (dir / "Audio/none.m4a").string() + "', "))
         << description;
 }
 

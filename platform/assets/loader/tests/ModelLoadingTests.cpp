@@ -110,8 +110,7 @@ TEST_F(ModelLoading, ModelsWithoutMaterialsKeepTheFilesOwnInBothForms) {
 }
 
 // In either form the error names the file that was read (the .glb stand-in, not the catalogue's
-// .usdc name), and the loader itself says nothing at fault level: whoever handles the error
-// tells it.
+// .usdc name); at fault level only the caches' own "Unexpected error" entries tell it.
 TEST_F(ModelLoading, AMeshThatCannotBeReadFailsTheModelsWaitersNamingTheFileRead) {
     for (bool flattened : {false, true}) {
         SCOPED_TRACE(flattened ? "flattened" : "with hierarchy");
@@ -128,8 +127,14 @@ TEST_F(ModelLoading, AMeshThatCannotBeReadFailsTheModelsWaitersNamingTheFileRead
         EXPECT_EQ(std::get<QFAssetLoadError>(**result).description(),
                   std::string("internalError(/r/M.bundle/") + (flattened ? "GoneFlat" : "Gone") +
                       ".glb, no such file)");
-        for (const auto& record : log.sink().records())
-            EXPECT_NE(record.level, host::LogLevel::fault) << record.message;
+        for (const auto& record : log.sink().records()) {
+            if (record.level != host::LogLevel::fault)
+                continue;
+            EXPECT_NE(record.message.find("postFixFailure(assetName:error:): Unexpected error internalError("
+                                          "/r/M.bundle/"),
+                      std::string::npos)
+                << record.message;
+        }
     }
 }
 
@@ -239,4 +244,9 @@ TEST_F(ModelLoading, AnEssentialTextureThatCannotBeReadFailsItsModelsNamingTheFi
     EXPECT_EQ((*standIn)->width(), 1);
     EXPECT_EQ(platform->textures.size(), 2u);
     EXPECT_EQ(host::countLogLines(log, "the texture /r/T.bundle/faces.png cannot be read"), 1u);
+    // Each of the two models tells, as a fault of the flattened load, the material that failed it.
+    EXPECT_EQ(host::countLogLines(log,
+                                  "didLoadMeshForModelFlattened(modelName:modelDefinition:entity:): Failed "
+                                  "to load material "),
+              2u);
 }

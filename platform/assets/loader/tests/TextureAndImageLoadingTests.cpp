@@ -76,6 +76,21 @@ TEST_F(TextureLoading, MaterialTexturesCompleteAlsoWhenOneFailsAndAtOnceWhenTher
     }
     EXPECT_TRUE(done);
     EXPECT_TRUE(log.contains("the texture /r/T.bundle/gone.png cannot be read"));
+    // The material tells its lost texture as a fault of its own, the readable one not at all.
+    std::vector<host::LogRecord> told;
+    for (const auto& record : log.sink().records()) {
+        if (record.message.find("Failed to load texture ") != std::string::npos)
+            told.push_back(record);
+    }
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].level, host::LogLevel::fault);
+    EXPECT_NE(
+        told[0].message.find("):loadMaterialTextures(materialName:onComplete:): Failed to load texture "),
+        std::string::npos)
+        << told[0].message;
+    EXPECT_NE(told[0].message.find(" (/r/T.bundle/gone.png) Error: internalError(/r/T.bundle/gone.png"),
+              std::string::npos)
+        << told[0].message;
 }
 
 TEST_F(TextureLoading, ImagesReportMissingFilesAndAResumedReadThatAnswersAtOnceIsKept) {
