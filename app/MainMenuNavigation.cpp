@@ -79,6 +79,7 @@ void MainMenuNavigation::showConnectionFailed(const std::string& error) {
 }
 
 void MainMenuNavigation::reset(std::function<void()> completion) {
+    const bool closedByThePlayer = !completion;
     host::ui::withAnimation(
         navigationSpring(),
         [&] {
@@ -86,6 +87,10 @@ void MainMenuNavigation::reset(std::function<void()> completion) {
             current_.reset();
         },
         std::move(completion));
+    // What the stores noted while the card was up is told once it is gone; a session that
+    // starts now has it told when the menu comes back.
+    if (closedByThePlayer)
+        tellStoreNotices();
 }
 
 void MainMenuNavigation::close() {

@@ -51,7 +51,8 @@ public:
     const std::string& noticeTitle() const { return noticeTitle_; }
     const std::string& noticeText() const { return noticeText_; }
     // Closes the card with the navigation's spring; `completion` runs when the closing is
-    // logically complete (a session starts only then, so the card is gone first).
+    // logically complete (a session starts only then, so the card is gone first). Without a
+    // completion, what the stores noted while the card was up is told next (tellStoreNotices).
     void reset(std::function<void()> completion = nullptr);
     // Closes the card at once, without its spring (a table the player chose takes the screen).
     void close();

@@ -635,6 +635,7 @@ const std::vector<KeyInfo> catalogue = {
     {"Menu.Stats.GamesPlayed", {}},
     {"Menu.Stats.GamesWon", {}},
     {"Menu.Stats.LastWeek", {}},
+    {"Menu.Stats.ResultNotRecorded", {}},
     {"Menu.Stats.ThisWeek", {}},
     {"Menu.Stats.WinPercentage", {}},
     {"Menu.Stats.WinsWithoutUndo", {}},

@@ -963,6 +963,7 @@ namespace Menu {
         inline ::platform::QFString GamesPlayed() { return ::platform::QFString::localized("Menu.Stats.GamesPlayed"); }
         inline ::platform::QFString GamesWon() { return ::platform::QFString::localized("Menu.Stats.GamesWon"); }
         inline ::platform::QFString LastWeek() { return ::platform::QFString::localized("Menu.Stats.LastWeek"); }
+        inline ::platform::QFString ResultNotRecorded() { return ::platform::QFString::localized("Menu.Stats.ResultNotRecorded"); }
         inline ::platform::QFString ThisWeek() { return ::platform::QFString::localized("Menu.Stats.ThisWeek"); }
         inline ::platform::QFString WinPercentage() { return ::platform::QFString::localized("Menu.Stats.WinPercentage"); }
         inline ::platform::QFString WinsWithoutUndo() { return ::platform::QFString::localized("Menu.Stats.WinsWithoutUndo"); }

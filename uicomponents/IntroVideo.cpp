@@ -56,7 +56,9 @@ std::optional<std::filesystem::path> videoURL(double width, double height,
     }
     auto url = bundle.url(*name, "mp4");
     if (!url) {
-        host::Logger("ui", "intro").error("the intro video \"" + *name + ".mp4\" is not in the resources");
+        // A video missing from the resources is told, and the intro is skipped rather than
+        // ending the program.
+        host::Logger("ui", "intro").error("Quindle video not found! (" + *name + ".mp4)");
     }
     return url;
 }

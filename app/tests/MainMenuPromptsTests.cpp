@@ -6,6 +6,7 @@
 #include "host/gameservice/FakeGameService.hpp"
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/analytics/AnalyticsSessionContext.hpp"
 #include "platform/analytics/tests/AnalyticsTestSupport.hpp"
 #include "platform/contract/StoreNotices.hpp"
@@ -88,6 +89,32 @@ TEST(MainMenuPrompts, WhatTheStoresCouldNotKeepIsToldOnceOverTheList) {
     host::ui::ViewHost again(MainMenuView(context), {1280, 800});
     host::ui::testing::settle(again, loop);
     EXPECT_FALSE(context.navigation->current());
+}
+
+// A store that first opens under a game's card (the configuration store opens with the game's
+// menu) notes its damage while that card is up: it is told when the player closes the card.
+TEST(MainMenuPrompts, WhatIsNotedUnderACardIsToldWhenThePlayerClosesIt) {
+    analyticstest::ScopedPlaydenHome home;
+    host::TestMainLoop loop;
+    platform::forgetStoreNotices();
+    MainMenuContext context;
+    context.navigation = std::make_shared<MainMenuNavigation>();
+    host::ui::ViewHost host(MainMenuView(context), {1280, 800});
+    host::ui::testing::settle(host, loop);
+    context.navigation->navigate(AppPath::heartsGameMenu);
+    host::ui::testing::settle(host, loop);
+    platform::noteStoreNotice(platform::StoreNotice::configurationSetAside);
+    host::ui::testing::settle(host, loop);
+    EXPECT_EQ(context.navigation->current(), AppPath::heartsGameMenu) << "the card the player opened stays";
+
+    context.navigation->reset();
+    host::ui::testing::settle(host, loop);
+    ASSERT_EQ(context.navigation->current(), AppPath::cannotOpen);
+    EXPECT_EQ(context.navigation->noticeText(),
+              loc::QFString::Menu::StoreNotice::ConfigurationSetAside().description());
+    context.navigation->reset();
+    host::ui::testing::settle(host, loop);
+    EXPECT_FALSE(context.navigation->current()) << "told once";
 }
 
 } // namespace

@@ -100,9 +100,9 @@ AppDatabase AppDatabase::create(const std::vector<GameRegistration>& games, cons
         noteStoreNotice(StoreNotice::statisticsSetAside);
     };
     auto queue = openStoreFileOrLater(path, migrator, options, loggerFor(LogCategory::appDatabase), store);
-    if (!queue)
-        return AppDatabase{};
-    return AppDatabase{queue, {}};
+    AppDatabase database;
+    database.dbQueue = std::move(queue);
+    return database;
 }
 
 AppDatabase AppDatabase::inMemory(const std::vector<GameRegistration>& games) {
@@ -117,13 +117,37 @@ AppDatabase AppDatabase::inMemory(const std::vector<GameRegistration>& games) {
     // An empty database that our own migrations cannot bring up to date is a programming error.
     if (auto problem = migrate(*queue, migrator))
         fatalError(problem->message);
-    return AppDatabase{queue, {}};
+    AppDatabase database;
+    database.dbQueue = std::move(queue);
+    return database;
+}
+
+AppDatabase AppDatabase::forGame(SessionType screensGame) const {
+    AppDatabase copy = *this;
+    copy.game = screensGame;
+    return copy;
+}
+
+AppDatabase AppDatabase::countingFailures() const {
+    AppDatabase copy = *this;
+    copy.failedWrites = std::make_shared<std::atomic<std::uint64_t>>(0);
+    return copy;
+}
+
+std::uint64_t AppDatabase::failedWritesCounted() const {
+    return failedWrites ? failedWrites->load() : 0;
+}
+
+bool AppDatabase::takeUnrecordedResult() const {
+    return game && unrecordedResults->takeUntold(*game);
 }
 
 void AppDatabase::reportWriteFailure(const std::string& failureLine, const std::exception& error) const {
     loggerFor(LogCategory::statistics).error(failureLine + " (" + error.what() + ")");
     if (isMalformedStore(error) && dbQueue && dbQueue->path() != ":memory:")
         markStoreDamaged(dbQueue->path());
+    if (failedWrites)
+        ++*failedWrites;
     writeFailures.send(failureLine);
 }
 

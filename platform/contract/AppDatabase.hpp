@@ -4,7 +4,10 @@
 #include "host/sql/DatabaseQueue.hpp"
 #include "host/reactive/PassthroughSubject.hpp"
 #include "platform/contract/StoreFiles.hpp"
+#include "platform/contract/UnrecordedResults.hpp"
+#include "platform/foundation/SessionType.hpp"
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <exception>
@@ -28,8 +31,25 @@ struct AppDatabase {
     // Announces every write that did not land, with its failure line ("could not save the
     // match" ...), so that the interface can tell the player. Shared by copies.
     host::PassthroughSubject<std::string> writeFailures;
+    // The matches whose results could not be recorded, for their statistics pages. Shared by copies.
+    std::shared_ptr<UnrecordedResults> unrecordedResults = std::make_shared<UnrecordedResults>();
+    // The game whose screens read this copy (see forGame); none for a copy of no game.
+    std::optional<SessionType> game;
+    // Counts the failed writes made through this copy and the copies made of it, for a writer
+    // that must know whether its own writes landed (see countingFailures); null otherwise.
+    std::shared_ptr<std::atomic<std::uint64_t>> failedWrites;
 
     bool hasConnection() const { return dbQueue != nullptr; }
+
+    // A copy for the screens of one game.
+    AppDatabase forGame(SessionType screensGame) const;
+    // A copy, and the copies made of it, whose failed writes are counted apart from all others.
+    AppDatabase countingFailures() const;
+    // The failed writes counted so far (0 for a copy that does not count them).
+    std::uint64_t failedWritesCounted() const;
+    // For the statistics page of this copy's game: whether a result of the game could not be
+    // recorded and has not been told yet; true once for it.
+    bool takeUnrecordedResult() const;
 
     // One game's migrations, registered on the shared migrator. Identifiers must be unique
     // across all games.
@@ -81,8 +101,8 @@ struct AppDatabase {
     // The writers' counterpart: one write access, which lands whole or not at all. Answers
     // whether it landed; without a connection nothing is written and nothing logged. A failed
     // write is an error-level line (then `onFailure` runs); one that failed because the file is
-    // malformed marks the file, so that the next start sets it aside and makes a new one; and
-    // `writeFailures` hears of it.
+    // malformed marks the file, so that the next start sets it aside and makes a new one; it is
+    // counted where this copy counts failures; and `writeFailures` hears of it.
     template <typename Body, typename OnFailure> bool writeOr(Body&& body, OnFailure&& onFailure) const {
         return tryWrite(std::forward<Body>(body), "a statistics write failed",
                         std::forward<OnFailure>(onFailure));

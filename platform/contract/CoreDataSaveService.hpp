@@ -83,7 +83,8 @@ public:
             SavedSessionDTO row = SavedSessionDTO::from(session);
             logMessage("Saving session " + session.label + " with UUID " + session.id,
                        LogCategory::sessionCache);
-            const std::string saved = "Successfully saved " + Game::metaData().title.key +
+            // The title as the player reads it, resolved here: the writer's thread shows nothing.
+            const std::string saved = "Successfully saved " + Game::metaData().title.description() +
                                       " session for save slot " + slot.description();
             CoreDataSessionCache::writer().async([this, row = std::move(row), saved] {
                 try {

@@ -18,7 +18,8 @@ namespace platform {
 // change since the last save; `store` writes at once. Nothing pending, nothing waits: a still
 // table is not woken every second to find nothing to save. Writes go through one
 // first-in-first-out writer, so they land in the order they were asked for, and each outlives
-// the queue.
+// the queue. A save whose writes fail leaves the match among the database's unrecorded results
+// until a later save of it lands.
 template <typename Game>
 class DatabaseSaveQueue : public std::enable_shared_from_this<DatabaseSaveQueue<Game>> {
 public:
@@ -65,16 +66,26 @@ public:
             std::lock_guard lock(mutex_);
             lastUnsavedItem_.reset();
         }
-        writer_->add([element = std::move(element), database = database_]() -> host::Task<void> {
-            logMessage("storing statistics", LogCategory::statistics);
-            try {
-                co_await Game::GameStatisticsType::updateStatistics(element.gameState, element.config,
-                                                                    element.playerSlotTypes, database);
-            } catch (const std::exception& e) {
-                loggerFor(LogCategory::statistics)
-                    .error(std::string("storing statistics failed: ") + e.what());
-            }
-        });
+        writer_->add(
+            [element = std::move(element), database = database_, match = match_]() -> host::Task<void> {
+                logMessage("storing statistics", LogCategory::statistics);
+                const auto failedBefore = database.failedWritesCounted();
+                bool landed = true;
+                try {
+                    co_await Game::GameStatisticsType::updateStatistics(element.gameState, element.config,
+                                                                        element.playerSlotTypes, database);
+                } catch (const std::exception& e) {
+                    loggerFor(LogCategory::statistics)
+                        .error(std::string("storing statistics failed: ") + e.what());
+                    landed = false;
+                }
+                // Each save holds the match's whole state: the latest one decides whether the
+                // statistics leave this match out.
+                if (landed && database.failedWritesCounted() == failedBefore)
+                    database.unrecordedResults->saveLanded(Game::sessionType, match);
+                else
+                    database.unrecordedResults->saveFailed(Game::sessionType, match);
+            });
     }
 
     bool hasPending() const {
@@ -85,8 +96,9 @@ public:
     const AppDatabase& database() const { return database_; }
 
 private:
+    // The writes of this queue count their failures apart, so that each save knows whether it landed.
     explicit DatabaseSaveQueue(AppDatabase database)
-        : database_(std::move(database)),
+        : database_(database.countingFailures()), match_(UnrecordedResults::nextMatch()),
           writer_(std::make_shared<host::AsyncJobQueue>(host::RunOn::workerPool)) {}
 
     static constexpr double saveDelaySeconds = 1.0;
@@ -97,6 +109,8 @@ private:
     }
 
     AppDatabase database_;
+    // This match among the results the statistics could not record.
+    std::uint64_t match_;
     std::shared_ptr<host::AsyncJobQueue> writer_;
     mutable std::mutex mutex_;
     std::optional<SaveElement> lastUnsavedItem_;

@@ -5,6 +5,8 @@
 #include "platform/contract/StoreFileOrMemory.hpp"
 #include "platform/foundation/Logging.hpp"
 
+#include <cstdio>
+
 namespace platform {
 
 std::filesystem::path ConfigurationDatabase::path() {
@@ -32,6 +34,11 @@ host::JsonOptions ConfigurationDatabase::jsonOptions() {
     options.sortedKeys = true;
     options.dateCoding = host::DateCoding::millisecondsSince1970;
     return options;
+}
+
+void ConfigurationDatabase::tell(const std::string& line) {
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
 }
 
 std::shared_ptr<host::DatabaseQueue> ConfigurationDatabase::open(const StoreOpenOptions& options) {

@@ -31,11 +31,13 @@ struct ConfigurationDatabase {
     static void defineTable(host::Database& db, const std::string& table, const std::string& payloadColumn);
     // The JSON form of stored values: sorted keys, Base64 data, dates in milliseconds since 1970.
     static host::JsonOptions jsonOptions();
+    // A load or save that failed is one line on the standard output, outside the log's categories.
+    static void tell(const std::string& line);
 };
 
 // Remembers each game's last chosen configuration and seating between runs, one row per
 // game and table, keyed by the game's persistedDataKey. Never fails towards its callers:
-// a failure is logged and the game's default (or the earlier row) stands.
+// a failure is a line on the standard output and the game's default (or the earlier row) stands.
 template <typename Game> class SQLConfigurationService {
 public:
     using Configuration = typename Game::ConfigurationType;
@@ -128,7 +130,7 @@ private:
         // Table and column names are our own constants; the values are bound.
         db.execute("INSERT INTO " + table + " (game, " + column + ") VALUES (?, ?)", {key(), json});
     }
-    static void logError(const std::string& line) { loggerFor(LogCategory::appDatabase).error(line); }
+    static void logError(const std::string& line) { ConfigurationDatabase::tell(line); }
 
     std::shared_ptr<host::DatabaseQueue> databaseQueue_;
 };

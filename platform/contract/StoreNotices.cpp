@@ -50,6 +50,13 @@ void onStoreNotice(std::function<void()> listener) {
     all.listener = std::move(listener);
 }
 
+void forgetStoreNotices() {
+    auto& all = notices();
+    const std::lock_guard lock(all.mutex);
+    all.noted.clear();
+    all.told.clear();
+}
+
 std::string storeNoticeKey(StoreNotice notice) {
     constexpr CaseTable<StoreNotice, const char*, 5> keys{
         {"Menu.StoreNotice.StatisticsSetAside", "Menu.StoreNotice.GameServiceSetAside",

@@ -24,6 +24,8 @@ std::vector<StoreNotice> takeStoreNotices();
 // Runs after each notice noted from now on, on the thread that noted it; replaces the one before
 // (null for none).
 void onStoreNotice(std::function<void()> listener);
+// Forgets what was noted and told, as at the start of a run (tests).
+void forgetStoreNotices();
 // The string key of the notice's line.
 std::string storeNoticeKey(StoreNotice notice);
 

@@ -51,7 +51,8 @@ std::string QFLocale::currentLanguageCode() {
             return *code;
         }
     }
-    logMessage("The locale names no language; using en", LogCategory::spam);
+    // The locale comes from outside (LANG=C names no language): said, and English serves.
+    logMessage("Failed to figure out current languageCode; using en", LogCategory::spam);
     return "en";
 }
 

@@ -14,8 +14,9 @@
 namespace platform {
 
 // What every 2D screen of a running match may use: the match's analytics, its configuration,
-// the statistics database, the state of the match as creation data, and the one-way channel to
-// the session. Built once per match by the runner scene; constant afterwards.
+// the statistics database (a copy of this game's, see AppDatabase::forGame), the state of the match as
+// creation data, and the one-way channel to the session. Built once per match by the runner scene; constant
+// afterwards.
 template <typename Game> class InGameUIDependencies {
 public:
     using Event = InGameUiEvent<Game>;
@@ -26,8 +27,8 @@ public:
                          typename Game::ConfigurationType gameConfiguration, AppDatabase appDatabase,
                          Serialize serialize)
         : analytics(std::move(analytics)), sendEvent(std::move(sendEvent)),
-          gameConfiguration(std::move(gameConfiguration)), appDatabase(std::move(appDatabase)),
-          serialize(std::move(serialize)) {}
+          gameConfiguration(std::move(gameConfiguration)),
+          appDatabase(appDatabase.forGame(Game::sessionType)), serialize(std::move(serialize)) {}
 
     // A bundle of its own for screens shown without a match (a picture of a page, a test): a
     // single-player match of the default configuration reported to a service that only logs,

@@ -6,6 +6,7 @@
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
 #include "uicomponents/menus/StatisticsPanel.hpp"
+#include "uicomponents/menus/UnrecordedResultNotice.hpp"
 
 #include <memory>
 
@@ -61,6 +62,7 @@ View DifficultyStatisticsPage(View icon, DifficultyStatisticsContent content, st
     auto shared = std::make_shared<const DifficultyStatisticsContent>(std::move(content));
     std::vector<View> sections{
         textStyle(QFText(QFString::localized(shared->titleKey)), TextStyle::title),
+        UnrecordedResultNotice(shared->database),
         BaseStatsView(onWorker([shared] { return shared->totalsHeader(); }),
                       onWorker([shared] { return shared->totals(); })),
     };

@@ -2,6 +2,7 @@
 
 #include "host/ui/View.hpp"
 #include "platform/contract/AiConfiguration.hpp"
+#include "platform/contract/AppDatabase.hpp"
 #include "uicomponents/LabelData.hpp"
 
 #include <cstdint>
@@ -29,15 +30,17 @@ const char* difficultyTitleKey(const platform::EmberwickAIConfiguration& difficu
 // difficulty, the matches against it. Each reader blocks on the database.
 struct DifficultyStatisticsContent {
     const char* titleKey = "";
+    // The game's statistics, for the line that tells of a result it could not record.
+    platform::AppDatabase database;
     std::function<StatisticsRows::Rows()> totalsHeader;
     std::function<StatisticsRows::Rows()> totals;
     std::function<StatisticsRows::Rows(const platform::EmberwickAIConfiguration&)> difficultyHeader;
     std::function<StatisticsRows::Rows(const platform::EmberwickAIConfiguration&)> difficulty;
 };
 
-// The lifetime statistics in a bottom panel over the table: the title, the totals, and a
-// fold-out per bot difficulty, each block read afresh on a worker every time it appears. The
-// panel's close chevron calls `close`.
+// The lifetime statistics in a bottom panel over the table: the title, the line that tells of a
+// result not recorded (UnrecordedResultNotice), the totals, and a fold-out per bot difficulty, each block
+// read afresh on a worker every time it appears. The panel's close chevron calls `close`.
 host::ui::View DifficultyStatisticsPage(host::ui::View icon, DifficultyStatisticsContent content,
                                         std::function<void()> close, std::string accessibilityIdentifier);
 

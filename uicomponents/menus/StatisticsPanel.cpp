@@ -38,8 +38,8 @@ View scrollingStatisticsPanel(View icon, View content, double maxHeight, std::fu
 
 View statisticsPanel(View icon, StatsBuilder header, StatsBuilder all, std::function<void()> close,
                      const std::string& identifier) {
-    return scrollingStatisticsPanel(std::move(icon), BaseStatsView(std::move(header), std::move(all)), 800,
-                                    std::move(close), identifier);
+    return scrollingStatisticsPanel(std::move(icon), BaseStatsView(std::move(header), std::move(all)),
+                                    statisticsPanelHeight, std::move(close), identifier);
 }
 
 } // namespace ui

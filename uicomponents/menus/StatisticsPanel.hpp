@@ -47,9 +47,12 @@ template <typename Stack> std::function<void()> poppingPage(const std::shared_pt
 host::ui::View scrollingStatisticsPanel(host::ui::View icon, host::ui::View content, double maxHeight,
                                         std::function<void()> close, const std::string& identifier);
 
+// The most a game's lifetime statistics scroll in, in points.
+inline constexpr double statisticsPanelHeight = 800;
+
 // A game's lifetime statistics over the table: a scrolling statistics panel of the header rows
 // and then the full list (`BaseStatsView`, read afresh each time it appears), scrolling in at
-// most 800 points.
+// most statisticsPanelHeight.
 host::ui::View statisticsPanel(host::ui::View icon, StatsBuilder header, StatsBuilder all,
                                std::function<void()> close, const std::string& identifier);
 

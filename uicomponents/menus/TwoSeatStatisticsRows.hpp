@@ -73,6 +73,7 @@ template <typename GameStatistics> struct TwoSeatStatisticsRows {
     DifficultyStatisticsContent content(const char* titleKey, platform::AppDatabase database) const {
         DifficultyStatisticsContent content;
         content.titleKey = titleKey;
+        content.database = database;
         const TwoSeatStatisticsRows self = *this;
         content.totalsHeader = [self, database] {
             return self.totalsHeader(database);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace backgammon {
 
@@ -134,6 +135,12 @@ struct BackgammonToPosition {
     BackgammonBoardPosition point = BackgammonBoardPosition::point1; // board
     BackgammonColor color = BackgammonColor::light;                  // nest
     friend bool operator==(const BackgammonToPosition&, const BackgammonToPosition&) = default;
+};
+
+// A place a piece can be moved to: a point or a nest. No coded form.
+struct BackgammonPositionType {
+    std::variant<BackgammonBoardPosition, BackgammonNestPosition> value;
+    friend bool operator==(const BackgammonPositionType&, const BackgammonPositionType&) = default;
 };
 
 // Coded forms. A point is its raw value 0 to 23; stack indexes lie in 0 to 14 (a stack holds at

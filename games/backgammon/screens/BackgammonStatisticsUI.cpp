@@ -11,6 +11,7 @@
 #include "uicomponents/Theme.hpp"
 #include "uicomponents/menus/InGameOverlayManager.hpp"
 #include "uicomponents/menus/StatisticsPanel.hpp"
+#include "uicomponents/menus/UnrecordedResultNotice.hpp"
 
 namespace backgammon {
 
@@ -92,7 +93,7 @@ View BackgammonStatisticsUI(platform::AppDatabase database, std::shared_ptr<Back
     View content =
         VStack(HorizontalAlignment::center, 15,
                {ui::textStyle(ui::QFText(loc::QFString::Games::BackgammonTitle()), ui::TextStyle::title),
-                ui::BaseStatsView(header, list)});
+                ui::UnrecordedResultNotice(database), ui::BaseStatsView(header, list)});
     FrameBounds bounds;
     bounds.maxHeight = 800;
     auto dismiss = ui::poppingPage(navigation);

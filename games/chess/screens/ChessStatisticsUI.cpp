@@ -8,6 +8,7 @@
 #include "uicomponents/Panels.hpp"
 #include "uicomponents/StatsViews.hpp"
 #include "uicomponents/menus/InGameOverlayManager.hpp"
+#include "uicomponents/menus/UnrecordedResultNotice.hpp"
 
 #include <memory>
 
@@ -130,7 +131,9 @@ View ChessStatisticsUI(platform::AppDatabase database, std::function<void()> dis
     ui::StatsBuilder table = [figures] {
         return tableRowsOf(figures);
     };
-    View content = ScrollView(ui::BaseStatsView(std::move(header), std::move(table)));
+    View content = ScrollView(VStack(
+        HorizontalAlignment::center, 0,
+        {ui::UnrecordedResultNotice(database), ui::BaseStatsView(std::move(header), std::move(table))}));
     FrameBounds bounds;
     bounds.maxHeight = 800;
     return ui::raiseOverlayLayerOrder(

@@ -295,6 +295,8 @@ void HeartsDatabaseStatistics::updateDatabase(const platform::AppDatabase& datab
         log("created new match record in database");
     } catch (const std::exception& error) {
         log("failed creating match with id: " + id + ": " + error.what());
+        // Told like every other game's failed write: on the table and on the statistics page.
+        database.reportWriteFailure("a statistics write failed", error);
     }
     const std::string created = host::formatSqlDate(creationDate);
     database.writeOr(

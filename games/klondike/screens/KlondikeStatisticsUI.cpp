@@ -13,6 +13,7 @@
 #include "uicomponents/Theme.hpp"
 #include "uicomponents/menus/InGameOverlayManager.hpp"
 #include "uicomponents/menus/StatisticsPanel.hpp"
+#include "uicomponents/menus/UnrecordedResultNotice.hpp"
 
 namespace klondike {
 
@@ -68,9 +69,11 @@ View KlondikeDailyStatisticsView(platform::AppDatabase appDatabase) {
 
 View KlondikeStatisticsUI(KlondikeStatisticsPath path, std::shared_ptr<KlondikePageStack> navigation,
                           platform::AppDatabase appDatabase) {
-    View statistics = path == KlondikeStatisticsPath::daily
-                          ? KlondikeDailyStatisticsView(std::move(appDatabase))
-                          : KlondikeCustomStatisticsView(std::move(appDatabase));
+    View notice = ui::UnrecordedResultNotice(appDatabase);
+    View statistics = VStack(HorizontalAlignment::center, 0,
+                             {std::move(notice), path == KlondikeStatisticsPath::daily
+                                                     ? KlondikeDailyStatisticsView(std::move(appDatabase))
+                                                     : KlondikeCustomStatisticsView(std::move(appDatabase))});
     FrameBounds limit;
     limit.maxHeight = 800;
     View content = ScrollView(std::move(statistics), Axis::vertical, true).frame(limit);

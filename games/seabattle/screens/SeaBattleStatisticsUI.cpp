@@ -10,6 +10,7 @@
 #include "uicomponents/Theme.hpp"
 #include "uicomponents/menus/InGameOverlayManager.hpp"
 #include "uicomponents/menus/StatisticsPanel.hpp"
+#include "uicomponents/menus/UnrecordedResultNotice.hpp"
 
 namespace seabattle {
 
@@ -104,6 +105,7 @@ View SeaBattleStatisticsUI::body() const {
     View content =
         VStack(HorizontalAlignment::center, 15,
                {ui::textStyle(ui::QFText(loc::QFString::Games::SeaBattleTitle()), ui::TextStyle::title),
+                ui::UnrecordedResultNotice(database),
                 ui::BaseStatsView([database] { return totalHeaderRows(database); },
                                   [database] { return totalRows(database); }),
                 difficultyFoldout("Game.Difficulty.Easy", database, EmberwickAIConfiguration::easy()),

@@ -17,6 +17,7 @@
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
 #include "uicomponents/menus/InGameOverlayManager.hpp"
+#include "uicomponents/menus/UnrecordedResultNotice.hpp"
 
 #include <algorithm>
 
@@ -127,6 +128,7 @@ View WordGameStatisticsUI(platform::AppDatabase database, Language language,
         auto figures = ctx.state(std::optional<WordGameStatisticsFigures>{});
         std::vector<View> sections{
             ui::textStyle(ui::QFText(loc::QFString::Games::WordGameTitle()), ui::TextStyle::title),
+            ui::UnrecordedResultNotice(database),
             ui::textStyle(Text("Stats"), ui::TextStyle::statsTitle),
         };
         const WordGameStatisticsFigures shown = figures->value_or(WordGameStatisticsFigures{});

@@ -3,6 +3,7 @@
 #include "platform/contract/tests/TempHome.hpp"
 #include "platform/contract/tests/TestGame.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -78,9 +79,10 @@ TEST(SQLConfigurationService, UndecodableRowGivesTheDefaultAndIsReplacedOnSave) 
         db.execute("INSERT INTO storedConfig (game, data) VALUES (?, ?)", {"testGame", R"({"seats":"two"})"});
     });
     {
-        host::ScopedLogCapture capture;
+        ::testing::internal::CaptureStdout();
         EXPECT_EQ(store.loadConfiguration(), TestGame::defaultConfiguration());
-        EXPECT_TRUE(capture.contains("error when loading config: typeMismatch at seats"));
+        EXPECT_THAT(::testing::internal::GetCapturedStdout(),
+                    ::testing::HasSubstr("error when loading config: typeMismatch at seats"));
     }
     store.saveConfiguration(TestGame::defaultConfiguration());
     EXPECT_EQ(rows(store, "storedConfig"), 1);
@@ -95,9 +97,10 @@ TEST(SQLConfigurationService, UnencodableConfigurationKeepsTheEarlierRow) {
     TestConfiguration bad;
     bad.speed = std::numeric_limits<double>::infinity();
     {
-        host::ScopedLogCapture capture;
+        ::testing::internal::CaptureStdout();
         store.saveConfiguration(bad);
-        EXPECT_TRUE(capture.contains("error when saving configuration: invalidValue at speed"));
+        EXPECT_THAT(::testing::internal::GetCapturedStdout(),
+                    ::testing::HasSubstr("error when saving configuration: invalidValue at speed"));
     }
     EXPECT_EQ(store.loadConfiguration(), good);
 }
@@ -118,9 +121,10 @@ TEST(SQLConfigurationService, ConfigurationAndSeatingAreSavedTogetherOrNotAtAll)
     });
     TestConfiguration second;
     second.theme = "second";
-    host::ScopedLogCapture capture;
+    ::testing::internal::CaptureStdout();
     store.saveConfigurationAndPlayerSlots(second, {State::localSingleplayer(), State::localSingleplayer()});
-    EXPECT_TRUE(capture.contains("error when saving configuration and player slots: full"));
+    EXPECT_THAT(::testing::internal::GetCapturedStdout(),
+                ::testing::HasSubstr("error when saving configuration and player slots: full"));
     EXPECT_EQ(store.loadConfiguration(), first);
     EXPECT_EQ(store.loadPlayerSlots(), firstSeats);
 }

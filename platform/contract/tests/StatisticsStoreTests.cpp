@@ -267,6 +267,43 @@ TEST(DatabaseSaveQueue, NothingEnqueuedWritesNothing) {
     EXPECT_TRUE(f.themes().empty());
 }
 
+// The statistics page of a game hears once that a save of one of its matches did not land, and
+// hears nothing once a later save of that match landed; the pages of other games hear nothing.
+TEST(DatabaseSaveQueue, AMatchWhoseSaveFailedIsToldOnceOnItsGamesPage) {
+    SaveQueueFixture f;
+    f.database.dbQueue->write([](host::Database& d) {
+        d.execute("CREATE TRIGGER refuse BEFORE INSERT ON testMatches WHEN NEW.theme = 'refused' "
+                  "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END");
+    });
+    const AppDatabase page = f.database.forGame(TestGame::sessionType);
+    const AppDatabase otherGamesPage = f.database.forGame(SessionType::chess);
+    const auto saved = [&](DatabaseSaveQueue<TestGame>& queue, const std::string& match,
+                           const std::string& theme) {
+        queue.store(f.element(match, theme));
+        f.loop.runUntilSettled();
+    };
+    auto first = DatabaseSaveQueue<TestGame>::create(f.database);
+    saved(*first, "a", "landed");
+    EXPECT_FALSE(page.takeUnrecordedResult()) << "every save landed";
+
+    saved(*first, "a", "refused");
+    EXPECT_FALSE(otherGamesPage.takeUnrecordedResult());
+    EXPECT_TRUE(page.takeUnrecordedResult());
+    EXPECT_FALSE(page.takeUnrecordedResult()) << "told once";
+
+    saved(*first, "a", "refused");
+    EXPECT_FALSE(page.takeUnrecordedResult()) << "the same match, already told";
+    saved(*first, "a", "landed again");
+    auto second = DatabaseSaveQueue<TestGame>::create(f.database);
+    saved(*second, "b", "refused");
+    EXPECT_TRUE(page.takeUnrecordedResult()) << "another match left out";
+    saved(*second, "b", "landed");
+    saved(*first, "a", "refused");
+    saved(*first, "a", "landed");
+    EXPECT_FALSE(page.takeUnrecordedResult()) << "both matches recorded in the end";
+    EXPECT_EQ(f.themes(), (std::vector<std::string>{"a:landed", "b:landed"}));
+}
+
 // A game whose only binding used here is its persisted record.
 struct Progress {
     std::vector<std::string> played;

@@ -13,6 +13,7 @@
 #include "platform/contract/SQLConfigurationService.hpp"
 #include "platform/contract/StoreFileOrMemory.hpp"
 #include "platform/contract/StoreFiles.hpp"
+#include "platform/contract/StoreNotices.hpp"
 #include "platform/contract/tests/TempHome.hpp"
 #include "platform/contract/tests/TestGame.hpp"
 
@@ -222,6 +223,8 @@ struct StoreUnderTrial {
     std::function<bool(const StoreOpenOptions&)> opensOnFile;
     std::function<void()> writeMarker;
     std::function<bool()> hasMarker;
+    // What the game list tells of its file set aside (the menu tells of saved sessions itself).
+    std::vector<StoreNotice> toldWhenSetAside;
 };
 
 std::vector<StoreUnderTrial> storesUnderTrial() {
@@ -229,7 +232,9 @@ std::vector<StoreUnderTrial> storesUnderTrial() {
         return queue && queue->path() != ":memory:";
     };
     return {
-        {"statistics", statisticsFile, "testMatches",
+        {"statistics",
+         statisticsFile,
+         "testMatches",
          [](const StoreOpenOptions& options) {
              const auto database = AppDatabase::create(games(), options);
              return database.hasConnection() && database.dbQueue->isOpen();
@@ -242,18 +247,22 @@ std::vector<StoreUnderTrial> storesUnderTrial() {
          [] {
              const auto db = AppDatabase::create(games());
              return db.hasConnection() && db.countOrLog("count", "testMatches", "matchId = 'marker'") == 1;
-         }},
-        {"configuration", configurationFile, "storedConfig",
+         },
+         {StoreNotice::statisticsSetAside}},
+        {"configuration",
+         configurationFile,
+         "storedConfig",
          [onFile](const StoreOpenOptions& options) { return onFile(ConfigurationDatabase::open(options)); },
          [] {
              TestConfiguration marked;
              marked.theme = "marker";
              SQLConfigurationService<TestGame>().saveConfiguration(marked);
          },
-         [] {
-             return SQLConfigurationService<TestGame>().loadConfiguration().theme == "marker";
-         }},
-        {"saved sessions", sessionsFile, "SavedSessionDTO",
+         [] { return SQLConfigurationService<TestGame>().loadConfiguration().theme == "marker"; },
+         {StoreNotice::configurationSetAside}},
+        {"saved sessions",
+         sessionsFile,
+         "SavedSessionDTO",
          [](const StoreOpenOptions& options) {
              CoreDataSessionCache cache(options);
              return cache.queue().isOpen() && cache.queue().path() != ":memory:";
@@ -263,17 +272,17 @@ std::vector<StoreUnderTrial> storesUnderTrial() {
              row.id = "marker";
              CoreDataSessionCache().saveSession(row);
          },
-         [] {
-             return CoreDataSessionCache().hasSession("marker");
-         }},
-        {"game service", gameServiceFile, "localPlayer",
+         [] { return CoreDataSessionCache().hasSession("marker"); },
+         {}},
+        {"game service",
+         gameServiceFile,
+         "localPlayer",
          [](const StoreOpenOptions& options) {
              return openGameServiceStore(options)->storePath() != ":memory:";
          },
          [] { openGameServiceStore()->signIn("marker"); },
-         [] {
-             return openGameServiceStore()->localPlayer().player.alias == "marker";
-         }},
+         [] { return openGameServiceStore()->localPlayer().player.alias == "marker"; },
+         {StoreNotice::gameServiceSetAside}},
     };
 }
 
@@ -379,10 +388,13 @@ TEST(StoreTrials, EveryDamagedFileIsKeptAsideAndASecondDamageKeepsTheFirstCopy) 
                     std::ofstream(file, std::ios::app) << "second";
                 originals.push_back(bytesOf(file));
                 host::ScopedLogCapture capture;
+                forgetStoreNotices(); // each start is a run of its own
                 EXPECT_TRUE(store.opensOnFile({}));
                 EXPECT_TRUE(capture.contains("kept the old file as"));
+                EXPECT_EQ(takeStoreNotices(), store.toldWhenSetAside) << "told on screen";
                 store.writeMarker();
                 EXPECT_TRUE(store.hasMarker());
+                EXPECT_TRUE(takeStoreNotices().empty()) << "a healthy file is not told";
             }
             const auto aside = keptAside(file);
             ASSERT_EQ(aside.size(), 2u);

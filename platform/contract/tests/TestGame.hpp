@@ -214,7 +214,7 @@ TestStatistics::updateStatistics(const TestCreationData& data, const TestConfigu
     std::string kinds;
     for (const auto& seat : seats)
         kinds += (kinds.empty() ? "" : ",") + seat.analyticsName();
-    database.dbQueue->write([&](host::Database& db) {
+    database.writeOrLog("could not save the match", [&](host::Database& db) {
         db.execute("INSERT OR REPLACE INTO testMatches (matchId, seats, theme) VALUES (?, ?, ?)",
                    {data.matchId, kinds, configuration.theme});
     });

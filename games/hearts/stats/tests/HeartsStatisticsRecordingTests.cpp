@@ -126,6 +126,49 @@ TEST(HeartsStatisticsRecording, ShootingTheMoon) {
     EXPECT_FALSE(stats[0].isDone);
 }
 
+// Refuses every row written into the table from now on, as a full disk would.
+void refuseRowsOf(const platform::AppDatabase& database, const std::string& table) {
+    database.dbQueue->write([&](host::Database& db) {
+        db.execute("CREATE TRIGGER refuse BEFORE INSERT ON \"" + table +
+                   "\" BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END");
+    });
+}
+
+// Whichever step the file refuses, the failure is told as every game's failed write is (on the
+// table and on the statistics page), and the other step still lands.
+TEST(HeartsStatisticsRecording, AFailedStepIsToldAndTheOtherStepStillLands) {
+    const auto seats = occupants({"local", "ai_easy", "ai_easy", "ai_hard"});
+    HeartsScoreLedger ledger;
+    ledger.recordTraded(0, {{Rank::ace, Suit::clubs}});
+    {
+        SCOPED_TRACE("the rounds refused");
+        const auto database = heartsDatabase();
+        refuseRowsOf(database, "heartsRounds");
+        std::vector<std::string> told;
+        auto subscription =
+            database.writeFailures.sink([&](const std::string& line) { told.push_back(line); });
+        HeartsDatabaseStatistics::recordMatch(running(ledger), seats, database);
+        EXPECT_EQ(told.size(), 1u);
+        EXPECT_EQ(countRows(database, "SELECT COUNT(*) AS n FROM heartsMatches"), 1);
+        EXPECT_EQ(countRows(database, "SELECT COUNT(*) AS n FROM heartsRounds"), 0);
+    }
+    {
+        SCOPED_TRACE("the match refused once it was recorded");
+        const auto database = heartsDatabase();
+        HeartsDatabaseStatistics::recordMatch(running(ledger), seats, database);
+        refuseRowsOf(database, "heartsMatches");
+        std::vector<std::string> told;
+        auto subscription =
+            database.writeFailures.sink([&](const std::string& line) { told.push_back(line); });
+        HeartsScoreLedger later = ledger;
+        later.finishRound();
+        later.recordTraded(1, {{Rank::two, Suit::clubs}});
+        HeartsDatabaseStatistics::recordMatch(running(later), seats, database);
+        EXPECT_EQ(told.size(), 1u);
+        EXPECT_EQ(countRows(database, "SELECT COUNT(*) AS n FROM heartsRounds"), 8) << "the new round landed";
+    }
+}
+
 TEST(HeartsStatisticsRecording, WithoutADatabaseNothingIsWritten) {
     host::ScopedLogCapture capture;
     HeartsDatabaseStatistics::recordMatch(running(HeartsScoreLedger()), occupants({"local"}),
