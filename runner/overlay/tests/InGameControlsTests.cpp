@@ -146,39 +146,52 @@ TEST_F(ControlsFixture, EveryTitleOfTheBarReadsAtElevenPixelsAndOneSize) {
         const char* language;
     };
     const host::Rgba table = host::Rgba::hex(0x5A4030);
+    auto wide = [](View button) {
+        return button.frame(unboundedFrame());
+    };
+    // Backgammon's bar, and the bar of chess and checkers with its statistics button in the menus' look.
+    auto bars = [wide] {
+        return std::vector<std::vector<View>>{
+            {wide(ui::inGameBarButton(
+                 loc::QFString::Backgammon::Button::AutoBearoff(), ui::RoundButtonIcon::bearOff, [] {},
+                 "bar.bearOff")),
+             wide(ui::statisticsBarButton([] {}, "bar.statistics")),
+             wide(ui::inGameBarButton(
+                 loc::QFString::Menu::Undo(), ui::RoundButtonIcon::undo, [] {}, "bar.undo")),
+             ui::InGameOptionsButton([] {})},
+            {ui::InGameOptionsButton([] {}), ui::menuLookStatisticsBarButton([] {}, "bar.statistics")}};
+    };
+    const std::vector<std::vector<const char*>> titles{
+        {"bar.bearOff", "bar.statistics", "bar.undo", "ingame.more"}, {"ingame.more", "bar.statistics"}};
     for (const Case& c : {Case{{1280, 800}, "en"}, Case{{1280, 800}, "de"}, Case{{640, 800}, "de"}}) {
-        const std::string name = std::to_string(static_cast<int>(c.window.width)) + "-" + c.language;
-        SCOPED_TRACE(name);
         ::setenv("PLAYDEN_LOCALE", c.language, 1);
-        auto wide = [](View button) {
-            return button.frame(unboundedFrame());
-        };
-        std::vector<View> buttons{
-            wide(ui::inGameBarButton(
-                loc::QFString::Backgammon::Button::AutoBearoff(), ui::RoundButtonIcon::bearOff, [] {},
-                "bar.bearOff")),
-            wide(ui::statisticsBarButton([] {}, "bar.statistics")),
-            wide(ui::inGameBarButton(
-                loc::QFString::Menu::Undo(), ui::RoundButtonIcon::undo, [] {}, "bar.undo")),
-            ui::InGameOptionsButton([] {})};
-        ViewHost host(HomeAndBar(std::move(buttons), [] {}), c.window);
-        settle(host);
-        host::ui::testing::keepPicture(host, "bar-" + name + ".png");
-        std::vector<float> heights;
-        for (const char* id : {"bar.bearOff", "bar.statistics", "bar.undo", "ingame.more"}) {
-            const auto button = host.frameOf(id);
-            ASSERT_TRUE(button) << id;
-            // The title stands under the 50-point icon.
-            const host::Rect title{button->x - 10, button->y + 52, button->width + 20, button->height - 52};
-            const auto drawn =
-                legibility::measureDrawnLayerText(host.layer(), title, legibility::lightInk(), table);
-            ASSERT_TRUE(drawn) << id;
-            EXPECT_GE(drawn->heightPixels, legibility::minimumTextPixels) << id;
-            heights.push_back(drawn->heightPixels);
+        auto barButtons = bars();
+        for (std::size_t bar = 0; bar < barButtons.size(); ++bar) {
+            const std::string name = std::to_string(static_cast<int>(c.window.width)) + "-" + c.language +
+                                     "-" + std::to_string(bar);
+            SCOPED_TRACE(name);
+            ViewHost host(HomeAndBar(std::move(barButtons[bar]), [] {}), c.window);
+            settle(host);
+            host::ui::testing::keepPicture(host, "bar-" + name + ".png");
+            std::vector<float> heights;
+            for (const char* id : titles[bar]) {
+                const auto button = host.frameOf(id);
+                ASSERT_TRUE(button) << id;
+                // The title stands under the icon: inside a round button's frame under its 50-point
+                // picture, below the frame of the menus' 36-point one.
+                const bool titleInside = button->height > 60;
+                const host::Rect title =
+                    titleInside ? host::Rect{button->x, button->y + 52, button->width, button->height - 52}
+                                : host::Rect{button->x - 30, button->maxY() + 2, button->width + 60, 48};
+                const auto drawn =
+                    legibility::measureDrawnLayerText(host.layer(), title, legibility::lightInk(), table);
+                ASSERT_TRUE(drawn) << id;
+                EXPECT_GE(drawn->heightPixels, legibility::minimumTextPixels) << id;
+                heights.push_back(drawn->heightPixels);
+            }
+            const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
+            EXPECT_LE(*high - *low, 1.0f) << "from " << *low << " to " << *high;
         }
-        const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
-        EXPECT_LE(*high - *low, 1.0f) << "bear-off " << heights[0] << ", statistics " << heights[1]
-                                      << ", undo " << heights[2] << ", more " << heights[3];
     }
     ::unsetenv("PLAYDEN_LOCALE");
 }
