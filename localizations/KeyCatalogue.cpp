@@ -624,6 +624,7 @@ const std::vector<KeyInfo> catalogue = {
     {"Menu.Settings.VirtualEnvironment.ARDisclaimer.Text", {}},
     {"Menu.StoreNotice.ConfigurationSetAside", {}},
     {"Menu.StoreNotice.GameServiceSetAside", {}},
+    {"Menu.StoreNotice.SavedPuzzleRebuilt", {}},
     {"Menu.StoreNotice.StartWriteFailed", {}},
     {"Menu.StoreNotice.StatisticsSetAside", {}},
     {"Menu.StoreNotice.Title", {}},

@@ -950,6 +950,7 @@ namespace Menu {
     namespace StoreNotice {
         inline ::platform::QFString ConfigurationSetAside() { return ::platform::QFString::localized("Menu.StoreNotice.ConfigurationSetAside"); }
         inline ::platform::QFString GameServiceSetAside() { return ::platform::QFString::localized("Menu.StoreNotice.GameServiceSetAside"); }
+        inline ::platform::QFString SavedPuzzleRebuilt() { return ::platform::QFString::localized("Menu.StoreNotice.SavedPuzzleRebuilt"); }
         inline ::platform::QFString StartWriteFailed() { return ::platform::QFString::localized("Menu.StoreNotice.StartWriteFailed"); }
         inline ::platform::QFString StatisticsSetAside() { return ::platform::QFString::localized("Menu.StoreNotice.StatisticsSetAside"); }
         inline ::platform::QFString Title() { return ::platform::QFString::localized("Menu.StoreNotice.Title"); }

@@ -3,6 +3,7 @@
 #include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/QFString.hpp"
 #include "uicomponents/RoomBackdrop.hpp"
+#include "uicomponents/TextStyle.hpp"
 
 #include <filesystem>
 
@@ -47,36 +48,35 @@ View SimpleGameRunnerLoaderCurtain() {
 View SimpleGameRunnerLoaderView(std::shared_ptr<platform::NetworkParticipantDatabase> participants,
                                 std::vector<platform::NetworkPlayer> playersToLoad,
                                 std::function<void()> back, std::optional<SessionLoadError> failure) {
-    return Component(
-        "SimpleGameRunnerLoaderView", [participants, playersToLoad, back, failure](Context& ctx) {
-            auto participantsAndLoading = ctx.state(participants->currentParticipantsAndLoaded());
-            ctx.onReceive(participants->participantsAndLoadedPublisher(),
-                          [participantsAndLoading](const platform::NetworkParticipantDatabase::List& list) {
-                              participantsAndLoading.set(list);
-                          });
-            auto text = Text(loc::QFString::Menu::Loading().description())
-                            .font(host::Font::named("NotoSerif-Bold", 30))
-                            .textCaseUppercase()
-                            .foregroundStyle(host::Rgba::white())
-                            .shadow(host::Rgba::black(), 3, 0, 3)
-                            .multilineTextAlignment(host::TextAlignment::center)
-                            .padding(Edges(Edge::bottom), 110);
-            View message = text;
-            if (failure)
-                message = failureText(*failure);
-            auto column = VStack(HorizontalAlignment::center, {Spacer(), message});
-            auto row = HStack(VerticalAlignment::center, {Spacer(), column, Spacer()});
-            auto backButton = Button(loc::QFString::Menu::BackButtonLabel().description(), back)
-                                  .foregroundColor(host::Rgba::hex(0xF5ECDA))
-                                  .padding(16);
-            return VStack(HorizontalAlignment::center, {row})
-                .maxWidth()
-                .maxHeight()
-                .background(ZStack(
-                    {ui::RoomBackdrop(), Image::named(GameRunnerAssets::heroArt).resizable().scaledToFill()}))
-                .overlay(backButton, Alignment::topLeading())
-                .accessibilityIdentifier("loader");
-        });
+    return Component("SimpleGameRunnerLoaderView", [participants, playersToLoad, back,
+                                                    failure](Context& ctx) {
+        auto participantsAndLoading = ctx.state(participants->currentParticipantsAndLoaded());
+        ctx.onReceive(participants->participantsAndLoadedPublisher(),
+                      [participantsAndLoading](const platform::NetworkParticipantDatabase::List& list) {
+                          participantsAndLoading.set(list);
+                      });
+        auto text = ui::textStyle(Text(loc::QFString::Menu::Loading().description()), ui::TextStyle::loading)
+                        .textCaseUppercase()
+                        .foregroundStyle(host::Rgba::white())
+                        .shadow(host::Rgba::black(), 3, 0, 3)
+                        .multilineTextAlignment(host::TextAlignment::center)
+                        .padding(Edges(Edge::bottom), 110);
+        View message = text;
+        if (failure)
+            message = failureText(*failure);
+        auto column = VStack(HorizontalAlignment::center, {Spacer(), message});
+        auto row = HStack(VerticalAlignment::center, {Spacer(), column, Spacer()});
+        auto backButton = Button(loc::QFString::Menu::BackButtonLabel().description(), back)
+                              .foregroundColor(host::Rgba::hex(0xF5ECDA))
+                              .padding(16);
+        return VStack(HorizontalAlignment::center, {row})
+            .maxWidth()
+            .maxHeight()
+            .background(ZStack(
+                {ui::RoomBackdrop(), Image::named(GameRunnerAssets::heroArt).resizable().scaledToFill()}))
+            .overlay(backButton, Alignment::topLeading())
+            .accessibilityIdentifier("loader");
+    });
 }
 
 } // namespace runner

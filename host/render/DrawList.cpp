@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <unordered_map>
 
 namespace host {
 
@@ -39,17 +41,19 @@ struct Collector {
     bool cull = true;
     bool onlyEnabled = true;
 
-    void visit(const Entity& entity, const Mat4& parentWorld) {
+    void visit(const Entity& entity, const Mat4& parentWorld, const ModelSortGroupComponent* sorted) {
         if (onlyEnabled && !entity.isEnabled())
             return;
         const Mat4 world = parentWorld * entity.transform().matrix();
+        if (const auto* own = entity.get<ModelSortGroupComponent>(); own && own->group)
+            sorted = own;
         if (entity.isModelEntity())
-            add(static_cast<const ModelEntity&>(entity), world);
+            add(static_cast<const ModelEntity&>(entity), world, sorted);
         for (const auto& child : entity.children())
-            visit(*child, world);
+            visit(*child, world, sorted);
     }
 
-    void add(const ModelEntity& entity, const Mat4& world) {
+    void add(const ModelEntity& entity, const Mat4& world, const ModelSortGroupComponent* sorted) {
         const ModelComponent* model = entity.model();
         if (model == nullptr || !model->mesh || model->materials.empty())
             return;
@@ -84,6 +88,10 @@ struct Collector {
             item.model = world;
             item.viewDepth = depth;
             item.skin = skin;
+            if (sorted) {
+                item.sortGroup = sorted->group.get();
+                item.sortOrder = sorted->order;
+            }
             list.items.push_back(item);
         }
     }
@@ -121,15 +129,41 @@ std::vector<Mat4> skinMatrices(const ModelEntity& entity) {
 
 namespace {
 
+// The depth a transparent part is sorted at: its own, or its sort group's farthest part's.
+std::unordered_map<const ModelSortGroup*, float> groupDepths(const DrawList& list) {
+    std::unordered_map<const ModelSortGroup*, float> depths;
+    for (const DrawItem& item : list.items) {
+        if (item.pass != DrawItem::Pass::transparent || item.sortGroup == nullptr)
+            continue;
+        auto [found, added] = depths.emplace(item.sortGroup, item.viewDepth);
+        if (!added)
+            found->second = std::max(found->second, item.viewDepth);
+    }
+    return depths;
+}
+
 void collect(const Scene& scene, Collector& collector) {
     for (const auto& anchor : scene.anchors())
-        collector.visit(*anchor, Mat4(1.0f));
+        collector.visit(*anchor, Mat4(1.0f), nullptr);
     DrawList& list = collector.list;
-    std::stable_sort(list.items.begin(), list.items.end(), [](const DrawItem& a, const DrawItem& b) {
+    const auto depths = groupDepths(list);
+    const auto sortDepth = [&depths](const DrawItem& item) {
+        return item.sortGroup != nullptr ? depths.at(item.sortGroup) : item.viewDepth;
+    };
+    std::stable_sort(list.items.begin(), list.items.end(), [&](const DrawItem& a, const DrawItem& b) {
         if (a.pass != b.pass)
             return a.pass < b.pass;
-        if (a.pass == DrawItem::Pass::transparent)
+        if (a.pass == DrawItem::Pass::transparent) {
+            const float da = sortDepth(a), db = sortDepth(b);
+            if (da != db)
+                return da > db;
+            // A group keeps together, in its order, then far to near.
+            if (a.sortGroup != b.sortGroup)
+                return std::less<const ModelSortGroup*>()(a.sortGroup, b.sortGroup);
+            if (a.sortOrder != b.sortOrder)
+                return a.sortOrder < b.sortOrder;
             return a.viewDepth > b.viewDepth;
+        }
         const int ka = kindOrder(*a.material), kb = kindOrder(*b.material);
         if (ka != kb)
             return ka < kb;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/scene/ModelSortGroupComponent.hpp"
 #include "host/scene/Material.hpp"
 #include "host/scene/MeshResource.hpp"
 #include "host/scene/ModelEntity.hpp"
@@ -22,10 +23,14 @@ struct DrawItem {
     Mat4 model{1.0f};
     float viewDepth = 0.0f; // distance along the view direction of the part's bounds centre
     int skin = -1;          // index into DrawList::skins, or -1
+    // The sort group the part's entity or its nearest ancestor names, and its order in it.
+    const ModelSortGroup* sortGroup = nullptr;
+    int sortOrder = 0;
 };
 
 // What one view of a scene draws, in order: occluders first (depth only), then opaque parts
-// grouped by material kind and near to far, then transparent parts far to near.
+// grouped by material kind and near to far, then transparent parts far to near, the parts of a
+// sort group together at its farthest part's depth, in their order.
 // This is the frame's CPU work, kept apart from GL so that it can be measured and tested alone.
 struct DrawList {
     std::vector<DrawItem> items;

@@ -60,9 +60,10 @@ TEST(KeyCatalogueTest, HoldsEveryKeyOnceEvenIgnoringLetterCase) {
     // word game's two cover words "WordGame.Cover.Answers" and "WordGame.Cover.Puzzles"; and
     // "Multiplayer.SessionCode.Copied" and "...NotCopied", telling whether an invitation reached
     // the clipboard; and "BrokenImage", the one key of a single segment, the article's placeholder for
-    // an image without a source.
-    EXPECT_EQ(allKeys().size(), 929u);
-    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{1, 1}, {2, 179}, {3, 550}, {4, 181}, {5, 18}}));
+    // an image without a source; and "Menu.StoreNotice.SavedPuzzleRebuilt", a day's word puzzle
+    // mended from the statistics.
+    EXPECT_EQ(allKeys().size(), 930u);
+    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{1, 1}, {2, 179}, {3, 551}, {4, 181}, {5, 18}}));
     EXPECT_EQ(lowerCaseLast, 31);
 }
 
@@ -91,7 +92,7 @@ TEST(KeyCatalogueTest, NamespacesAndKeysPerTopLevelNamespaceMatchTheCatalogue) {
         {"BrokenImage", 1},   {"Card", 5},         {"Checkers", 46},  {"Chess", 49},
         {"Demo", 1},          {"Game", 14},        {"Games", 18},     {"Hearts", 18},
         {"InAppEvent", 6},    {"Intro", 10},       {"Klondike", 44},  {"Lobby", 2},
-        {"Menu", 212},        {"Multiplayer", 68}, {"Nametag", 3},    {"News", 17},
+        {"Menu", 213},        {"Multiplayer", 68}, {"Nametag", 3},    {"News", 17},
         {"Notifications", 2}, {"Result", 9},       {"Reversi", 18},   {"Rules", 5},
         {"Scores", 14},       {"Scoresheet", 1},   {"SeaBattle", 27}, {"Startup", 1},
         {"Survey", 19},       {"Turn", 4},         {"UI", 3},         {"WinScreen", 1},

@@ -51,9 +51,10 @@ void onStoreNotice(std::function<void()> listener) {
 }
 
 std::string storeNoticeKey(StoreNotice notice) {
-    constexpr CaseTable<StoreNotice, const char*, 4> keys{
+    constexpr CaseTable<StoreNotice, const char*, 5> keys{
         {"Menu.StoreNotice.StatisticsSetAside", "Menu.StoreNotice.GameServiceSetAside",
-         "Menu.StoreNotice.ConfigurationSetAside", "Menu.StoreNotice.StartWriteFailed"},
+         "Menu.StoreNotice.ConfigurationSetAside", "Menu.StoreNotice.StartWriteFailed",
+         "Menu.StoreNotice.SavedPuzzleRebuilt"},
         3};
     return keys[notice];
 }

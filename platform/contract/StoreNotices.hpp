@@ -8,12 +8,14 @@ namespace platform {
 
 // What the stores have to tell the player, each once a run and in the player's words: a file
 // found damaged and set aside (what it held is not read any more), a write at start that did not
-// land. The stores note them from any thread; the game list tells them.
+// land, a saved game that could not be read and was mended from what the statistics hold. The
+// stores note them from any thread; the game list tells them.
 enum class StoreNotice {
     statisticsSetAside,
     gameServiceSetAside,
     configurationSetAside,
     startWriteFailed,
+    savedPuzzleRebuilt,
 };
 
 void noteStoreNotice(StoreNotice notice);

@@ -1,6 +1,7 @@
 #include "platform/ingame/PlatformNotification.hpp"
 
 #include "localizations/QFStringKeys.hpp"
+#include "platform/foundation/CollectionUtilities.hpp"
 
 namespace platform {
 
@@ -29,10 +30,8 @@ QFString PlatformNotification::text() const {
     if (const auto* due = std::get_if<reminder>(&value))
         return due->text;
     const bool joined = std::holds_alternative<playersJoined>(value);
-    const std::string separator = joined ? "," : ", ";
-    std::string list;
-    for (const auto& name : playerNames())
-        list += (list.empty() ? "" : separator) + name;
+    // Every name keeps its place in the list, an empty one too.
+    const std::string list = platform::joined(playerNames(), std::string(joined ? "," : ", "));
     return joined ? loc::QFString::Multiplayer::Notification::SomeoneHasJoined(list)
                   : loc::QFString::Multiplayer::Notification::SomeoneLeft(list);
 }

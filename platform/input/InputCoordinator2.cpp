@@ -203,6 +203,12 @@ PickupResult InputCoordinator2::pickup(const EntityPtr& entity, const InputSourc
     return result;
 }
 
+bool InputCoordinator2::scroll(const EntityPtr& entity, float steps) {
+    auto m = model(entity);
+    const auto* type = typeOf(m);
+    return type != nullptr && type->listener().scrolled(m, steps);
+}
+
 PressDownResult InputCoordinator2::pressDown(const EntityPtr& entity, const InputSource& source) {
     auto m = model(entity);
     const auto* type = typeOf(m);

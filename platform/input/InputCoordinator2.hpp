@@ -50,6 +50,8 @@ public:
     // The pointer rests over the entity (a mouse without a button held). Opens a hover session
     // when the listener answers hover; touch platforms never call it.
     HoverResult hover(const EntityPtr& entity, const InputSource& source);
+    // The wheel turned over the entity: whether its listener took it (a mouse only).
+    bool scroll(const EntityPtr& entity, float steps);
 
     // Called when a touch ends.
     void cancelAllSelectionSessions();

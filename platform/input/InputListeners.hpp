@@ -26,6 +26,13 @@ public:
         (void)entity;
         return InputHoverResult::pass();
     }
+    // The mouse wheel turned over the entity by `steps` notches (positive towards the player).
+    // True when the listener takes it; otherwise the wheel moves the camera.
+    virtual bool scrolled(const EntityPtr& entity, float steps) {
+        (void)entity;
+        (void)steps;
+        return false;
+    }
 };
 
 class PieceInputListener : public InputListener {

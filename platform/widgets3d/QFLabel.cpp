@@ -194,8 +194,9 @@ void QFLabel::produce(std::uint64_t generation) {
 std::optional<TextModelEntity> QFLabel::makeTextEntity(const host::RgbaBitmap& image,
                                                        const QFLabelStyle& style) const {
     // Shown once across the plane: a glyph at the right edge must not bleed into the left one.
-    auto texture =
-        host::TextureResource::make(image, host::TextureSemantic::color, host::TextureWrap::clampToEdge);
+    // Sampled as text is, from a sharper level than the plane's size on screen asks for.
+    auto texture = host::TextureResource::make(image, host::TextureSemantic::color,
+                                               host::TextureWrap::clampToEdge, host::crispTextMipBias);
     if (!texture)
         return std::nullopt;
     return TextModelEntity{plane(size_.x, size_.y, materialFor(style, texture)), size_.x, size_.y};

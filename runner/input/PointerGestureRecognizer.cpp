@@ -80,8 +80,13 @@ bool PointerGestureRecognizer::pointer(const host::PointerEvent& event) {
 bool PointerGestureRecognizer::scroll(const host::ScrollEvent& event) {
     if (!std::isfinite(event.dy))
         return true;
-    // The wheel turned towards the user (content scrolls down) moves the camera away.
+    // The wheel turned towards the user (content scrolls down) moves the camera away, unless
+    // the game takes it for what lies under the pointer.
     const float steps = std::clamp(-event.dy / scrollPointsPerZoomStep, -3.0f, 3.0f);
+    if (auto receiver = receiver_.lock(); receiver && !press_) {
+        if (auto entity = hitTest({event.x, event.y}); entity && receiver->scrolled(entity, steps))
+            return true;
+    }
     if (auto control = cameraControl_.lock())
         control->zoomBy(steps);
     return true;

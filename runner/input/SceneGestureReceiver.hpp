@@ -23,6 +23,13 @@ public:
     virtual void dragEnded() = 0;
     // The pointer rests over the entity without a button held (a mouse only).
     virtual void hovered(const std::shared_ptr<host::Entity>& entity) { (void)entity; }
+    // The wheel turned over the entity by `steps` notches (a mouse only): true when the game
+    // takes it, so that the camera does not zoom.
+    virtual bool scrolled(const std::shared_ptr<host::Entity>& entity, float steps) {
+        (void)entity;
+        (void)steps;
+        return false;
+    }
     // Whether a double click on the entity means something to the game; a double click on
     // anything else returns the camera to its framing.
     virtual bool isInputTarget(const std::shared_ptr<host::Entity>& entity) const {

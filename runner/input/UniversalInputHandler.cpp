@@ -175,6 +175,10 @@ void UniversalInputHandler::hovered(const EntityPtr& entity) {
         hover_ = coordinator_->hover(entity, UniversalInputSource{}).session;
 }
 
+bool UniversalInputHandler::scrolled(const EntityPtr& entity, float steps) {
+    return entity && coordinator_ && !drag_ && coordinator_->scroll(entity, steps);
+}
+
 bool UniversalInputHandler::isInputTarget(const EntityPtr& entity) const {
     return entity && coordinator_ && coordinator_->isListened(entity);
 }

@@ -50,6 +50,7 @@ public:
     void dragChanged(const host::Transform& dragTransform) override;
     void dragEnded() override;
     void hovered(const platform::EntityPtr& entity) override;
+    bool scrolled(const platform::EntityPtr& entity, float steps) override;
     bool isInputTarget(const platform::EntityPtr& entity) const override;
 
     // Every role's per-tick update: steps the dragged dice, if any.

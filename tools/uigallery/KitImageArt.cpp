@@ -293,8 +293,8 @@ void heroArt(Canvas& c, double w, double h) {
     // The cards lie to the left: the loading text sits over the middle of the lower half, and
     // depending on the window's shape anywhere from 0.3 to 0.7 of the width and 0.5 to 0.9 of
     // the height of the artwork is under it. That stretch of table stays bare.
-    card(w * 0.07, h * 0.58, "\u2665", Rgba::hex(0xB3261E));
-    card(w * 0.17, h * 0.63, "\u2660", Rgba::hex(0x1D1D1D));
+    card(w * 0.04, h * 0.58, "\u2665", Rgba::hex(0xB3261E));
+    card(w * 0.14, h * 0.63, "\u2660", Rgba::hex(0x1D1D1D));
     // The lamp: warm light in the middle, the corners in shadow.
     drawLamp(c, w, h, {.warmth = 0.28f, .height = 0.42, .reach = 0.45, .shade = 0.65f, .shadeReach = 0.72});
 }

@@ -42,8 +42,11 @@ BackgammonNameLabel::BackgammonNameLabel(const std::string& name, float maxWidth
     root_ = host::Entity::make(name);
     platform::QFLabel::Options options;
     options.maxWidth = maxWidth - 2 * namePlateMargin;
-    label_ = platform::QFLabel::initWithStyledString(platform::QFString::verbatim(" "),
-                                                     plateLabelStyle(nameRowMm), options);
+    // A name is written in capitals, as the lobby's seats, the leave banner and the win page
+    // write it.
+    platform::QFLabelStyle style = plateLabelStyle(nameRowMm);
+    style.textCasing = platform::QFLabelCasing::uppercased;
+    label_ = platform::QFLabel::initWithStyledString(platform::QFString::verbatim(" "), style, options);
     // A unit box stretched to the name's plane on every change.
     plate_ = makeLabelPlate(name + " Plate", {1.0f, 1.0f, namePlateThickness});
     plate_->setPosition({0.0f, 0.0f, -namePlateThickness});

@@ -123,10 +123,14 @@ void ChessGameInstance::tryForfeit() {
     }
     if (!controller_->isPlaying())
         return;
-    // Both seats here (one device passed between two people): the side to move gives up.
+    // Both seats here (one device passed between two people) is not one seat to forfeit for: it is
+    // told, and the side to move gives up rather than the program stop.
     ChessPieceColor color = white ? ChessPieceColor::white : ChessPieceColor::black;
-    if (white && black)
+    if (white && black) {
+        platform::logMessage("Cannot forfeit for more or less than 1 slot",
+                             platform::LogCategory::guruMeditation);
         color = controller_->colorToMove().value_or(ChessPieceColor::white);
+    }
     deps_.networkSender.sendForfeit(color);
 }
 

@@ -24,10 +24,6 @@ inline host::Vec3 squareCentre(chesswright::BoardLocation square, float height =
     return {static_cast<float>(square.x()) * -squareSize, height,
             static_cast<float>(square.y()) * squareSize};
 }
-// The centre of the playing field, between d4 and e5.
-inline host::Vec3 fieldCentre() {
-    return {3.5f * -squareSize, 0.0f, 3.5f * squareSize};
-}
 
 // The turn hint lies on the table beyond the board's near edge, on the viewer's side, in the
 // game root's space; its plate reaches this far to each side and towards and away from the

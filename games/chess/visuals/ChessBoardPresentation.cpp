@@ -133,8 +133,6 @@ void ChessBoardPresentation::build() {
             auto board = weak.lock();
             return board ? board->restingTransform(entity) : std::nullopt;
         });
-    shadowPlane_ = runner::addShadowPlane(*root_, "Chess Shadow Plane", 0.0f);
-    shadowPlane_->setPosition(geometry::fieldCentre());
     listenTo(board_, platform::InputHandlerType::pressable(squareInput_));
     lastMove_ = std::make_unique<ChessLastMoveMarkers>(
         assets_.lastMoveLine.entity, assets_.lastMoveCircle.entity, *root_, geometry::squareSize);
@@ -223,8 +221,10 @@ void ChessBoardPresentation::castShadow(const std::shared_ptr<host::Entity>& ent
     const auto radius = ChessPieceOffsetHandler::footprintRadius(assets_.configuration.cosmeticID, type);
     if (!radius)
         return;
-    runner::castRoundShadow(services_, entity, *radius, shadowPlane_, 8 * geometry::squareSize,
-                            8 * geometry::squareSize);
+    // The shadow falls on the board's top, the piece root's plane, over the playing field about
+    // its centre (-0.175, 0.175).
+    runner::castRoundShadow(services_, entity, *radius, root_, 8 * geometry::squareSize,
+                            8 * geometry::squareSize, {-0.175f, 0.175f});
 }
 
 // Turned pieces: black's face white across the board. Tokens seen from above all lie alike, their
@@ -262,6 +262,28 @@ void ChessBoardPresentation::listenTo(const std::shared_ptr<host::Entity>& entit
         services_.inputCoordinator->listen(entity, std::move(type));
 }
 
+// A piece is hit through its resting look ("StaticModel", else its first model), which takes the
+// catalogue's colliders from the piece; a model without any gets a box around its foot.
+void ChessBoardPresentation::listenToPiece(const std::shared_ptr<host::Entity>& piece) {
+    std::shared_ptr<host::Entity> look = piece->findEntity("StaticModel");
+    if (!look)
+        look = platform::firstModelEntity(*piece);
+    if (!look)
+        look = piece;
+    if (!piece->has<host::CollisionComponent>() && !look->has<host::CollisionComponent>())
+        piece->set(host::CollisionComponent{
+            {host::ShapeResource::generateBox({0.04f, 0.06f, 0.04f})->offsetBy({0.0f, 0.03f, 0.0f})},
+            {},
+            false});
+    if (look != piece) {
+        if (const auto* collision = piece->get<host::CollisionComponent>()) {
+            look->set(*collision);
+            piece->remove<host::CollisionComponent>();
+        }
+    }
+    listenTo(piece, platform::InputHandlerType::piece(pieceInput_), look == piece ? nullptr : look);
+}
+
 void ChessBoardPresentation::stopListeningTo(const std::shared_ptr<host::Entity>& entity) {
     if (services_.inputCoordinator && listened_.erase(entity.get()) > 0)
         services_.inputCoordinator->stopListening(entity);
@@ -280,8 +302,6 @@ void ChessBoardPresentation::despawn(const std::shared_ptr<host::Entity>& entity
 void ChessBoardPresentation::placeAll(const chesswright::Board& board,
                                       const std::vector<CapturedPiece>& captured) {
     resetBoard();
-    const auto pieceBox =
-        host::ShapeResource::generateBox({0.04f, 0.06f, 0.04f})->offsetBy({0.0f, 0.03f, 0.0f});
     int arrivals = 0;
     for (const auto& location : chesswright::BoardLocation::all()) {
         const chesswright::Piece* piece = board.pieceAt(location);
@@ -295,10 +315,7 @@ void ChessBoardPresentation::placeAll(const chesswright::Board& board,
         PieceView view{spawn(toChessPieceColor(piece->color), toChessPieceType(piece->type), *piece->tag),
                        toChessPieceColor(piece->color), toChessPieceType(piece->type), location};
         view.entity->setPosition(geometry::squareCentre(location));
-        // The catalogue's colliders follow the piece's shape; a model without any gets a box.
-        if (!view.entity->has<host::CollisionComponent>())
-            view.entity->set(host::CollisionComponent{{pieceBox}, {}, false});
-        listenTo(view.entity, platform::InputHandlerType::piece(pieceInput_));
+        listenToPiece(view.entity);
         if (auto radius =
                 ChessPieceOffsetHandler::footprintRadius(assets_.configuration.cosmeticID, view.type))
             offsets_->registerPiece(view.entity, *radius);

@@ -162,6 +162,8 @@ private:
     void listenTo(const std::shared_ptr<host::Entity>& entity, platform::InputHandlerType type,
                   const std::shared_ptr<host::Entity>& collisionEntity = nullptr);
     void stopListeningTo(const std::shared_ptr<host::Entity>& entity);
+    // Registers a piece in play, hit through its resting look.
+    void listenToPiece(const std::shared_ptr<host::Entity>& piece);
     // How a piece of a colour stands at rest.
     host::Quat restingOrientation(ChessPieceColor color) const;
     // Where a piece in play rests: on its square's centre, turned as at rest.
@@ -246,8 +248,6 @@ private:
     std::shared_ptr<host::Entity> boardEntity_;
     std::shared_ptr<host::Entity> root_;
     std::shared_ptr<host::Entity> board_;
-    // The plane of the board's playing field, where the pieces' shadows lie.
-    std::shared_ptr<host::Entity> shadowPlane_;
     std::map<int, PieceView> pieces_;
     ChessGraveyards graveyards_;
     std::unique_ptr<ChessSquareMarkers> squares_;

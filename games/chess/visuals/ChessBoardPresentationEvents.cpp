@@ -477,15 +477,12 @@ void ChessBoardPresentation::queueTransform(int tag, ChessPieceType type) {
                           PieceView& view = found->second;
                           auto replacement = spawn(view.color, type, tag);
                           replacement->setPosition(view.entity->position(root_.get()));
-                          if (auto collision = view.entity->get<host::CollisionComponent>();
-                              collision && !replacement->has<host::CollisionComponent>())
-                              replacement->set(*collision);
                           despawn(view.entity);
                           view.entity = replacement;
                           castShadow(replacement, type);
                           remoteDrags_.replaceEntity(tag, replacement);
                           if (view.square) {
-                              listenTo(replacement, platform::InputHandlerType::piece(pieceInput_));
+                              listenToPiece(replacement);
                               if (auto radius = ChessPieceOffsetHandler::footprintRadius(
                                       assets_.configuration.cosmeticID, type))
                                   offsets_->registerPiece(replacement, *radius);

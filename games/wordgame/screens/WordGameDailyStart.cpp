@@ -9,6 +9,7 @@
 #include "host/async/RunOnWorker.hpp"
 #include "host/text/Locale.hpp"
 #include "host/text/TextTransforms.hpp"
+#include "platform/contract/StoreNotices.hpp"
 #include "platform/foundation/DailyPeriods.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/ingame/UnreadableSave.hpp"
@@ -84,7 +85,13 @@ Outcome startOverUnreadableSave(const WordGameMenuContext& context, Language lan
         [&](host::Database& db) {
             return WordGameDatabaseStatistics::matchWonStatistics(db, today, language);
         },
-        [](const std::exception&) {});
+        [](const std::exception& error) {
+            // A broken row leaves nothing to mend the day from: said as an error, as a save that
+            // cannot be read is.
+            platform::loggerFor(platform::LogCategory::statistics)
+                .error(std::string("today's stored match cannot be read to mend its unreadable save: ") +
+                       error.what());
+        });
     const bool fromStoredMatch = stored && *stored;
     if (!fromStoredMatch &&
         platform::mayHoldDay<WordGame>(*context.dependencies.saveService, SaveSlot::daily(language), today)) {
@@ -103,6 +110,8 @@ Outcome startOverUnreadableSave(const WordGameMenuContext& context, Language lan
         log("today's saved puzzle cannot be read: the day goes on from its stored match, " +
             std::to_string((*stored)->foundWords.size()) + " words found");
         start = rebuilt(std::move(start), **stored);
+        // What the save held beyond the stored match is gone: the player hears it once.
+        platform::noteStoreNotice(platform::StoreNotice::savedPuzzleRebuilt);
     } else {
         log("the saved puzzle cannot be read and is of an earlier day: today's starts");
     }

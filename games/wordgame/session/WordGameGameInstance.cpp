@@ -6,14 +6,6 @@
 
 namespace wordgame {
 
-namespace {
-
-void log(const std::string& message) {
-    platform::logGameMessage("[WORDGAME] - " + message, platform::SessionType::wordGame);
-}
-
-} // namespace
-
 void WordGameGameInstance::tick(double deltaTime) {
     running_->tick(deltaTime);
 }
@@ -40,7 +32,7 @@ Language WordGameGameInstance::language() const {
 
 std::optional<std::string> WordGameGameInstance::refusalOfRequest(const UpdateMessage& update) const {
     if (update.value.index() != instance_.index())
-        return "an update in another language than the running puzzle";
+        return "receiving message with wrong language";
     if (!PeerActionPolicy::accepts(update, deps_.configuration.dayNumber(), deps_.now()))
         return "an update no player can send: " +
                std::string(
@@ -50,13 +42,15 @@ std::optional<std::string> WordGameGameInstance::refusalOfRequest(const UpdateMe
 
 std::optional<std::string> WordGameGameInstance::refusalOfRestart(const CreateMessage& data) const {
     if (data.value.index() != instance_.index())
-        return "a restart in another language than the running puzzle";
+        return "receiving message with wrong language";
     return std::nullopt;
 }
 
 void WordGameGameInstance::receiveStateUpdate(const UpdateMessage& update) {
+    // Every device runs the lobby's language: a message in another comes from a broken or
+    // hostile peer, so it is refused as an error and the puzzle goes on.
     if (auto refusal = refusalOfRequest(update)) {
-        log("refused an executed update: " + *refusal);
+        platform::loggerFor(platform::LogCategory::network).error("refused an executed update: " + *refusal);
         return;
     }
     running_->receive(update);
@@ -64,7 +58,7 @@ void WordGameGameInstance::receiveStateUpdate(const UpdateMessage& update) {
 
 void WordGameGameInstance::restart(const CreateMessage& data, const platform::GamePlayerSlots<WordGame>&) {
     if (auto refusal = refusalOfRestart(data)) {
-        log("refused a restart: " + *refusal);
+        platform::loggerFor(platform::LogCategory::network).error("refused a restart: " + *refusal);
         return;
     }
     running_->reload(data);

@@ -2,7 +2,7 @@
 
 #include "games/wordgame/rules/Configuration.hpp"
 #include "games/wordgame/session/NetworkedStore.hpp"
-#include "games/wordgame/session/WordGameCountdownText.hpp"
+#include "host/text/LocaleFormatter.hpp"
 #include "games/wordgame/session/WordGameKeyboard.hpp"
 #include "games/wordgame/session/WordGameUIEvent.hpp"
 
@@ -213,8 +213,10 @@ private:
             return;
         if (lastCountdown_ && now.timeIntervalSince(*lastCountdown_) <= 1.0)
             return;
-        // The formatter yields a text for every interval of the last minute.
-        auto text = countdownText(services_.locale(), dayEnd().timeIntervalSince(services_.now()));
+        // The locale's abbreviated units inside its time-remaining phrase; the formatter yields a
+        // text for every interval of the last minute.
+        auto text = host::LocaleFormatter::timeRemaining(services_.locale(),
+                                                         dayEnd().timeIntervalSince(services_.now()));
         if (!text)
             platform::fatalError("It should always be possible to convert an interval to a string");
         table_->setCountdown(std::move(text));

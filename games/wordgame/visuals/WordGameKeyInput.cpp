@@ -36,7 +36,7 @@ void WordGameKeyInput::pressedDownPressable(const platform::EntityList& entities
     if (!target)
         return;
     if (target->isSheet(*entities.front()))
-        return target->turnSheet();
+        return target->turnSheet(1);
     auto* cap = capOf(entities.front());
     if (!cap)
         return;
@@ -53,6 +53,18 @@ void WordGameKeyInput::pressCancelled(const std::shared_ptr<platform::PressableP
         return;
     cap->pressUp();
     target->released(*session->entities().front());
+}
+
+bool WordGameKeyInput::scrolled(const platform::EntityPtr& entity, float steps) {
+    auto target = target_.lock();
+    if (!entity || !target || !target->isSheet(*entity))
+        return false;
+    unturnedSteps_ += steps;
+    const int sheets = static_cast<int>(unturnedSteps_);
+    unturnedSteps_ -= static_cast<float>(sheets);
+    if (sheets != 0)
+        target->turnSheet(sheets);
+    return true;
 }
 
 } // namespace wordgame

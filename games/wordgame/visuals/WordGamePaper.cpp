@@ -94,10 +94,12 @@ void WordGamePaper::showSheetOfNewestWord() {
     page_.sheet = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, after - sheetStarts_.begin() - 1));
 }
 
-void WordGamePaper::turnSheet() {
-    if (sheetStarts_.size() < 2)
+void WordGamePaper::turnSheet(int sheets) {
+    const auto count = static_cast<std::int64_t>(sheetStarts_.size());
+    if (count < 2 || sheets == 0)
         return;
-    page_.sheet = (page_.sheet % sheetStarts_.size() + 1) % sheetStarts_.size();
+    const auto shown = static_cast<std::int64_t>(page_.sheet) % count;
+    page_.sheet = static_cast<std::size_t>(((shown + sheets) % count + count) % count);
     redraw();
 }
 

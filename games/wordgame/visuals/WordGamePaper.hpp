@@ -38,9 +38,10 @@ public:
     host::FrameDue secondsUntilDue() const;
     // How many sheets the list runs over (1 when it fits the page).
     std::size_t sheetCount() const { return sheetStarts_.size(); }
-    // The player turns the list to its next sheet (after the last, the first). A list of one
-    // sheet stays as it is. The sheet stays until turned again or a word is found.
-    void turnSheet();
+    // The player turns the list on by that many sheets (after the last, the first), back for a
+    // negative count. A list of one sheet stays as it is. The sheet stays until turned again or
+    // a word is found.
+    void turnSheet(int sheets = 1);
     // The page's plane: a press on it turns the sheet.
     const std::shared_ptr<host::Entity>& pagePlane() const { return pagePlane_; }
 

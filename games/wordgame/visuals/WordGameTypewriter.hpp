@@ -179,7 +179,7 @@ public:
             eraseRepeat_.release();
     }
     bool isSheet(const host::Entity& entity) override { return paper_->pagePlane().get() == &entity; }
-    void turnSheet() override { paper_->turnSheet(); }
+    void turnSheet(int sheets) override { paper_->turnSheet(sheets); }
 
     // For tests and pictures.
     const std::shared_ptr<host::Entity>& sceneRoot() const { return sceneRoot_; }

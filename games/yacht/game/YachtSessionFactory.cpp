@@ -1,4 +1,5 @@
 #include "games/yacht/game/YachtSessionFactory.hpp"
+#include "games/yacht/game/YachtTurnHintBox.hpp"
 
 #include "games/yacht/assets/DiceAssetDatabase.hpp"
 #include "games/yacht/assets/catalogue/Yacht3DAssetsSmall.hpp"
@@ -110,16 +111,6 @@ public:
     }
 };
 
-// The hint box; the score pad carries it between itself and the dice, facing the player.
-std::shared_ptr<platform::AnyHintBox> makeHintBox(const platform::InGameUI<yacht::Yacht>& inGameUI) {
-    auto box = platform::InGameWidgets::of(inGameUI).makeHintBox(loc::QFString::Turn::YourTurn(),
-                                                                 platform::QFString::empty());
-    // "YOUR TURN" over the box reads from the seat only larger than the plate's own size.
-    box->setHeaderGrowth(platform::QFHintBox::readableHeaderGrowth);
-    box->hide(true);
-    return box;
-}
-
 // The result box names a notable roll: no header, hidden until one comes.
 std::shared_ptr<platform::AnyHintBox> makeResultBox(const platform::InGameUI<yacht::Yacht>& inGameUI) {
     auto box = platform::InGameWidgets::of(inGameUI).makeHintBox(platform::QFString::empty(),
@@ -229,7 +220,7 @@ GameDefinedSessionFactory<yacht::Yacht>::makeGameInstance(GameInstanceServices<y
     yacht::YachtTablePresentation::Setup table;
     std::shared_ptr<platform::AnyHintBox> hintBox, resultBox;
     if (services.inGameUI) {
-        hintBox = makeHintBox(*services.inGameUI);
+        hintBox = yacht::makeTurnHintBox(platform::InGameWidgets::of(*services.inGameUI));
         resultBox = makeResultBox(*services.inGameUI);
         deps.pages = std::make_shared<yacht::YachtOverlayPages>(services.inGameUI, hintBox, resultBox);
         const auto widgets = platform::InGameWidgets::of(*services.inGameUI);

@@ -41,10 +41,16 @@ std::vector<DiceStateData> sortedByResult(std::vector<DiceStateData> dice) {
 }
 
 // A value is worth keeping for repeats while its number category, four of a kind or yacht is open.
+// A die showing no face (never made here; a state from elsewhere might hold one) is an error, and
+// its value is passed over rather than ending the match.
 bool repeatsStillCount(const YachtBot::MarkedScores& marked, std::int64_t value) {
     auto number = numberCategory(value);
-    return !number || !isMarked(marked, *number) || !isMarked(marked, C::fourOfAKind) ||
-           !isMarked(marked, C::yacht);
+    if (!number) {
+        platform::loggerFor(platform::LogCategory::botExecutor)
+            .error("Tried to get YachtCategory associated with invalid die result " + std::to_string(value));
+        return false;
+    }
+    return !isMarked(marked, *number) || !isMarked(marked, C::fourOfAKind) || !isMarked(marked, C::yacht);
 }
 
 YachtBot::DieIds idsShowing(const std::vector<DiceStateData>& dice, std::int64_t value) {

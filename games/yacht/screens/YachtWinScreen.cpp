@@ -43,11 +43,11 @@ ui::MatchOutcome yachtMatchOutcome(const std::map<std::int64_t, platform::Player
         return draw();
     const auto found = players.find(winners.front());
     if (found == players.end()) {
-        // The scores come from the same match as the seats; a winner without a seat is shown as
-        // a draw rather than named wrongly.
-        platform::logGameMessage("[YACHT] the winning seat " + std::to_string(winners.front()) +
-                                     " has no occupant",
-                                 platform::SessionType::yacht);
+        // The scores come from the match's messages as the seats do; a winner without a seat is an
+        // error, shown as a draw rather than named wrongly or ending the program over the result.
+        platform::loggerFor(platform::LogCategory::ui)
+            .error("Winning Player is not in all players dictionary something is off (seat " +
+                   std::to_string(winners.front()) + ")");
         return draw();
     }
     return ui::winOutcome(found->second);

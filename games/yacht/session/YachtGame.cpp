@@ -98,10 +98,11 @@ YachtGameStateData YachtGame::gameStateData() const {
 
 void YachtGame::applyGameState(const YachtGameStateData& data) {
     if (data.turnData.totalPlayers != engine_->realState.numberOfPlayers) {
-        platform::logMessage("Refused a yacht game state with " + std::to_string(data.turnData.totalPlayers) +
-                                 " seats for a match of " +
-                                 std::to_string(engine_->realState.numberOfPlayers) + " seats",
-                             platform::LogCategory::network);
+        // A state from a peer or a save: refused as an error, the match goes on as it is.
+        platform::loggerFor(platform::LogCategory::network)
+            .error("Tried to apply a Yacht game state with " + std::to_string(data.turnData.totalPlayers) +
+                   " seats to one opened with " + std::to_string(engine_->realState.numberOfPlayers) +
+                   " seats");
         return;
     }
     if (!engine_->applyGameStateData(data))

@@ -125,6 +125,7 @@ void YachtScorePad::buildButtons() {
             button->setPosition(cellCentre(seat, category) + host::Vec3(0.0f, Looks::buttonLift, 0.0f));
             setCollider(*button, {cell.x, 0.0025f, cell.y});
             button->setEnabled(false);
+            layOn(*button, Looks::Layer::cells);
             entity_->addChild(button);
             buttons_.push_back({button, seat, category});
             if (input)
@@ -189,9 +190,13 @@ void YachtScorePad::buildMarkers() {
     markers_.selectedCell = Looks::frame("Score Selection Frame", cell, models);
     markers_.latestScore =
         Looks::marker("Recent Score Marker", models.latestScore, cell * 0.92f, Looks::latestScore());
-    for (const auto& marker : {markers_.activePlayer, markers_.activeColumn, markers_.hoveredRow,
-                               markers_.selectedRow, markers_.selectedCell, markers_.latestScore}) {
+    using Layer = Looks::Layer;
+    for (const auto& [marker, layer] :
+         {std::pair{markers_.activePlayer, Layer::pointer}, std::pair{markers_.activeColumn, Layer::column},
+          std::pair{markers_.hoveredRow, Layer::hover}, std::pair{markers_.selectedRow, Layer::selection},
+          std::pair{markers_.selectedCell, Layer::frame}, std::pair{markers_.latestScore, Layer::latest}}) {
         marker->setEnabled(false);
+        layOn(*marker, layer);
         entity_->addChild(marker);
     }
     markers_.activePlayer->setEnabled(true);
@@ -344,6 +349,7 @@ void YachtScorePad::placeMarkers(std::optional<std::int64_t> previousActive) {
     const host::Vec3 column = cellCentre(active, YachtCategory::ones);
     markers_.activeColumn->setPosition({column.x, pageHeight + Looks::columnLift, Looks::columnCentreZ()});
     markers_.activeColumn->setEnabled(data_.pressable);
+    inkColumn();
     const bool latest = data_.latestSeat && data_.latestCategory && *data_.latestSeat >= 0 &&
                         *data_.latestSeat < options_.seats;
     markers_.latestScore->setEnabled(latest);
@@ -444,6 +450,7 @@ bool YachtScorePad::installPage(host::RgbaBitmap colour, std::optional<YachtScor
     // The lit rows' names from the new page.
     inkName(hoveredInk_, hovered_);
     inkName(selectedInk_, selected_);
+    inkColumn();
     return true;
 }
 

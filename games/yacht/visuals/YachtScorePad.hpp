@@ -4,6 +4,7 @@
 #include "games/yacht/visuals/YachtScoreSheetData.hpp"
 #include "games/yacht/visuals/YachtScoresheetConfiguration.hpp"
 
+#include "host/scene/ModelSortGroupComponent.hpp"
 #include "host/async/Spawn.hpp"
 #include "host/scene/Entity.hpp"
 #include "platform/input/AnyInputCoordinator.hpp"
@@ -56,6 +57,9 @@ public:
     // Where a widget the pad carries (the hint box, the confirm button) lies: just beyond its
     // near edge, between the pad and the dice.
     static constexpr float carriedWidgetZ = pageDepth / 2 + 0.042f;
+    // A carried widget that grows (a hint box's header must read larger in a narrow window) grows
+    // away from the page: its edge keeps this far from the page's near edge.
+    static constexpr float carriedWidgetGap = 0.004f;
     // Redraws tried after a failed one, and the first pause (doubled each time).
     static constexpr int maximumRetries = 4;
     static constexpr double firstRetryDelay = 0.3;
@@ -247,6 +251,13 @@ private:
     // Lays the name of the lit row `category` over its highlight (`ink` the plane laid before,
     // taken off); none: only takes it off.
     void inkName(std::shared_ptr<host::Entity>& ink, std::optional<YachtCategory> category);
+    // The column on turn's numbers lifted over its highlight, from the page as it is now; none
+    // while the column is not lit.
+    void inkColumn();
+    // Moves the carried widget away from the page as far as it has grown towards it.
+    void keepCarriedOffThePage();
+    // Puts what lies on the page in the pad's sort group at its layer.
+    void layOn(host::Entity& entity, YachtScorePadLooks::Layer layer) const;
     void setConfirmShowing(bool showing);
     void placeMarkers(std::optional<std::int64_t> previousActive);
     void setIcon(std::int64_t seat, YachtScoresheetPlayerIcon icon);
@@ -290,7 +301,9 @@ private:
     YachtScoreSheetData data_;
     std::set<YachtCategory> open_;
     std::optional<YachtCategory> hovered_, selected_;
-    std::shared_ptr<host::Entity> hoveredInk_, selectedInk_;
+    std::shared_ptr<host::Entity> hoveredInk_, selectedInk_, columnInk_;
+    // The plates, inks and labels on the page draw in their layers' order, bottom to top.
+    std::shared_ptr<const host::ModelSortGroup> sortGroup_ = std::make_shared<const host::ModelSortGroup>();
     std::map<std::int64_t, YachtScoresheetPlayerIcon> playerIcons_;
     host::AnyTask redrawTask_;
     bool pageIsCurrent_ = false;

@@ -58,8 +58,29 @@ void YachtScorePad::inkName(std::shared_ptr<host::Entity>& ink, std::optional<Ya
         entity_->removeChild(*ink);
     ink = category ? Looks::nameInk(texture_->bitmap(), *category, options_.configuration->isRightToLeft())
                    : nullptr;
-    if (ink)
+    if (ink) {
+        layOn(*ink, Looks::Layer::nameInk);
         entity_->addChild(ink);
+    }
+}
+
+void YachtScorePad::inkColumn() {
+    if (columnInk_)
+        entity_->removeChild(*columnInk_);
+    columnInk_.reset();
+    if (!data_.pressable || !data_.activeSeat || *data_.activeSeat < 0 || *data_.activeSeat >= options_.seats)
+        return;
+    columnInk_ = Looks::columnInk(texture_->bitmap(), static_cast<std::size_t>(options_.seats),
+                                  static_cast<std::size_t>(*data_.activeSeat),
+                                  options_.configuration->isRightToLeft());
+    if (columnInk_) {
+        layOn(*columnInk_, Looks::Layer::columnInk);
+        entity_->addChild(columnInk_);
+    }
+}
+
+void YachtScorePad::layOn(host::Entity& entity, YachtScorePadLooks::Layer layer) const {
+    entity.set(host::ModelSortGroupComponent{sortGroup_, static_cast<int>(layer)});
 }
 
 void YachtScorePad::select(std::optional<YachtCategory> category) {
@@ -121,6 +142,7 @@ void YachtScorePad::animate() {
     animateButton(*closeHolder_, pickedUp_, closeChangedAt_, closeButtonScale, closeGrow, closeShrink);
     if (possibleScoresEntity_->isEnabled())
         animatePossibleScoreLabels(t - possibleScoresShownAt_);
+    keepCarriedOffThePage();
     // Runs until it arrives, however far apart the frames come.
     if (markers_.activePlayer->position() != pointerTo_) {
         const double u = std::clamp((t - pointerMovedAt_) / pointerGlide, 0.0, 1.0);
@@ -128,6 +150,20 @@ void YachtScorePad::animate() {
         markers_.activePlayer->setPosition(u >= 1.0 ? pointerTo_
                                                     : pointerFrom_ + (pointerTo_ - pointerFrom_) * eased);
     }
+}
+
+void YachtScorePad::keepCarriedOffThePage() {
+    auto carried = carried_.lock();
+    if (!carried || !carried->isEnabled())
+        return;
+    const host::BoundingBox bounds = carried->visualBounds(true, entity_.get(), true);
+    if (bounds.isEmpty())
+        return;
+    // From the widget's place to its edge towards the page, as it is drawn now.
+    const float reach = carried->position().z - bounds.min.z;
+    const float z = std::max(carriedWidgetZ, pageDepth / 2 + carriedWidgetGap + reach);
+    if (z != carried->position().z)
+        carried->setPosition({0.0f, pageHeight, z});
 }
 
 host::FrameDue YachtScorePad::secondsUntilDue() const {

@@ -31,20 +31,21 @@ platform::QFString pencilled(std::int64_t points) {
 } // namespace
 
 // Pencilled numbers, heavy and large enough to read on the pad lying on the table (their line
-// half as tall again as a row), in the rounded face rather than the handwriting: read at a
-// glance from the seat, the handwriting's 1 passes for a 7 and its 0 for a C. A light steel blue
-// before they show a score, a dark one while they do, which stands out from the paper (and from
-// the plates over it) as text must.
+// two thirds as tall again as a row, so that their strokes stay dark in a 640-point window), in the rounded
+// face rather than the handwriting: read at a glance from the seat, the handwriting's 1 passes for a 7 and
+// its 0 for a C. A light steel blue before they show a score, a deep blue while they do: lit on the table and
+// over the column's highlight it must still stand out as text must, and stay blue beside the sheet's
+// near-black ink.
 platform::QFLabelStyle YachtScorePad::possibleScorePlaceholderStyle() {
     return platform::QFLabelStyle::make(
         {host::Rgba::hex(0x8CA6BF)}, platform::QFLabelCasing::notAltered,
-        platform::QFFontType(platform::QFFontType::Role::sfProRounded_Heavy_NormalSize), 30, 0.3636f,
+        platform::QFFontType(platform::QFFontType::Role::sfProRounded_Heavy_NormalSize), 33, 0.3636f,
         std::nullopt, std::nullopt, std::nullopt, platform::QFLabelStyle::paperMaterial());
 }
 
 platform::QFLabelStyle YachtScorePad::possibleScoreStyle() {
     auto style = possibleScorePlaceholderStyle();
-    style.colors = {host::Rgba::hex(0x2F4A66)};
+    style.colors = {host::Rgba::hex(0x0F2154)};
     return style;
 }
 
@@ -59,6 +60,7 @@ platform::QFLabelStyle YachtScorePad::labelStyle(platform::QFLabelStyle style) c
 void YachtScorePad::buildPossibleScoreLabels() {
     possibleScoresEntity_ = host::Entity::make("Possible Scores");
     possibleScoresEntity_->setEnabled(false);
+    layOn(*possibleScoresEntity_, Looks::Layer::possibleScores);
     entity_->addChild(possibleScoresEntity_);
     const auto flat = glm::angleAxis(-std::numbers::pi_v<float> / 2, host::Vec3(1.0f, 0.0f, 0.0f));
     for (YachtCategory category : allYachtCategories) {

@@ -143,14 +143,18 @@ void YachtScorePadLooks::setHighlightOpacity(host::Entity& marker, float opacity
         model->materials[0] = highlight(opacity, models);
 }
 
-std::shared_ptr<host::Entity> YachtScorePadLooks::nameInk(const host::RgbaBitmap& page,
-                                                          YachtCategory category, bool rightToLeft) {
-    // The name's box inside the row's rules, where the page's direction puts it; a right-to-left
-    // page is drawn mirrored (its model maps it so), so its box is read back to front.
-    const int width = static_cast<int>(L::nameColumnWidth) - 34, height = static_cast<int>(L::rowHeight) - 8;
-    const int left = static_cast<int>(L::mirroredX(22, width, rightToLeft));
-    const int top = static_cast<int>(L::rowTop(category)) + 4;
-    if (!page.isValid() || page.width != L::width || page.height != L::height)
+namespace {
+
+// The ink of a box of the page (left, top, width and height in page pixels, of the left-to-right
+// page) as a plane `lift` over the page: each texel the darkest ink of the box, as opaque as the
+// page there is darker than its paper (the box's median). A right-to-left page is drawn mirrored
+// (its model maps it so), so its box is read back to front. Null when the box shows no ink.
+std::shared_ptr<host::Entity> inkOfBox(const host::RgbaBitmap& page, int boxLeft, int top, int width,
+                                       int height, bool rightToLeft, const std::string& name, float lift) {
+    using Looks = YachtScorePadLooks;
+    const int left = static_cast<int>(L::mirroredX(boxLeft, width, rightToLeft));
+    if (!page.isValid() || page.width != L::width || page.height != L::height || width <= 0 || height <= 0 ||
+        left < 0 || top < 0 || left + width > L::width || top + height > L::height)
         return nullptr;
     const auto texel = [&](int x, int y) {
         const int column = rightToLeft ? L::width - 1 - (left + x) : left + x;
@@ -187,7 +191,7 @@ std::shared_ptr<host::Entity> YachtScorePadLooks::nameInk(const host::RgbaBitmap
         letters.pixels[i * 4 + 2] = static_cast<std::uint8_t>(std::lround(ink.b * 255.0f));
         letters.pixels[i * 4 + 3] = static_cast<std::uint8_t>(std::lround(coverage * 255.0));
     }
-    // Sampled as the page is, so that the lit name is as crisp as the others.
+    // Sampled as the page is, so that the lifted ink is as crisp as the rest.
     auto texture = host::TextureResource::make(std::move(letters), host::TextureSemantic::color,
                                                host::TextureWrap::clampToEdge, host::crispTextMipBias);
     if (!texture)
@@ -197,15 +201,35 @@ std::shared_ptr<host::Entity> YachtScorePadLooks::nameInk(const host::RgbaBitmap
     material.roughness.scale = 1.0f;
     material.specular.scale = 0.0f;
     material.blending = host::Blending::transparent(1.0f);
-    const float planeWidth = pageX(left + width) - pageX(left);
-    const float planeDepth = pageZ(top + height) - pageZ(top);
+    const float planeWidth = Looks::pageX(left + width) - Looks::pageX(left);
+    const float planeDepth = Looks::pageZ(top + height) - Looks::pageZ(top);
     auto plane = host::ModelEntity::make(
-        "Lit Name Ink", {host::MeshResource::generateVerticalPlane(planeWidth, planeDepth), {material}});
+        name, {host::MeshResource::generateVerticalPlane(planeWidth, planeDepth), {material}});
     // Laid on the page, the texture's top away from the seat as the page's is.
     plane->setOrientation(glm::angleAxis(-std::numbers::pi_v<float> / 2, host::Vec3(1.0f, 0.0f, 0.0f)));
-    plane->setPosition(
-        {pageX(left + width / 2.0), YachtScorePad::pageHeight + nameInkLift, pageZ(top + height / 2.0)});
+    plane->setPosition({Looks::pageX(left + width / 2.0), YachtScorePad::pageHeight + lift,
+                        Looks::pageZ(top + height / 2.0)});
     return plane;
+}
+
+} // namespace
+
+std::shared_ptr<host::Entity> YachtScorePadLooks::nameInk(const host::RgbaBitmap& page,
+                                                          YachtCategory category, bool rightToLeft) {
+    // The name's box inside the row's rules, where the page's direction puts it.
+    return inkOfBox(page, 22, static_cast<int>(L::rowTop(category)) + 4,
+                    static_cast<int>(L::nameColumnWidth) - 34, static_cast<int>(L::rowHeight) - 8,
+                    rightToLeft, "Lit Name Ink", nameInkLift);
+}
+
+std::shared_ptr<host::Entity> YachtScorePadLooks::columnInk(const host::RgbaBitmap& page, std::size_t columns,
+                                                            std::size_t seat, bool rightToLeft) {
+    // The seat's cells from the first row to the total, inside the column's rules.
+    const int top = static_cast<int>(L::rowTop(YachtCategory::ones)) + 2;
+    const int bottom = static_cast<int>(L::totalTop() + L::rowHeight) - 2;
+    return inkOfBox(page, static_cast<int>(L::columnLeft(columns, seat)) + 3, top,
+                    static_cast<int>(L::columnWidth(columns)) - 6, bottom - top, rightToLeft,
+                    "Lit Column Ink", columnInkLift);
 }
 
 std::shared_ptr<host::Entity> YachtScorePadLooks::marker(const std::string& name,

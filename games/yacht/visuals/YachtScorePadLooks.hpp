@@ -30,6 +30,7 @@ struct YachtScorePadLooks {
     static constexpr float columnLift = 0.0005f;
     static constexpr float selectionLift = 0.0006f;
     static constexpr float latestLift = 0.0007f;
+    static constexpr float columnInkLift = 0.00075f;
     static constexpr float nameInkLift = 0.0008f;
     static constexpr float frameLift = 0.0009f;
     // The possible scores stand over every marker, so that a selected cell still reads.
@@ -59,6 +60,24 @@ struct YachtScorePadLooks {
     // when the page shows no ink there.
     static std::shared_ptr<host::Entity> nameInk(const host::RgbaBitmap& page, YachtCategory category,
                                                  bool rightToLeft);
+    // The same for the numbers of a seat's column, from its first row to its total, lifted
+    // `columnInkLift` over the page: the column on turn lies under its highlight.
+    static std::shared_ptr<host::Entity> columnInk(const host::RgbaBitmap& page, std::size_t columns,
+                                                   std::size_t seat, bool rightToLeft);
+    // The order in which the plates, inks and labels lying on the page are drawn (their sort
+    // group's order): bottom to top as they are lifted, whatever the camera's angle.
+    enum class Layer {
+        cells,
+        hover,
+        column,
+        selection,
+        latest,
+        columnInk,
+        nameInk,
+        frame,
+        possibleScores,
+        pointer
+    };
     // A marker of `size` (metres across and down the page): the model scaled to it, or a plate.
     static std::shared_ptr<host::Entity> marker(const std::string& name,
                                                 const std::shared_ptr<host::Entity>& model, host::Vec2 size,

@@ -47,6 +47,30 @@ TEST(DrawList, OccludersFirstThenOpaqueNearToFarThenTransparentFarToNear) {
               (std::vector<std::string>{"occluder", "opaqueNear", "opaqueFar", "glassFar", "glassNear"}));
 }
 
+// Marks lying on a plate draw after it whatever their depths: a sort group draws at its farthest
+// part's depth, in its order (a descendant takes its ancestor's group), and parts outside any
+// group still go far to near round it.
+TEST(DrawList, ASortGroupDrawsInItsOrderAtItsFarthestDepth) {
+    Fixture f;
+    const auto group = std::make_shared<const ModelSortGroup>();
+    auto plate = f.add("plate", {0, 0, 0.5f}, seeThrough());
+    plate->set(ModelSortGroupComponent{group, 0});
+    auto marks = Entity::make("marks");
+    marks->set(ModelSortGroupComponent{group, 1});
+    f.root->addChild(marks);
+    auto farMark = makeBox("farMark", Vec3(0.2f), seeThrough());
+    farMark->setPosition({0, 0, -0.5f});
+    marks->addChild(farMark);
+    auto nearMark = makeBox("nearMark", Vec3(0.2f), seeThrough());
+    nearMark->setPosition({0, 0, 1.0f});
+    marks->addChild(nearMark);
+    f.add("glassBehindAll", {0, 0, -2}, seeThrough());
+    f.add("glassBetween", {0, 0, 0}, seeThrough());
+    f.add("glassInFront", {0, 0, 2}, seeThrough());
+    EXPECT_EQ(names(f.build()), (std::vector<std::string>{"glassBehindAll", "plate", "farMark", "nearMark",
+                                                          "glassBetween", "glassInFront"}));
+}
+
 TEST(DrawList, DisabledSubtreesAndPartsOutsideTheViewAreLeftOut) {
     Fixture f;
     f.add("visible", {0, 0, 0}, PhysicallyBasedMaterial{});

@@ -1,4 +1,5 @@
 #include "host/async/TestMainLoop.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/ingame/PlatformNotificationController.hpp"
 #include "platform/ingame/PlayerIconManager.hpp"
 
@@ -24,6 +25,10 @@ TEST(PlatformNotification, JoinedAndLeftNamesUseTheirOwnSeparatorsAndLongNamesAr
     const auto defaultName = QFString::localized("Nametag.DefaultName").description();
     EXPECT_EQ(left.text(),
               QFString::localized("Multiplayer.Notification.SomeoneLeft", {"Ann, " + defaultName}));
+
+    // A name that is empty still stands in its place between the separators.
+    PlatformNotification unnamed{PlatformNotification::playersJoined{{player(1, ""), player(2, "Bo")}}};
+    EXPECT_EQ(unnamed.text(), loc::QFString::Multiplayer::Notification::SomeoneHasJoined(std::string(",Bo")));
 
     PlatformNotification longName{PlatformNotification::playersJoined{{player(1, std::string(400, 'x'))}}};
     EXPECT_EQ(longName.playerNames().front(), std::string(PlatformNotification::maximumNameLength, 'x'));

@@ -26,6 +26,15 @@ struct RecordingReceiver : SceneGestureReceiver {
     }
     void dragEnded() override { calls.push_back("dragEnded"); }
     void hovered(const std::shared_ptr<host::Entity>& e) override { record("hovered", e); }
+    // The entity whose wheel the game takes, if any.
+    std::shared_ptr<host::Entity> takesWheel;
+    float wheelSteps = 0;
+    bool scrolled(const std::shared_ptr<host::Entity>& e, float steps) override {
+        if (!e || e != takesWheel)
+            return false;
+        wheelSteps += steps;
+        return true;
+    }
 };
 
 struct RecordingCamera : CameraUserControl {
@@ -165,3 +174,33 @@ TEST_F(Gestures, MovesWithoutAButtonHover) {
 }
 
 } // namespace
+
+// The wheel over an entity the game takes (a sheet it turns) reaches the game and leaves the
+// camera; over anything else, the camera zooms.
+TEST_F(Gestures, TheWheelOverWhatTheGameTakesIsTheGames) {
+    auto sheet = place("sheet", {0, 0, 0});
+    auto other = place("other", {0.1f, 0, 0});
+    receiver->takesWheel = sheet;
+    struct Case {
+        const char* name;
+        host::Vec2 at;
+        float gameSteps, zoom;
+    };
+    const Case cases[] = {
+        {"over the sheet", screen(sheet), 2, 0},
+        {"over another entity", screen(other), 0, 2},
+        {"over the bare table", screen(host::Vec3(-0.2f, 0, 0.15f)), 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        receiver->wheelSteps = 0;
+        cameraControl->zoom = 0;
+        host::ScrollEvent wheel;
+        wheel.x = c.at.x;
+        wheel.y = c.at.y;
+        wheel.dy = -80; // two notches towards the user
+        EXPECT_TRUE(pointer.scroll(wheel));
+        EXPECT_NEAR(receiver->wheelSteps, c.gameSteps, 1e-6f);
+        EXPECT_NEAR(cameraControl->zoom, c.zoom, 1e-6f);
+    }
+}

@@ -154,6 +154,16 @@ TEST(BackgammonBoardIndicators, ThePlayersNamesStandOutFromWhatLiesUnderThem) {
         loop.runUntilSettled();
         expectReadsOnWhatLiesUnder(*root, *name.label(), wood, std::string("the name ") + text);
     }
+    // Written in capitals, as every other place writes a player's name, in the language's own.
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {{"Du", "DU"}, {"Bot", "BOT"}, {"Jürgen Weiß", "JÜRGEN WEISS"}};
+    for (const auto& c : cases) {
+        name.setName(platform::QFString::verbatim(c.typed));
+        const auto& run = name.label()->styledStrings().front();
+        EXPECT_EQ(run.style.cased(run.string.description()), c.shown) << c.typed;
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
 #include "host/scene/CollisionComponent.hpp"
 #include "platform/entities/ScalerComponent.hpp"
+#include "platform/entities/EntityHelpers.hpp"
 #include "platform/pictures/CatalogueModelRequest.hpp"
 #include "runner/camera/SeatView.hpp"
 #include "platform/pictures/PixelWalk.hpp"
@@ -121,9 +122,14 @@ TEST(ChessTablePicture, TheClassicSkinMidMatchWithAHeldPiece) {
     f.play(1.0);
     // The player holds the black knight over the board: its squares light up.
     host::Entity& knight = *f.board->pieceEntity(*f.at(GridPosition::c6)->tag);
-    ASSERT_TRUE(knight.has<host::CollisionComponent>());
-    EXPECT_EQ(knight.get<host::CollisionComponent>()->shapes.size(), 3u)
-        << "the catalogue's colliders of the knight";
+    // It is hit through its resting look, which carries the catalogue's seven colliders of the
+    // classic knight.
+    std::shared_ptr<host::Entity> look = knight.findEntity("StaticModel");
+    if (!look)
+        look = platform::firstModelEntity(knight);
+    ASSERT_TRUE(look && look->has<host::CollisionComponent>());
+    EXPECT_EQ(look->get<host::CollisionComponent>()->shapes.size(), 7u);
+    EXPECT_TRUE(look.get() == &knight || !knight.has<host::CollisionComponent>()) << "only the look is hit";
     f.board->pickedUp(knight);
     knight.setPosition(geometry::squareCentre(BoardLocation(GridPosition::c6), 0.05f) +
                            host::Vec3(0.01f, 0.0f, 0.02f),

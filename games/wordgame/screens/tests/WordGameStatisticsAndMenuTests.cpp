@@ -10,6 +10,7 @@
 #include "uicomponents/CardNavigation.hpp"
 #include "uicomponents/Contrast.hpp"
 #include "games/wordgame/screens/WordGameScreenServices.hpp"
+#include "platform/contract/StoreNotices.hpp"
 #include "platform/foundation/DailyPeriods.hpp"
 
 #include "host/async/MainLoop.hpp"
@@ -213,9 +214,15 @@ TEST_F(WordGameScreensStatistics, AnUnreadableSaveOfTodayNeverStartsTheDayAfresh
         context.now = [now] {
             return now;
         };
+        (void)platform::takeStoreNotices(); // nothing left from a case before
         const auto event = WordGameMenu::dailyStart(context);
         EXPECT_EQ(event.has_value(), c.starts);
         EXPECT_EQ(told, c.starts ? 0 : 1);
+        // A day mended from its stored match has lost what only the save held: the game list
+        // tells the player so.
+        const auto notices = platform::takeStoreNotices();
+        EXPECT_EQ(std::count(notices.begin(), notices.end(), platform::StoreNotice::savedPuzzleRebuilt),
+                  c.matchStored ? 1 : 0);
         if (!event)
             continue;
         const auto state =
@@ -230,6 +237,62 @@ TEST_F(WordGameScreensStatistics, AnUnreadableSaveOfTodayNeverStartsTheDayAfresh
         } else {
             EXPECT_TRUE(state.foundWordTexts.empty());
         }
+    }
+}
+
+// Today's save cannot be read and the day's stored match cannot be read either (a text where a
+// number belongs): the broken row is an error in the log, nothing is mended from it, and a save
+// written today is kept with the player told.
+TEST_F(WordGameScreensStatistics, ABrokenStoredMatchUnderAnUnreadableSaveIsAnError) {
+    open();
+    setToday(20250);
+    struct UnreadableSaves {
+        host::Date written;
+        bool hasSave(const SaveSlot&) const { return true; }
+        std::optional<platform::RestoredGameState<WordGame>> load(const SaveSlot&) const {
+            return std::nullopt;
+        }
+        std::optional<host::Date> savedAt(const SaveSlot&) const { return written; }
+        void remove(const SaveSlot&) {}
+    };
+    struct Configurations : platform::MockConfigService<WordGame> {
+        Configuration loadConfiguration() const { return dailyConfiguration(Language::german); }
+    };
+    const host::Date now = platform::DailyPeriods::dayStart(20250).addingTimeInterval(7200);
+    struct Case {
+        const char* name;
+        const char* breakage;
+    };
+    const Case cases[] = {
+        {"a text as the match's level", R"(UPDATE "wordgameMatches" SET "level" = 'genius')"},
+        {"a text as a word's found flag", R"(UPDATE "wordgameWords" SET "found" = 'yes')"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        execute("DELETE FROM wordgameWords");
+        execute("DELETE FROM wordgameMatches");
+        addMatch(20250, Language::german, 3, {{"haus", true}, {"maus", false}});
+        execute(c.breakage);
+        WordGameMenuContext context;
+        context.dependencies = platform::GameMenuUIDependencies<WordGame>::over(
+            std::make_shared<UnreadableSaves>(UnreadableSaves{now}), std::make_shared<Configurations>());
+        int told = 0;
+        context.dependencies.tellUnreadableSave = [&told] {
+            ++told;
+        };
+        context.appDatabase = database;
+        context.now = [now] {
+            return now;
+        };
+        (void)platform::takeStoreNotices();
+        host::ScopedLogCapture log;
+        EXPECT_FALSE(WordGameMenu::dailyStart(context));
+        EXPECT_EQ(told, 1);
+        EXPECT_TRUE(platform::takeStoreNotices().empty());
+        const auto records = log.sink().records();
+        EXPECT_TRUE(std::any_of(records.begin(), records.end(), [](const auto& record) {
+            return record.level == host::LogLevel::error && record.category == "statistics";
+        }));
     }
 }
 

@@ -11,7 +11,11 @@
 #include "platform/foundation/DailyPeriods.hpp"
 #include "platform/headless/PlayOnlyWhenDue.hpp"
 
+#include "host/log/Log.hpp"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <deque>
 #include <tuple>
@@ -195,12 +199,18 @@ TEST(WordGameGameInstance, RefusesWhatNoPlayerCouldSend) {
         UpdateMessage::of(A{A::timeOver{}}, before),          // the day is not over here
         UpdateMessage::of(wordgamecore::Action<F>{wordgamecore::Action<F>::didPressErase{}}, frenchPuzzle()),
     };
+    host::ScopedLogCapture log;
     for (const auto& update : refused) {
         EXPECT_TRUE(match.entry->refusalOfRequest(update));
         match.entry->receiveStateUpdate(update);
     }
     EXPECT_TRUE(match.entry->refusalOfRestart(CreateMessage::of(frenchPuzzle())));
     match.entry->restart(CreateMessage::of(frenchPuzzle()), {});
+    // Each refusal is an error line: a peer sent what none could.
+    const auto records = log.sink().records();
+    EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                            [](const auto& record) { return record.level == host::LogLevel::error; }),
+              4);
     // A press taken on another state is dropped.
     auto stale = before;
     stale.pendingWord = {E::a};

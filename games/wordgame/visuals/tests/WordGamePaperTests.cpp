@@ -384,5 +384,48 @@ TEST_F(PaperFixture, TheSheetsTurnWhenThePageIsPressedAndToShowTheWordFound) {
     EXPECT_EQ(paper.page().sheet, paper.sheetCount() - 1);
 }
 
+// The wheel over the page turns the sheets, a sheet a whole notch: towards the player forward,
+// away back (before the first, the last); the small steps of a touchpad add up to a notch. The
+// wheel over the page never reaches the camera; anywhere else it does.
+TEST_F(PaperFixture, TheWheelOverThePageTurnsItsSheetsBothWays) {
+    auto puzzle = wordgamecore::testing::englishPuzzle();
+    puzzle.scoringWords.clear();
+    for (const auto& text : longestDaysWords(wordgamecore::LetterLanguage::english))
+        puzzle.scoringWords.insert(wordgamecore::Word<E>::fromText(text));
+    auto table = WordGameTypewriter<E>::create(assets, root, puzzle, nullptr);
+    const auto& paper = table->paper();
+    const std::size_t sheets = paper.sheetCount();
+    ASSERT_GE(sheets, 2u);
+    const auto sheetAfter = [sheets](std::int64_t turns) {
+        const auto count = static_cast<std::int64_t>(sheets);
+        return static_cast<std::size_t>((turns % count + count) % count);
+    };
+    struct Case {
+        const char* name;
+        std::vector<float> steps;
+        std::int64_t turns;
+    };
+    const Case cases[] = {
+        {"one notch towards the player", {1}, 1},
+        {"one notch away", {-1}, -1},
+        {"three notches at once", {3}, 3},
+        {"a touchpad's small steps adding up to one notch", {0.3f, 0.3f, 0.3f, 0.3f}, 1},
+        {"small steps that never make a notch", {0.4f, -0.3f, 0.4f}, 0},
+        {"as many notches as sheets come round", {static_cast<float>(sheets)}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WordGameKeyInput input;
+        input.setTarget(table);
+        const std::size_t before = paper.page().sheet;
+        for (const float step : c.steps)
+            EXPECT_TRUE(input.scrolled(paper.pagePlane(), step));
+        EXPECT_EQ(paper.page().sheet, sheetAfter(static_cast<std::int64_t>(before) + c.turns));
+    }
+    WordGameKeyInput input;
+    input.setTarget(table);
+    EXPECT_FALSE(input.scrolled(root, 1)) << "the wheel off the page is the camera's";
+}
+
 } // namespace
 } // namespace wordgame

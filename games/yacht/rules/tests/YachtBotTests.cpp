@@ -2,7 +2,11 @@
 #include "games/yacht/rules/YachtBotCalculator.hpp"
 #include "games/yacht/rules/YachtBotMatch.hpp"
 
+#include "host/log/Log.hpp"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace yacht {
 namespace {
@@ -116,6 +120,34 @@ TEST(YachtBot, PairsAndRepeatsOnMedium) {
                       {{"fours", 12}, {"fourOfAKind", 0}, {"yacht", 0}, {"fullHouse", 0}}),
             random);
         EXPECT_TRUE(lockedIds(move).empty());
+    }
+}
+
+// A die that shows no face (a state from elsewhere might hold one) is never worth keeping: it is
+// an error in the log, and the bot goes on with the dice it can read instead of ending the match.
+TEST(YachtBot, ADieShowingNoFaceIsAnErrorAndPassedOver) {
+    struct Case {
+        const char* name;
+        Difficulty difficulty;
+        std::vector<std::int64_t> faces;
+        std::vector<std::int64_t> locked;
+    };
+    const Case cases[] = {
+        {"three sevens on medium", Difficulty::medium(), {7, 7, 7, 1, 2}, {}},
+        {"a pair of sevens beside a pair of fours on medium", Difficulty::medium(), {7, 7, 4, 4, 1}, {2, 3}},
+        {"a zero among repeats on medium", Difficulty::medium(), {0, 0, 0, 3, 5}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::ScopedLogCapture log;
+        ScriptedRandom random;
+        const auto move =
+            YachtBot::computeMove(0, c.difficulty, stateWith(c.faces, 2, {{"fullHouse", 0}}), random);
+        ASSERT_TRUE(std::holds_alternative<YachtBotMove::rollDice>(move.value)) << "it throws again";
+        EXPECT_EQ(lockedIds(move), c.locked);
+        const auto records = log.sink().records();
+        EXPECT_TRUE(std::any_of(records.begin(), records.end(),
+                                [](const auto& record) { return record.level == host::LogLevel::error; }));
     }
 }
 

@@ -2,7 +2,11 @@
 
 #include "localizations/Localizations.hpp"
 
+#include "host/log/Log.hpp"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace yacht {
 namespace {
@@ -49,6 +53,13 @@ TEST_F(YachtWinScreenTest, TheHeaderNamesTheSingleHighestTotal) {
                           Case{{{0, sheetOf(10)}, {5, sheetOf(40)}}, draw}}) {
         EXPECT_EQ(message(yachtMatchOutcome(players, c.scores)), c.expected);
     }
+    // The winning seat nobody holds is an error in the log, and the page still shows.
+    host::ScopedLogCapture log;
+    (void)yachtMatchOutcome(players, {{0, sheetOf(10)}, {5, sheetOf(40)}});
+    const auto records = log.sink().records();
+    EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                            [](const auto& record) { return record.level == host::LogLevel::error; }),
+              1);
     // A draw shows yacht's own icon from its bundle.
     const auto drawn = yachtMatchOutcome(players, {});
     const auto* icon =
