@@ -96,9 +96,14 @@ View DailyMenuView(const MainMenuContext& context) {
                         .accessibilityIdentifier("daily.rank");
         // The cover, what the challenges are and how long today lasts, one button per challenge
         // and the leaderboards: the card's only page.
+        // The card's page scrolls when it is taller than the card, and a scrolled page leaves the
+        // cover no height to take: it keeps at least that of a cover, not of a strip.
+        host::ui::FrameBounds coverBounds;
+        coverBounds.minHeight = 160;
         View page = VStack(
             HorizontalAlignment::center, 20,
             {ui::CoverImage(ui::UIAssets::dailyChallengesCoverImage.image())
+                 .frame(coverBounds)
                  .accessibilityIdentifier("daily.cover"),
              VStack(HorizontalAlignment::center, 10,
                     {ui::textStyle(Text(loc::QFString::Menu::Daily::Body().description()),

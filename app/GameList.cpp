@@ -13,6 +13,7 @@
 #include "games/yacht/screens/YachtAssets.hpp"
 #include "games/yacht/screens/YachtScreens.hpp"
 #include "localizations/QFStringKeys.hpp"
+#include "uicomponents/UIAssets.hpp"
 
 namespace app {
 
@@ -52,6 +53,9 @@ const std::vector<ui::ImageAsset>& gameListPictures() {
             all.push_back(game.icon());
             all.push_back(game.gameBox());
         }
+        // The menu bar's two round buttons.
+        all.push_back(ui::UIAssets::RoundButtons::menu);
+        all.push_back(ui::UIAssets::RoundButtons::daily);
         return all;
     }();
     return pictures;

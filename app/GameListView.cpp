@@ -6,7 +6,11 @@
 #include "host/ui/Text.hpp"
 #include "host/ui/Views.hpp"
 #include "localizations/QFStringKeys.hpp"
+#include "uicomponents/ButtonStyles.hpp"
+#include "uicomponents/Panels.hpp"
 #include "uicomponents/RoomBackdrop.hpp"
+#include "uicomponents/RoundButton.hpp"
+#include "uicomponents/Theme.hpp"
 
 namespace app {
 namespace {
@@ -85,51 +89,37 @@ View column(const GameListActions& actions, double titleTop) {
         .padding(Edge::bottom, menuBarThickness);
 }
 
-View roundButton(const platform::QFString& title, const std::string& symbol, std::function<void()> action,
+// One of the bar's two round buttons, its title under its icon.
+View roundButton(const platform::QFString& title, ui::RoundButtonIcon icon, std::function<void()> action,
                  const std::string& identifier) {
-    View face =
-        VStack(HorizontalAlignment::center, 4,
-               {Image::symbol(symbol)
-                    .font(host::Font::system(22, host::FontWeight::semibold))
-                    .foregroundColor(host::Rgba::hex(0x321C01))
-                    .frame(48, 48)
-                    .background(Circle().fill(host::Rgba::hex(0xF5ECDA)))
-                    .shadow(host::Rgba::black(0.3f), 3, 0, 2),
-                Text(title.description())
-                    .font(host::Font::system(13, host::FontWeight::semibold, host::FontDesign::rounded))
-                    .foregroundColor(host::Rgba::white())});
-    return buttonStyle(Button(face,
+    return buttonStyle(Button(ui::QFText(title),
                               [action] {
                                   if (action)
                                       action();
                               }),
-                       [](const ButtonConfiguration& configuration) {
-                           return configuration.label.scaleEffect(configuration.isPressed ? 0.92 : 1.0);
-                       })
+                       ui::EmberwickRoundButtonStyle{icon, true})
         .accessibilityIdentifier(identifier)
         .frame(unboundedFrame());
 }
 
 View menuBar(const GameListActions& actions, bool sideBar) {
-    std::vector<View> buttons{
-        roundButton(loc::QFString::Menu::menu(), "gearshape.fill", actions.openOptions, "menu.options"),
-        roundButton(loc::QFString::Menu::DailyText(), "star.fill", actions.openDaily, "menu.daily")};
-    const auto glass = Rectangle();
+    std::vector<View> buttons{roundButton(loc::QFString::Menu::menu(), ui::RoundButtonIcon::menu,
+                                          actions.openOptions, "menu.options"),
+                              roundButton(loc::QFString::Menu::DailyText(), ui::RoundButtonIcon::daily,
+                                          actions.openDaily, "menu.daily")};
     if (sideBar) {
-        View bar = VStack(HorizontalAlignment::center, 15, buttons)
-                       .padding(120)
-                       .frame(unboundedFrame())
-                       .frame(menuBarThickness, std::nullopt)
-                       .background(host::Rgba::hex(0x1E1209, 0.35f))
-                       .backdropBlur(20, glass);
+        View bar = ui::glassBackground(VStack(HorizontalAlignment::center, 15, buttons)
+                                           .padding(120)
+                                           .frame(unboundedFrame())
+                                           .ignoresSafeArea()
+                                           .frame(menuBarThickness, std::nullopt));
         return HStack({Spacer(), bar});
     }
-    return HStack(VerticalAlignment::center, 15, buttons)
-        .padding(Edges::horizontal(), 60)
-        .frame(unboundedFrame())
-        .frame(std::nullopt, menuBarThickness)
-        .background(host::Rgba::hex(0x1E1209, 0.35f))
-        .backdropBlur(20, glass);
+    return ui::glassBackground(HStack(VerticalAlignment::center, 15, buttons)
+                                   .padding(Edges::horizontal(), 60)
+                                   .frame(unboundedFrame())
+                                   .ignoresSafeArea()
+                                   .frame(std::nullopt, menuBarThickness));
 }
 
 } // namespace

@@ -62,8 +62,10 @@ View hoverHighlight(const ButtonConfiguration& configuration) {
     return RoundedRectangle(20).fill(Rgba::white(lit ? hoverLightening : 0.0f));
 }
 
-// The room between the slots and the title; spacers give it, so the stack itself keeps none.
-// A long title keeps this clear of the icon (at 4 it touched a home icon).
+// The room between the slots and the title; spacers give it, so the stack itself keeps none:
+// with the stack's own default spacing on top, a 320-point window leaves a title such as "PLAY
+// AGAINST BOTS" too little room even at half its size, and it is cut. A long title keeps this
+// clear of the icon (at 4 it touched a home icon).
 constexpr double gap = 8;
 
 } // namespace

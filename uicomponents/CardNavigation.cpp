@@ -1,10 +1,12 @@
 #include "uicomponents/CardNavigation.hpp"
 
 #include "host/ui/Animation.hpp"
+#include "host/ui/Component.hpp"
 #include "host/ui/Image.hpp"
 #include "host/ui/Text.hpp"
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
+#include "uicomponents/AdaptiveLayout.hpp"
 #include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/UIAssets.hpp"
@@ -60,7 +62,9 @@ View CardNavigationTitle(const std::string& title, View titleImage) {
 }
 
 View cardPage(View page, Rgba color) {
-    View decorated = textStyle(page.frame(unboundedFrame()), TextStyle::body)
+    // A page taller than the card scrolls: left as it was, it made the card taller than a small
+    // window, and the card's top with its close cross stood above the window.
+    View decorated = textStyle(scrollIfNecessary(page).frame(unboundedFrame()), TextStyle::body)
                          .foregroundColor(Rgba{245.0f / 255, 236.0f / 255, 218.0f / 255, 1});
     decorated = buttonStyle(decorated, EmberwickButtonStyle::initColor(color));
     return toggleStyle(decorated, emberwickToggleStyle);
@@ -82,9 +86,15 @@ View CardNavigationChrome(const std::string& title, View titleImage, Rgba color,
                 Spacer(), canGoBack ? Spacer(0).frame(44, 44) : barButton("xmark", dismiss, "menu.close")})
             .padding(Edges::horizontal(), 12)
             .padding(Edge::top, 8);
-    View titleView = CardNavigationTitle(title, std::move(titleImage))
-                         .frame(std::nullopt, 90)
-                         .padding(Edges::horizontal(), 85);
+    // 85 points from each side keep the title clear of the bar buttons. A narrow window leaves
+    // the title too little room between them (a card 288 points wide cut "SEESCHLACHT" even at its
+    // least size), so there it keeps only the buttons' own 56.
+    View titleView = Component("CardNavigationTitleRow", [title, titleImage](Context& context) {
+        const bool narrow = context.environment().horizontalSizeClass != SizeClass::regular;
+        return CardNavigationTitle(title, titleImage)
+            .frame(std::nullopt, 90)
+            .padding(Edges::horizontal(), narrow ? 56 : 85);
+    });
     // Escape leaves a page (the page stack takes it first) and, on the root page, closes the card.
     return ZStack(Alignment::top(),
                   {background, pages.padding(Edge::top, 110).clipShape(card), titleView, bar})

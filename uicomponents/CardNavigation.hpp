@@ -29,7 +29,8 @@ host::ui::View CardNavigationTitle(const std::string& title, host::ui::View titl
 // The colours of the card, top to bottom: `color` times 1, 0.64, 0.58 and 0.33.
 std::vector<host::Rgba> cardGradient(host::Rgba color);
 
-// Decorates a page: full size, body text in warm white, buttons in the card's colour.
+// Decorates a page: full size, scrolling when taller than the card, body text in warm white,
+// buttons in the card's colour.
 host::ui::View cardPage(host::ui::View page, host::Rgba color);
 
 namespace detail {

@@ -15,6 +15,28 @@ const host::Rgba darkBrown = host::Rgba::hex(0x321C01);
 // The print slants like italics: its top stays, its bottom moves left.
 const host::AffineTransform printShear{1, 0, -0.1875, 1, 0, 0};
 
+// `print` laid on the front face of a box `w` x `h`: slanted, and kept off the face's edges and
+// off the art's side of a wide box.
+View onFrontFace(View print, double w, double h, GameBoxSize size) {
+    const bool half = size == GameBoxSize::half;
+    return print.transformEffect(printShear)
+        .padding(EdgeInsets{0, w * (half ? 0.16 : 0.091), h * 0.15, w * (half ? 0.075 : 0.4)})
+        .frame(w, h);
+}
+
+// The printed label the subtitle stands on: the lower half of the front face, darkened so that
+// the light print reads on the lightest box (ivory on the word puzzle's yellow read at 2:1).
+View subtitleLabel(GameBoxSize size) {
+    return GeometryReader([size](const GeometryProxy& proxy) {
+        const double w = proxy.size.width;
+        const double h = proxy.size.height;
+        View label = RoundedRectangle(8, true).fill(darkBrown.withAlpha(0.55f));
+        return onFrontFace(
+            VStack(HorizontalAlignment::center, 0, {Spacer(0).frame(std::nullopt, h * 0.5), label}), w, h,
+            size);
+    });
+}
+
 } // namespace
 
 double gameBoxAspectRatio(GameBoxSize size) {
@@ -23,7 +45,6 @@ double gameBoxAspectRatio(GameBoxSize size) {
 
 View GameBox(const platform::QFString& title, const platform::QFString& subtitle, View icon, View gameBox,
              GameBoxSize size) {
-    const bool half = size == GameBoxSize::half;
     View print = GeometryReader([=](const GeometryProxy& proxy) {
         const double w = proxy.size.width;
         const double h = proxy.size.height;
@@ -48,10 +69,7 @@ View GameBox(const platform::QFString& title, const platform::QFString& subtitle
                 .minimumScaleFactor(0.6)
                 .padding(8)
                 .frame(unboundedFrame());
-        return VStack(HorizontalAlignment::center, 0, {upper, lower})
-            .transformEffect(printShear)
-            .padding(EdgeInsets{0, w * (half ? 0.16 : 0.091), h * 0.15, w * (half ? 0.075 : 0.4)})
-            .frame(w, h);
+        return onFrontFace(VStack(HorizontalAlignment::center, 0, {upper, lower}), w, h, size);
     });
     return gameBox.aspectRatio(gameBoxAspectRatio(size), ContentMode::fit).overlay(print);
 }
@@ -69,7 +87,7 @@ View DrawnGameBoxArt(host::Rgba light, host::Rgba dark, GameBoxSize size, View d
     View art = decoration.isEmpty() || size == GameBoxSize::half
                    ? EmptyView()
                    : HStack({Spacer(), decoration.opacity(0.28).padding(Edge::trailing, 36)});
-    return ZStack({body, art, lid.clipShape(RoundedRectangle(corner, true)), rim})
+    return ZStack({body, art, subtitleLabel(size), lid.clipShape(RoundedRectangle(corner, true)), rim})
         .aspectRatio(gameBoxAspectRatio(size), ContentMode::fit)
         .shadow(host::Rgba::black(0.35f), 8, 0, 5);
 }

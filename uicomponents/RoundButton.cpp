@@ -46,8 +46,11 @@ View EmberwickRoundButtonStyle::operator()(const ButtonConfiguration& configurat
             5.5,
             0,
             4};
+        // A second line needs more than the 25 points: there it was squeezed to a third of its size.
+        FrameBounds titleRow;
+        titleRow.minHeight = 25;
         children.push_back(
-            lettering.body(configuration.label.lineLimit(2).minimumScaleFactor(0.4)).frame(std::nullopt, 25));
+            lettering.body(configuration.label.lineLimit(2).minimumScaleFactor(0.4)).frame(titleRow));
     }
     return VStack(HorizontalAlignment::center, children)
         .colorMultiply(configuration.isPressed ? Rgba{0.7f, 0.7f, 0.7f, 1} : Rgba::white());

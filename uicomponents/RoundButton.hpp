@@ -32,13 +32,15 @@ enum class RoundButtonIcon {
 };
 const ImageAsset& assetOf(RoundButtonIcon icon);
 
-// The size of the titles under the in-game bar's buttons: the longest title ("STATISTICS")
-// fits the side bar at it, so every title of the bar reads the same size.
-inline constexpr double inGameBarLabelSize = 12;
+// The size of the titles under the in-game bar's buttons, at which their capitals stand 11
+// points tall; the side bar is wide enough for the longest word of a title at it ("STATISTICS",
+// "RÜCKGÄNGIG"), so every title of the bar reads at this one size.
+inline constexpr double inGameBarLabelSize = 17;
 
 // A round picture button, 50 x 50, pressable inside its circle; with `showLabel` the button's
 // title stands under it in light gradient capitals (two lines at most, `labelSize` points,
-// shrinking to fit). Pressed, icon and title darken; disabled, only the icon greys.
+// shrinking to fit), in a row 25 points high that grows to hold a second line. Pressed, icon and
+// title darken; disabled, only the icon greys.
 struct EmberwickRoundButtonStyle {
     RoundButtonIcon icon;
     bool showLabel = true;

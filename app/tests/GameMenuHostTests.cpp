@@ -151,6 +151,35 @@ TEST_F(GameMenuHostFixture, EveryGamesMenuOpens) {
     }
 }
 
+// In a window as small as a small phone (320 x 560), in German, every game's menu card fits the
+// window or scrolls: its close cross lies inside the window (solitaire's card stood above the
+// window's top, so only Escape closed it) and its title is drawn whole, shrunk rather than cut
+// (sea battle's read "SEESCHL...").
+TEST_F(GameMenuHostFixture, EveryGamesMenuFitsASmallWindowWithItsCrossAndTitle) {
+    ::setenv("PLAYDEN_LOCALE", "de", 1);
+    const host::Rect window{0, 0, 320, 560};
+    for (const auto& entry : gameListEntries()) {
+        SCOPED_TRACE(entry.title.key);
+        host::ui::ViewHost host(GameMenuView(entry.game, context), {window.width, window.height});
+        settle(host);
+        host::ui::testing::keepPicture(host, "menu-small-" + entry.title.key + ".png");
+        const auto cross = host.frameOf("menu.close");
+        ASSERT_TRUE(cross);
+        EXPECT_GE(cross->minY(), 0);
+        EXPECT_GE(cross->minX(), 0);
+        EXPECT_LE(cross->maxX(), window.width);
+        const auto card = host.frameOf("cardNavigation");
+        ASSERT_TRUE(card);
+        for (const host::ui::DisplayItem* item : host::ui::testing::shownTextItems(host)) {
+            const auto& text = std::get<host::ui::draw::Text>(item->op);
+            if (item->bounds.midY() > card->minY() + 130 || !text.layout)
+                continue;
+            EXPECT_FALSE(text.layout->isTruncated()) << text.text.plainText();
+        }
+    }
+    ::unsetenv("PLAYDEN_LOCALE");
+}
+
 // Solitaire's daily button and the daily challenges menu start the same daily challenge.
 TEST_F(GameMenuHostFixture, SolitairesDailyButtonStartsTheDailyChallenge) {
     host::ui::ViewHost host(GameMenuView(GameId::klondike, context), {1280, 800});

@@ -44,15 +44,6 @@ host::Rgba colourAt(const host::RgbaBitmap& image, int x, int y) {
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1.0f};
 }
 
-// The colour of median luminance among `colours` (not empty).
-host::Rgba medianByLuminance(std::vector<host::Rgba> colours) {
-    const auto middle = colours.begin() + static_cast<std::ptrdiff_t>(colours.size() / 2);
-    std::nth_element(colours.begin(), middle, colours.end(), [](const host::Rgba& a, const host::Rgba& b) {
-        return ui::relativeLuminance(a) < ui::relativeLuminance(b);
-    });
-    return *middle;
-}
-
 // How much of each picture pixel the plane's texels reach, and how much of that is ink.
 struct Coverage {
     int texels = 0;
@@ -71,6 +62,14 @@ std::uint8_t groundAlpha(const host::RgbaBitmap& text) {
 }
 
 } // namespace
+
+host::Rgba medianByLuminance(std::vector<host::Rgba> colours) {
+    const auto middle = colours.begin() + static_cast<std::ptrdiff_t>(colours.size() / 2);
+    std::nth_element(colours.begin(), middle, colours.end(), [](const host::Rgba& a, const host::Rgba& b) {
+        return ui::relativeLuminance(a) < ui::relativeLuminance(b);
+    });
+    return *middle;
+}
 
 std::optional<DrawnText> measureDrawnText(const host::RgbaBitmap& image, const host::Entity& camera,
                                           const host::Entity& textPlane) {

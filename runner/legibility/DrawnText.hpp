@@ -1,11 +1,13 @@
 #pragma once
 
+#include "host/graphics/Rgba.hpp"
 #include "host/scene/EnvironmentResource.hpp"
 #include "host/scene/Entity.hpp"
 #include "host/scene/TextureResource.hpp"
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace runner::legibility {
 
@@ -33,6 +35,9 @@ struct DrawnText {
 // pixel.
 std::optional<DrawnText> measureDrawnText(const host::RgbaBitmap& image, const host::Entity& camera,
                                           const host::Entity& textPlane);
+
+// The colour of median luminance among `colours` (not empty): the typical stroke or ground.
+host::Rgba medianByLuminance(std::vector<host::Rgba> colours);
 
 // The light the running game puts on the table: the library's image-based light (the tests'
 // renderer lights a scene with a neutral sky otherwise, which flatters lit text).

@@ -38,7 +38,7 @@ View sideLayout(Binding<bool> showExitPanel, std::vector<View> barButtons) {
                                        .padding(10)
                                        .frame(unboundedFrame())
                                        .ignoresSafeArea()
-                                       .frame(barThickness, std::nullopt))
+                                       .frame(sideBarWidth, std::nullopt))
                    .accessibilityIdentifier("ingame.bar");
     return HStack(VerticalAlignment::center, 8, {homeColumn, Spacer(0), bar});
 }

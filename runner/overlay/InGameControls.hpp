@@ -9,8 +9,11 @@
 namespace runner {
 
 namespace GameButtonLayoutConstants {
-// The bar's width along the side, its height along the bottom, and the room it claims there.
+// The bar's height along the bottom, and the room it claims there.
 inline constexpr double barThickness = 90;
+// The bar's width along the side: the longest word of a bar title at the bar's one title size
+// fits between its 10-point margins (at 90 "STATISTICS" shrank to 8 pixels).
+inline constexpr double sideBarWidth = 130;
 } // namespace GameButtonLayoutConstants
 
 // The home button at the top leading corner and the bar holding `barButtons` (the game's own

@@ -93,20 +93,21 @@ View leaderboardEntries(std::shared_ptr<host::GameService> service, Item::leader
 using TimeScope = host::LeaderboardTimeScopeKind;
 using PlayerScope = host::LeaderboardPlayerScopeKind;
 
-const char* timeScopeKey(TimeScope scope) {
+platform::QFString timeScopeTitle(TimeScope scope) {
     switch (scope) {
     case TimeScope::today:
-        return "Menu.Leaderboard.Today";
+        return loc::QFString::Menu::Leaderboard::Today();
     case TimeScope::week:
-        return "Menu.Stats.ThisWeek";
+        return loc::QFString::Menu::Stats::ThisWeek();
     case TimeScope::allTime:
         break;
     }
-    return "Menu.Leaderboard.AllTime";
+    return loc::QFString::Menu::Leaderboard::AllTime();
 }
 
-const char* playerScopeKey(PlayerScope scope) {
-    return scope == PlayerScope::friendsOnly ? "Klondike.Leaderboard.Friends" : "Klondike.Leaderboard.Global";
+platform::QFString playerScopeTitle(PlayerScope scope) {
+    return scope == PlayerScope::friendsOnly ? loc::QFString::Klondike::Leaderboard::Friends()
+                                             : loc::QFString::Klondike::Leaderboard::Global();
 }
 
 // One leaderboard: its period (today, this week, all time) and its scope (everyone or friends)
@@ -118,14 +119,14 @@ View leaderboardPage(std::shared_ptr<platform::GameServiceViewManager> manager, 
         View periods = ui::SegmentedPicker<TimeScope>(
             timeScope.binding(), {TimeScope::today, TimeScope::week, TimeScope::allTime},
             [](const TimeScope& scope) {
-                return View(Text(tr(timeScopeKey(scope))))
+                return View(Text(tr(timeScopeTitle(scope))))
                     .accessibilityIdentifier(std::string("gameservice.period.") +
                                              std::to_string(static_cast<int>(scope)));
             });
         View scopes = ui::SegmentedPicker<PlayerScope>(
             playerScope.binding(), {PlayerScope::global, PlayerScope::friendsOnly},
             [](const PlayerScope& scope) {
-                return View(Text(tr(playerScopeKey(scope))))
+                return View(Text(tr(playerScopeTitle(scope))))
                     .accessibilityIdentifier(std::string("gameservice.scope.") +
                                              std::to_string(static_cast<int>(scope)));
             });

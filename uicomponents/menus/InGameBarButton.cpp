@@ -26,8 +26,9 @@ View statisticsBarButton(std::function<void()> action, const std::string& identi
 View menuLookStatisticsBarButton(std::function<void()> action, const std::string& identifier, bool disabled) {
     return VStack(HorizontalAlignment::center, 4,
                   {menulook::RoundIconButton("chart.bar.fill", std::move(action), identifier),
+                   // At the bar's one title size, beside the round buttons' titles.
                    Text(menulook::tr(loc::QFString::Menu::StatsText()))
-                       .font(host::Font::system(12, host::FontWeight::semibold))
+                       .font(host::Font::system(inGameBarLabelSize, host::FontWeight::semibold))
                        .foregroundColor(menulook::cream())
                        .textCaseUppercase()})
         .disabled(disabled);

@@ -2,10 +2,13 @@
 
 #include "uicomponents/Pickers.hpp"
 
+#include "host/graphics/TextLayout.hpp"
+#include "host/text/TextTransforms.hpp"
 #include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/TextStyle.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui::menulook {
 
@@ -132,6 +135,32 @@ View MenuCard(const std::string& title, View content, std::function<void()> onCl
         .onExitCommand(escape ? escape : [] {});
 }
 
+namespace {
+
+// The picker's body text size.
+constexpr double segmentTitleSize = 17;
+
+// The one size of every segment's title: the largest, up to the picker's own, at which each
+// title fits `segmentWidth` in capitals. Each shrunk to fit on its own, a long word ("SCHWER")
+// was drawn smaller than its neighbours ("LEICHT").
+double sharedTitleSize(const std::vector<std::string>& titles, std::optional<double> segmentWidth) {
+    double size = segmentTitleSize;
+    if (!segmentWidth)
+        return size;
+    for (const std::string& title : titles) {
+        const host::TextAttributes attributes{host::Font::system(segmentTitleSize)};
+        const double natural =
+            host::TextLayout(
+                host::AttributedText::plain(host::uppercased(title, host::Locale::current()), attributes))
+                .naturalWidth();
+        if (natural > *segmentWidth)
+            size = std::min(size, std::floor(segmentTitleSize * *segmentWidth / natural * 2) / 2);
+    }
+    return size;
+}
+
+} // namespace
+
 View SegmentedPicker(const std::vector<std::string>& titles, Binding<int> selection, bool disabled,
                      const std::string& identifier, int shownWhenUnset, std::optional<double> segmentWidth) {
     std::vector<int> indices(titles.size());
@@ -149,9 +178,10 @@ View SegmentedPicker(const std::vector<std::string>& titles, Binding<int> select
                 if (selection.get() != i)
                     selection.set(i);
             }),
-        indices, [titles, identifier, segmentWidth](const int& i) {
+        indices,
+        [titles, identifier, segmentWidth, size = sharedTitleSize(titles, segmentWidth)](const int& i) {
             View title = Text(titles[static_cast<std::size_t>(i)])
-                             .font(host::Font::system(15, host::FontWeight::semibold))
+                             .font(host::Font::system(size))
                              .lineLimit(1)
                              .minimumScaleFactor(0.6);
             title = segmentWidth ? title.frame(*segmentWidth, std::nullopt)

@@ -25,22 +25,23 @@ namespace ui {
 using namespace host::ui;
 using namespace menulook;
 
-const char* titleKey(OptionsPath path) {
+platform::QFString titleOf(OptionsPath path) {
+    namespace Settings = loc::QFString::Menu::Settings;
     switch (path) {
     case OptionsPath::environment:
-        return "Menu.Settings.VirtualEnvironmentButtonLabel";
+        return Settings::VirtualEnvironmentButtonLabel();
     case OptionsPath::audio:
-        return "Menu.Settings.AudioButtonLabel";
+        return Settings::AudioButtonLabel();
     case OptionsPath::notifications:
-        return "Menu.Settings.NotificationsButtonLabel";
+        return Settings::NotificationsButtonLabel();
     case OptionsPath::language:
-        return "Menu.Settings.Language";
+        return Settings::Language();
     case OptionsPath::analytics:
-        return "Menu.Settings.AnalyticsButtonLabel";
+        return Settings::AnalyticsButtonLabel();
     case OptionsPath::credits:
-        return "Menu.Settings.Credits.Title";
+        return Settings::Credits::Title();
     }
-    return "Menu.AppMenu";
+    return loc::QFString::Menu::AppMenu();
 }
 
 bool openExternalURL(const std::string& url) {
@@ -117,7 +118,7 @@ View OptionsListView(OptionsServices services, std::function<void(OptionsPath)> 
     std::vector<View> rows;
     auto entry = [&](OptionsPath path, const char* identifier) {
         rows.push_back(MenuButton(
-            tr(titleKey(path)), [navigate, path] { navigate(path); }, true, identifier));
+            tr(titleOf(path)), [navigate, path] { navigate(path); }, true, identifier));
     };
     entry(OptionsPath::audio, "options.audio");
     entry(OptionsPath::notifications, "options.notifications");
@@ -155,15 +156,15 @@ View OptionsPathView(OptionsPath path, OptionsServices services) {
     case OptionsPath::environment:
         return EnvironmentOptions();
     case OptionsPath::audio:
-        return OptionView(tr(titleKey(path)), AudioOptions(services.audioEngine));
+        return OptionView(tr(titleOf(path)), AudioOptions(services.audioEngine));
     case OptionsPath::notifications:
-        return OptionView(tr(titleKey(path)), NotificationsOptions());
+        return OptionView(tr(titleOf(path)), NotificationsOptions());
     case OptionsPath::language:
-        return OptionView(tr(titleKey(path)), LanguageOptions(services.settings));
+        return OptionView(tr(titleOf(path)), LanguageOptions(services.settings));
     case OptionsPath::analytics:
-        return OptionView(tr(titleKey(path)), AnalyticsOptions(services.settings, services.gameService));
+        return OptionView(tr(titleOf(path)), AnalyticsOptions(services.settings, services.gameService));
     case OptionsPath::credits:
-        return OptionView(tr(titleKey(path)), CreditsView());
+        return OptionView(tr(titleOf(path)), CreditsView());
     }
     return EmptyView();
 }

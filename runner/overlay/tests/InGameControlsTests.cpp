@@ -4,11 +4,17 @@
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
 #include "localizations/Localizations.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/QFString.hpp"
+#include "runner/legibility/DrawnLayerText.hpp"
+#include "uicomponents/RoundButton.hpp"
+#include "uicomponents/menus/InGameBarButton.hpp"
+#include "uicomponents/menus/InGameOptionsMenu.hpp"
 #include "uicomponents/menus/InGameOverlayManager.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace runner {
@@ -52,7 +58,7 @@ TEST_F(ControlsFixture, TheBarGoesAlongTheSideOnlyInAWideLandscapeWindow) {
         auto home = host.frameOf("ingame.home");
         ASSERT_TRUE(bar && sheet && home) << c.window.width;
         if (c.side) {
-            EXPECT_DOUBLE_EQ(bar->width, GameButtonLayoutConstants::barThickness);
+            EXPECT_DOUBLE_EQ(bar->width, GameButtonLayoutConstants::sideBarWidth);
             EXPECT_DOUBLE_EQ(bar->maxX(), c.window.width);
             EXPECT_DOUBLE_EQ(sheet->height, c.window.height) << "the side bar claims no room at the bottom";
         } else {
@@ -125,6 +131,66 @@ TEST_F(ControlsFixture, TheQuestionSaysWhyTheGameIsNotSavedWhenItsSavesFailed) {
             if (const char* folder = std::getenv("PLAYDEN_PICTURES"))
                 host.layer().writePng(std::string(folder) + "/home-question-" + key + "-" + language +
                                       ".png");
+        }
+    }
+    ::unsetenv("PLAYDEN_LOCALE");
+}
+
+// The bar with the longest titles a game gives it, along the side of a 1280 x 800 window in
+// English and German and along the bottom of a 640 x 800 one in German: every title's capitals
+// stand at least 11 pixels tall as drawn, and at one size, the short titles no larger than the
+// long ones.
+TEST_F(ControlsFixture, EveryTitleOfTheBarReadsAtElevenPixelsAndOneSize) {
+    struct Case {
+        host::Size window;
+        const char* language;
+    };
+    const host::Rgba table = host::Rgba::hex(0x5A4030);
+    auto wide = [](View button) {
+        return button.frame(unboundedFrame());
+    };
+    // Backgammon's bar, and the bar of chess and checkers with its statistics button in the menus' look.
+    auto bars = [wide] {
+        return std::vector<std::vector<View>>{
+            {wide(ui::inGameBarButton(
+                 loc::QFString::Backgammon::Button::AutoBearoff(), ui::RoundButtonIcon::bearOff, [] {},
+                 "bar.bearOff")),
+             wide(ui::statisticsBarButton([] {}, "bar.statistics")),
+             wide(ui::inGameBarButton(
+                 loc::QFString::Menu::Undo(), ui::RoundButtonIcon::undo, [] {}, "bar.undo")),
+             ui::InGameOptionsButton([] {})},
+            {ui::InGameOptionsButton([] {}), ui::menuLookStatisticsBarButton([] {}, "bar.statistics")}};
+    };
+    const std::vector<std::vector<const char*>> titles{
+        {"bar.bearOff", "bar.statistics", "bar.undo", "ingame.more"}, {"ingame.more", "bar.statistics"}};
+    for (const Case& c : {Case{{1280, 800}, "en"}, Case{{1280, 800}, "de"}, Case{{640, 800}, "de"}}) {
+        ::setenv("PLAYDEN_LOCALE", c.language, 1);
+        auto barButtons = bars();
+        for (std::size_t bar = 0; bar < barButtons.size(); ++bar) {
+            const std::string name = std::to_string(static_cast<int>(c.window.width)) + "-" + c.language +
+                                     "-" + std::to_string(bar);
+            SCOPED_TRACE(name);
+            ViewHost host(HomeAndBar(std::move(barButtons[bar]), [] {}), c.window);
+            settle(host);
+            host::ui::testing::keepPicture(host, "bar-" + name + ".png");
+            std::vector<float> heights;
+            for (const char* id : titles[bar]) {
+                const auto button = host.frameOf(id);
+                ASSERT_TRUE(button) << id;
+                // The title stands under the icon: inside a round button's frame under its 50-point
+                // picture, below the frame of the menus' 36-point one.
+                const bool titleInside = button->height > 60;
+                const host::Rect title =
+                    titleInside ? host::Rect{button->x, button->y + 52, button->width, button->height - 52}
+                                : host::Rect{button->x - 30, button->maxY() + 2, button->width + 60, 48};
+                const auto drawn =
+                    legibility::measureDrawnLayerText(host.layer(), title, legibility::lightInk(), table);
+                ASSERT_TRUE(drawn) << id;
+                EXPECT_GE(drawn->heightPixels, legibility::minimumTextPixels) << id;
+                heights.push_back(drawn->heightPixels);
+            }
+            const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
+            EXPECT_LE(*high - *low, 1.0f) << "from " << *low << " to " << *high;
         }
     }
     ::unsetenv("PLAYDEN_LOCALE");

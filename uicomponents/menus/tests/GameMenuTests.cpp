@@ -4,7 +4,10 @@
 #include "MenuTestSupport.hpp"
 
 #include "host/ui/Shape.hpp"
+#include "runner/legibility/DrawnLayerText.hpp"
+#include "uicomponents/Contrast.hpp"
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/contract/tests/TestGame.hpp"
@@ -367,6 +370,34 @@ TEST_F(GameMenuFixture, EveryDifficultyChoiceIsFiftyPointsWideInEveryLanguageAnd
                 EXPECT_NEAR(choice->width, 50, 0.5) << i;
             }
         }
+    }
+}
+
+// The difficulty's choices are drawn at one size in every language, the long German "SCHWER"
+// as tall as "LEICHT" beside it (each shrunk to fit on its own, it was drawn smaller).
+TEST_F(GameMenuFixture, EveryDifficultyChoiceIsDrawnAtOneSize) {
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        platform::AppLanguage::choose(language, *settings);
+        auto host = show(DefaultGameMenu<Game>(dependencies(), look()), {1024, 768});
+        ASSERT_TRUE(tap(*host, "menu.playVsAi"));
+        picture(*host, std::string("gamemenu-difficulty-") + language);
+        std::vector<float> heights;
+        for (int i = 0; i < 3; ++i) {
+            const auto choice = host->frameOf("menu.difficulty." + std::to_string(i));
+            ASSERT_TRUE(choice) << i;
+            // The chosen segment is filled white under black lettering, the others are outlined.
+            const host::Rgba middle =
+                host->layer().pixel(static_cast<int>(choice->minX() - 4), static_cast<int>(choice->midY()));
+            const bool chosen = ui::relativeLuminance(middle) > 0.5 && middle.a > 0.5f;
+            const auto drawn = runner::legibility::measureDrawnLayerText(
+                host->layer(), *choice,
+                chosen ? runner::legibility::darkInk() : runner::legibility::lightInk(0.5));
+            ASSERT_TRUE(drawn) << i;
+            heights.push_back(drawn->heightPixels);
+        }
+        const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
+        EXPECT_LE(*high - *low, 1.0f) << heights[0] << ", " << heights[1] << ", " << heights[2];
     }
 }
 
