@@ -24,17 +24,7 @@ TEST(YachtTablePicture, TheColumnOnTurnReadsUnderItsHighlight) {
             auto& match = windowed.match;
             ASSERT_TRUE(match.startAndThrow());
             auto& pad = *match.game().scorePad();
-            // The player scores, the bot answers, and the player throws again.
-            pad.pressedUpPressable({pad.scoreButton(0, YachtCategory::choice)});
-            pad.confirmSelection();
-            ASSERT_TRUE(match.playUntil(
-                [&] {
-                    const auto& data = pad.data();
-                    return data.scores.count(1) && !data.scores.at(1).empty() && data.activeSeat == 0 &&
-                           match.game().throwDice();
-                },
-                90.0));
-            ASSERT_TRUE(match.playUntil([&] { return !match.game().diceThrowHandler()->isBusy(); }, 5.0));
+            ASSERT_TRUE(match.scoreAndThrowAgainAfterTheBot());
             match.play(5.0); // the pencilled scores' pulse is over
             const auto image = windowed.take("yacht-column-on-turn");
             if (!image)

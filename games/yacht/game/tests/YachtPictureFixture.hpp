@@ -103,6 +103,26 @@ struct PictureMatch : YachtMatchFixture {
         return ::testing::AssertionSuccess();
     }
 
+    // From the first throw: the player scores its choice, the bot answers, and the player's next
+    // throw comes to rest.
+    ::testing::AssertionResult scoreAndThrowAgainAfterTheBot() {
+        auto& pad = *game().scorePad();
+        pad.pressedUpPressable({pad.scoreButton(0, YachtCategory::choice)});
+        pad.confirmSelection();
+        const bool botScored = playUntil(
+            [&] {
+                const auto& data = pad.data();
+                return data.scores.count(1) && !data.scores.at(1).empty() && data.activeSeat == 0 &&
+                       game().throwDice();
+            },
+            90.0);
+        if (!botScored)
+            return ::testing::AssertionFailure() << "the bot does not score and hand the dice back";
+        if (!playUntil([&] { return !game().diceThrowHandler()->isBusy(); }, 5.0))
+            return ::testing::AssertionFailure() << "the dice do not come to rest";
+        return ::testing::AssertionSuccess();
+    }
+
     std::optional<host::RgbaBitmap> take(const std::string& name) {
         return platform::takePicture(*table->scene, *camera, background, name);
     }
