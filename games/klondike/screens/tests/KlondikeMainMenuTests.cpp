@@ -251,6 +251,19 @@ TEST_F(KlondikeMainMenuTest, TheCustomPageFitsTheNarrowestWindow) {
         // Framed as the application frames its menu cards: 16 points from the window's edges.
         ViewHost view(KlondikeMainMenu::body({dependencies(), std::nullopt, nullptr}).padding(16), size);
         settle(view);
+        // A menu taller than the window scrolls: the wheel brings the custom game's button into view.
+        for (int notch = 0; notch < 40; ++notch) {
+            const auto button = view.frameOf("klondike.menu.custom");
+            ASSERT_TRUE(button);
+            if (button->maxY() <= size.height)
+                break;
+            host::ScrollEvent wheel;
+            wheel.x = static_cast<float>(size.width / 2);
+            wheel.y = static_cast<float>(size.height / 2);
+            wheel.dy = 40;
+            view.handle(wheel);
+            settle(view);
+        }
         ASSERT_TRUE(tap(view, "klondike.menu.custom"));
         for (const std::string id : {"klondike.config.draw.label", "klondike.config.draw",
                                      "klondike.config.difficulty.label", "klondike.config.difficulty"}) {
