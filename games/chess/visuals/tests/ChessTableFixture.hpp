@@ -13,7 +13,7 @@ namespace chess::testing {
 using chesswright::GridPosition;
 
 // The services of a table whose pieces register at `input` and nothing else.
-ChessBoardServices listeningAt(std::shared_ptr<platform::AnyInputCoordinator> input) {
+inline ChessBoardServices listeningAt(std::shared_ptr<platform::AnyInputCoordinator> input) {
     ChessBoardServices services;
     services.inputCoordinator = std::move(input);
     return services;
