@@ -1,5 +1,6 @@
 #include "games/backgammon/rules/BackgammonAction.hpp"
 #include "games/backgammon/rules/BackgammonCreateSessionMessageData.hpp"
+#include "games/backgammon/rules/BackgammonDice.hpp"
 #include "games/backgammon/rules/BackgammonDoublingCube.hpp"
 #include "games/backgammon/rules/BackgammonGameConfigurationUpdate.hpp"
 #include "games/backgammon/rules/BackgammonPiece.hpp"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -124,6 +126,40 @@ TEST(BackgammonCoding, MalformedValuesFromOutsideAreRefused) {
     EXPECT_EQ(refusal<BackgammonToPosition>(R"({"board":{"point":-1}})").kind(), Kind::dataCorrupted);
     EXPECT_EQ(refusal<BackgammonFromPosition>(R"({"board":{"point":1,"indexInPoint":99}})").kind(),
               Kind::dataCorrupted);
+}
+
+// Dice and faces key sets: every field tells two apart, and equal values are one key.
+TEST(BackgammonCoding, DiceAndFacesKeySetsByEveryField) {
+    std::unordered_set<BackgammonDice> dice;
+    std::unordered_set<BackgammonDiceOrientation> faces;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (auto id : allDiceIds) {
+            for (auto color : {L, D}) {
+                dice.insert({id, color});
+                for (int value = 1; value <= 6; ++value) {
+                    faces.insert({{id, color}, value, false});
+                    faces.insert({{id, color}, value, true});
+                }
+            }
+        }
+    }
+    EXPECT_EQ(dice.size(), 16u);
+    EXPECT_EQ(faces.size(), 16u * 12u);
+    EXPECT_TRUE(faces.count({{BackgammonDiceId::dark2Double, D}, 4, true}));
+
+    // Cubes likewise; an idle state's player is no part of it.
+    using Cube = BackgammonDoublingCube;
+    std::unordered_set<Cube> cubes;
+    for (auto value : {Cube::Value::one, Cube::Value::sixtyfour}) {
+        for (auto owner : {Cube::Owner::none, Cube::Owner::light, Cube::Owner::dark}) {
+            for (auto state :
+                 {Cube::State::idle(), Cube::State{Cube::State::Kind::idle, D}, Cube::State::requestedBy(L),
+                  Cube::State::requestedBy(D), Cube::State::rejectedBy(L)}) {
+                cubes.insert({value, owner, state});
+            }
+        }
+    }
+    EXPECT_EQ(cubes.size(), 2u * 3u * 4u);
 }
 
 TEST(BackgammonCoding, CubeCodesItsThreeFields) {
