@@ -90,17 +90,19 @@ void handleParticipantUpdate(const InGameReceiveContext<Game>& context,
 
     bool cameBack = false;
     for (auto it = away.begin(); it != away.end();) {
-        if (!present(it->second.networkParticipant) ||
-            !table.states()[static_cast<std::size_t>(it->first)].isEmpty()) {
+        if (!present(it->second.networkParticipant)) {
             ++it;
             continue;
         }
-        logMessage("participant " + it->second.networkParticipant.description() +
-                       " came back so seat it again in slot " + std::to_string(it->first),
-                   LogCategory::playerSlots);
-        table.setState(it->first, PlayerSlotState<Game>::player(it->second));
+        // Only the seat table empties seats, so the seat is still free.
+        if (table.states()[static_cast<std::size_t>(it->first)].isEmpty()) {
+            logMessage("participant " + it->second.networkParticipant.description() +
+                           " came back so seat it again in slot " + std::to_string(it->first),
+                       LogCategory::playerSlots);
+            table.setState(it->first, PlayerSlotState<Game>::player(it->second));
+            cameBack = true;
+        }
         it = away.erase(it);
-        cameBack = true;
     }
     if (cameBack)
         table.publishSlotsChanged(context.receiver);
