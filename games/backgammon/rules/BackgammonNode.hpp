@@ -2,6 +2,7 @@
 
 #include "games/backgammon/rules/BackgammonBoardState.hpp"
 #include "games/backgammon/rules/BackgammonDice.hpp"
+#include "games/backgammon/rules/BackgammonHash.hpp"
 
 #include <cstddef>
 #include <functional>
@@ -109,21 +110,16 @@ struct BackgammonNode {
 
 // The hashes follow the equalities: a place its case and point or colour; a move its case
 // number and then every value it compares; a node its move, its board and its children in order.
-namespace backgammon::detail {
-inline std::size_t mixHash(std::size_t seed, std::size_t value) {
-    return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
-}
-} // namespace backgammon::detail
 
 template <> struct std::hash<backgammon::BackgammonNodePosition> {
     std::size_t operator()(const backgammon::BackgammonNodePosition& p) const noexcept {
-        return backgammon::detail::mixHash(static_cast<std::size_t>(p.kind), p.place);
+        return backgammon::mixHash(static_cast<std::size_t>(p.kind), p.place);
     }
 };
 
 template <> struct std::hash<backgammon::BackgammonNodeMove> {
     std::size_t operator()(const backgammon::BackgammonNodeMove& m) const noexcept {
-        using backgammon::detail::mixHash;
+        using backgammon::mixHash;
         std::size_t h = static_cast<std::size_t>(m.kind);
         if (m.kind == backgammon::BackgammonNodeMove::Kind::diceroll)
             return mixHash(h, std::hash<backgammon::BackgammonDiceRoll>{}(m.roll));
@@ -135,7 +131,7 @@ template <> struct std::hash<backgammon::BackgammonNodeMove> {
 
 template <> struct std::hash<backgammon::BackgammonNode> {
     std::size_t operator()(const backgammon::BackgammonNode& node) const noexcept {
-        using backgammon::detail::mixHash;
+        using backgammon::mixHash;
         std::size_t h = std::hash<backgammon::BackgammonNodeMove>{}(node.move);
         h = mixHash(h, node.boardState.hashValue());
         for (const auto& child : node.children)
@@ -146,14 +142,14 @@ template <> struct std::hash<backgammon::BackgammonNode> {
 
 template <> struct std::hash<backgammon::BackgammonNode::BackgammonNodeChainStart> {
     std::size_t operator()(const backgammon::BackgammonNode::BackgammonNodeChainStart& start) const noexcept {
-        return backgammon::detail::mixHash(std::hash<backgammon::BackgammonNodePosition>{}(start.position),
-                                           start.boardState.hashValue());
+        return backgammon::mixHash(std::hash<backgammon::BackgammonNodePosition>{}(start.position),
+                                   start.boardState.hashValue());
     }
 };
 
 template <> struct std::hash<backgammon::BackgammonNode::BackgammonNodeChainLink> {
     std::size_t operator()(const backgammon::BackgammonNode::BackgammonNodeChainLink& link) const noexcept {
-        using backgammon::detail::mixHash;
+        using backgammon::mixHash;
         std::size_t h = std::hash<backgammon::BackgammonNodePosition>{}(link.position);
         h = mixHash(h, link.boardState.hashValue());
         return mixHash(h, static_cast<std::size_t>(link.die));

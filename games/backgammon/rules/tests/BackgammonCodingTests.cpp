@@ -162,6 +162,51 @@ TEST(BackgammonCoding, DiceAndFacesKeySetsByEveryField) {
     EXPECT_EQ(cubes.size(), 2u * 3u * 4u);
 }
 
+// Places, pieces and log entries key sets as they compare: the eight kinds of entry and their
+// values tell entries apart, and an entry made twice is one key.
+TEST(BackgammonCoding, PlacesPiecesAndActionsKeySetsAsTheyCompare) {
+    const auto hop = BackgammonMoveAction::move(point(13, 4), point(10, 0), BackgammonDiceId::light1);
+    const auto hit =
+        BackgammonMoveAction::moveAndCapture(point(13, 4), point(10, 0), BackgammonDiceId::light1);
+    const auto otherDie = BackgammonMoveAction::move(point(13, 4), point(10, 0), BackgammonDiceId::light2);
+    const std::vector<BackgammonAction> entries{BackgammonAction::move(hop),
+                                                BackgammonAction::move(hit),
+                                                BackgammonAction::move(otherDie),
+                                                BackgammonAction::diceroll({3, 5}),
+                                                BackgammonAction::diceroll({5, 3}),
+                                                BackgammonAction::undo(),
+                                                BackgammonAction::pass(),
+                                                BackgammonAction::doublingRequested(L),
+                                                BackgammonAction::doublingRequested(D),
+                                                BackgammonAction::doublingAccepted(L),
+                                                BackgammonAction::doublingRejected(L)};
+    std::unordered_set<BackgammonAction> actions(entries.begin(), entries.end());
+    actions.insert(entries.begin(), entries.end());
+    EXPECT_EQ(actions.size(), entries.size());
+
+    std::unordered_set<BackgammonPiece> pieces{{BackgammonPieceId::piece03, L},
+                                               {BackgammonPieceId::piece03, D},
+                                               {BackgammonPieceId::piece17, D},
+                                               {BackgammonPieceId::piece03, L}};
+    EXPECT_EQ(pieces.size(), 3u);
+    std::unordered_set<BackgammonBarPosition> bars{{L}, {D}, {L}};
+    std::unordered_set<BackgammonNestPosition> nests{{L}, {D}, {D}};
+    EXPECT_EQ(bars.size(), 2u);
+    EXPECT_EQ(nests.size(), 2u);
+    using From = BackgammonFromPosition;
+    using To = BackgammonToPosition;
+    std::unordered_set<From> froms{{From::Kind::board, BackgammonBoardPosition::point6, 2, L, 0},
+                                   {From::Kind::board, BackgammonBoardPosition::point6, 3, L, 0},
+                                   {From::Kind::bar, BackgammonBoardPosition::point1, 0, D, 0},
+                                   {From::Kind::bar, BackgammonBoardPosition::point1, 0, D, 0}};
+    std::unordered_set<To> tos{{To::Kind::board, BackgammonBoardPosition::point6, L},
+                               {To::Kind::nest, BackgammonBoardPosition::point1, L},
+                               {To::Kind::nest, BackgammonBoardPosition::point1, D},
+                               {To::Kind::nest, BackgammonBoardPosition::point1, D}};
+    EXPECT_EQ(froms.size(), 3u);
+    EXPECT_EQ(tos.size(), 3u);
+}
+
 TEST(BackgammonCoding, CubeCodesItsThreeFields) {
     EXPECT_EQ(host::encodeJson(BackgammonDoublingCube{}),
               R"({"value":{"one":{}},"owner":{"none":{}},"state":{"idle":{}}})");
