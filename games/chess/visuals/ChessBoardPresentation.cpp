@@ -1,5 +1,6 @@
 #include "games/chess/visuals/ChessBoardPresentation.hpp"
 
+#include "games/chess/assets/ChessCollisionDefinitions.hpp"
 #include "games/chess/visuals/ChessBoardGeometry.hpp"
 #include "games/chess/visuals/ChessBoardInput.hpp"
 #include "games/chess/visuals/ChessCaptureFight.hpp"
@@ -60,11 +61,6 @@ void generateCollisionShapes(host::Entity& entity) {
     }
 }
 
-// The board's own collision group, seen by every other group.
-host::CollisionFilter boardCollisionFilter() {
-    return {host::CollisionGroup{2u}, host::CollisionGroup::all()};
-}
-
 const char* colorName(ChessPieceColor color) {
     return color == ChessPieceColor::white ? "White" : "Black";
 }
@@ -120,7 +116,7 @@ void ChessBoardPresentation::build() {
     const float top = meshTop(*board_);
     generateCollisionShapes(*board_);
     if (auto* collision = board_->get<host::CollisionComponent>())
-        collision->filter = boardCollisionFilter();
+        collision->filter = ChessCollisionDefinitions::boardFilter();
     // Pieces, markers and the move's signs stand in the piece root, on the board's top over a1.
     root_ = host::Entity::make("Piece root");
     root_->setPosition({0.175f, top, -0.175f});

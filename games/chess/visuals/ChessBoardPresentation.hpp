@@ -190,8 +190,8 @@ private:
     void queueTransform(int tag, ChessPieceType type);
     // The check mark over the square of a move made on another device, holding the table while shown.
     void queueMoveCheckMark(chesswright::BoardLocation to);
-    // Sends the captured piece off the board to its graveyard beside the running animations.
-    void startCapture(int tag);
+    // Sets a taken piece hopping off to its graveyard plot, which it returns.
+    host::Vec3 startCapture(int tag);
     // Queues the fight of a capture and the capturing piece's last steps onto its square; all
     // wait while `fight` (set by the move, when both pieces have the parts) is empty.
     void queueFight(int tag, int captured, chesswright::BoardLocation to, bool humanMove,

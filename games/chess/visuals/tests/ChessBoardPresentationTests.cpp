@@ -5,6 +5,7 @@
 #include "games/chess/visuals/tests/ChessEmptyModels.hpp"
 #include "games/chess/visuals/tests/ChessTableFixture.hpp"
 
+#include "host/scene/ModelEntity.hpp"
 #include "platform/entities/ScalerComponent.hpp"
 #include "platform/entities/tests/RecordingAudio.hpp"
 #include "platform/foundation/AppReview.hpp"
@@ -227,7 +228,8 @@ TEST(ChessBoardPresentation, ClickThenClickPlaysAMoveAndCapturesGoToTheGraveyard
 
 // A capture between pieces that have the fight's parts is fought: the capturing piece stops
 // short, the two fight and the broken piece goes to its graveyard once the capturing piece has
-// taken the square; plain pieces hop off as the capturing piece comes near, and land with a knock.
+// taken the square; plain pieces hop off, with their capture sound, as the capturing piece comes
+// near, land without a sound and are filed into their graveyard once the move has been shown.
 TEST(ChessBoardPresentation, ACaptureIsFoughtWhenBothPiecesCanFight) {
     using platform::testing::FakeAudioGroup;
     using platform::testing::RecordingAudio;
@@ -239,7 +241,7 @@ TEST(ChessBoardPresentation, ACaptureIsFoughtWhenBothPiecesCanFight) {
                 for (auto& piece : colour) {
                     for (const char* part :
                          {"StaticModel", "AttackReference", "ShatterReference", "Vfx_Sparks"})
-                        piece.entity->addChild(host::Entity::make(part));
+                        piece.entity->addChild(host::ModelEntity::make(part));
                 }
             }
         }
@@ -283,7 +285,8 @@ TEST(ChessBoardPresentation, ACaptureIsFoughtWhenBothPiecesCanFight) {
         EXPECT_NEAR(glm::distance(victimEntity.position(f.board->root().get()), slot), 0.0f, 1e-4f);
         EXPECT_EQ(strike->count(Play::play), fighting ? 1 : 0);
         EXPECT_EQ(taken->count(Play::play), 1);
-        EXPECT_EQ(knock->count(Play::play), fighting ? 0 : 1);
+        EXPECT_EQ(knock->count(Play::play), 0) << "no piece lands with a knock";
+        EXPECT_EQ(victimEntity.parent()->name(), "White Player's Graveyard");
         if (fighting) {
             EXPECT_TRUE(victimEntity.findEntity("StaticModel")->isEnabled());
             EXPECT_FALSE(victimEntity.findEntity("ShatterReference")->isEnabled());
