@@ -126,6 +126,7 @@ const std::vector<ImageAsset>& all();
 template <> struct std::hash<ui::ImageAsset> {
     std::size_t operator()(const ui::ImageAsset& asset) const noexcept {
         const std::size_t name = std::hash<std::string_view>{}(asset.name);
-        return name ^ (std::hash<std::string_view>{}(asset.bundle) + 0x9e3779b97f4a7c15ull + (name << 6) + (name >> 2));
+        return name ^ (std::hash<std::string_view>{}(asset.bundle) + 0x9e3779b97f4a7c15ull + (name << 6) +
+                       (name >> 2));
     }
 };

@@ -101,10 +101,10 @@ View ChessPawnPromotionUI(std::function<void(ChessPawnPromotionEvent)> send) {
         const char* id;
     };
     static const Choice choices[] = {
-        {loc::QFString::Chess::Pieces::Bishop(), ChessPieceType::bishop, ChessPawnPromotionEvent::didPressBishop,
-         "chess.promote.bishop"},
-        {loc::QFString::Chess::Pieces::Knight(), ChessPieceType::knight, ChessPawnPromotionEvent::didPressKnight,
-         "chess.promote.knight"},
+        {loc::QFString::Chess::Pieces::Bishop(), ChessPieceType::bishop,
+         ChessPawnPromotionEvent::didPressBishop, "chess.promote.bishop"},
+        {loc::QFString::Chess::Pieces::Knight(), ChessPieceType::knight,
+         ChessPawnPromotionEvent::didPressKnight, "chess.promote.knight"},
         {loc::QFString::Chess::Pieces::Rook(), ChessPieceType::rook, ChessPawnPromotionEvent::didPressRook,
          "chess.promote.rook"},
         {loc::QFString::Chess::Pieces::Queen(), ChessPieceType::queen, ChessPawnPromotionEvent::didPressQueen,

@@ -41,7 +41,8 @@ struct Rows {
         if (seconds)
             rows.emplace_back(std::move(name), platform::QFString::initDuration(*seconds));
     }
-    void average(platform::QFString name, const std::optional<std::pair<std::int64_t, std::int64_t>>& totals) {
+    void average(platform::QFString name,
+                 const std::optional<std::pair<std::int64_t, std::int64_t>>& totals) {
         if (totals && totals->second > 0)
             count(std::move(name), std::optional<double>(static_cast<float>(totals->first) /
                                                          static_cast<float>(totals->second)));

@@ -103,18 +103,18 @@ ChessWinScreenContent ChessWinScreenContent::make(const ChessWinScreenResult& re
         return subtitle;
     };
     using Result = ChessWinScreenResult;
-    content.subtitle = std::visit(
-        platform::overloaded{
-            [&](const Result::drawStalemate& r) {
-                content.players = r.players;
-                content.winnerPlayers = r.players;
-                return EndResult::DrawByStalemate();
-            },
-            [&](const Result::winCheckmate& r) { return won(r, EndResult::WonByCheckmate()); },
-            [&](const Result::winForfeit& r) { return won(r, EndResult::WonByForfeit()); },
-            [&](const Result::winTime& r) { return won(r, EndResult::WonByTime()); },
-        },
-        result.value);
+    content.subtitle =
+        std::visit(platform::overloaded{
+                       [&](const Result::drawStalemate& r) {
+                           content.players = r.players;
+                           content.winnerPlayers = r.players;
+                           return EndResult::DrawByStalemate();
+                       },
+                       [&](const Result::winCheckmate& r) { return won(r, EndResult::WonByCheckmate()); },
+                       [&](const Result::winForfeit& r) { return won(r, EndResult::WonByForfeit()); },
+                       [&](const Result::winTime& r) { return won(r, EndResult::WonByTime()); },
+                   },
+                   result.value);
     if (const auto winner = content.winner()) {
         content.headline = ui::winTitle(*winner);
     } else {

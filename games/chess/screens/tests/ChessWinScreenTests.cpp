@@ -155,13 +155,15 @@ TEST_F(ChessWinScreenTest, TheStatisticsPageLeavesOutFiguresWithoutValue) {
 
     auto thirds = platform::statisticsTestDatabase<ChessDatabaseStatistics>();
     for (const std::optional<std::int64_t> winner : {0, 0, 1})
-        ASSERT_TRUE(ChessDatabaseStatistics::updateDatabase(thirds, std::to_string(++id), host::Date{100.0 * id},
-                                                            "local", "ai_easy", finishedMatch(winner, 12, 60)));
+        ASSERT_TRUE(ChessDatabaseStatistics::updateDatabase(thirds, std::to_string(++id),
+                                                            host::Date{100.0 * id}, "local", "ai_easy",
+                                                            finishedMatch(winner, 12, 60)));
     const auto thirdsRows = ChessLifetimeFigures::read(thirds).tableRows();
     const auto thirdsKeys = ui::testing::rowKeys(thirdsRows);
     const auto share = std::find(thirdsKeys.begin(), thirdsKeys.end(), "Menu.Stats.WinPercentage");
     ASSERT_NE(share, thirdsKeys.end());
-    const std::string shown = ui::testing::rowValues(thirdsRows)[static_cast<std::size_t>(share - thirdsKeys.begin())];
+    const std::string shown =
+        ui::testing::rowValues(thirdsRows)[static_cast<std::size_t>(share - thirdsKeys.begin())];
     EXPECT_NE(shown.find("66.67"), std::string::npos) << shown;
 }
 
