@@ -240,6 +240,10 @@ void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<
     pieces_[tag].square = to;
     const PieceView view = pieces_[tag];
     auto entity = view.entity;
+    // A capture of a piece the table does not have (a damaged position) is told; the move is shown.
+    if (captured && *captured != tag && !pieces_.count(*captured))
+        platform::logMessage("Could not find chess piece entity with id " + std::to_string(*captured),
+                             platform::LogCategory::guruMeditation);
     // The taken piece no longer answers the mouse from the moment its capture is known.
     const bool takes = captured && *captured != tag && pieces_.count(*captured) && pieces_[*captured].square;
     if (takes) {
