@@ -93,11 +93,13 @@ void KlondikeTablePresentation::build(const KlondikeAssetManifest& assets) {
         }
     }
 
-    if (assets.cancelSpot.entity) {
-        cancelSpot_ = assets.cancelSpot.entity->clone(true);
-        cancelSpot_->setName("Klondike Cancel Spot");
-        cancelSpot_->setEnabled(false);
-        tableRoot_->addChild(cancelSpot_);
+    for (const KlondikePile pile : KlondikePiles::allPiles) {
+        cards::PileCancelSpot& spot = cancelSpots_.emplace_back(
+            description(pile), assets.cancelSpot.entity ? assets.cancelSpot.entity->clone(true) : nullptr);
+        spot.entity()->setName("Klondike Cancel Spot " + description(pile));
+        spot.entity()->setPosition(placeholders_.position(pile));
+        spot.setVisible(false);
+        tableRoot_->addChild(spot.entity());
     }
 
     for (const auto& card : cards::CardSet::makeDeck([](cards::Suit suit, cards::Rank rank, std::int64_t) {
@@ -312,19 +314,21 @@ void KlondikeTablePresentation::followRemoteDrags(const std::vector<cards::RankA
 
 void KlondikeTablePresentation::carry(const std::vector<cards::RankAndSuit>& grab, bool carried) {
     const auto first = grab.empty() ? std::nullopt : cards::firstCardForRankAndSuit(shown_, grab.front());
-    if (cancelSpot_) {
-        // The slot the grab was lifted from: letting it go there puts it back.
-        cancelSpot_->setEnabled(carried && first.has_value());
-        if (carried && first) {
-            const auto index = static_cast<std::size_t>(
-                std::count_if(shown_.begin(), shown_.end(), [&](const KlondikeCodableCard& card) {
-                    return card.pile == first->pile && card.sortOrder < first->sortOrder;
-                }));
-            glm::vec3 position = placeholders_.cardPosition(first->pile, index, shown_);
-            position.y += 0.0003f;
-            cancelSpot_->setPosition(position);
-            cancelSpot_->setOrientation(placeholders_.cardOrientation(first->pile, index));
-        }
+    // The slot the grab was lifted from: letting it go there puts it back.
+    for (cards::PileCancelSpot& spot : cancelSpots_) {
+        spot.setVisible(false);
+    }
+    if (carried && first) {
+        const auto index = static_cast<std::size_t>(
+            std::count_if(shown_.begin(), shown_.end(), [&](const KlondikeCodableCard& card) {
+                return card.pile == first->pile && card.sortOrder < first->sortOrder;
+            }));
+        glm::vec3 position = placeholders_.cardPosition(first->pile, index, shown_);
+        position.y += 0.0003f;
+        cards::PileCancelSpot& spot = cancelSpots_.at(static_cast<std::size_t>(first->pile));
+        spot.entity()->setPosition(position);
+        spot.entity()->setOrientation(placeholders_.cardOrientation(first->pile, index));
+        spot.setVisible(true);
     }
     if (carried) {
         carried_ = grab;
