@@ -306,6 +306,16 @@ void KlondikeTablePresentation::showPickedUp(const std::vector<cards::RankAndSui
     returnStrayed(cancelled, animator);
 }
 
+const cards::PileCancelSpot& KlondikeTablePresentation::cancelSpot(KlondikePile pile) const {
+    const auto& piles = KlondikePiles::allPiles;
+    return cancelSpots_.at(
+        static_cast<std::size_t>(std::find(piles.begin(), piles.end(), pile) - piles.begin()));
+}
+
+cards::PileCancelSpot& KlondikeTablePresentation::cancelSpotOf(KlondikePile pile) {
+    return const_cast<cards::PileCancelSpot&>(std::as_const(*this).cancelSpot(pile));
+}
+
 void KlondikeTablePresentation::followRemoteDrags(const std::vector<cards::RankAndSuit>& cards) {
     if (relay_) {
         relay_->follow(cards);
@@ -325,7 +335,7 @@ void KlondikeTablePresentation::carry(const std::vector<cards::RankAndSuit>& gra
             }));
         glm::vec3 position = placeholders_.cardPosition(first->pile, index, shown_);
         position.y += 0.0003f;
-        cards::PileCancelSpot& spot = cancelSpots_.at(static_cast<std::size_t>(first->pile));
+        cards::PileCancelSpot& spot = cancelSpotOf(first->pile);
         spot.entity()->setPosition(position);
         spot.entity()->setOrientation(placeholders_.cardOrientation(first->pile, index));
         spot.setVisible(true);

@@ -115,9 +115,7 @@ public:
     // The pile's cancel spot: while this device's player carries cards from the pile, it marks
     // the slot they came from (letting them go there puts them back). One per pile, hidden
     // otherwise.
-    const cards::PileCancelSpot& cancelSpot(KlondikePile pile) const {
-        return cancelSpots_.at(static_cast<std::size_t>(pile));
-    }
+    const cards::PileCancelSpot& cancelSpot(KlondikePile pile) const;
 
 private:
     friend class KlondikeTableInput;
@@ -173,8 +171,9 @@ private:
     // hover that holds it).
     std::vector<std::shared_ptr<host::Entity>> pointedPlaces_;
     std::vector<std::shared_ptr<host::Entity>> pointedCards_;
-    // In the order of the piles' cases.
+    // In the order of KlondikePiles::allPiles.
     std::vector<cards::PileCancelSpot> cancelSpots_;
+    cards::PileCancelSpot& cancelSpotOf(KlondikePile pile);
     std::unique_ptr<KlondikeScorePlate> scorePlate_;
     // The won table's line (without an in-game interface to show the win page), hidden until then.
     std::unique_ptr<cards::CardTableLabel> resultPlate_;
