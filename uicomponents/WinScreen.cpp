@@ -81,8 +81,15 @@ View WinScreenAnimation() {
 host::ui::View winScreenButton(const char* titleKey, EmberwickButtonStyle::Style style,
                                const ImageAsset& icon, std::function<void()> action,
                                const std::string& identifier) {
+    return winScreenButton(platform::QFString::localized(titleKey), style, icon, std::move(action),
+                           identifier);
+}
+
+host::ui::View winScreenButton(const platform::QFString& title, EmberwickButtonStyle::Style style,
+                               const ImageAsset& icon, std::function<void()> action,
+                               const std::string& identifier) {
     using namespace host::ui;
-    return buttonStyle(Button(QFText(platform::QFString::localized(titleKey)), std::move(action)),
+    return buttonStyle(Button(QFText(title), std::move(action)),
                        EmberwickButtonStyle(style, View(icon.image()), std::nullopt,
                                             EmberwickButtonStyle::Weight::thin))
         .accessibilityIdentifier(identifier);

@@ -79,9 +79,8 @@ View optionLabel(const QFString& text, double width) {
 
 // The label on the left, the picker on the right; in a narrow window the label stands above
 // the picker, so that neither is squeezed into breaking a word.
-View row(const char* label, View picker, const char* identifier) {
-    View labelView = View(ui::QFText(QFString::localized(label)))
-                         .accessibilityIdentifier(std::string(identifier) + ".label");
+View row(const QFString& label, View picker, const char* identifier) {
+    View labelView = View(ui::QFText(label)).accessibilityIdentifier(std::string(identifier) + ".label");
     View pickerView = picker.accessibilityIdentifier(identifier);
     ui::ResponsiveHVStackLayout layout;
     layout.horizontalSpacing = 0;
@@ -97,7 +96,7 @@ View row(const char* label, View picker, const char* identifier) {
 View drawModeRow(const KlondikeGameConfiguration& config, const std::function<void(const Update&)>& update,
                  double width) {
     auto selected = choice<KlondikeGameMode>(config.gameMode, update, &Update::gameMode);
-    return row("Klondike.GameMode.CardDraw",
+    return row(loc::QFString::Klondike::GameMode::CardDraw(),
                ui::SegmentedPicker<KlondikeGameMode>(selected, {allGameModes.begin(), allGameModes.end()},
                                                      [width](const KlondikeGameMode& mode) {
                                                          return optionLabel(drawLabel(mode), width)
@@ -110,7 +109,7 @@ View drawModeRow(const KlondikeGameConfiguration& config, const std::function<vo
 View difficultyRow(const KlondikeGameConfiguration& config, const std::function<void(const Update&)>& update,
                    double width) {
     auto selected = choice<KlondikeDifficulty>(config.initialDifficulty, update, &Update::initialDifficulty);
-    return row("Game.Difficulty.Difficulty",
+    return row(loc::QFString::Game::Difficulty::Difficulty(),
                ui::SegmentedPicker<KlondikeDifficulty>(
                    selected, offeredDifficulties,
                    [width](const KlondikeDifficulty& difficulty) {
@@ -120,9 +119,8 @@ View difficultyRow(const KlondikeGameConfiguration& config, const std::function<
                "klondike.config.difficulty");
 }
 
-View heading(const char* key) {
-    return ui::textStyle(ui::QFText(QFString::localized(key)), ui::TextStyle::subtitle)
-        .padding(Edges(Edge::bottom), rowSpacing);
+View heading(const QFString& text) {
+    return ui::textStyle(ui::QFText(text), ui::TextStyle::subtitle).padding(Edges(Edge::bottom), rowSpacing);
 }
 
 struct PreviewLook {
@@ -200,10 +198,10 @@ View KlondikeConfigUI::body(const KlondikeGameConfiguration& config,
     const std::vector<Theme> themes(cards::CardAssetDatabase::selectableThemes.begin(),
                                     cards::CardAssetDatabase::selectableThemes.end());
     View themeBlock =
-        VStack(HorizontalAlignment::center,
-               {heading("Menu.Customize.Theme"), ui::ThemePicker<Theme>(theme, themes, [](const Theme& t) {
-                                                     return KlondikeThemePreview(t);
-                                                 }).accessibilityIdentifier("klondike.config.theme")});
+        VStack(HorizontalAlignment::center, {heading(loc::QFString::Menu::Customize::Theme()),
+                                             ui::ThemePicker<Theme>(theme, themes, [](const Theme& t) {
+                                                 return KlondikeThemePreview(t);
+                                             }).accessibilityIdentifier("klondike.config.theme")});
     View tapModePicker = ui::SegmentedPicker<KlondikeSingleClickMode>(
         tapMode, {allSingleClickModes.begin(), allSingleClickModes.end()},
         [](const KlondikeSingleClickMode& mode) {
@@ -211,10 +209,11 @@ View KlondikeConfigUI::body(const KlondikeGameConfiguration& config,
                 .accessibilityIdentifier("klondike.config.tapMode." + caseNameOf(mode));
         });
     return VStack(HorizontalAlignment::center,
-                  {heading("Menu.Settings.GameSettingsLabel"), drawModeRow(config, update, 70),
+                  {heading(loc::QFString::Menu::Settings::GameSettingsLabel()),
+                   drawModeRow(config, update, 70),
                    difficultyRow(config, update, 50).padding(Edges(Edge::bottom), rowSpacing),
-                   std::move(themeBlock), heading("Klondike.Config.Preferences"),
-                   row("Klondike.CardsMoving", tapModePicker, "klondike.config.tapMode")});
+                   std::move(themeBlock), heading(loc::QFString::Klondike::Config::Preferences()),
+                   row(loc::QFString::Klondike::CardsMoving(), tapModePicker, "klondike.config.tapMode")});
 }
 
 } // namespace klondike

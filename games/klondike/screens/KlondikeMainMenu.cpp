@@ -91,31 +91,32 @@ private:
     std::shared_ptr<Navigation> navigation_ = std::make_shared<Navigation>();
 };
 
-View label(const char* key) {
-    return ui::QFText(QFString::localized(key));
+View label(const QFString& text) {
+    return ui::QFText(text);
 }
 
 View rootPage(const std::shared_ptr<KlondikeMenuModel>& model, const KlondikeMainMenu::Services& services) {
     auto dependencies = model->dependencies();
-    View daily = buttonStyle(Button(label("Menu.Play.Daily"), [dependencies] { playDaily(dependencies); }),
+    View daily = buttonStyle(Button(label(loc::QFString::Menu::Play::Daily()),
+                                    [dependencies] { playDaily(dependencies); }),
                              ui::EmberwickButtonStyle::initColor(KlondikeMainMenu::color(), KlondikeIcon(),
                                                                  model->hasFinishedDaily()))
                      .accessibilityIdentifier(model->hasFinishedDaily() ? "klondike.menu.daily.done"
                                                                         : "klondike.menu.daily");
     std::weak_ptr<KlondikeMenuModel> weak = model;
-    View custom = Button(label("Menu.Play.Custom"), [weak] {
+    View custom = Button(label(loc::QFString::Menu::Play::Custom()), [weak] {
                       if (auto m = weak.lock()) {
                           m->dependencies().trackScreenView("settings");
                           m->navigation()->push(KlondikePath::custom);
                       }
                   }).accessibilityIdentifier("klondike.menu.custom");
     std::vector<View> choices{
-        ui::textStyle(label("Klondike.subtitle"), ui::TextStyle::bodyLight),
+        ui::textStyle(label(loc::QFString::Klondike::subtitle()), ui::TextStyle::bodyLight),
         ui::ResponsiveHVStack(
             {20, 20, Alignment::top(), ui::ResponsiveHVStackLayout::LayoutOrder::topGoesRight},
             [daily] { return daily; }, [custom] { return custom; })};
     if (services.playTogether) {
-        choices.push_back(Button(label("Menu.Game.PlayMultiplayerButton"), [weak] {
+        choices.push_back(Button(label(loc::QFString::Menu::Game::PlayMultiplayerButton()), [weak] {
                               if (auto m = weak.lock()) {
                                   m->dependencies().trackScreenView("multiplayerMenu");
                                   m->navigation()->push(KlondikePath::multiplayer);
@@ -152,21 +153,22 @@ View customPage(const std::shared_ptr<KlondikeMenuModel>& model) {
     std::weak_ptr<KlondikeMenuModel> weak = model;
     std::vector<View> items{
         ui::GameConfigView<Klondike, KlondikeShortConfigUI>(configBinding(model), seatsBinding(model)),
-        Button(label("Menu.Play.StartNewGame"), [weak] {
+        Button(label(loc::QFString::Menu::Play::StartNewGame()), [weak] {
             if (auto m = weak.lock())
                 m->startNewGame();
         }).accessibilityIdentifier("klondike.menu.start")};
     // Decided each time the page is built: a game saved meanwhile shows up next time.
     if (auto saved = model->dependencies().saveService->load(KlondikeGameSaveSlot::autoSave())) {
-        items.push_back(Button(label("Menu.ResumeGame.ResumeGameButtonLabel"), [weak, game = *saved] {
-                            if (auto m = weak.lock())
-                                m->resume(game);
-                        }).accessibilityIdentifier("klondike.menu.resume"));
-    } else if (model->tellsOfUnreadableSave()) {
         items.push_back(
-            label("Menu.ResumeGame.Unreadable").accessibilityIdentifier("klondike.menu.unreadableSave"));
+            Button(label(loc::QFString::Menu::ResumeGame::ResumeGameButtonLabel()), [weak, game = *saved] {
+                if (auto m = weak.lock())
+                    m->resume(game);
+            }).accessibilityIdentifier("klondike.menu.resume"));
+    } else if (model->tellsOfUnreadableSave()) {
+        items.push_back(label(loc::QFString::Menu::ResumeGame::Unreadable())
+                            .accessibilityIdentifier("klondike.menu.unreadableSave"));
     }
-    items.push_back(buttonStyle(Button(label("Menu.Pause.OptionsButtonLabel"),
+    items.push_back(buttonStyle(Button(label(loc::QFString::Menu::Pause::OptionsButtonLabel()),
                                        [weak] {
                                            if (auto m = weak.lock())
                                                m->navigation()->push(KlondikePath::options);
@@ -187,9 +189,9 @@ View optionsPage(const std::shared_ptr<KlondikeMenuModel>& model) {
 }
 
 View multiplayerPage(const KlondikeMainMenu::Services& services) {
-    return VStack(
-               HorizontalAlignment::center, 20,
-               {ui::textStyle(label("Multiplayer.body"), ui::TextStyle::bodyLight), services.playTogether()})
+    return VStack(HorizontalAlignment::center, 20,
+                  {ui::textStyle(label(loc::QFString::Multiplayer::body()), ui::TextStyle::bodyLight),
+                   services.playTogether()})
         .padding(Edges::horizontal(), 20)
         .padding(Edges::vertical());
 }
