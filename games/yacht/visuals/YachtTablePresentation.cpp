@@ -481,9 +481,10 @@ void YachtTablePresentation::putDownPad(bool pauseBeforeReturning) {
 }
 
 void YachtTablePresentation::playNotableRoll(YachtCategory category) {
+    const auto& source = setup_.uiRoot ? setup_.uiRoot : setup_.rootEntity;
     if (const auto sound = setup_.assets->notableRollAudio.find(category);
-        sound != setup_.assets->notableRollAudio.end() && sound->second && !dice_.empty()) {
-        platform::playAudio(*dice_.front()->entity, sound->second);
+        sound != setup_.assets->notableRollAudio.end() && sound->second && source) {
+        platform::playAudio(*source, sound->second);
     }
 }
 

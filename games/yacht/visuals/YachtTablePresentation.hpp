@@ -38,6 +38,8 @@ public:
         YachtGameConfiguration configuration;
         YachtNetworkSender networkSender;
         std::shared_ptr<host::Entity> rootEntity;
+        // The table's interface root, on which the notable rolls' sounds play; none: the game root.
+        std::shared_ptr<host::Entity> uiRoot;
         std::shared_ptr<YachtSeats> seats;
         std::shared_ptr<platform::AnyInputCoordinator> inputCoordinator;         // may be null (headless)
         std::shared_ptr<platform::PickupSynchronizer> pickupSynchronizer;        // may be null
