@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace yacht::testing {
 namespace {
@@ -35,17 +37,24 @@ std::shared_ptr<platform::BasicUiAssets> hintBoxAssets() {
 // cream plate read at 3 to 3.4 : 1 in English.)
 TEST(YachtTablePicture, TheTurnsHintLiesOffThePadAndReads) {
     const auto widgets = platform::InGameWidgets::from(hintBoxAssets(), nullptr, nullptr, nullptr);
+    namespace Hint = loc::QFString::Yacht::Hint;
+    std::vector<std::pair<const char*, platform::QFString>> hints;
+    for (const char* locale : {"en_US", "de_DE"}) {
+        for (const auto& hint :
+             {Hint::PickUpDice(), Hint::RollsLeft(2), Hint::SelectScore(), Hint::OpenScoresheet()})
+            hints.emplace_back(locale, hint);
+    }
     for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{640, 800}, std::pair{320, 560}}) {
-        for (const char* locale : {"en_US", "de_DE"}) {
+        for (const auto& [locale, shownHint] : hints) {
             WindowedMatch windowed(locale, width, height);
-            SCOPED_TRACE(windowed.shown());
+            SCOPED_TRACE(windowed.shown() + " " + shownHint.key);
             auto& match = windowed.match;
             match.start(YachtMatchFixture::newGame());
             match.play(1.0);
             auto box = makeTurnHintBox(widgets);
             auto& pad = *match.game().scorePad();
             pad.carry(box->entity());
-            box->setMessage(loc::QFString::Yacht::Hint::PickUpDice());
+            box->setMessage(shownHint);
             box->show();
             for (int frame = 0; frame < 60; ++frame) {
                 windowed.window.view.frame(0.05);
@@ -77,11 +86,7 @@ TEST(YachtTablePicture, TheTurnsHintLiesOffThePadAndReads) {
                     message = drawn;
             }
             ASSERT_TRUE(message) << "the message shows";
-            // At 320 x 560 the box has grown as far as a box may, and the longer German line
-            // shrinks to fit its plate: there the window does not allow 11 pixels.
-            if (!(width == 320 && std::string(locale) == "de_DE")) {
-                EXPECT_GE(message->heightPixels, runner::legibility::minimumTextPixels);
-            }
+            EXPECT_GE(message->heightPixels, runner::legibility::minimumTextPixels);
             EXPECT_GE(message->typicalContrast, runner::legibility::minimumTypicalContrast)
                 << "strongest " << message->strongestContrast;
         }
