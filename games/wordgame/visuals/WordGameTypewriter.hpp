@@ -60,7 +60,11 @@ public:
         table->input_->setTarget(table);
         table->coordinator_ = std::move(coordinator);
         if (table->coordinator_) {
-            for (const auto& cap : table->allCaps())
+            // The keys, then submit, erase, shuffle and hint, then the sheet.
+            auto caps = table->keys_;
+            for (const Button button : {Button::submit, Button::erase, Button::shuffle, Button::hint})
+                caps.push_back(table->buttons_[index(button)]);
+            for (const auto& cap : caps)
                 table->coordinator_->listen(cap->root(),
                                             platform::InputHandlerType::pressable(table->input_));
             table->coordinator_->listen(table->paper_->pagePlane(),
@@ -201,10 +205,10 @@ private:
           input_(std::make_shared<WordGameKeyInput>()) {
         gameRoot->addChild(sceneRoot_);
         sceneRoot_->setPosition({0, 0, 0.1f});
-        sceneRoot_->addChild(assets.typewriter->clone(true));
-        sceneRoot_->addChild(assets.typewriterShadow->clone(true));
         makeKeys(state);
         makeButtons();
+        for (const Button button : {Button::erase, Button::shuffle, Button::submit, Button::hint})
+            sceneRoot_->addChild(buttons_[index(button)]->root());
         paper_ = std::make_unique<WordGamePaper>(assets, sceneRoot_, pageWords(state), pageLanguage());
         errorPanel_ = std::make_unique<WordGameErrorPanel>(assets.popupBox);
         errorPanel_->entity()->setTransform(assets.popupBoxLocator);
@@ -218,6 +222,8 @@ private:
         effect_ = std::make_unique<WordGameFoundWordEffect>(assets.starParticle, assets.foundWordSound,
                                                             assets.meterTextLocator);
         sceneRoot_->addChild(effect_->entity());
+        sceneRoot_->addChild(assets.typewriter->clone(true));
+        sceneRoot_->addChild(assets.typewriterShadow->clone(true));
         show(state);
         const bool typing = !state.pendingWord.empty();
         setButtonEnabled(Button::submit, typing);
@@ -271,7 +277,6 @@ private:
             cap->root()->set(type);
             if (places[b])
                 cap->root()->setTransform(*places[b]);
-            sceneRoot_->addChild(cap->root());
             buttons_.push_back(cap);
             buttonLabels_.push_back(std::move(labels));
         }
@@ -370,9 +375,11 @@ private:
         return Language::americanEnglish;
     }
 
+    // The keys, then the function keys: shuffle, submit, erase, hint.
     std::vector<std::shared_ptr<WordGameKeyCap>> allCaps() const {
         std::vector<std::shared_ptr<WordGameKeyCap>> caps = keys_;
-        caps.insert(caps.end(), buttons_.begin(), buttons_.end());
+        for (const Button button : {Button::shuffle, Button::submit, Button::erase, Button::hint})
+            caps.push_back(buttons_[index(button)]);
         return caps;
     }
     static std::size_t index(Button button) { return static_cast<std::size_t>(button); }
