@@ -50,15 +50,16 @@ View customForm(const KlondikeWinScreenData& data, const std::shared_ptr<Klondik
                 const std::shared_ptr<Dependencies>& dependencies) {
     auto send = dependencies->sendEvent;
     const KlondikeGameConfiguration configuration = dependencies->gameConfiguration;
-    View newDeck = ui::winScreenButton(
-        "Klondike.NewDeck", ui::EmberwickButtonStyle::Style::secondary, ui::UIAssets::RoundButtons::newGame,
-        platform::thenLeavingPage(
-            [send, configuration] {
-                send(Event{Event::dismissMenu{}});
-                send(Event{Event::restart{newDeckOfTheSameKind(configuration)}});
-            },
-            navigation),
-        "klondike.win.newdeck");
+    View newDeck =
+        ui::winScreenButton(loc::QFString::Klondike::NewDeck(), ui::EmberwickButtonStyle::Style::secondary,
+                            ui::UIAssets::RoundButtons::newGame,
+                            platform::thenLeavingPage(
+                                [send, configuration] {
+                                    send(Event{Event::dismissMenu{}});
+                                    send(Event{Event::restart{newDeckOfTheSameKind(configuration)}});
+                                },
+                                navigation),
+                            "klondike.win.newdeck");
     View divider = RoundedRectangle(5, true)
                        .fill(host::Rgba::hex(0x8E8E93))
                        .frame(std::nullopt, 1)
