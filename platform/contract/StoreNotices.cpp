@@ -1,7 +1,5 @@
 #include "platform/contract/StoreNotices.hpp"
 
-#include "platform/foundation/CaseTable.hpp"
-
 #include <mutex>
 #include <set>
 
@@ -55,15 +53,6 @@ void forgetStoreNotices() {
     const std::lock_guard lock(all.mutex);
     all.noted.clear();
     all.told.clear();
-}
-
-std::string storeNoticeKey(StoreNotice notice) {
-    constexpr CaseTable<StoreNotice, const char*, 5> keys{
-        {"Menu.StoreNotice.StatisticsSetAside", "Menu.StoreNotice.GameServiceSetAside",
-         "Menu.StoreNotice.ConfigurationSetAside", "Menu.StoreNotice.StartWriteFailed",
-         "Menu.StoreNotice.SavedPuzzleRebuilt"},
-        3};
-    return keys[notice];
 }
 
 } // namespace platform

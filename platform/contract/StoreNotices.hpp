@@ -26,7 +26,5 @@ std::vector<StoreNotice> takeStoreNotices();
 void onStoreNotice(std::function<void()> listener);
 // Forgets what was noted and told, as at the start of a run (tests).
 void forgetStoreNotices();
-// The string key of the notice's line.
-std::string storeNoticeKey(StoreNotice notice);
 
 } // namespace platform
