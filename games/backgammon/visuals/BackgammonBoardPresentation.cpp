@@ -550,14 +550,6 @@ void BackgammonBoardPresentation::showBackToDoublingButton(std::optional<Backgam
 
 // MARK: - Glows
 
-void BackgammonBoardPresentation::showHighlights(const BackgammonTurnHighlights& highlights) {
-    highlights_ = highlights;
-    if (heldPiece_ && highlights_.selected == heldPiece_) {
-        heldReach_ = highlights_.destinations;
-    }
-    refreshGlows();
-}
-
 bool BackgammonBoardPresentation::isLit(const BackgammonPosition& place) const {
     const auto* glow = glowOf(place);
     return glow && glow->wantsDrop();
