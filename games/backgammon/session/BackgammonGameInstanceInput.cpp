@@ -23,13 +23,14 @@ bool isWaitingPhase(BackgammonVisualSubstateType::Case kind) {
     return kind == Case::waitForMove || kind == Case::waitForRollDice || kind == Case::waitForSubmit;
 }
 
-// "[a -> b, c -> d]": each move's places in their debug text.
+// "a -> b, c -> d": each move's places in their debug text.
 std::string describeMoves(const std::vector<BackgammonMoveAction>& moves) {
-    std::string text = "[";
+    std::string text;
     for (std::size_t i = 0; i < moves.size(); ++i) {
-        text += (i == 0 ? "" : ", ") + moves[i].from.debugDescription() + " -> " + moves[i].to.debugDescription();
+        text +=
+            (i == 0 ? "" : ", ") + moves[i].from.debugDescription() + " -> " + moves[i].to.debugDescription();
     }
-    return text + "]";
+    return text;
 }
 
 } // namespace
@@ -180,7 +181,7 @@ bool BackgammonGameInstance::pieceDropped(BackgammonPieceId piece,
     // and the table present the match afresh, while the piece is held.
     if (place && localOnTurnInWaitingPhase() && !state_.canRollDice() && !destinationsOf(piece).empty()) {
         if (auto sequence = sequenceTo(piece, *place)) {
-            platform::logMessage("about to move piece with: " + describeMoves(*sequence),
+            platform::logMessage("about to move piece with: [" + describeMoves(*sequence) + "]",
                                  platform::LogCategory::network);
             platform::logMessage("state is: " + state_.board.asciiBoard(false, true, state_.doublingCube),
                                  platform::LogCategory::network);

@@ -77,7 +77,8 @@ void BackgammonPieceInputListener::pressed(const platform::EntityList& entities)
     board->pressed(*entity);
 }
 
-void BackgammonPieceInputListener::selectionStarted(const std::shared_ptr<platform::PieceSelectionSession>& session) {
+void BackgammonPieceInputListener::selectionStarted(
+    const std::shared_ptr<platform::PieceSelectionSession>& session) {
     logGameMessage("selectedPiece");
     cancelSelection();
     *selection_ = session;
@@ -87,7 +88,8 @@ void BackgammonPieceInputListener::selectionStarted(const std::shared_ptr<platfo
     }
 }
 
-void BackgammonPieceInputListener::selectionCancelled(const std::shared_ptr<platform::PieceSelectionSession>&) {
+void BackgammonPieceInputListener::selectionCancelled(
+    const std::shared_ptr<platform::PieceSelectionSession>&) {
     logGameMessage("cancelledSelection");
     selection_->reset();
     if (auto board = board_.lock()) {
@@ -110,7 +112,8 @@ InputPickupResult BackgammonPieceInputListener::pickupResult(const platform::Ent
     return carried ? InputPickupResult::pickup({carried}) : InputPickupResult::pass();
 }
 
-void BackgammonPieceInputListener::pickupStarted(const std::shared_ptr<platform::PiecePickupSession>& session) {
+void BackgammonPieceInputListener::pickupStarted(
+    const std::shared_ptr<platform::PiecePickupSession>& session) {
     // A drag lets the choice go, and an older drag still open ends first, as a drop.
     cancelSelection();
     if (auto older = held_->lock(); older && older != session) {
@@ -120,12 +123,14 @@ void BackgammonPieceInputListener::pickupStarted(const std::shared_ptr<platform:
     RelayingPieceInput::pickupStarted(session);
 }
 
-void BackgammonPieceInputListener::pickupDropped(const std::shared_ptr<platform::PiecePickupSession>& session) {
+void BackgammonPieceInputListener::pickupDropped(
+    const std::shared_ptr<platform::PiecePickupSession>& session) {
     forget(session);
     RelayingPieceInput::pickupDropped(session);
 }
 
-void BackgammonPieceInputListener::pickupCancelled(const std::shared_ptr<platform::PiecePickupSession>& session) {
+void BackgammonPieceInputListener::pickupCancelled(
+    const std::shared_ptr<platform::PiecePickupSession>& session) {
     forget(session);
     RelayingPieceInput::pickupCancelled(session);
 }

@@ -39,7 +39,8 @@ public:
 private:
     explicit BackgammonVisualState(std::shared_ptr<BackgammonVisualParts> parts, BackgammonGameState initial);
     // The game log's line for a switch of phases.
-    static void printTransitionLog(const BackgammonVisualSubstateType& from, const BackgammonVisualSubstateType& to);
+    static void printTransitionLog(const BackgammonVisualSubstateType& from,
+                                   const BackgammonVisualSubstateType& to);
     std::shared_ptr<BackgammonVisualSubstate> build(const BackgammonVisualSubstateType& to,
                                                     const BackgammonGameState& state);
 

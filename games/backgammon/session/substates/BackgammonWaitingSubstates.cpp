@@ -98,14 +98,14 @@ void BackgammonWaitForRemoteDoublingVisualSubstate::enter() {
 // The waiting page goes, and the answer shows a second later: the cube's throw, or the round's end.
 void BackgammonWaitForRemoteDoublingVisualSubstate::exit() {
     std::weak_ptr<BackgammonVisualParts> weak = parts_->weak_from_this();
-    parts_->animator.enqueue(platform::MetaRigList{platform::metaInSequence(
-        {platform::metaCall([weak] {
-             auto parts = weak.lock();
-             if (parts && parts->pages) {
-                 parts->pages->closeWaitingForDoubleAnswer();
-             }
-         }),
-         platform::metaDelay(waitAfterAnswerSeconds)})});
+    parts_->animator.enqueue(
+        platform::MetaRigList{platform::metaInSequence({platform::metaCall([weak] {
+                                                            auto parts = weak.lock();
+                                                            if (parts && parts->pages) {
+                                                                parts->pages->closeWaitingForDoubleAnswer();
+                                                            }
+                                                        }),
+                                                        platform::metaDelay(waitAfterAnswerSeconds)})});
 }
 
 namespace {

@@ -149,8 +149,7 @@ TEST(BackgammonVisualState, TheAnswerToADoubleOfferedElsewhereShowsASecondAfterT
         EXPECT_EQ(f.pages->waitingPages, 1);
         f.visual->transition(Kind::waitForMove(), start);
         bool answerShown = false;
-        f.visual->animator().enqueue(
-            platform::MetaRigList{platform::metaCall([&] { answerShown = true; })});
+        f.visual->animator().enqueue(platform::MetaRigList{platform::metaCall([&] { answerShown = true; })});
         double waited = 0.0;
         while (!answerShown && waited < 5.0) {
             f.visual->update(0.05);
@@ -217,7 +216,9 @@ TEST(BackgammonVisualState, TheTurnStripLightsOnlyWhileThisDevicesPlayerMovesPie
 TEST(BackgammonVisualState, TheEndScreenFollowsWhatWasQueuedBeforeItAndShowsOnce) {
     VisualFixture f;
     int recorded = 0;
-    f.visual->parts().matchEnded = [&] { ++recorded; };
+    f.visual->parts().matchEnded = [&] {
+        ++recorded;
+    };
     const BackgammonGameState start = freshMatch();
     f.visual->animator().enqueue(platform::MetaRigList{platform::metaDelay(1.0)});
     f.visual->transition(Kind::endGame(), start);

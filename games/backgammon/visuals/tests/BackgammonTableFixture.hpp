@@ -35,7 +35,8 @@ struct TableFixture : platform::LocalMatchFixture<BackgammonMatchTraits> {
         const auto answer = input->pressUpResult(entity);
         switch (answer.kind) {
         case platform::InputPressUpResult::Kind::select:
-            input->selectionStarted(platform::PieceSelectionSession::make(answer.entities, nullptr, input, nullptr));
+            input->selectionStarted(
+                platform::PieceSelectionSession::make(answer.entities, nullptr, input, nullptr));
             break;
         case platform::InputPressUpResult::Kind::press:
             input->pressed(answer.entities);
