@@ -5,6 +5,7 @@
 #include "host/ui/Shape.hpp"
 #include "host/ui/Text.hpp"
 #include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "uicomponents/Color.hpp"
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
@@ -78,23 +79,24 @@ View WinScreenAnimation() {
     });
 }
 
-host::ui::View winScreenButton(const char* titleKey, EmberwickButtonStyle::Style style,
+host::ui::View winScreenButton(const platform::QFString& title, EmberwickButtonStyle::Style style,
                                const ImageAsset& icon, std::function<void()> action,
                                const std::string& identifier) {
     using namespace host::ui;
-    return buttonStyle(Button(QFText(platform::QFString::localized(titleKey)), std::move(action)),
+    return buttonStyle(Button(QFText(title), std::move(action)),
                        EmberwickButtonStyle(style, View(icon.image()), std::nullopt,
                                             EmberwickButtonStyle::Weight::thin))
         .accessibilityIdentifier(identifier);
 }
 
 host::ui::View winScreenRestartButton(std::function<void()> action, const std::string& page) {
-    return winScreenButton("Menu.Pause.RestartButtonLabel", EmberwickButtonStyle::Style::secondary,
-                           UIAssets::RoundButtons::reset, std::move(action), page + ".restart");
+    return winScreenButton(loc::QFString::Menu::Pause::RestartButtonLabel(),
+                           EmberwickButtonStyle::Style::secondary, UIAssets::RoundButtons::reset,
+                           std::move(action), page + ".restart");
 }
 
 host::ui::View winScreenHomeButton(std::function<void()> action, const std::string& page) {
-    return winScreenButton("Menu.Pause.BackToHome", EmberwickButtonStyle::Style::destructive,
+    return winScreenButton(loc::QFString::Menu::Pause::BackToHome(), EmberwickButtonStyle::Style::destructive,
                            UIAssets::RoundButtons::home, std::move(action), page + ".home");
 }
 

@@ -3,6 +3,7 @@
 #include "host/graphics/Rgba.hpp"
 #include "host/ui/Image.hpp"
 #include "host/ui/View.hpp"
+#include "platform/foundation/QFString.hpp"
 #include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/PlayerIconFrame.hpp"
 #include "uicomponents/UIAssets.hpp"
@@ -45,7 +46,7 @@ host::ui::View WinScreenAnimation();
 
 // A win page's button: its localized title beside the round icon, in the thin weight, under the
 // given accessibility identifier.
-host::ui::View winScreenButton(const char* titleKey, EmberwickButtonStyle::Style style,
+host::ui::View winScreenButton(const platform::QFString& title, EmberwickButtonStyle::Style style,
                                const ImageAsset& icon, std::function<void()> action,
                                const std::string& identifier);
 // The two most win pages end with: restart (secondary, the reset icon) and back to home
