@@ -90,13 +90,6 @@ View WinScreenAnimation() {
 host::ui::View winScreenButton(const platform::QFString& title, EmberwickButtonStyle::Style style,
                                const ImageAsset& icon, std::function<void()> action,
                                const std::string& identifier) {
-    return winScreenButton(platform::QFString::localized(titleKey), style, icon, std::move(action),
-                           identifier);
-}
-
-host::ui::View winScreenButton(const platform::QFString& title, EmberwickButtonStyle::Style style,
-                               const ImageAsset& icon, std::function<void()> action,
-                               const std::string& identifier) {
     using namespace host::ui;
     return buttonStyle(Button(QFText(title), std::move(action)),
                        EmberwickButtonStyle(style, View(icon.image()), std::nullopt,

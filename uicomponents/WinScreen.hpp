@@ -49,9 +49,6 @@ host::ui::View WinScreenAnimation();
 host::ui::View winScreenButton(const platform::QFString& title, EmberwickButtonStyle::Style style,
                                const ImageAsset& icon, std::function<void()> action,
                                const std::string& identifier);
-host::ui::View winScreenButton(const platform::QFString& title, EmberwickButtonStyle::Style style,
-                               const ImageAsset& icon, std::function<void()> action,
-                               const std::string& identifier);
 // The two most win pages end with: restart (secondary, the reset icon) and back to home
 // (destructive, the home icon), identified "<page>.restart" and "<page>.home".
 host::ui::View winScreenRestartButton(std::function<void()> action, const std::string& page);

@@ -123,61 +123,11 @@ View heading(const QFString& text) {
     return ui::textStyle(ui::QFText(text), ui::TextStyle::subtitle).padding(Edges(Edge::bottom), rowSpacing);
 }
 
-struct PreviewLook {
-    host::Rgba paper;
-    host::Rgba ink;
-    host::Font corner;
-    host::Font centre;
-    const char* suit;
-};
-
-host::Font serif(double size, host::FontWeight weight) {
-    return host::Font::system(size, weight, host::FontDesign::serif);
-}
-
-PreviewLook previewLook(Theme theme) {
-    const host::Rgba red = host::Rgba::hex(0xC62828);
-    const host::Rgba black = host::Rgba::hex(0x1B1B1B);
-    switch (theme) {
-    case Theme::classic:
-        return {host::Rgba::hex(0xFBF6E9), red, serif(13, host::FontWeight::bold),
-                serif(30, host::FontWeight::regular), "\u2665"};
-    case Theme::simple:
-        return {host::Rgba::white(), black, host::Font::system(12, host::FontWeight::light),
-                host::Font::system(26, host::FontWeight::light), "\u2660"};
-    case Theme::artsy:
-        return {host::Rgba::hex(0xE7F1EC), host::Rgba::hex(0x1D6F6A), serif(13, host::FontWeight::medium),
-                host::Font::system(32), "\u2663"};
-    case Theme::bold:
-        return {host::Rgba::white(), red, host::Font::system(13, host::FontWeight::bold),
-                host::Font::system(30, host::FontWeight::bold), "\u2666"};
-    case Theme::thickBold:
-        break;
-    }
-    return {host::Rgba::white(), black, host::Font::system(18, host::FontWeight::black),
-            host::Font::system(36, host::FontWeight::black), "\u2660"};
-}
-
 } // namespace
 
 View KlondikeThemePreview(Theme theme) {
     return cards::DeckThemePreview(theme).accessibilityIdentifier(std::string("klondike.theme.") +
                                                                   std::string(cards::caseName(theme)));
-}
-
-View KlondikeCoverCard(Theme theme) {
-    const PreviewLook look = previewLook(theme);
-    View corner = VStack(HorizontalAlignment::center, 0,
-                         {Text("A").font(look.corner).foregroundColor(look.ink),
-                          Text(look.suit).font(look.corner).foregroundColor(look.ink)})
-                      .padding(EdgeInsets{4, 5, 0, 0});
-    View card = ZStack({RoundedRectangle(6, true).fill(look.paper),
-                        RoundedRectangle(6, true).stroke(host::Rgba::black(0.25f), 1),
-                        Text(look.suit).font(look.centre).foregroundColor(look.ink),
-                        corner.frame(unboundedFrame(Alignment::topLeading()))})
-                    .frame(54, 76);
-    // No theme name under the card: the cover fans its cards closer than a name is wide.
-    return card.padding(6);
 }
 
 View KlondikeShortConfigUI::body(const KlondikeGameConfiguration& config,

@@ -1,5 +1,7 @@
 #include "games/klondike/screens/KlondikeStatisticsUI.hpp"
 
+#include "games/klondike/screens/KlondikeAssets.hpp"
+
 #include "games/klondike/screens/KlondikeStatisticsRows.hpp"
 
 #include "host/async/RunOnWorker.hpp"
@@ -84,13 +86,8 @@ View KlondikeStatisticsUI(KlondikeStatisticsPath path, std::shared_ptr<KlondikeP
 }
 
 View KlondikeIcon() {
-    View face = VStack(
-        HorizontalAlignment::center, 0,
-        {Text("A").font(host::Font::system(14, host::FontWeight::bold)).foregroundColor(host::Rgba::black()),
-         Text("\u2660").font(host::Font::system(16)).foregroundColor(host::Rgba::black())});
-    return ZStack({RoundedRectangle(5).fill(host::Rgba::white()).frame(32, 44), std::move(face)})
-        .frame(50, 50)
-        .accessibilityIdentifier("klondike.icon");
+    return KlondikeAssets::icon.image().resizable().scaledToFit().frame(50, 50).accessibilityIdentifier(
+        "klondike.icon");
 }
 
 } // namespace klondike
