@@ -1,3 +1,4 @@
+#include "localizations/QFStringKeys.hpp"
 #include "platform/assets/QFAssetLoadError.hpp"
 #include "platform/contract/tests/LoopbackNetwork.hpp"
 #include "platform/network/tests/RecordingNetwork.hpp"
