@@ -11,17 +11,14 @@
 
 namespace seabattle {
 
-// The table's widgets from the session's 3D widget kit: the hint box lying left of the pools,
+// The table's widgets from the session's 3D widget kit: the hint box lying over the player's pool,
 // the play (confirm) and shuffle (random placement) buttons standing before the docks, and a
-// name tag (the seat's plate and name) for each side: the player's before the own pool, the
-// other seat's beside the radar.
+// name tag (the seat's plate and name) for each side, both beside the radar's left edge: the
+// player's by its foot, the other seat's higher up.
 // The two buttons grow in when they are shown and shrink away when hidden, over 0.2 s.
 class SeaBattleTableWidgetSet final : public SeaBattleTableWidgets {
 public:
     static constexpr double buttonGrowSeconds = 0.2;
-    // The hint box's stand: leaned back from lying flat towards the player, and its scale.
-    static constexpr float hintLeanDegrees = 45.0f;
-    static constexpr float hintScale = 1.4f;
     // The name tags' turn from upright, back towards the player's seat, and their names' colours:
     // off-white on a near-black plate.
     static constexpr float nameTagLeanDegrees = -45.0f;
