@@ -57,7 +57,9 @@ const std::vector<ui::ImageAsset>& gameListPictures() {
         }
         all.push_back(klondike::KlondikeAssets::icon);
         all.push_back(klondike::KlondikeAssets::gameBox);
-        // The menu bar's two round buttons.
+        // The logo, the lines every box's emblem stands on, the menu bar's two round buttons.
+        all.push_back(ui::UIAssets::Logos::playden);
+        all.push_back(ui::UIAssets::Icons::lines);
         all.push_back(ui::UIAssets::RoundButtons::menu);
         all.push_back(ui::UIAssets::RoundButtons::daily);
         return all;

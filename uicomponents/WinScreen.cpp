@@ -6,6 +6,7 @@
 #include "host/ui/Text.hpp"
 #include "host/ui/Views.hpp"
 #include "localizations/QFStringKeys.hpp"
+#include "platform/foundation/QFString.hpp"
 #include "uicomponents/Color.hpp"
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
@@ -31,9 +32,16 @@ View MatchOutcome::header() const {
 }
 
 std::string winScreenTitle(const std::string& winMsg) {
-    // A message that already ends in an exclamation or a question keeps its own mark.
-    if (winMsg.ends_with("!") || winMsg.ends_with("?") || winMsg.ends_with("\uFF01"))
-        return winMsg;
+    // The message with its mark is looked up as the format "%@!" in the default table, so a
+    // language may place or write the mark its own way; without an entry the mark follows.
+    static constexpr std::string_view messageFormat = "%@!";
+    if (const auto localizer = platform::installedQFStringLocalizer()) {
+        if (const auto entry = localizer->localizedText(messageFormat)) {
+            if (auto shown = platform::QFStringFormat::format(
+                    *entry, {winMsg}, [&](std::int64_t n) { return localizer->formatInteger(n); }))
+                return *shown;
+        }
+    }
     return winMsg + "!";
 }
 
