@@ -132,6 +132,8 @@ void SeaBattleTableWidgetSet::setPlacementControls(bool visible, bool canConfirm
 }
 
 void SeaBattleTableWidgetSet::setHintMessage(const platform::QFString& message, bool withHeader) {
+    // In a narrow window the call to fire grows until its message reads at the table's least.
+    hint_->entity()->set(platform::HintBoxLeastHeaderPoints{withHeader ? fireHintLeastPoints : 0.0f});
     hint_->setMessage(message);
     if (withHeader)
         hint_->showHeader();

@@ -19,6 +19,11 @@ namespace seabattle {
 class SeaBattleTableWidgetSet final : public SeaBattleTableWidgets {
 public:
     static constexpr double buttonGrowSeconds = 0.2;
+    // The least height of the call to fire's header row, in view points, that the box grows to in
+    // a narrow window (see HintBoxLeastHeaderPoints), so that its header and message read at 11
+    // points. The other messages keep the table's least: grown further, the long placement hint
+    // runs past the window's edge, as its box lies centred on the pool.
+    static constexpr float fireHintLeastPoints = 14.0f;
     // The name tags' turn from upright, back towards the player's seat, and their names' colours:
     // off-white on a near-black plate.
     static constexpr float nameTagLeanDegrees = -45.0f;

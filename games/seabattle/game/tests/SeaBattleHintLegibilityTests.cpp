@@ -100,36 +100,38 @@ const host::Entity* shownPlane(const platform::QFLabel& label) {
     return found;
 }
 
-// The call to fire, "YOUR TURN" over "Pick a square to fire at", in front of the grid the fight's
-// camera frames, in landscape windows in English and German under the table's light: the header
-// and the message each stand at least 11 pixels tall with a typical stroke at 4.5 to 1 as drawn.
-// (The header once read 7 pixels at 3.3 to 1 beside the pool; in an upright 640 x 800 window the
-// box, framed with the grid, stands about 10 pixels tall.)
-TEST(SeaBattleHintLegibility, TheCallToFireReadsInTheGamesWindow) {
-    struct Window {
-        int width, height;
-        const char* language;
-    };
-    for (const Window w : {Window{1280, 800, "en"}, Window{1280, 800, "de"}, Window{1600, 900, "de"}}) {
+struct Window {
+    int width, height;
+    const char* language;
+};
+
+// Measures the box's header (when it shows one) and its message as drawn in each window, the
+// camera framing the state, the box holding the message.
+void expectTheHintReads(SeaBattleGameState state, const platform::QFString& message, bool withHeader,
+                        const std::vector<Window>& windows) {
+    for (const Window w : windows) {
         const std::string shown =
             std::string(w.language) + "-" + std::to_string(w.width) + "x" + std::to_string(w.height);
         SCOPED_TRACE(shown);
         Language words(w.language);
         host::TestMainLoop loop;
-        SeaBattleWindow window(static_cast<float>(w.width), static_cast<float>(w.height),
-                               SeaBattleGameState::fighting);
-        window.widgets->setHintMessage(loc::QFString::SeaBattle::Hint::FireMissile(), true);
+        SeaBattleWindow window(static_cast<float>(w.width), static_cast<float>(w.height), state);
+        window.widgets->setHintMessage(message, withHeader);
         window.widgets->showHint();
         window.settle(loop);
         host::SceneBackground background = window.view.background();
         background.lighting = runner::legibility::tableLighting();
-        const auto image = platform::takePicture(*window.view.scene(), *window.view.camera(), background,
-                                                 "seabattle-fire-" + shown, w.width, w.height);
+        const auto image = platform::takePicture(
+            *window.view.scene(), *window.view.camera(), background,
+            "seabattle-hint-" + std::to_string(static_cast<int>(state)) + "-" + shown, w.width, w.height);
         if (!image)
             PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
         const auto& box = dynamic_cast<const platform::QFHintBox&>(*window.widgets->hintBox());
-        for (const auto& [what, label] :
-             {std::pair{"header", box.headerLabel()}, std::pair{"message", box.messageLabel()}}) {
+        std::vector<std::pair<const char*, std::shared_ptr<platform::QFLabel>>> texts{
+            {"message", box.messageLabel()}};
+        if (withHeader)
+            texts.emplace_back("header", box.headerLabel());
+        for (const auto& [what, label] : texts) {
             SCOPED_TRACE(what);
             const host::Entity* plane = shownPlane(*label);
             ASSERT_TRUE(plane) << "the text is drawn";
@@ -140,6 +142,23 @@ TEST(SeaBattleHintLegibility, TheCallToFireReadsInTheGamesWindow) {
                 << "strongest " << drawn->strongestContrast;
         }
     }
+}
+
+// The call to fire, "YOUR TURN" over "Pick a square to fire at", in front of the grid the fight's
+// camera frames, in English and German windows under the table's light: the header and the
+// message each stand at least 11 pixels tall with a typical stroke at 4.5 to 1 as drawn. (The
+// header once read 7 pixels at 3.3 to 1 beside the pool; in an upright 640 x 800 window the box
+// grows to read.)
+TEST(SeaBattleHintLegibility, TheCallToFireReadsInTheGamesWindow) {
+    expectTheHintReads(SeaBattleGameState::fighting, loc::QFString::SeaBattle::Hint::FireMissile(), true,
+                       {{1280, 800, "en"}, {1280, 800, "de"}, {640, 800, "de"}, {1600, 900, "de"}});
+}
+
+// The placement hint, "Place your ships on the grid", over the pool as the placement's camera
+// frames it from above, in a 1280 x 800 window: 11 pixels and 4.5 to 1 as drawn.
+TEST(SeaBattleHintLegibility, ThePlacementHintReadsInTheGamesWindow) {
+    expectTheHintReads(SeaBattleGameState::placingShips, loc::QFString::SeaBattle::Hint::PlaceShips(), false,
+                       {{1280, 800, "en"}, {1280, 800, "de"}});
 }
 
 } // namespace
