@@ -61,28 +61,6 @@ void MainMenuNavigation::showUnreadableSave() {
                loc::QFString::Menu::ResumeGame::Unreadable().description());
 }
 
-namespace {
-
-// The line that tells the player of a store's notice.
-platform::QFString storeNoticeText(platform::StoreNotice notice) {
-    namespace Notice = loc::QFString::Menu::StoreNotice;
-    switch (notice) {
-    case platform::StoreNotice::statisticsSetAside:
-        return Notice::StatisticsSetAside();
-    case platform::StoreNotice::gameServiceSetAside:
-        return Notice::GameServiceSetAside();
-    case platform::StoreNotice::configurationSetAside:
-        return Notice::ConfigurationSetAside();
-    case platform::StoreNotice::startWriteFailed:
-        return Notice::StartWriteFailed();
-    case platform::StoreNotice::savedPuzzleRebuilt:
-        break;
-    }
-    return Notice::SavedPuzzleRebuilt();
-}
-
-} // namespace
-
 void MainMenuNavigation::tellStoreNotices() {
     if (current_)
         return;
@@ -91,7 +69,7 @@ void MainMenuNavigation::tellStoreNotices() {
         return;
     std::string text;
     for (const auto notice : notices)
-        text += (text.empty() ? "" : "\n") + storeNoticeText(notice).description();
+        text += (text.empty() ? "" : "\n") + platform::storeNoticeText(notice).description();
     showNotice(loc::QFString::Menu::StoreNotice::Title().description(), std::move(text));
 }
 

@@ -1,5 +1,8 @@
 #include "platform/contract/StoreNotices.hpp"
 
+#include "localizations/QFStringKeys.hpp"
+#include "platform/foundation/CaseTable.hpp"
+
 #include <mutex>
 #include <set>
 
@@ -53,6 +56,15 @@ void forgetStoreNotices() {
     const std::lock_guard lock(all.mutex);
     all.noted.clear();
     all.told.clear();
+}
+
+QFString storeNoticeText(StoreNotice notice) {
+    namespace Text = loc::QFString::Menu::StoreNotice;
+    constexpr CaseTable<StoreNotice, QFString (*)(), 5> texts{
+        {&Text::StatisticsSetAside, &Text::GameServiceSetAside, &Text::ConfigurationSetAside,
+         &Text::StartWriteFailed, &Text::SavedPuzzleRebuilt},
+        3};
+    return texts[notice]();
 }
 
 } // namespace platform

@@ -53,9 +53,13 @@ bool BackgammonOverlayPages::confirmDouble(std::function<void()> confirm) {
 }
 
 void BackgammonOverlayPages::showWaitingForDoubleAnswer() {
-    closeDoublingPanels();
     push({BackgammonInGamePath::doublingPanel{
         {BackgammonDoublingPanelPath::waitForOpposingPlayerResponse{}}}});
+}
+
+void BackgammonOverlayPages::closeWaitingForDoubleAnswer() {
+    takeOffOverlay();
+    stack->popWithoutAnimation();
 }
 
 void BackgammonOverlayPages::showStatistics() {

@@ -29,6 +29,7 @@ public:
                          std::function<void()> forfeit) override;
     bool confirmDouble(std::function<void()> confirm) override;
     void showWaitingForDoubleAnswer() override;
+    void closeWaitingForDoubleAnswer() override;
     void showStatistics() override;
     // Empties the stack and takes the game's page off the table.
     void close() override;

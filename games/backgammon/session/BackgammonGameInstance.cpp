@@ -44,6 +44,12 @@ BackgammonGameInstance::create(Dependencies dependencies,
         auto self = weak.lock();
         return self && self->isLocal(color);
     };
+    parts.matchEnded = [weak] {
+        auto self = weak.lock();
+        if (self && self->deps_.gameSaveService) {
+            self->deps_.gameSaveService->finish();
+        }
+    };
     parts.answerDouble = [weak](BackgammonColor requester, bool accept) {
         if (auto self = weak.lock()) {
             self->answerDouble(requester, accept);
@@ -62,7 +68,7 @@ BackgammonGameInstance::create(Dependencies dependencies,
         instance->adopt(instance->freshMatch(creationData.matchID(), 0));
         instance->presentAtRest();
     } else {
-        instance->start(creationData);
+        instance->start(creationData, true);
     }
     return instance;
 }
@@ -104,7 +110,7 @@ BackgammonGameInstance::refusalOfStart(const BackgammonCreateSessionMessageData&
     return std::nullopt;
 }
 
-void BackgammonGameInstance::start(const BackgammonCreateSessionMessageData& data) {
+void BackgammonGameInstance::start(const BackgammonCreateSessionMessageData& data, bool atCreation) {
     if (auto refusal = refusalOfStart(data)) {
         log("refused a start: " + *refusal);
         return;
@@ -112,25 +118,28 @@ void BackgammonGameInstance::start(const BackgammonCreateSessionMessageData& dat
     if (deps_.pages) {
         deps_.pages->close();
     }
+    // A new match follows whatever the table still shows; a resumed or debug match drops it.
     if (const auto* fresh = std::get_if<BackgammonCreateSessionMessageData::newGame>(&data.value)) {
         log("start a new game");
         adopt(freshMatch(fresh->matchID, fresh->seed));
         presentOpening();
     } else if (const auto* restart = std::get_if<BackgammonCreateSessionMessageData::restart>(&data.value)) {
-        log("restart");
+        log(atCreation ? "restart" : "start a new game");
         adopt(freshMatch(restart->matchID, restart->seed));
         presentOpening();
     } else if (const auto* running =
                    std::get_if<BackgammonCreateSessionMessageData::runningGame>(&data.value)) {
-        log("start from running game");
+        log(atCreation ? "start from running game" : "start from resume");
         const auto& record = running->state;
         auto replayed = BackgammonGameState::replay(record.matchID, deps_.configuration, record.moves,
                                                     record.matchScore, record.seed);
         adopt(record.moves.empty() ? freshMatch(record.matchID, record.seed) : *replayed);
-        // A match that logged no more than its opening roll plays its opening again; a later
-        // one slides its pieces to where they stand (a finished match shows its win screen
-        // again; it is never recorded again).
-        if (record.moves.size() <= 1) {
+        visual_->animator().cancelAll();
+        // A match opened with no more than its opening roll logged plays its opening again; a
+        // match resumed on a running table does so only for an empty log. A later one slides its
+        // pieces to where they stand (a finished match shows its win screen again; it is never
+        // recorded again).
+        if (record.moves.size() <= (atCreation ? 1U : 0U)) {
             presentOpening();
         } else {
             presentAtRest();
@@ -141,6 +150,7 @@ void BackgammonGameInstance::start(const BackgammonCreateSessionMessageData& dat
         adopt(BackgammonShippedBotCalculator(deps_.configuration)
                   .debugGame(debug.matchID, debug.state, debug.seed)
                   ->startRound(false));
+        visual_->animator().cancelAll();
         // A debug position replays the opening only for an empty log.
         if (state_.moves.empty()) {
             presentOpening();
@@ -149,15 +159,12 @@ void BackgammonGameInstance::start(const BackgammonCreateSessionMessageData& dat
         }
     }
     restartBotTurns();
-    automaticRoll();
 }
 
 void BackgammonGameInstance::adopt(BackgammonGameState state) {
     state_ = std::move(state);
     selected_.reset();
     awaitingExecution_ = false;
-    // What was still being shown of the match before belongs to no match now.
-    visual_->animator().cancelAll();
     refreshHighlights();
 }
 
@@ -522,16 +529,14 @@ void BackgammonGameInstance::playAutoBearOff() {
     }
 }
 
+// The match stays as it stands (every change was saved as it happened): only its presentation
+// goes. Cancelling also lets go of a queued end screen, which holds the visual state.
 void BackgammonGameInstance::tearDown() {
-    // Leaving keeps the match as it stands, whatever was saved last.
-    if (isPlaying() && !state_.moves.empty()) {
-        save();
-    }
-    // Cancelling also lets go of a queued end screen, which holds the visual state.
-    visual_->animator().cancelAll();
     if (deps_.table) {
         deps_.table->tearDown();
     }
+    visual_->exitCurrent();
+    visual_->animator().cancelAll();
 }
 
 void BackgammonGameInstance::setButton(BackgammonCustomButton button, bool enabled) {

@@ -64,7 +64,7 @@ public:
     // Starts the match of the creation data: new, restarted, resumed or a debug position. Data
     // that does not describe a playable match (`refusalOfStart`) is logged and the match as it
     // stands goes on.
-    void start(const BackgammonCreateSessionMessageData& creationData);
+    void start(const BackgammonCreateSessionMessageData& creationData, bool atCreation = false);
     std::optional<std::string> refusalOfStart(const BackgammonCreateSessionMessageData& creationData) const;
 
     // Why an executed or requested update may not be applied now, or nothing.
@@ -106,6 +106,7 @@ public:
     bool acceptsPlace(const BackgammonPosition& place) const override;
     void placePressed(const BackgammonPosition& place) override;
     bool pieceDropped(BackgammonPieceId piece, const std::optional<BackgammonPosition>& place) override;
+    void selectionCleared() override;
     bool acceptsDice() const override;
     void dicePressed() override;
     bool acceptsCube() const override;

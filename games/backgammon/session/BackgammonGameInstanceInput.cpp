@@ -3,6 +3,7 @@
 #include "games/backgammon/rules/BackgammonLog.hpp"
 #include "games/backgammon/rules/BackgammonMatchReferee.hpp"
 
+#include "platform/foundation/Logging.hpp"
 #include "platform/foundation/Overloaded.hpp"
 
 #include <algorithm>
@@ -20,6 +21,16 @@ using Referee = BackgammonMatchReferee;
 bool isWaitingPhase(BackgammonVisualSubstateType::Case kind) {
     using Case = BackgammonVisualSubstateType::Case;
     return kind == Case::waitForMove || kind == Case::waitForRollDice || kind == Case::waitForSubmit;
+}
+
+// "a -> b, c -> d": each move's places in their debug text.
+std::string describeMoves(const std::vector<BackgammonMoveAction>& moves) {
+    std::string text;
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        text +=
+            (i == 0 ? "" : ", ") + moves[i].from.debugDescription() + " -> " + moves[i].to.debugDescription();
+    }
+    return text;
 }
 
 } // namespace
@@ -165,21 +176,34 @@ void BackgammonGameInstance::placePressed(const BackgammonPosition& place) {
 
 bool BackgammonGameInstance::pieceDropped(BackgammonPieceId piece,
                                           const std::optional<BackgammonPosition>& place) {
+    logGameMessage("droped pickup");
     // The match alone decides, not whether the table still plays: the phase of the move may end,
     // and the table present the match afresh, while the piece is held.
     if (place && localOnTurnInWaitingPhase() && !state_.canRollDice() && !destinationsOf(piece).empty()) {
-        selected_ = piece;
         if (auto sequence = sequenceTo(piece, *place)) {
+            platform::logMessage("about to move piece with: [" + describeMoves(*sequence) + "]",
+                                 platform::LogCategory::network);
+            platform::logMessage("state is: " + state_.board.asciiBoard(false, true, state_.doublingCube),
+                                 platform::LogCategory::network);
             sendRequest({Update::move{*sequence, true}});
             return true;
         }
-        refreshHighlights();
     }
     // Let go where no move ends: the other devices, which followed the drag, put it back too.
-    if (isLocal(state_.currentTurn)) {
-        deps_.networkSender.tryDrop({piece});
+    // Nothing stays chosen: the drag let the selection go when it began.
+    if (selected_) {
+        selected_.reset();
+        refreshHighlights();
     }
+    deps_.networkSender.tryDrop({piece});
     return false;
+}
+
+void BackgammonGameInstance::selectionCleared() {
+    if (selected_) {
+        selected_.reset();
+        refreshHighlights();
+    }
 }
 
 // The dice take a press while they are still coming up for the roll: the throw then follows

@@ -26,6 +26,8 @@ public:
     // A dragged piece was let go over the place (nothing: off the board). Answers whether its
     // move was sent; when not, the table puts the piece back.
     virtual bool pieceDropped(BackgammonPieceId piece, const std::optional<BackgammonPosition>& place) = 0;
+    // The chosen piece was let go (a tap elsewhere, a drag, a tap on it again).
+    virtual void selectionCleared() {}
     // The dice roll, or end the turn once every move is played.
     virtual bool acceptsDice() const = 0;
     virtual void dicePressed() = 0;
@@ -162,6 +164,8 @@ public:
     virtual bool confirmDouble(std::function<void()>) { return false; }
     // A double of this device waits for the other side's answer.
     virtual void showWaitingForDoubleAnswer() {}
+    // The answer came: the overlay goes and the top page (the waiting page) leaves the stack.
+    virtual void closeWaitingForDoubleAnswer() {}
     virtual void showStatistics() = 0;
     // Closes whatever page is showing (a restart, a new match, an answered offer).
     virtual void close() = 0;

@@ -77,7 +77,11 @@ public:
         acceptOffer = nullptr;
         forfeitOffer = nullptr;
     }
+    void showWaitingForDoubleAnswer() override { ++waitingPages; }
+    void closeWaitingForDoubleAnswer() override { --waitingPages; }
 
+    // The waiting pages up (shown less closed).
+    int waitingPages = 0;
     int roundEnds = 0;
     int wins = 0;
     int offers = 0;

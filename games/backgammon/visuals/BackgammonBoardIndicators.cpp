@@ -49,11 +49,9 @@ constexpr float spotSize = 0.016f;
 // The plate lies on the table; the spot and the labels just above it.
 constexpr float plateThickness = 0.0008f;
 constexpr float labelHeight = plateThickness + 0.0002f;
-// One line of the score and pip labels, in millimetres: about 25 points high in a 1280 by 800
-// window with the board in view.
-constexpr float labelRowMm = 26.0f;
-// A wider score or pip count is drawn smaller to keep within this width.
-constexpr float labelMaxWidth = 0.032f;
+// One line of the score and pip labels, in millimetres: the digits stand at least 11 points
+// tall in a window 640 points wide with the board in view.
+constexpr float labelRowMm = 34.0f;
 // Along the board's edge from the first score place: the colour's spot, its pip count, its
 // score against the match's target.
 constexpr float spotOffset = -0.088f;
@@ -64,7 +62,7 @@ constexpr float scoreOffset = 0.03f;
 // a margin: along the edge from the first score place, its middle this far on.
 constexpr float plateStart = spotOffset - 0.016f;
 constexpr float plateEnd = scoreOffset + 0.05f;
-constexpr float plateDepth = 0.036f;
+constexpr float plateDepth = 0.044f;
 } // namespace
 
 BackgammonBoardIndicators::BackgammonBoardIndicators(const BackgammonBoardLayout& layout, float boardTop,
@@ -110,7 +108,7 @@ BackgammonBoardIndicators::BackgammonBoardIndicators(const BackgammonBoardLayout
             plateLabelStyle(labelRowMm, color == BackgammonColor::light ? platform::QFTextColors::offWhite()
                                                                         : platform::QFTextColors::paleGold());
         platform::QFLabel::Options limit;
-        limit.maxWidth = labelMaxWidth;
+        limit.maxWidth = BackgammonBoardIndicators::labelMaxWidth;
         scores_[i] =
             platform::QFLabel::initWithStyledString(platform::QFString::verbatim("0/1"), style, limit);
         pips_[i] = platform::QFLabel::initWithStyledString(platform::QFString::verbatim("167"), style, limit);

@@ -50,6 +50,9 @@ public:
     // it out, in `barSeconds`; none when it is out already and is to stay out.
     platform::MetaRigPtr barStep(bool shown) const;
     static constexpr double barSeconds = 0.1;
+    // A wider score or pip count is drawn smaller to keep within this width (metres): wide enough
+    // that a three-digit pip count stands 11 points tall in a window 640 points wide.
+    static constexpr float labelMaxWidth = 0.046f;
     // The colour's score and pip labels, and the plate under them (none without score places).
     const std::shared_ptr<platform::QFLabel>& scoreLabel(BackgammonColor color) const {
         return scores_[static_cast<std::size_t>(seatIndex(color))];

@@ -64,19 +64,80 @@ std::optional<BackgammonPosition> BackgammonBoardPresentation::placeOf(const hos
 }
 
 std::optional<BackgammonPieceId> BackgammonBoardPresentation::stackTopOf(const host::Entity& entity) const {
-    const auto place = placeOf(entity);
-    if (!place || place->kind() == BackgammonPosition::Kind::nest) {
+    const auto id = pieceOf(entity);
+    if (!id) {
+        return std::nullopt;
+    }
+    const auto& place = restingPlaces_[static_cast<std::size_t>(*id)];
+    if (place.kind() == BackgammonPosition::Kind::nest) {
         return std::nullopt;
     }
     std::optional<BackgammonPieceId> top;
     for (int i = 0; i < pieceIdCount; ++i) {
         const auto& resting = restingPlaces_[static_cast<std::size_t>(i)];
-        if (resting.samePlace(*place) &&
+        if (resting.samePlace(place) &&
             (!top || resting.index() > restingPlaces_[static_cast<std::size_t>(*top)].index())) {
             top = static_cast<BackgammonPieceId>(i);
         }
     }
     return top;
+}
+
+bool BackgammonBoardPresentation::isPieceEntity(const host::Entity& entity) const {
+    return pieceOf(entity).has_value();
+}
+
+bool BackgammonBoardPresentation::isPlaceEntity(const host::Entity& entity) const {
+    return targetOf(entity) != nullptr;
+}
+
+BackgammonBoardPresentation::PressAnswer BackgammonBoardPresentation::pressAnswer(const host::Entity& entity,
+                                                                                  bool choosing) const {
+    const auto listener = listener_.lock();
+    const auto top = stackTopOf(entity);
+    const auto place = placeOf(entity);
+    if (!listener || !top || !place) {
+        return PressAnswer::pass;
+    }
+    // With a piece chosen: a piece standing where it may go (its own checkers or a blot to hit),
+    // or on the chosen piece's own point, takes the press.
+    if (choosing && (listener->acceptsPlace(*place) || isOnSelectedPoint(*top))) {
+        return PressAnswer::press;
+    }
+    return listener->acceptsPiece(*top) ? PressAnswer::select : PressAnswer::pass;
+}
+
+void BackgammonBoardPresentation::choose(const host::Entity& entity) {
+    const auto listener = listener_.lock();
+    if (const auto top = stackTopOf(entity); listener && top && listener->acceptsPiece(*top)) {
+        listener->piecePressed(*top);
+    }
+}
+
+void BackgammonBoardPresentation::choiceLetGo() {
+    if (const auto listener = listener_.lock()) {
+        listener->selectionCleared();
+    }
+}
+
+void BackgammonBoardPresentation::pressedWhileChoosing(const host::Entity& entity) {
+    const auto listener = listener_.lock();
+    const auto place = placeOf(entity);
+    if (listener && highlights_.selected && place && listener->acceptsPlace(*place)) {
+        listener->placePressed(*place);
+    }
+}
+
+void BackgammonBoardPresentation::showHighlights(const BackgammonTurnHighlights& highlights) {
+    highlights_ = highlights;
+    if (heldPiece_ && highlights_.selected == heldPiece_) {
+        heldReach_ = highlights_.destinations;
+    }
+    // The game let the chosen piece go (its move was sent, the phase ended): so does the input.
+    if (!highlights_.selected && cancelSelection_) {
+        cancelSelection_();
+    }
+    refreshGlows();
 }
 
 bool BackgammonBoardPresentation::hovers(const host::Entity& entity) const {
@@ -123,15 +184,10 @@ void BackgammonBoardPresentation::pressed(const host::Entity& entity) {
     if (!listener) {
         return;
     }
-    const auto top = stackTopOf(entity);
-    const auto place = placeOf(entity);
-    // With a piece selected, a piece standing where it may go is that place (its own checkers
-    // or a blot to hit); a press on the selected piece's point lets the selection go. Anywhere
-    // on a stack, or on its point, takes the stack's top checker.
-    if (place && listener->acceptsPlace(*place)) {
-        listener->placePressed(*place);
-    } else if (top && (listener->acceptsPiece(*top) || isOnSelectedPoint(*top))) {
-        listener->piecePressed(*top);
+    // A piece is chosen, and a piece or a place pressed with one chosen, through the input's
+    // sessions (choose, pressedWhileChoosing); a press here is on the dice, the cube or a place.
+    if (const auto* target = targetOf(entity); target && listener->acceptsPlace(target->place())) {
+        listener->placePressed(target->place());
     } else if (isDiceTarget(entity)) {
         listener->dicePressed();
     } else if (&entity == cube_.get()) {
@@ -145,7 +201,8 @@ bool BackgammonBoardPresentation::isOnSelectedPoint(BackgammonPieceId id) const 
 }
 
 std::shared_ptr<host::Entity> BackgammonBoardPresentation::pieceToPickUp(const host::Entity& entity) const {
-    // Anywhere on a stack, or on its point, stands for the stack's top checker, as for a press.
+    // A checker of a stack that may move stands for the stack's top checker: the moves of the
+    // rules start from the top of a stack only.
     const auto top = stackTopOf(entity);
     const auto listener = listener_.lock();
     if (!top || !listener || !listener->acceptsPiece(*top)) {

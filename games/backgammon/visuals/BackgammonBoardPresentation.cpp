@@ -329,25 +329,23 @@ void BackgammonBoardPresentation::frameBoard() {
 }
 
 runner::PointOfInterest BackgammonBoardPresentation::framing() {
-    // The board with its trays, a thin margin round it, the name plates right of it (mirrored
-    // left, so that the board stays in the middle) and the near edge of the hint box in front
-    // of it, seen from light's side at a slant that lets the board's width fill the window
-    // rather than its depth and the box.
+    // Seen from straight above: the board's corners, then the name plates right of it (mirrored
+    // left, so that the board stays in the middle) and the near edge of the hint box in front of
+    // it, which lie beyond the corners.
     const glm::vec3 tag = BackgammonTablePages::nameTagPlace(BackgammonColor::light);
     const float tagReach = tag.x + BackgammonTablePages::nameTagHalfWidth;
-    return runner::PointOfInterest({{-0.315f, 0.02f, -0.225f},
-                                    {0.315f, 0.02f, -0.225f},
-                                    {0.315f, 0.02f, 0.225f},
-                                    {-0.315f, 0.02f, 0.225f},
+    return runner::PointOfInterest({{-0.23f, 0.035f, -0.25f},
+                                    {0.23f, 0.035f, -0.25f},
+                                    {0.23f, 0.035f, 0.25f},
+                                    {-0.23f, 0.035f, 0.25f},
                                     {tagReach, tag.y, tag.z},
                                     {tagReach, tag.y, -tag.z},
                                     {-tagReach, tag.y, tag.z},
                                     {-tagReach, tag.y, -tag.z},
-                                    {0.0f, 0.0f, 0.33f}},
-                                   runner::PointOfInterest::Priority::game,
-                                   glm::normalize(glm::vec3(0.0f, 3.2f, 1.6f)), 0.0f,
-                                   runner::PointOfInterest::Perspective::normal,
-                                   runner::PointOfInterest::Focus::point({0.0f, 0.02f, 0.0f}));
+                                    {0.0f, 0.0f, 0.345f}},
+                                   runner::PointOfInterest::Priority::game, glm::vec3(0.0f, 1.0f, 0.0001f),
+                                   0.0f, runner::PointOfInterest::Perspective::normal,
+                                   runner::PointOfInterest::Focus::average());
 }
 
 void BackgammonBoardPresentation::addPlaceTarget(const BackgammonPosition& place, glm::vec3 position,
@@ -549,14 +547,6 @@ void BackgammonBoardPresentation::showBackToDoublingButton(std::optional<Backgam
 }
 
 // MARK: - Glows
-
-void BackgammonBoardPresentation::showHighlights(const BackgammonTurnHighlights& highlights) {
-    highlights_ = highlights;
-    if (heldPiece_ && highlights_.selected == heldPiece_) {
-        heldReach_ = highlights_.destinations;
-    }
-    refreshGlows();
-}
 
 bool BackgammonBoardPresentation::isLit(const BackgammonPosition& place) const {
     const auto* glow = glowOf(place);

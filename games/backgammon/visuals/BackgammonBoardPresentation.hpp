@@ -109,9 +109,25 @@ public:
     // Input on an entity of the table.
     bool hovers(const host::Entity& entity) const;
     void setHovered(const host::Entity& entity, bool hovered);
+    // A press on a place (with a piece chosen), the dice or the cube.
     void pressed(const host::Entity& entity);
-    // The checker a drag that starts on the entity carries: the top one of the stack it stands
-    // for, when that one may move; none otherwise.
+    bool isPieceEntity(const host::Entity& entity) const;
+    // A point's or a tray's touch target.
+    bool isPlaceEntity(const host::Entity& entity) const;
+    // What a tap on a piece means: with a piece chosen (`choosing`), a piece standing where the
+    // chosen one may go, or on its point, is pressed; otherwise a piece of a stack that may move
+    // is chosen (select); anything else passes.
+    enum class PressAnswer { press, select, pass };
+    PressAnswer pressAnswer(const host::Entity& piece, bool choosing) const;
+    // The piece's stack's top checker is chosen; the choice is let go.
+    void choose(const host::Entity& piece);
+    void choiceLetGo();
+    // A tap on a piece or a place with a piece chosen: the chosen piece goes there if it may.
+    void pressedWhileChoosing(const host::Entity& entity);
+    // How the input ends the open choice when the game lets go of the chosen piece.
+    void setSelectionCanceller(std::function<void()> cancel) { cancelSelection_ = std::move(cancel); }
+    // The checker a drag that starts on the entity carries: the top one of the stack of the
+    // piece it is, when that one may move; none otherwise (a point is never dragged).
     std::shared_ptr<host::Entity> pieceToPickUp(const host::Entity& entity) const;
     bool picksUp(const host::Entity& entity) const;
     void pickedUp(const host::Entity& entity);
@@ -166,7 +182,7 @@ private:
     std::optional<int> dieOf(const host::Entity& entity) const;
     // A die, or the area round the dice of the colour whose dice are out: a press there rolls.
     bool isDiceTarget(const host::Entity& entity) const;
-    // The top checker of the stack a piece or a point stands for.
+    // The top checker of the stack of a piece (a point stands for none).
     std::optional<BackgammonPieceId> stackTopOf(const host::Entity& entity) const;
     // The place an entity stands for: a target, or the place of a piece resting there.
     std::optional<BackgammonPosition> placeOf(const host::Entity& entity) const;
@@ -239,6 +255,7 @@ private:
     bool cubeHovered_ = false;
     std::optional<BackgammonPieceId> heldPiece_;
     std::function<void()> cancelHeld_;
+    std::function<void()> cancelSelection_;
     // Where the held piece may go, as shown while it is held.
     std::vector<BackgammonPosition> heldReach_;
     // Pieces gliding back to rest after a refused drop.

@@ -19,7 +19,9 @@ constexpr float nameTagZ = 0.16f;
 // High enough that the name under the leaning plate stays clear of the table.
 constexpr float nameTagHeight = 0.032f;
 // The hint box lies this far in front of the middle of the viewer's edge of the board.
-constexpr float hintBoxZ = 0.3f;
+constexpr float hintBoxZ = 0.315f;
+// The least height of the hint box's header row, in view points (see HintBoxLeastHeaderPoints).
+constexpr float hintLeastHeaderPoints = 13.0f;
 
 } // namespace
 
@@ -27,17 +29,27 @@ std::shared_ptr<BackgammonTablePages>
 BackgammonTablePages::make(const std::shared_ptr<host::Entity>& gameRoot,
                            const std::shared_ptr<platform::InGameUI<Backgammon>>& inGameUI,
                            platform::GamePlayerSlots<Backgammon> playerSlots) {
+    return make(gameRoot, inGameUI ? std::optional(platform::InGameWidgets::of(*inGameUI)) : std::nullopt,
+                std::move(playerSlots));
+}
+
+std::shared_ptr<BackgammonTablePages>
+BackgammonTablePages::make(const std::shared_ptr<host::Entity>& gameRoot,
+                           const std::optional<platform::InGameWidgets>& widgets,
+                           platform::GamePlayerSlots<Backgammon> playerSlots) {
     auto pages = std::make_shared<BackgammonTablePages>();
     pages->playerSlots_ = std::move(playerSlots);
-    if (inGameUI) {
-        pages->box_ = platform::InGameWidgets::of(*inGameUI).makeHintBox(loc::QFString::Turn::YourTurn(),
-                                                                         platform::QFString::verbatim(""));
+    if (widgets) {
+        pages->box_ = widgets->makeHintBox(loc::QFString::Turn::YourTurn(), platform::QFString::verbatim(""));
+        // "YOUR TURN" in capitals large enough to read, and a message that reads in a narrow
+        // window: the box grows there until its header's row shows this many points.
+        pages->box_->setHeaderGrowth(platform::QFHintBox::readableHeaderGrowth);
+        pages->box_->entity()->set(platform::HintBoxLeastHeaderPoints{hintLeastHeaderPoints});
         gameRoot->addChild(pages->box_->entity());
-        const auto widgets = platform::InGameWidgets::of(*inGameUI);
         for (BackgammonColor color : allColors) {
             NameTag& tag = pages->tags_[static_cast<std::size_t>(seatIndex(color))];
             tag.root = host::Entity::make(std::string("Backgammon Name Tag ") + std::string(caseName(color)));
-            tag.plate = widgets.makeNameTagIcon(platform::PlayerSlotOccupant::none());
+            tag.plate = widgets->makeNameTagIcon(platform::PlayerSlotOccupant::none());
             tag.plate->entity()->setScale(glm::vec3(0.8f));
             tag.name = std::make_unique<BackgammonNameLabel>(
                 std::string("Backgammon Name ") + std::string(caseName(color)), 2 * nameTagHalfWidth);

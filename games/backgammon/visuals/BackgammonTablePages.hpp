@@ -7,6 +7,7 @@
 
 #include "platform/contract/PlayerSlots.hpp"
 #include "platform/ingame/InGameUI.hpp"
+#include "platform/widgets3d/InGameWidgets.hpp"
 #include "platform/widgets3d/QFHintBox.hpp"
 #include "platform/widgets3d/QFLabel.hpp"
 #include "platform/widgets3d/QFNameTagIcon.hpp"
@@ -30,6 +31,10 @@ public:
     make(const std::shared_ptr<host::Entity>& gameRoot,
          const std::shared_ptr<platform::InGameUI<Backgammon>>& inGameUI,
          platform::GamePlayerSlots<Backgammon> playerSlots);
+    // The same from the interface's widgets (none: a session without the interface assets).
+    static std::shared_ptr<BackgammonTablePages> make(const std::shared_ptr<host::Entity>& gameRoot,
+                                                      const std::optional<platform::InGameWidgets>& widgets,
+                                                      platform::GamePlayerSlots<Backgammon> playerSlots);
 
     void showHint(BackgammonHint hint) override;
     void showRoundEnd(const BackgammonGameState& finishedRound) override;

@@ -1,5 +1,6 @@
 #include "games/klondike/screens/KlondikeWinScreen.hpp"
 
+#include "games/klondike/screens/KlondikeAssets.hpp"
 #include "games/klondike/screens/KlondikeStatisticsUI.hpp"
 
 #include "host/gameservice/GameService.hpp"
@@ -34,7 +35,7 @@ using platform::QFString;
 
 View header() {
     return ui::WinScreenHeader(loc::QFString::Result::WinSoloTitleText().description(),
-                               [] { return KlondikeIcon(); })
+                               [] { return View(KlondikeAssets::icon.image().resizable()); })
         .padding(-15);
 }
 

@@ -152,11 +152,6 @@ void BackgammonExecuteAcceptedDoublingVisualSubstate::enter() {
     if (parts_->table) {
         parts_->table->playCubeThrow(state_, parts_->animator);
     }
-    parts_->enqueueCall([state = state_](BackgammonVisualParts& parts) {
-        if (parts.table) {
-            parts.table->showScores(state);
-        }
-    });
     handOver(next_, state_);
 }
 

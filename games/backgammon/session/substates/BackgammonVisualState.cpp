@@ -52,13 +52,20 @@ void BackgammonVisualState::transition(Kind to, BackgammonGameState s) {
     }
     subState_->exit();
     if (requested != Case::showEndscreen && requested != Case::endGame) {
-        platform::logGameMessage("transition from :" + subState_->type().debugDescription() +
-                                     " to: " + to.debugDescription(),
-                                 platform::SessionType::backgammon);
+        printTransitionLog(subState_->type(), to);
+    }
+    // The end screen records the finished match, once: a second request for it is dropped above.
+    if (requested == Case::showEndscreen && parts_->matchEnded) {
+        parts_->matchEnded();
     }
     std::shared_ptr<BackgammonVisualSubstate> next = build(to, s);
     subState_ = next;
     next->enter();
+}
+
+void BackgammonVisualState::printTransitionLog(const Kind& from, const Kind& to) {
+    platform::logGameMessage("transition from :" + from.debugDescription() + " to: " + to.debugDescription(),
+                             platform::SessionType::backgammon);
 }
 
 std::shared_ptr<BackgammonVisualSubstate> BackgammonVisualState::build(const Kind& to,

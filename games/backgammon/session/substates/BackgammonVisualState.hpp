@@ -23,6 +23,8 @@ public:
     // The phase in which a state rests.
     static BackgammonVisualSubstateType substateType(const BackgammonGameState& state);
 
+    // The current phase is left (the match's presentation is taken down); it stays current.
+    void exitCurrent() { subState_->exit(); }
     // Advances the clock, the animator and the current phase by one frame.
     void update(double deltaTime);
     // Due while its animator plays (the phases move nothing of their own).
@@ -36,6 +38,9 @@ public:
 
 private:
     explicit BackgammonVisualState(std::shared_ptr<BackgammonVisualParts> parts, BackgammonGameState initial);
+    // The game log's line for a switch of phases.
+    static void printTransitionLog(const BackgammonVisualSubstateType& from,
+                                   const BackgammonVisualSubstateType& to);
     std::shared_ptr<BackgammonVisualSubstate> build(const BackgammonVisualSubstateType& to,
                                                     const BackgammonGameState& state);
 

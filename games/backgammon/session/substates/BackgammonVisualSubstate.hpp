@@ -55,6 +55,8 @@ struct BackgammonVisualParts : std::enable_shared_from_this<BackgammonVisualPart
     std::function<void(BackgammonColor requester, bool accept)> answerDouble;
     // Told how the match ended for this device's player, once its last landing has played.
     std::function<void(platform::Analytics::Result)> trackMatchEnd;
+    // The save service's end of the match: the end screen is about to show.
+    std::function<void()> matchEnded;
 
     bool local(BackgammonColor color) const { return isLocal && isLocal(color); }
     // Queues one call behind everything queued before; it runs only while the parts live.

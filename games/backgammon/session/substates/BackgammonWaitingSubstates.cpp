@@ -85,23 +85,27 @@ BackgammonWaitForRemoteDoublingVisualSubstate::BackgammonWaitForRemoteDoublingVi
     : BackgammonSubstateBase(BackgammonVisualSubstateType::doublingRequested(requester), std::move(state),
                              std::move(parts), {}) {}
 
+// Whoever offered (this device's player, or on a table neither seat plays, another device's
+// player), this device waits for the answer with the waiting page.
 void BackgammonWaitForRemoteDoublingVisualSubstate::enter() {
-    parts_->enqueueCall([state = state_, requester = type_.requester()](BackgammonVisualParts& parts) {
-        if (parts.table) {
-            parts.table->showTurn(state);
-        }
-        if (parts.pages && parts.local(requester)) {
+    parts_->enqueueCall([](BackgammonVisualParts& parts) {
+        if (parts.pages) {
             parts.pages->showWaitingForDoubleAnswer();
         }
     });
 }
 
+// The waiting page goes, and the answer shows a second later: the cube's throw, or the round's end.
 void BackgammonWaitForRemoteDoublingVisualSubstate::exit() {
-    if (parts_->local(type_.requester())) {
-        enqueueClosingPages(parts_);
-    }
-    // The answer shows a second after the waiting page went: the cube's throw, or the round's end.
-    parts_->animator.enqueue(platform::MetaRigList{platform::metaDelay(waitAfterAnswerSeconds)});
+    std::weak_ptr<BackgammonVisualParts> weak = parts_->weak_from_this();
+    parts_->animator.enqueue(
+        platform::MetaRigList{platform::metaInSequence({platform::metaCall([weak] {
+                                                            auto parts = weak.lock();
+                                                            if (parts && parts->pages) {
+                                                                parts->pages->closeWaitingForDoubleAnswer();
+                                                            }
+                                                        }),
+                                                        platform::metaDelay(waitAfterAnswerSeconds)})});
 }
 
 namespace {

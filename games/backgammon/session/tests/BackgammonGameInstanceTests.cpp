@@ -204,6 +204,35 @@ TEST(BackgammonGameInstance, AResumeReplaysTheOpeningOnlyWhileTheLogHoldsNoMoreT
     }
 }
 
+// On a table already running, a new match follows what the table still has to show (the
+// opening queued before it lays its pieces out too); a resumed match drops it, and slides the
+// pieces to where they stand from the first logged action on.
+TEST(BackgammonGameInstance, ANewMatchOnARunningTableKeepsWhatIsQueuedAResumeDropsIt) {
+    const auto id = host::UUID::random();
+    const auto opened = BackgammonGameState(id, {}, BackgammonMatchScore::one, {}, 5).startRound(true);
+    const struct {
+        const char* name;
+        Creation restart;
+        int layoutsShown;
+        int rollsQueued;
+    } cases[] = {
+        {"a new match", newGame(7), 2, 2},
+        {"a restart", {Creation::restart{host::UUID::random(), 7}}, 2, 2},
+        {"a resume of the opening roll alone",
+         {Creation::runningGame{{opened.moves, 5, 1, BackgammonMatchScore::one, id, 0}}},
+         1,
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstanceFixture f(newGame(5));
+        f.receiver->restart(c.restart, {});
+        f.settle();
+        EXPECT_EQ(f.table->statesShown, c.layoutsShown);
+        EXPECT_EQ(f.table->rollsPlayed, c.rollsQueued);
+    }
+}
+
 TEST(BackgammonGameInstance, RestartsFromPeersThatDescribeNoPlayableMatchAreRefused) {
     InstanceFixture f(newGame());
     const BackgammonGameState before = f.state();
@@ -284,11 +313,12 @@ TEST(BackgammonGameInstance, AResumeAfterADeclinedDoubleKeepsTheRoundsPoint) {
     EXPECT_EQ(resumed.state().rounds.total(requester), 1);
     EXPECT_EQ(resumed.state().rounds.total(opponent(requester)), 0);
 
+    // Leaving takes only the presentation down: the match stays as it was saved.
     const int saves = resumed.saves->saves;
     resumed.instance->tearDown();
-    EXPECT_EQ(resumed.saves->saves, saves + 1);
-    ASSERT_TRUE(resumed.saves->saved);
-    InstanceFixture again(*resumed.saves->saved, cubeMatchOfThree());
+    EXPECT_EQ(resumed.saves->saves, saves);
+    EXPECT_EQ(resumed.state(), f.state());
+    InstanceFixture again(*f.saves->saved, cubeMatchOfThree());
     EXPECT_EQ(again.state(), f.state());
 }
 

@@ -135,23 +135,31 @@ TEST(BackgammonVisualState, TheTurnsOfBotsAndRemotePlayersAreShownWithTheRemoteP
 
 // A double this device offered to a bot or another player: once the answer has come, the
 // waiting page goes and what shows the answer starts a second later, not before.
+// Whether this device's player offered the double or neither seat is played here, the device
+// waits with the waiting page; the answer shows a second after the page went.
 TEST(BackgammonVisualState, TheAnswerToADoubleOfferedElsewhereShowsASecondAfterTheWaitingPageWent) {
     const BackgammonGameState start = freshMatch();
     const BackgammonColor requester = start.currentTurn;
-    VisualFixture f({requester});
-    f.visual->transition(Kind::doublingRequested(requester), start);
-    f.settle();
-    f.visual->transition(Kind::waitForMove(), start);
-    bool answerShown = false;
-    f.visual->animator().enqueue(platform::MetaRigList{platform::metaCall([&] { answerShown = true; })});
-    double waited = 0.0;
-    while (!answerShown && waited < 5.0) {
-        f.visual->update(0.05);
-        waited += 0.05;
+    for (const auto& localSeats : {std::vector<BackgammonColor>{requester}, std::vector<BackgammonColor>{}}) {
+        SCOPED_TRACE(localSeats.empty() ? "a table neither seat plays" : "the requester's table");
+        VisualFixture f(localSeats);
+        f.visual->transition(Kind::doublingRequested(requester), start);
+        EXPECT_EQ(f.current(), Case::doublingRequested);
+        f.settle();
+        EXPECT_EQ(f.pages->waitingPages, 1);
+        f.visual->transition(Kind::waitForMove(), start);
+        bool answerShown = false;
+        f.visual->animator().enqueue(platform::MetaRigList{platform::metaCall([&] { answerShown = true; })});
+        double waited = 0.0;
+        while (!answerShown && waited < 5.0) {
+            f.visual->update(0.05);
+            waited += 0.05;
+        }
+        EXPECT_EQ(f.pages->waitingPages, 0);
+        EXPECT_TRUE(answerShown);
+        EXPECT_GE(waited, 1.0 - 1e-9);
+        EXPECT_LT(waited, 1.2);
     }
-    EXPECT_TRUE(answerShown);
-    EXPECT_GE(waited, 1.0 - 1e-9);
-    EXPECT_LT(waited, 1.2);
 }
 
 TEST(BackgammonVisualState, MovesThatUseTheWholeRollWaitForTheConfirmationOnceTheyHaveLanded) {
@@ -204,8 +212,13 @@ TEST(BackgammonVisualState, TheTurnStripLightsOnlyWhileThisDevicesPlayerMovesPie
     }
 }
 
+// The end screen records the finished match (the save service's end) once, as it shows.
 TEST(BackgammonVisualState, TheEndScreenFollowsWhatWasQueuedBeforeItAndShowsOnce) {
     VisualFixture f;
+    int recorded = 0;
+    f.visual->parts().matchEnded = [&] {
+        ++recorded;
+    };
     const BackgammonGameState start = freshMatch();
     f.visual->animator().enqueue(platform::MetaRigList{platform::metaDelay(1.0)});
     f.visual->transition(Kind::endGame(), start);
@@ -213,9 +226,11 @@ TEST(BackgammonVisualState, TheEndScreenFollowsWhatWasQueuedBeforeItAndShowsOnce
     EXPECT_EQ(f.pages->wins, 0) << "the last landing has not ended yet";
     f.settle();
     EXPECT_EQ(f.pages->wins, 1);
+    EXPECT_EQ(recorded, 1);
     EXPECT_EQ(f.current(), Case::showEndscreen);
     f.visual->transition(Kind::showEndscreen(), start);
     EXPECT_EQ(f.pages->wins, 1);
+    EXPECT_EQ(recorded, 1);
 }
 
 TEST(BackgammonVisualState, TheMatchsEndIsReportedForThisDevicesPlayerOnceItsLastLandingHasPlayed) {

@@ -138,8 +138,8 @@ TEST(BackgammonBoardIndicators, ThePipCountsAndScoresStandOutFromWhatLiesUnderTh
     }
 }
 
-// The widest score and pip count stay within 3.2 cm, drawn smaller where they would not, and so
-// inside their plate and clear of each other.
+// The widest score and pip count stay within their width, drawn smaller where they would not,
+// and so inside their plate and clear of each other.
 TEST(BackgammonBoardIndicators, TheWidestScoresAndPipCountsKeepWithinTheirWidth) {
     host::TestMainLoop loop;
     const auto layout = testing::catalogueBoardModels().layout;
@@ -154,8 +154,20 @@ TEST(BackgammonBoardIndicators, TheWidestScoresAndPipCountsKeepWithinTheirWidth)
             label->setText(platform::QFString::verbatim(text));
             loop.runUntilSettled();
             EXPECT_GT(label->size().x, 0.0f) << caseName(color) << " " << text;
-            EXPECT_LE(label->size().x, 0.032f + 1e-5f) << caseName(color) << " " << text;
+            EXPECT_LE(label->size().x, BackgammonBoardIndicators::labelMaxWidth + 1e-5f)
+                << caseName(color) << " " << text;
         }
+        // At their widest side by side: the pip count left of the score, both on the plate.
+        const auto reach = [](const platform::QFLabel& label) {
+            const float middle = label.entity()->position().x;
+            return std::pair{middle - label.size().x / 2, middle + label.size().x / 2};
+        };
+        const auto [pipFrom, pipTo] = reach(*indicators.pipLabel(color));
+        const auto [scoreFrom, scoreTo] = reach(*indicators.scoreLabel(color));
+        const host::BoundingBox plate = indicators.plate(color)->visualBounds(true, root.get());
+        EXPECT_LT(pipTo, scoreFrom) << caseName(color);
+        EXPECT_GT(pipFrom, plate.min.x) << caseName(color);
+        EXPECT_LT(scoreTo, plate.max.x) << caseName(color);
     }
 }
 

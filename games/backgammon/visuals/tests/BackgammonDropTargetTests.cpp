@@ -126,7 +126,7 @@ TEST(BackgammonDropTarget, OnlyThePlaceUnderAHeldPieceLooksHovered) {
     f.board->pickupCancelled(*held->entity); // away from every place: nothing is sent
     f.play(0.3);
     if (f.instance->highlights().selected != held->id) {
-        f.board->pressed(*held->entity);
+        f.click(held->entity);
     }
     ASSERT_EQ(f.instance->highlights().selected, held->id);
     f.play(0.3);

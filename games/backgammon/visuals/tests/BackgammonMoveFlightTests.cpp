@@ -279,7 +279,7 @@ TEST(BackgammonMoveFlight, ThePipCountsChangeOnlyOnceEveryPieceHasSettled) {
     std::optional<BackgammonPosition> target;
     // A piece that one die takes onto a point no dark piece holds: one move, no hit.
     for (const auto id : f.instance->highlights().pickable) {
-        f.board->pressed(*f.board->piece(id));
+        f.click(f.board->piece(id));
         for (const auto& place : f.instance->highlights().oneDieDestinations) {
             const auto& stack = state.board.stackAt(place);
             if (place.kind() == BackgammonPosition::Kind::board &&
@@ -288,7 +288,7 @@ TEST(BackgammonMoveFlight, ThePipCountsChangeOnlyOnceEveryPieceHasSettled) {
                 target = place;
             }
         }
-        f.board->pressed(*f.board->piece(id));
+        f.click(f.board->piece(id));
         if (mover) {
             break;
         }
@@ -296,9 +296,9 @@ TEST(BackgammonMoveFlight, ThePipCountsChangeOnlyOnceEveryPieceHasSettled) {
     ASSERT_TRUE(mover && target) << "the opening roll offers a one-die move without a hit";
     const std::string pipsBefore = f.board->indicators().pipText(BackgammonColor::light);
     const glm::vec3 resting = f.board->piece(*mover)->position();
-    f.board->pressed(*f.board->piece(*mover));
+    f.click(f.board->piece(*mover));
     ASSERT_EQ(f.instance->highlights().selected, mover);
-    f.board->pressed(*f.board->glowOf(*target)->root());
+    f.click(f.board->glowOf(*target)->root());
     ASSERT_TRUE(f.playUntil([&] { return f.board->piece(*mover)->position() != resting; }, 2.0));
     double flying = 0.0;
     while (f.board->indicators().pipText(BackgammonColor::light) == pipsBefore && flying < 2.0) {

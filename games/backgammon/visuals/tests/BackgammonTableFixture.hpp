@@ -2,6 +2,7 @@
 
 #include "games/backgammon/session/BackgammonHeadlessMatch.hpp"
 #include "games/backgammon/session/BackgammonNetworkReceiver.hpp"
+#include "games/backgammon/visuals/BackgammonPieceInputListener.hpp"
 #include "games/backgammon/visuals/tests/BackgammonCatalogueModels.hpp"
 
 #include "platform/headless/LocalMatchFixture.hpp"
@@ -17,6 +18,7 @@ using Seat = platform::PlayerSlotState<Backgammon>;
 struct TableFixture : platform::LocalMatchFixture<BackgammonMatchTraits> {
     platform::TablePicture picture;
     std::shared_ptr<BackgammonBoardPresentation> board;
+    std::shared_ptr<BackgammonPieceInputListener> input = std::make_shared<BackgammonPieceInputListener>();
 
     TableFixture()
         : LocalMatchFixture({Seat::localSingleplayer(),
@@ -24,6 +26,27 @@ struct TableFixture : platform::LocalMatchFixture<BackgammonMatchTraits> {
         board =
             std::make_shared<BackgammonBoardPresentation>(testing::catalogueBoardModels(), picture.gameRoot);
         presentation = board;
+        input->setBoard(board);
+    }
+
+    // A click on the entity as the input coordinator delivers it: the listener's answer to the
+    // press, then its selection, its press, or (a press nobody takes) the end of the choice.
+    void click(const std::shared_ptr<host::Entity>& entity) {
+        const auto answer = input->pressUpResult(entity);
+        switch (answer.kind) {
+        case platform::InputPressUpResult::Kind::select:
+            input->selectionStarted(
+                platform::PieceSelectionSession::make(answer.entities, nullptr, input, nullptr));
+            break;
+        case platform::InputPressUpResult::Kind::press:
+            input->pressed(answer.entities);
+            break;
+        case platform::InputPressUpResult::Kind::pass:
+            if (auto open = input->selection()) {
+                open->cancel();
+            }
+            break;
+        }
     }
 
     // A new match whose opening roll is light's, played until light may pick a piece.

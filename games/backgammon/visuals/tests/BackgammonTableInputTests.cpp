@@ -1,4 +1,4 @@
-#include "games/backgammon/visuals/BackgammonPieceInput.hpp"
+#include "games/backgammon/visuals/BackgammonPieceInputListener.hpp"
 #include "games/backgammon/visuals/BackgammonTablePages.hpp"
 #include "games/backgammon/visuals/tests/BackgammonTableFixture.hpp"
 #include "host/scene/Scene.hpp"
@@ -39,18 +39,18 @@ TEST(BackgammonTableInput, ClickAPieceThenAPlaceMovesIt) {
     }
     ASSERT_TRUE(mover && target) << "the opening roll offers a move onto an own point";
 
-    f.board->pressed(*f.board->piece(*mover));
+    f.click(f.board->piece(*mover));
     EXPECT_EQ(f.instance->highlights().selected, mover);
     EXPECT_TRUE(f.board->isLit(*target));
-    f.board->pressed(*f.board->piece(*mover));
+    f.click(f.board->piece(*mover));
     EXPECT_FALSE(f.instance->highlights().selected);
     EXPECT_FALSE(f.board->isLit(*target));
 
-    f.board->pressed(*f.board->piece(*mover));
+    f.click(f.board->piece(*mover));
     const BackgammonPieceId standing = state.board.stackAt(*target).back().id;
     EXPECT_TRUE(f.board->hovers(*f.board->piece(standing)));
     const int before = f.movesInLog();
-    f.board->pressed(*f.board->piece(standing));
+    f.click(f.board->piece(standing));
     ASSERT_TRUE(f.playUntil([&] { return f.movesInLog() > before; }, 3.0));
     const auto moved = f.instance->gameState().positionOfPiece(*mover);
     ASSERT_TRUE(moved);
@@ -69,7 +69,7 @@ TEST(BackgammonTableInput, PicturesOfTheTable) {
         PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     }
     const auto id = f.instance->highlights().pickable.front();
-    f.board->pressed(*f.board->piece(id));
+    f.click(f.board->piece(id));
     f.play(0.2);
     ASSERT_TRUE(smallPicture(f, "backgammon-selected"));
     // Bots on both sides from here on: some turns later, mid-match.
@@ -133,7 +133,7 @@ TEST(BackgammonTableInput, MovablePiecesGlowOnTheirPointsUntilOneIsChosen) {
     const auto from = state.positionOfPiece(mover)->position;
     const auto places = f.instance->destinationsOf(mover);
     ASSERT_FALSE(places.empty());
-    f.board->pressed(*f.board->piece(mover));
+    f.click(f.board->piece(mover));
     // A tick on: the destinations start lighting, the base glow starts fading.
     f.board->tick(1.0 / 60);
     EXPECT_FLOAT_EQ(f.board->glowOf(places.front())->dropStrength(), 0.1f);
@@ -215,14 +215,13 @@ TEST(BackgammonTableInput, APressBetweenTheDiceRollsThem) {
     EXPECT_TRUE(rolled) << "light waited for its roll in one of the matches";
 }
 
-// A press on any checker of a stack that may move, or on its point, takes the stack's top
-// checker; the same press again lets it go. A drag that starts there carries the top checker
-// too; a drag on a checker of the other colour carries nothing.
-TEST(BackgammonTableInput, APressOrADragAnywhereOnAStackTakesItsTopChecker) {
+// A press on any checker of a stack that may move chooses the stack's top checker; the same
+// press again lets it go. A drag that starts on any of its checkers carries the top checker
+// too. The point under the stack is no touch target while nothing is chosen: a press there
+// chooses nothing and a drag there carries nothing; nor does a drag on the other colour.
+TEST(BackgammonTableInput, APressOrADragOnAnyCheckerOfAStackTakesItsTopChecker) {
     TableFixture f;
     ASSERT_TRUE(f.startWithLightToMove());
-    auto input = std::make_shared<BackgammonPieceInput>();
-    input->setBoard(f.board);
     const BackgammonGameState& state = f.instance->gameState();
     std::optional<BackgammonPosition> point;
     for (const auto id : f.instance->highlights().pickable) {
@@ -239,31 +238,71 @@ TEST(BackgammonTableInput, APressOrADragAnywhereOnAStackTakesItsTopChecker) {
     const auto* glow = f.board->glowOf(*point);
     ASSERT_TRUE(glow);
 
-    for (const auto& pressedOn : {f.board->piece(bottom), f.board->piece(stack[1].id), glow->root()}) {
+    for (const auto& pressedOn : {f.board->piece(bottom), f.board->piece(stack[1].id), f.board->piece(top)}) {
         SCOPED_TRACE(pressedOn->name());
         EXPECT_TRUE(f.board->hovers(*pressedOn));
-        f.board->pressed(*pressedOn);
+        f.click(pressedOn);
         EXPECT_EQ(f.instance->highlights().selected, top);
-        f.board->pressed(*pressedOn);
+        EXPECT_TRUE(f.input->selection());
+        f.click(pressedOn);
         EXPECT_FALSE(f.instance->highlights().selected);
-        const auto dragged = input->pickupResult(pressedOn);
+        EXPECT_FALSE(f.input->selection());
+        const auto dragged = f.input->pickupResult(pressedOn);
         ASSERT_EQ(dragged.kind, platform::InputPickupResult::Kind::pickup);
         EXPECT_EQ(dragged.entities, platform::EntityList{f.board->piece(top)});
     }
+    EXPECT_FALSE(f.board->hovers(*glow->root()));
+    f.click(glow->root());
+    EXPECT_FALSE(f.instance->highlights().selected);
+    EXPECT_EQ(f.input->pickupResult(glow->root()).kind, platform::InputPickupResult::Kind::pass);
     for (const BackgammonPiecePosition& placed : state.board.allPieces()) {
         if (placed.piece.color == BackgammonColor::dark) {
-            EXPECT_EQ(input->pickupResult(f.board->piece(placed.piece.id)).kind,
+            EXPECT_EQ(f.input->pickupResult(f.board->piece(placed.piece.id)).kind,
                       platform::InputPickupResult::Kind::pass);
         }
     }
 }
 
+// A drag lets a chosen piece go before it lifts its own; let go where no move ends, it leaves
+// nothing chosen behind.
+TEST(BackgammonTableInput, ADragLetsTheChoiceGoAndAFailedOneLeavesNothingChosen) {
+    TableFixture f;
+    ASSERT_TRUE(f.startWithLightToMove());
+    const auto pickable = f.instance->highlights().pickable;
+    ASSERT_GE(pickable.size(), 2U);
+    const BackgammonPieceId chosen = pickable.front();
+    std::optional<BackgammonPieceId> dragged;
+    for (const auto id : pickable) {
+        if (!f.instance->gameState().positionOfPiece(id)->position.samePlace(
+                f.instance->gameState().positionOfPiece(chosen)->position)) {
+            dragged = id;
+        }
+    }
+    ASSERT_TRUE(dragged) << "the opening lets stacks of two points move";
+    f.click(f.board->piece(chosen));
+    ASSERT_TRUE(f.input->selection());
+
+    const auto lifted = f.input->pickupResult(f.board->piece(*dragged));
+    ASSERT_EQ(lifted.kind, platform::InputPickupResult::Kind::pickup);
+    const auto session = platform::PiecePickupSession::make(lifted.entities, nullptr, f.input, nullptr);
+    f.input->pickupStarted(session);
+    EXPECT_FALSE(f.input->selection());
+    EXPECT_EQ(f.instance->highlights().selected, dragged) << "the held piece lights where it may go";
+
+    lifted.entities.front()->setPosition({0.0f, 0.3f, 0.0f});
+    const int before = f.movesInLog();
+    session->drop();
+    EXPECT_FALSE(f.instance->highlights().selected);
+    f.play(0.5);
+    EXPECT_EQ(f.movesInLog(), before);
+}
+
 // A checker that no legal move of the roll takes, on top of its stack, is neither chosen by a
 // press nor carried by a drag nor lit under the pointer; with another checker chosen, a press on
-// it (its point not one the chosen checker may reach) keeps the choice. Seen at the opening and
+// it (its point not one the chosen checker may reach) takes nothing and so lets the choice go,
+// as a press anywhere nothing answers does. Seen at the opening and
 // after its first move, where the die left over (a 5 or a 6) leaves the six point stuck.
 TEST(BackgammonTableInput, ACheckerNoLegalMoveTakesCannotBeChosen) {
-    auto input = std::make_shared<BackgammonPieceInput>();
     int stuckSeen = 0;
     for (std::int64_t seed = 1; seed < 30 && stuckSeen < 2; ++seed) {
         TableFixture f;
@@ -272,7 +311,6 @@ TEST(BackgammonTableInput, ACheckerNoLegalMoveTakesCannotBeChosen) {
             !f.playUntil([&] { return !f.instance->highlights().pickable.empty(); }, 8.0)) {
             continue;
         }
-        input->setBoard(f.board);
         for (int step = 0; step < 2; ++step) {
             const BackgammonGameState& state = f.instance->gameState();
             const auto pickable = f.instance->highlights().pickable;
@@ -291,22 +329,23 @@ TEST(BackgammonTableInput, ACheckerNoLegalMoveTakesCannotBeChosen) {
                 ++stuckSeen;
                 const auto& entity = f.board->piece(placed.piece.id);
                 EXPECT_FALSE(f.board->hovers(*entity));
-                EXPECT_EQ(input->pickupResult(entity).kind, platform::InputPickupResult::Kind::pass);
-                f.board->pressed(*entity);
+                EXPECT_EQ(f.input->pickupResult(entity).kind, platform::InputPickupResult::Kind::pass);
+                f.click(entity);
                 EXPECT_FALSE(f.instance->highlights().selected);
-                f.board->pressed(*f.board->piece(chosen));
+                f.click(f.board->piece(chosen));
                 ASSERT_EQ(f.instance->highlights().selected, chosen);
                 const auto reach = f.instance->destinationsOf(chosen);
                 if (std::none_of(reach.begin(), reach.end(),
                                  [&](const auto& p) { return p.samePlace(placed.position); })) {
-                    f.board->pressed(*entity);
-                    EXPECT_EQ(f.instance->highlights().selected, chosen);
+                    f.click(entity);
+                    EXPECT_FALSE(f.input->selection());
+                } else {
+                    f.click(f.board->piece(chosen));
                 }
-                f.board->pressed(*f.board->piece(chosen));
                 ASSERT_FALSE(f.instance->highlights().selected);
             }
             // One die of the opening: the other is left for the next step.
-            f.board->pressed(*f.board->piece(chosen));
+            f.click(f.board->piece(chosen));
             const auto& oneDie = f.instance->highlights().oneDieDestinations;
             ASSERT_FALSE(oneDie.empty());
             const int before = f.movesInLog();
