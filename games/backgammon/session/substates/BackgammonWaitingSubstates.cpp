@@ -199,7 +199,11 @@ void BackgammonWaitForRemoteMoveVisualSubstate::exit() {
 // The local player's dice listen before they are presented: a press while they come up rolls.
 void BackgammonWaitForRollDiceVisualSubstate::enter() {
     if (local_) {
-        parts_->enqueueCall([listening = diceListening_](BackgammonVisualParts&) { *listening = true; });
+        parts_->enqueueCall([listening = diceListening_](BackgammonVisualParts&) {
+            *listening = true;
+            logGameMessage("Started Dice Input Listener");
+            logGameMessage("Started Doubling Cube Input Listener");
+        });
     }
     if (parts_->table) {
         parts_->table->presentDiceForRoll(state_, parts_->animator);
@@ -209,6 +213,12 @@ void BackgammonWaitForRollDiceVisualSubstate::enter() {
 
 void BackgammonWaitForRollDiceVisualSubstate::exit() {
     *diceListening_ = false;
+    if (local_) {
+        parts_->enqueueCall([](BackgammonVisualParts&) {
+            logGameMessage("Stopped Dice Input Listener");
+            logGameMessage("Stopped  Doubling Cube Input Listener");
+        });
+    }
 }
 
 void BackgammonWaitForSubmitVisualSubstate::enter() {
