@@ -6,6 +6,8 @@
 #include "games/chess/screens/ChessGameBox.hpp"
 #include "games/hearts/screens/HeartsAssets.hpp"
 #include "games/hearts/screens/HeartsScreens.hpp"
+#include "games/klondike/screens/KlondikeAssets.hpp"
+#include "games/klondike/screens/KlondikeScreens.hpp"
 #include "games/reversi/screens/ReversiAssets.hpp"
 #include "games/reversi/screens/ReversiScreens.hpp"
 #include "games/seabattle/screens/SeaBattleAssets.hpp"
@@ -25,7 +27,7 @@ const std::vector<GameListEntry>& gameListEntries() {
         {GameId::wordGame, Games::WordGameTitle(), Games::WordGameSubtitle(), GameBoxSize::wide,
          Rgba::hex(0xE4B23A), Rgba::hex(0xA8670F), "Aa"},
         {GameId::klondike, Games::SolitaireTitle(), Games::SolitaireSubtitle(), GameBoxSize::wide,
-         Rgba::hex(0x4F9C6B), Rgba::hex(0x1F5A37), "\u2660"},
+         Rgba::hex(0x4F9C6B), Rgba::hex(0x1F5A37), "\u2660", klondike::KlondikeGameBox},
         {GameId::chess, Games::ChessTitle(), Games::ChessSubtitle(), GameBoxSize::wide, Rgba::hex(0x6B7489),
          Rgba::hex(0x2B3042), "\u265A", chess::ChessGameBox},
         {GameId::yacht, Games::YachtTitle(), Games::YachtSubtitle(), GameBoxSize::half, Rgba::hex(0xE8684E),
@@ -53,7 +55,11 @@ const std::vector<ui::ImageAsset>& gameListPictures() {
             all.push_back(game.icon());
             all.push_back(game.gameBox());
         }
-        // The menu bar's two round buttons.
+        all.push_back(klondike::KlondikeAssets::icon);
+        all.push_back(klondike::KlondikeAssets::gameBox);
+        // The logo, the lines every box's emblem stands on, the menu bar's two round buttons.
+        all.push_back(ui::UIAssets::Logos::playden);
+        all.push_back(ui::UIAssets::Icons::lines);
         all.push_back(ui::UIAssets::RoundButtons::menu);
         all.push_back(ui::UIAssets::RoundButtons::daily);
         return all;

@@ -11,6 +11,7 @@
 #include "uicomponents/RoomBackdrop.hpp"
 #include "uicomponents/RoundButton.hpp"
 #include "uicomponents/Theme.hpp"
+#include "uicomponents/UIAssets.hpp"
 
 namespace app {
 namespace {
@@ -19,19 +20,19 @@ using namespace host::ui;
 
 constexpr double columnSpacing = 20;
 constexpr double columnMaximumWidth = 400;
-constexpr double titleTopPadding = 110;
-// The game service's badge stands over the screen's top trailing corner: 16 points in, 36 high
-// (see ui::GameServiceAccessPoint). A list along the bottom bar starts below it, and a gap.
-constexpr double accessPointClearance = 16 + 36 + 8;
-// Half tiles side by side keep the list's own spacing: the drawn boxes fill their whole frame, so
-// drawing them closer would put one over its neighbour.
-constexpr double halfTileSpacing = columnSpacing;
+constexpr double logoMaximumWidth = 400;
+constexpr double logoTopPadding = 110;
+// The second column of half tiles begins 15 points before the first one ends.
+constexpr double halfTileSpacing = -15;
+// A grid column is flexible, at least 10 wide.
+constexpr double gridColumnMinimumWidth = 10;
 
 View tile(const GameListEntry& entry, const GameListActions& actions) {
-    View emblem =
-        Text(entry.emblem)
-            .font(host::Font::named("DejaVuSans-Bold", entry.size == ui::GameBoxSize::wide ? 30 : 26))
-            .foregroundColor(host::Rgba::white());
+    // A glyph does not shrink with the emblem's row as a picture does: it is drawn at the row's
+    // height on a box of the list's width.
+    View emblem = Text(entry.emblem)
+                      .font(host::Font::named("DejaVuSans-Bold", 14))
+                      .foregroundColor(host::Rgba::white());
     View decoration = Text(entry.emblem)
                           .font(host::Font::named("DejaVuSans-Bold", 84))
                           .foregroundColor(host::Rgba::white());
@@ -54,20 +55,31 @@ View tile(const GameListEntry& entry, const GameListActions& actions) {
         .accessibilityIdentifier("tile." + entry.title.key);
 }
 
-View title(double topPadding) {
-    return VStack(HorizontalAlignment::center, 4,
-                  {Text(loc::QFString::App::Title().description())
-                       .font(host::Font::named("NotoSerif-Bold", 56))
-                       .foregroundColor(host::Rgba::hex(0xF5ECDA))
-                       .shadow(host::Rgba::black(0.45f), 6, 0, 3),
-                   Text(loc::QFString::App::Subtitle().description())
-                       .font(host::Font::system(17, host::FontWeight::medium, host::FontDesign::rounded))
-                       .foregroundColor(host::Rgba::hex(0xE8DB9F))})
-        .padding(Edge::top, topPadding);
+View logo() {
+    return ui::UIAssets::Logos::playden.image()
+        .resizable()
+        .scaledToFit()
+        .frame(maximumWidthFrame(logoMaximumWidth))
+        .padding(Edge::top, logoTopPadding)
+        .accessibilityIdentifier("gameList.logo");
 }
 
-View column(const GameListActions& actions, double titleTop) {
-    std::vector<View> rows{title(titleTop)};
+// The six half tiles two by two, filled row by row, in flexible columns.
+View halfTileGrid(const std::vector<View>& halves) {
+    FrameBounds gridColumn;
+    gridColumn.minWidth = gridColumnMinimumWidth;
+    gridColumn.maxWidth = std::numeric_limits<double>::infinity();
+    std::vector<View> rows;
+    for (std::size_t i = 0; i < halves.size(); i += 2) {
+        const View right = i + 1 < halves.size() ? halves[i + 1] : View(Spacer(0));
+        rows.push_back(HStack(VerticalAlignment::center, halfTileSpacing,
+                              {halves[i].frame(gridColumn), right.frame(gridColumn)}));
+    }
+    return VStack(HorizontalAlignment::center, defaultSpacing, rows);
+}
+
+View column(const GameListActions& actions) {
+    std::vector<View> rows{logo()};
     std::vector<View> halves;
     for (const auto& entry : gameListEntries()) {
         if (entry.size == ui::GameBoxSize::wide) {
@@ -76,15 +88,10 @@ View column(const GameListActions& actions, double titleTop) {
             halves.push_back(tile(entry, actions));
         }
     }
-    for (std::size_t i = 0; i < halves.size(); i += 2) {
-        std::vector<View> pair{halves[i].maxWidth()};
-        if (i + 1 < halves.size())
-            pair.push_back(halves[i + 1].maxWidth());
-        rows.push_back(HStack(VerticalAlignment::center, halfTileSpacing, pair));
-    }
-    return VStack(HorizontalAlignment::center, columnSpacing, rows)
-        .frame(maximumWidthFrame(columnMaximumWidth))
-        .maxWidth()
+    rows.push_back(halfTileGrid(halves));
+    return VStack(HorizontalAlignment::center, {VStack(HorizontalAlignment::center, columnSpacing, rows)
+                                                    .frame(maximumWidthFrame(columnMaximumWidth))
+                                                    .maxWidth()})
         .padding()
         .padding(Edge::bottom, menuBarThickness);
 }
@@ -115,11 +122,12 @@ View menuBar(const GameListActions& actions, bool sideBar) {
                                            .frame(menuBarThickness, std::nullopt));
         return HStack({Spacer(), bar});
     }
-    return ui::glassBackground(HStack(VerticalAlignment::center, 15, buttons)
-                                   .padding(Edges::horizontal(), 60)
-                                   .frame(unboundedFrame())
-                                   .ignoresSafeArea()
-                                   .frame(std::nullopt, menuBarThickness));
+    View bar = ui::glassBackground(HStack(VerticalAlignment::center, 15, buttons)
+                                       .padding(Edges::horizontal(), 60)
+                                       .frame(unboundedFrame())
+                                       .ignoresSafeArea()
+                                       .frame(std::nullopt, menuBarThickness));
+    return VStack(HorizontalAlignment::center, {Spacer(), bar});
 }
 
 } // namespace
@@ -133,21 +141,12 @@ View GameListView(GameListActions actions) {
             if (actions.onAppear)
                 actions.onAppear();
         };
-        if (sideBar)
-            return ScrollView(column(actions, titleTopPadding))
-                .background(ui::RoomBackdrop())
-                .overlay(menuBar(actions, true), Alignment::trailing())
-                .onAppear(appeared);
-        // Along the bottom the bar stands below the list rather than over it: laid over it, the
-        // two buttons covered the titles of whichever tiles the window's foot cut through. The
-        // list starts below the game service's badge, which would otherwise lie over the tiles
-        // scrolled beneath it in a narrow window; the title keeps its place.
-        return VStack(HorizontalAlignment::center, 0,
-                      {Color(host::Rgba::clear()).frame(std::nullopt, accessPointClearance),
-                       ScrollView(column(actions, titleTopPadding - accessPointClearance))
-                           .accessibilityIdentifier("gameList.list"),
-                       menuBar(actions, false)})
+        // The bar lies over the list; the list's foot keeps the bar's thickness free, so its last
+        // tiles scroll out from under a bottom bar.
+        return ScrollView(column(actions))
+            .accessibilityIdentifier("gameList.list")
             .background(ui::RoomBackdrop())
+            .overlay(menuBar(actions, sideBar), sideBar ? Alignment::trailing() : Alignment::bottom())
             .onAppear(appeared);
     });
 }

@@ -16,10 +16,9 @@ struct GameListActions {
     std::function<void()> onAppear;
 };
 
-// The root of the main menu: the title and one tile per game in a scrolling column at most 400
-// points wide, over a warm background, with the menu bar of two round buttons: laid over it along
-// the trailing edge on a wide landscape window, below it along the bottom otherwise (the list then
-// starts below the game service's badge in the top trailing corner).
+// The root of the main menu: the logo and one tile per game in a scrolling column at most 400
+// points wide, over the room's background, with the menu bar of two round buttons laid over it:
+// along the trailing edge on a wide landscape window, along the bottom otherwise.
 host::ui::View GameListView(GameListActions actions);
 
 // The height of the bottom bar and the width of the side bar.

@@ -28,7 +28,7 @@ host::ui::View quickGameMenu(GameId game, const MainMenuContext& context);
 // The one-line description and colour of each game that shows the standard main menu (the
 // list's tile has a subtitle of its own).
 struct StandardMenuLook {
-    const char* subtitleKey;
+    platform::QFString subtitle;
     host::Rgba color;
 };
 std::optional<StandardMenuLook> standardMenuLook(GameId game);
@@ -93,7 +93,7 @@ template <typename Game> host::ui::View gameMainMenu(GameId game, const MainMenu
             look.color = entry->dark;
         }
         if (auto own = standardMenuLook(game)) {
-            look.subtitle = platform::QFString::localized(own->subtitleKey);
+            look.subtitle = own->subtitle;
             look.color = own->color;
         }
         using MainMenu = typename Game::GameMainMenuUIType;

@@ -103,24 +103,25 @@ View quickGameMenu(GameId game, const MainMenuContext& context) {
 }
 
 std::optional<StandardMenuLook> standardMenuLook(GameId game) {
+    namespace Keys = loc::QFString;
     auto srgb = [](float r, float g, float b) {
         return host::Rgba{r, g, b, 1.0f};
     };
     switch (game) {
     case GameId::backgammon:
-        return StandardMenuLook{"Backgammon.Subtitle", srgb(0.439f, 0.384f, 0.306f)};
+        return StandardMenuLook{Keys::Backgammon::Subtitle(), srgb(0.439f, 0.384f, 0.306f)};
     case GameId::checkers:
-        return StandardMenuLook{"Checkers.subtitle", srgb(0.333f, 0.588f, 0.333f)};
+        return StandardMenuLook{Keys::Checkers::subtitle(), srgb(0.333f, 0.588f, 0.333f)};
     case GameId::chess:
-        return StandardMenuLook{"Chess.subtitle", srgb(0.29f, 0.255f, 0.235f)};
+        return StandardMenuLook{Keys::Chess::subtitle(), srgb(0.29f, 0.255f, 0.235f)};
     case GameId::hearts:
-        return StandardMenuLook{"Hearts.subtitle", srgb(0.51f, 0.176f, 0.176f)};
+        return StandardMenuLook{Keys::Hearts::subtitle(), srgb(0.51f, 0.176f, 0.176f)};
     case GameId::reversi:
-        return StandardMenuLook{"Reversi.subtitle", srgb(0.113f, 0.659f, 0.627f)};
+        return StandardMenuLook{Keys::Reversi::subtitle(), srgb(0.113f, 0.659f, 0.627f)};
     case GameId::seaBattle:
-        return StandardMenuLook{"SeaBattle.subtitle", srgb(0.161f, 0.514f, 0.71f)};
+        return StandardMenuLook{Keys::SeaBattle::subtitle(), srgb(0.161f, 0.514f, 0.71f)};
     case GameId::yacht:
-        return StandardMenuLook{"Yacht.subtitle", srgb(0.42f, 0.247f, 0.416f)};
+        return StandardMenuLook{Keys::Yacht::subtitle(), srgb(0.42f, 0.247f, 0.416f)};
     default:
         return std::nullopt;
     }

@@ -54,8 +54,8 @@ host::ui::View LobbyLoggedInView(typename LobbyModel<Game>::Dependencies depende
         if (model->lostSession()) {
             std::weak_ptr<LobbyModel<Game>> lost = model;
             // Why, as the match would say it: the connection, or the server's record of the session.
-            const auto why = runner::lostSessionKey(model->network()->sessionLoss());
-            return lobbyRefusalPanel(platform::QFString::localized(why).description(), [lost] {
+            const auto why = runner::lostSessionText(model->network()->sessionLoss());
+            return lobbyRefusalPanel(why.description(), [lost] {
                 if (auto lobby = lost.lock())
                     lobby->leaveLostSession();
             });

@@ -69,8 +69,7 @@ void MainMenuNavigation::tellStoreNotices() {
         return;
     std::string text;
     for (const auto notice : notices)
-        text += (text.empty() ? "" : "\n") +
-                platform::QFString::localized(platform::storeNoticeKey(notice)).description();
+        text += (text.empty() ? "" : "\n") + platform::storeNoticeText(notice).description();
     showNotice(loc::QFString::Menu::StoreNotice::Title().description(), std::move(text));
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/DailyMenuView.hpp"
 #include "app/GameListView.hpp"
+#include "app/GameMenuScreenView.hpp"
 #include "app/GameMenuHost.hpp"
 #include "app/MenuStyle.hpp"
 #include "app/SessionStarts.hpp"
@@ -153,7 +154,10 @@ View MainMenuView(MainMenuContext context) {
         ui.observe(context.navigation);
         auto navigation = context.navigation;
         GameListActions actions;
-        actions.openGameMenu = [navigation](GameId game) {
+        // A tile tells the analytics session which game's menu opens, then opens it.
+        actions.openGameMenu = [navigation, analytics = context.services.analytics](GameId game) {
+            if (const auto session = analytics ? analytics() : nullptr)
+                trackGameMenuScreenView(*session, game);
             navigation->navigate(gameMenuNode(game));
         };
         actions.openOptions = [navigation] {

@@ -59,12 +59,15 @@ std::shared_ptr<runner::CatalogueAssetLoader> SessionAssetLoaders::make() {
 
 void SessionAssetLoaders::pause() {
     paused_ = true;
+    // The labels' text planes are made with the loaders' textures: they wait with them.
+    platform::QFTextCache::shared().pause();
     for (const auto& loader : living())
         loader->pause();
 }
 
 void SessionAssetLoaders::resume() {
     paused_ = false;
+    platform::QFTextCache::shared().resume();
     for (const auto& loader : living())
         loader->resume();
 }

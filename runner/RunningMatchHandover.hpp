@@ -39,7 +39,7 @@ public:
         std::function<typename Game::GameCreationDataType()> state;
     };
 
-    explicit RunningMatchHandover(Match match) : match_(std::move(match)) {}
+    explicit RunningMatchHandover(Match match) : match_(std::move(match)), seating_(match_.seats->states()) {}
 
     // A lobby message that reached the running match: only a request to join is answered.
     host::Task<void> lobbyMessage(const Message& message, const platform::NetworkParticipant& sender) {
@@ -84,7 +84,7 @@ public:
             return true;
         if (requester.id != match_.arbitrator.id)
             return false;
-        for (const auto& seat : match_.seats->states()) {
+        for (const auto& seat : seating_) {
             auto player = seat.player();
             if (!player || player->networkParticipant.id == match_.arbitrator.id ||
                 !isPresent(player->networkParticipant))
@@ -102,7 +102,7 @@ public:
             return false;
         if (local.id != match_.arbitrator.id)
             return isPresent(match_.arbitrator);
-        for (const auto& seat : match_.seats->states()) {
+        for (const auto& seat : seating_) {
             auto player = seat.player();
             if (player && player->networkParticipant.id != local.id && isPresent(player->networkParticipant))
                 return true;
@@ -123,13 +123,13 @@ private:
 
     // Built outside the coroutine: the compiler mishandles aggregate temporaries inside one.
     Envelope resumedStart() const {
-        typename Message::StartGame start{match_.configuration,   match_.state(),    match_.arbitrator,
-                                          match_.seats->states(), match_.spectators, true};
+        typename Message::StartGame start{
+            match_.configuration, match_.state(), match_.arbitrator, seating_, match_.spectators, true};
         return Envelope::lobby(Message{std::move(start)});
     }
 
     bool isMember(const platform::NetworkParticipant& participant) const {
-        for (const auto& seat : match_.seats->states()) {
+        for (const auto& seat : seating_) {
             if (auto player = seat.player(); player && player->networkParticipant.id == participant.id)
                 return true;
         }
@@ -149,6 +149,9 @@ private:
     }
 
     Match match_;
+    // Who plays the match, seat by seat, as it began: the table empties the seat of a player
+    // who is away, who still belongs to the match and gets that seat back.
+    std::vector<platform::PlayerSlotState<Game>> seating_;
     std::set<std::int64_t> waiting_;
 };
 

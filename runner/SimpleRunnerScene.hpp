@@ -1,5 +1,7 @@
 #pragma once
 
+#include "localizations/QFStringKeys.hpp"
+#include "runner/NotSavedLine.hpp"
 #include "platform/ingame/InGameUIDependencies.hpp"
 #include "runner/SimpleGameRunner.hpp"
 #include "runner/SimpleRunnerEvent.hpp"
@@ -25,9 +27,9 @@ template <typename Game> struct SceneLoadResult {
     // as it goes until it is over; a networked one can be rejoined while a device that can hand
     // it back stays.
     std::function<bool()> isKept;
-    // The string key of the line Home's question says in place of "saved" (empty: none): why
-    // the match's saves failed, or, for a networked match, how it is taken up again.
-    std::function<std::string()> notSavedKey;
+    // The line Home's question says in place of "saved" (none: none): why the match's saves
+    // failed, or, for a networked match, how it is taken up again.
+    std::function<std::optional<platform::QFString>()> notSaved;
 };
 
 // The host of one game session as the 3D view sees it: loads the runner under a root entity,
@@ -206,13 +208,12 @@ SimpleRunnerScene<Game>::load(SessionServices services, std::shared_ptr<host::En
             // stay, for this one to join the session again with its code.
             if (network->isNetworked()) {
                 auto alive = handover.lock();
-                return alive && alive->canHandBack() ? std::string("Menu.Pause.RejoinWithCode")
-                                                     : std::string();
+                return alive && alive->canHandBack()
+                           ? std::optional(loc::QFString::Menu::Pause::RejoinWithCode())
+                           : std::nullopt;
             }
             auto alive = saves.lock();
-            const auto status = alive ? alive->saveStatus() : platform::SaveStatus::saved;
-            return status == platform::SaveStatus::saved ? std::string()
-                                                         : platform::saveStatusLineKey(status);
+            return notSavedLine(alive ? alive->saveStatus() : platform::SaveStatus::saved);
         }};
 }
 

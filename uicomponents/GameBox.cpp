@@ -4,6 +4,8 @@
 #include "host/ui/Shape.hpp"
 #include "host/ui/Text.hpp"
 #include "host/ui/Views.hpp"
+#include "uicomponents/TextStyle.hpp"
+#include "uicomponents/UIAssets.hpp"
 
 namespace ui {
 namespace {
@@ -48,30 +50,37 @@ View GameBox(const platform::QFString& title, const platform::QFString& subtitle
     View print = GeometryReader([=](const GeometryProxy& proxy) {
         const double w = proxy.size.width;
         const double h = proxy.size.height;
-        View emblem = icon.shadow(darkBrown, 2, 0, 2);
-        View titleText =
-            Text(title.description())
-                .font(host::Font::system(h * 0.14, host::FontWeight::medium, host::FontDesign::rounded))
-                .foregroundColor(host::Rgba::white())
-                .shadow(darkBrown, 2, 0, 2)
-                .lineLimit(1)
-                .minimumScaleFactor(0.6);
+        // The game's emblem stands on the kit's golden lines.
+        View emblem =
+            ZStack({UIAssets::Icons::lines.image().resizable().scaledToFit().shadow(darkBrown, 2, 0, 2),
+                    icon.scaledToFit().shadow(darkBrown, 2, 0, 2)});
+        View titleText = textStyle(Text(title.description())
+                                       .font(host::Font::system(h * 0.14, host::FontWeight::medium,
+                                                                host::FontDesign::rounded)),
+                                   TextStyle::boxTitle)
+                             .minimumScaleFactor(0.6);
         View upper = VStack(HorizontalAlignment::center, 0, {emblem, titleText})
                          .padding(Edges::vertical(), 16)
                          .padding(Edges::horizontal(), 8)
                          .frame(std::nullopt, h * 0.5)
+                         .frame(unboundedFrame())
+                         .accessibilityIdentifier("gameBox.upper");
+        View lower = textStyle(Text(subtitle.description())
+                                   .textCaseUppercase(false)
+                                   .font(host::Font::system(h * 0.1, host::FontWeight::medium,
+                                                            host::FontDesign::rounded)),
+                               TextStyle::boxDescription)
+                         .minimumScaleFactor(0.6)
+                         .padding(8)
                          .frame(unboundedFrame());
-        View lower =
-            Text(subtitle.description())
-                .font(host::Font::system(h * 0.1, host::FontWeight::medium, host::FontDesign::rounded))
-                .foregroundColor(host::Rgba::white(0.92f))
-                .multilineTextAlignment(host::TextAlignment::center)
-                .minimumScaleFactor(0.6)
-                .padding(8)
-                .frame(unboundedFrame());
-        return onFrontFace(VStack(HorizontalAlignment::center, 0, {upper, lower}), w, h, size);
+        return onFrontFace(
+            VStack(HorizontalAlignment::center, 0, {upper, lower}).accessibilityIdentifier("gameBox.print"),
+            w, h, size);
     });
-    return gameBox.aspectRatio(gameBoxAspectRatio(size), ContentMode::fit).overlay(print);
+    // The print is never mirrored: a right-to-left language keeps the box's own layout.
+    return gameBox.scaledToFit().overlay(print).transformEnvironment([](EnvironmentValues& environment) {
+        environment.layoutDirection = host::WritingDirection::leftToRight;
+    });
 }
 
 View DrawnGameBoxArt(host::Rgba light, host::Rgba dark, GameBoxSize size, View decoration) {
@@ -87,7 +96,13 @@ View DrawnGameBoxArt(host::Rgba light, host::Rgba dark, GameBoxSize size, View d
     View art = decoration.isEmpty() || size == GameBoxSize::half
                    ? EmptyView()
                    : HStack({Spacer(), decoration.opacity(0.28).padding(Edge::trailing, 36)});
+    // Like a picture, the drawn art has a size of its own, which gives its proportions to a box
+    // that fits it into the space offered.
+    FrameBounds pictureSize;
+    pictureSize.idealHeight = 200;
+    pictureSize.idealWidth = 200 * gameBoxAspectRatio(size);
     return ZStack({body, art, subtitleLabel(size), lid.clipShape(RoundedRectangle(corner, true)), rim})
+        .frame(pictureSize)
         .aspectRatio(gameBoxAspectRatio(size), ContentMode::fit)
         .shadow(host::Rgba::black(0.35f), 8, 0, 5);
 }

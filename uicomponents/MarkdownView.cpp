@@ -243,18 +243,18 @@ const std::array<HowToTab, 3>& allHowToTabs() {
 }
 
 View RulesTab(const host::ResourceBundle& bundle) {
-    auto key = [](HowToTab tab) {
-        return tab == HowToTab::howTo ? "Rules.HowTo" : tab == HowToTab::rules ? "Rules.Rules" : "Rules.Tips";
+    auto title = [](HowToTab tab) {
+        namespace Rules = loc::QFString::Rules;
+        return tab == HowToTab::howTo   ? Rules::HowTo()
+               : tab == HowToTab::rules ? Rules::Rules()
+                                        : Rules::Tips();
     };
     auto article = [](HowToTab tab) {
         return tab == HowToTab::howTo ? "HowTo" : tab == HowToTab::rules ? "Rules" : "Tips";
     };
     std::vector<HowToTab> options(allHowToTabs().begin(), allHowToTabs().end());
     return TabbedPicker<HowToTab>(
-        options,
-        [key](const HowToTab& tab) {
-            return View(QFText(platform::QFString::localized(key(tab))).frame(std::nullopt, 20));
-        },
+        options, [title](const HowToTab& tab) { return View(QFText(title(tab)).frame(std::nullopt, 20)); },
         [bundle, article](const HowToTab& tab) {
             const std::string name = article(tab);
             auto loaded = M::loadArticle(name, "ArticleImages/" + name, bundle);

@@ -15,12 +15,12 @@ inline host::ui::View gameIcon(const GameMenuPictures& pictures, double side) {
     return pictures.icon().image().resizable().scaledToFit().frame(side, side);
 }
 
-// The game box of a game whose menu pictures hold its box art and its icon: the icon, `iconSide`
-// points square, printed on the box art.
+// The game box of a game whose menu pictures hold its box art and its icon: the icon printed on
+// the box art, as large as the print's emblem row allows.
 inline host::ui::View GameBox(const platform::QFString& title, const platform::QFString& subtitle,
-                              const GameMenuPictures& pictures, double iconSide, GameBoxSize size) {
-    return GameBox(title, subtitle, gameIcon(pictures, iconSide), pictures.gameBox().image().resizable(),
-                   size);
+                              const GameMenuPictures& pictures, GameBoxSize size) {
+    return GameBox(title, subtitle, pictures.icon().image().resizable(),
+                   pictures.gameBox().image().resizable(), size);
 }
 
 } // namespace ui

@@ -21,7 +21,6 @@ View PlayerBadge(const platform::QFString& name, Rgba color, Image img) {
                      .foregroundColor(Rgba::white())
                      .font(host::Font::system(24, host::FontWeight::medium, host::FontDesign::rounded))
                      .textCaseUppercase()
-                     .minimumScaleFactor(0.6)
                      .padding(Edges::horizontal(), 5)
                      .padding(Edge::trailing, 12)
                      .maxWidth();

@@ -1,5 +1,7 @@
 #include "uicomponents/UIAssets.hpp"
 
+#include "platform/foundation/Logging.hpp"
+
 #include <string>
 
 namespace ui {
@@ -15,6 +17,14 @@ host::ui::Image ImageAsset::image() const {
 
 std::optional<host::ui::CatalogImage> ImageAsset::bitmap() const {
     return host::ui::ImageCatalog::image(catalogName(bundle, name));
+}
+
+host::ui::CatalogImage ImageAsset::requiredBitmap() const {
+    if (auto found = bitmap())
+        return *std::move(found);
+    platform::logMessage("Unable to load image asset named " + std::string(name) + ".",
+                         platform::LogCategory::guruMeditation);
+    return {};
 }
 
 namespace UIAssets {

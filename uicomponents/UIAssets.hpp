@@ -3,6 +3,7 @@
 #include "host/ui/Image.hpp"
 #include "host/ui/View.hpp"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,10 @@ struct ImageAsset {
     host::ui::Image image() const;
     // The bitmap itself, or nothing when the bundle lacks it.
     std::optional<host::ui::CatalogImage> bitmap() const;
+    // The bitmap a build always holds. One missing is a fault of the build: it is logged
+    // ("Unable to load image asset named <name>.") and an empty bitmap stands in, so that a
+    // match on the table goes on.
+    host::ui::CatalogImage requiredBitmap() const;
     bool operator==(const ImageAsset&) const = default;
 };
 
@@ -116,3 +121,12 @@ const std::vector<ImageAsset>& all();
 } // namespace UIAssets
 
 } // namespace ui
+
+// Pictures key maps by their name and bundle.
+template <> struct std::hash<ui::ImageAsset> {
+    std::size_t operator()(const ui::ImageAsset& asset) const noexcept {
+        const std::size_t name = std::hash<std::string_view>{}(asset.name);
+        return name ^ (std::hash<std::string_view>{}(asset.bundle) + 0x9e3779b97f4a7c15ull + (name << 6) +
+                       (name >> 2));
+    }
+};

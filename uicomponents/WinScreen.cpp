@@ -5,6 +5,8 @@
 #include "host/ui/Shape.hpp"
 #include "host/ui/Text.hpp"
 #include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
+#include "platform/foundation/QFString.hpp"
 #include "uicomponents/Color.hpp"
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
@@ -30,9 +32,16 @@ View MatchOutcome::header() const {
 }
 
 std::string winScreenTitle(const std::string& winMsg) {
-    // A message that already ends in an exclamation or a question keeps its own mark.
-    if (winMsg.ends_with("!") || winMsg.ends_with("?") || winMsg.ends_with("\uFF01"))
-        return winMsg;
+    // The message with its mark is looked up as the format "%@!" in the default table, so a
+    // language may place or write the mark its own way; without an entry the mark follows.
+    static constexpr std::string_view messageFormat = "%@!";
+    if (const auto localizer = platform::installedQFStringLocalizer()) {
+        if (const auto entry = localizer->localizedText(messageFormat)) {
+            if (auto shown = platform::QFStringFormat::format(
+                    *entry, {winMsg}, [&](std::int64_t n) { return localizer->formatInteger(n); }))
+                return *shown;
+        }
+    }
     return winMsg + "!";
 }
 
@@ -78,23 +87,24 @@ View WinScreenAnimation() {
     });
 }
 
-host::ui::View winScreenButton(const char* titleKey, EmberwickButtonStyle::Style style,
+host::ui::View winScreenButton(const platform::QFString& title, EmberwickButtonStyle::Style style,
                                const ImageAsset& icon, std::function<void()> action,
                                const std::string& identifier) {
     using namespace host::ui;
-    return buttonStyle(Button(QFText(platform::QFString::localized(titleKey)), std::move(action)),
+    return buttonStyle(Button(QFText(title), std::move(action)),
                        EmberwickButtonStyle(style, View(icon.image()), std::nullopt,
                                             EmberwickButtonStyle::Weight::thin))
         .accessibilityIdentifier(identifier);
 }
 
 host::ui::View winScreenRestartButton(std::function<void()> action, const std::string& page) {
-    return winScreenButton("Menu.Pause.RestartButtonLabel", EmberwickButtonStyle::Style::secondary,
-                           UIAssets::RoundButtons::reset, std::move(action), page + ".restart");
+    return winScreenButton(loc::QFString::Menu::Pause::RestartButtonLabel(),
+                           EmberwickButtonStyle::Style::secondary, UIAssets::RoundButtons::reset,
+                           std::move(action), page + ".restart");
 }
 
 host::ui::View winScreenHomeButton(std::function<void()> action, const std::string& page) {
-    return winScreenButton("Menu.Pause.BackToHome", EmberwickButtonStyle::Style::destructive,
+    return winScreenButton(loc::QFString::Menu::Pause::BackToHome(), EmberwickButtonStyle::Style::destructive,
                            UIAssets::RoundButtons::home, std::move(action), page + ".home");
 }
 

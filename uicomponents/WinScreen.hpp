@@ -3,6 +3,7 @@
 #include "host/graphics/Rgba.hpp"
 #include "host/ui/Image.hpp"
 #include "host/ui/View.hpp"
+#include "platform/foundation/QFString.hpp"
 #include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/PlayerIconFrame.hpp"
 #include "uicomponents/UIAssets.hpp"
@@ -30,8 +31,8 @@ struct MatchOutcome {
     host::ui::View header() const;
 };
 
-// The message as the header shows it: with a closing "!" unless it already ends in a mark of
-// its own.
+// The message as the header shows it, always followed by "!": the default table's entry for the
+// format "%@!" filled with the message, or the message and "!" where the table has none.
 std::string winScreenTitle(const std::string& winMsg);
 
 // A rounded tan frame at most 62 high: `icon` in a 50-point column at the left, the message with
@@ -43,9 +44,9 @@ host::ui::View WinScreenHeader(const std::string& winMsg, std::function<host::ui
 // and no clicks; put it behind the screen's content with .background(WinScreenAnimation()).
 host::ui::View WinScreenAnimation();
 
-// A win page's button: its localized title beside the round icon, in the thin weight, under the
+// A win page's button: its title beside the round icon, in the thin weight, under the
 // given accessibility identifier.
-host::ui::View winScreenButton(const char* titleKey, EmberwickButtonStyle::Style style,
+host::ui::View winScreenButton(const platform::QFString& title, EmberwickButtonStyle::Style style,
                                const ImageAsset& icon, std::function<void()> action,
                                const std::string& identifier);
 // The two most win pages end with: restart (secondary, the reset icon) and back to home

@@ -8,11 +8,15 @@
 #include "host/testing/TemporaryFolder.hpp"
 #include "host/ui/Views.hpp"
 #include "platform/ingame/GameServiceViewManager.hpp"
+#include "runner/legibility/DrawnLayerText.hpp"
 #include "uicomponents/menus/GameServiceViews.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <mutex>
+#include <optional>
 #include <set>
 
 namespace app {
@@ -27,54 +31,93 @@ void turnTheWheelOnce(host::ui::ViewHost& host, host::Size window) {
     host.handle(wheel);
 }
 
-// Every game's tile is on the list, in a wide and a narrow window, and no two tiles cover each
-// other (a press on one must never land on its neighbour).
-TEST(GameListView, TilesStandApartInWideAndNarrowWindows) {
+// Every game's tile is on the list, in a wide and a narrow window: the wide tiles one under the
+// other, the half tiles two by two in the list's order, each second column beginning 15 points
+// before the first one ends; no other two tiles cover each other.
+TEST(GameListView, TheHalfTilesStandTwoByTwoTheSecondColumnFifteenPointsIn) {
     for (host::Size window : {host::Size{1280, 800}, host::Size{700, 900}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(window.width)));
         host::ui::ViewHost host(GameListView({}), window);
         host.render();
-        std::vector<std::pair<std::string, host::Rect>> tiles;
+        std::vector<std::pair<std::string, host::Rect>> tiles, halves;
         for (const auto& entry : gameListEntries()) {
             const std::string id = "tile." + entry.title.key;
             auto frame = host.frameOf(id);
-            ASSERT_TRUE(frame) << id << " in a window " << window.width << " wide";
+            ASSERT_TRUE(frame) << id;
             tiles.emplace_back(id, *frame);
+            if (entry.size == ui::GameBoxSize::half)
+                halves.emplace_back(id, *frame);
+        }
+        ASSERT_EQ(halves.size(), 6u);
+        for (std::size_t row = 0; row < 3; ++row) {
+            const host::Rect& left = halves[2 * row].second;
+            const host::Rect& right = halves[2 * row + 1].second;
+            EXPECT_NEAR(left.x + left.width - right.x, 15, 0.5) << halves[2 * row].first;
+            EXPECT_NEAR(left.width, right.width, 0.5);
         }
         for (std::size_t a = 0; a < tiles.size(); ++a) {
             for (std::size_t b = a + 1; b < tiles.size(); ++b) {
-                EXPECT_FALSE(tiles[a].second.intersects(tiles[b].second))
-                    << tiles[a].first << " and " << tiles[b].first << " in a window " << window.width
-                    << " wide";
+                const bool rowNeighbours =
+                    std::find(halves.begin(), halves.end(), tiles[a]) != halves.end() &&
+                    std::find(halves.begin(), halves.end(), tiles[b]) != halves.end() &&
+                    std::abs(tiles[a].second.y - tiles[b].second.y) < 0.5;
+                if (!rowNeighbours) {
+                    EXPECT_FALSE(tiles[a].second.intersects(tiles[b].second))
+                        << tiles[a].first << " and " << tiles[b].first;
+                }
             }
         }
     }
 }
 
-// Where the list rests when shown, no tile lies under the Menu and Daily buttons: the bottom bar
-// stands below the list (at 640 x 800 it used to cover the titles of two tiles).
-TEST(GameListView, NoTileLiesUnderTheMenuButtonsWhereTheListRests) {
-    for (host::Size window : {host::Size{640, 800}, host::Size{320, 560}, host::Size{700, 900}}) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(window.width)) + "x" +
-                     std::to_string(static_cast<int>(window.height)));
-        host::ui::ViewHost host(GameListView({}), window);
+// The two round buttons stand in a 90-wide bar along the trailing edge on a regular-width
+// landscape window, and side by side in a 90-high bar along the bottom in every other case (a
+// compact or absent size class, or portrait); either bar lies over the list.
+TEST(GameListView, TheMenuBarStandsAlongTheTrailingEdgeOnlyOnAWideLandscapeWindow) {
+    using host::ui::Orientation;
+    using host::ui::SizeClass;
+    struct Case {
+        host::Size window;
+        std::optional<SizeClass> sizeClass;
+        Orientation orientation;
+        bool sideBar;
+    };
+    const Case cases[] = {
+        {{1280, 800}, SizeClass::regular, Orientation::landscape, true},
+        {{800, 1280}, SizeClass::regular, Orientation::portrait, false},
+        {{1280, 800}, SizeClass::compact, Orientation::landscape, false},
+        {{640, 800}, SizeClass::compact, Orientation::portrait, false},
+        {{1280, 800}, std::nullopt, Orientation::landscape, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.window.width)) + "x" +
+                     std::to_string(static_cast<int>(c.window.height)) + (c.sideBar ? " side" : " bottom"));
+        host::ui::ViewHost host(GameListView({}), c.window);
+        host.setEnvironment([&](host::ui::EnvironmentValues& environment) {
+            environment.horizontalSizeClass = c.sizeClass;
+            environment.orientation = c.orientation;
+        });
         host.render();
         const auto options = host.frameOf("menu.options");
         const auto daily = host.frameOf("menu.daily");
         const auto list = host.frameOf("gameList.list");
         ASSERT_TRUE(options && daily && list);
-        for (const auto& entry : gameListEntries()) {
-            const auto tile = host.frameOf("tile." + entry.title.key);
-            ASSERT_TRUE(tile) << entry.title.key;
-            const auto shown = tile->intersected(*list); // the part the list lets be seen
-            for (const auto& button : {*options, *daily})
-                EXPECT_FALSE(!shown.isEmpty() && shown.intersects(button))
-                    << entry.title.key << " lies under a menu button";
+        EXPECT_EQ(list->width, c.window.width);
+        EXPECT_EQ(list->height, c.window.height) << "the list runs under the bar";
+        if (c.sideBar) {
+            EXPECT_NEAR(options->x + options->width / 2, c.window.width - 45, 1);
+            EXPECT_NEAR(daily->x + daily->width / 2, c.window.width - 45, 1);
+            EXPECT_LT(options->y + options->height, daily->y + 0.5) << "stacked";
+        } else {
+            EXPECT_NEAR(options->y + options->height / 2, c.window.height - 45, 1);
+            EXPECT_NEAR(daily->y + daily->height / 2, c.window.height - 45, 1);
+            EXPECT_LT(options->x + options->width, daily->x + 0.5) << "side by side";
         }
     }
 }
 
 // Scrolled to its end, the list shows its last row of tiles whole above the Menu and Daily
-// bar, in narrow windows too.
+// bar, in narrow windows too: the list's foot keeps the bar's thickness free.
 TEST(GameListView, TheLastRowClearsTheMenuBarWhenScrolledToTheEnd) {
     host::TestMainLoop loop;
     for (host::Size window : {host::Size{640, 800}, host::Size{800, 600}, host::Size{700, 900}}) {
@@ -122,10 +165,9 @@ struct ListWithBadge {
     host::ui::ViewHost host;
 };
 
-// The badge covers no tile, where the list rests or scrolled anywhere down to its end (at 320 x
-// 560 it used to lie over the corner of Sea Battle's tile scrolled beneath it). What counts is
-// the part of a tile the list lets be seen.
-TEST(GameListView, TheGameServiceBadgeCoversNoTileWhereverTheListIsScrolled) {
+// The badge covers no tile where the list rests: the logo's top padding keeps the corner free.
+// Scrolled, the tiles pass under the badge as under the menu bar.
+TEST(GameListView, TheGameServiceBadgeCoversNoTileWhereTheListRests) {
     host::TestMainLoop loop;
     const host::testing::TemporaryFolder folder("playden-game-list-badge");
     auto manager = std::make_shared<platform::GameServiceViewManager>(
@@ -137,24 +179,41 @@ TEST(GameListView, TheGameServiceBadgeCoversNoTileWhereverTheListIsScrolled) {
         SCOPED_TRACE(size);
         ListWithBadge list(manager, window);
         auto& host = list.host;
-        for (int notch = 0; notch <= 60; ++notch) {
-            const auto badge = host.frameOf("gameservice.accessPoint");
-            ASSERT_TRUE(badge);
-            const auto shown =
-                host.frameOf("gameList.list").value_or(host::Rect{0, 0, window.width, window.height});
-            for (const auto& entry : gameListEntries()) {
-                const auto tile = host.frameOf("tile." + entry.title.key);
-                ASSERT_TRUE(tile) << entry.title.key;
-                const auto seen = tile->intersected(shown);
-                EXPECT_FALSE(!seen.isEmpty() && seen.intersects(*badge))
-                    << entry.title.key << " lies under the badge " << notch << " notches down";
-            }
-            turnTheWheelOnce(host, window);
-            host.render();
-            loop.advance(0.05);
-            host.render();
+        const auto badge = host.frameOf("gameservice.accessPoint");
+        ASSERT_TRUE(badge);
+        for (const auto& entry : gameListEntries()) {
+            const auto tile = host.frameOf("tile." + entry.title.key);
+            ASSERT_TRUE(tile) << entry.title.key;
+            EXPECT_FALSE(tile->intersects(*badge)) << entry.title.key << " lies under the badge";
         }
-        host::ui::testing::keepPicture(host, "game-list-badge-end-" + size + ".png");
+        host::ui::testing::keepPicture(host, "game-list-badge-" + size + ".png");
+    }
+}
+
+// Each tile's subtitle reads on its box as the list draws it: the light print against the front
+// face round it, in a wide and a narrow window (the word puzzle's white on its yellow box read at
+// 2.0 : 1).
+TEST(GameListView, EveryTilesSubtitleReadsOnItsBoxAsDrawn) {
+    for (host::Size window : {host::Size{1280, 800}, host::Size{640, 800}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(window.width)));
+        host::ui::ViewHost host(GameListView({}), window);
+        host.render();
+        host::ui::testing::keepPicture(host, "game-list-" + std::to_string(static_cast<int>(window.width)) +
+                                                 ".png");
+        for (const auto& entry : gameListEntries()) {
+            const auto tile = host.frameOf("tile." + entry.title.key);
+            ASSERT_TRUE(tile) << entry.title.key;
+            if (tile->y + tile->height > window.height)
+                continue; // below the window's foot where the list rests
+            // The lower half of the front face, left of a wide box's art.
+            const bool wide = entry.size == ui::GameBoxSize::wide;
+            const host::Rect subtitle{tile->x, tile->y + tile->height * 0.5,
+                                      tile->width * (wide ? 0.6 : 0.93), tile->height * 0.35};
+            const auto drawn = runner::legibility::measureDrawnLayerText(host.layer(), subtitle,
+                                                                         runner::legibility::lightInk());
+            ASSERT_TRUE(drawn) << entry.title.key;
+            EXPECT_GE(drawn->typicalContrast, runner::legibility::minimumTypicalContrast) << entry.title.key;
+        }
     }
 }
 

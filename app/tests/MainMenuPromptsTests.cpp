@@ -60,6 +60,43 @@ TEST(MainMenuPrompts, TheAnalyticsQuestionOpensOnceTheListHasBeenShownEnough) {
     EXPECT_FALSE(context.navigation->current());
 }
 
+// A tile tells the analytics session which game's menu is opened, before the menu's card comes;
+// the bar's Menu and Daily buttons tell nothing.
+TEST(MainMenuPrompts, ATileReportsItsGamesMenuAndTheBarsButtonsReportNothing) {
+    analyticstest::ScopedPlaydenHome home;
+    analyticstest::TempFolder folder;
+    host::TestMainLoop loop;
+    auto environment = analyticstest::fixedEnvironment(folder.path, &loop.loop());
+    auto service = std::make_shared<analyticstest::RecordingService>();
+    auto analytics = platform::AnalyticsSessionContext::create(service, environment);
+    MainMenuContext context;
+    context.navigation = std::make_shared<MainMenuNavigation>();
+    context.services.analytics = [analytics] {
+        return analytics;
+    };
+    context.services.options.settings = environment.settings;
+    host::ui::ViewHost host(MainMenuView(context), {1280, 800});
+    host::ui::testing::settle(host, loop);
+    context.navigation->reset();
+    host::ui::testing::settle(host, loop);
+    const std::size_t before = service->records.size();
+    ASSERT_TRUE(
+        host::ui::testing::tapAndSettle(host, loop, "tile." + loc::QFString::Games::ChessTitle().key));
+    ASSERT_EQ(service->records.size(), before + 1);
+    EXPECT_EQ(service->json(before)["game_type"], "Chess");
+    EXPECT_EQ(context.navigation->current(), AppPath::chessMenu);
+
+    context.navigation->reset();
+    host::ui::testing::settle(host, loop);
+    for (const char* button : {"menu.options", "menu.daily"}) {
+        context.navigation->reset();
+        host::ui::testing::settle(host, loop);
+        const std::size_t counted = service->records.size();
+        ASSERT_TRUE(host::ui::testing::tapAndSettle(host, loop, button)) << button;
+        EXPECT_EQ(service->records.size(), counted) << button;
+    }
+}
+
 // What the stores could not keep is told over the list once: what was noted before the list came
 // up, and what is noted while it is up; a later showing tells nothing again.
 TEST(MainMenuPrompts, WhatTheStoresCouldNotKeepIsToldOnceOverTheList) {

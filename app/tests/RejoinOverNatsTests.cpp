@@ -163,9 +163,10 @@ struct RejoinOverNats : ::testing::Test {
     }
 };
 
-// The guest's program goes away in the middle of the match and starts again; joining with the
-// same code it takes back its seat at the match as it stands, the host sees it come back, and
-// the match goes on alike on both machines.
+// The guest's program goes away in the middle of the match and starts again; the host empties
+// its seat meanwhile. Joining with the same code it takes back its seat at the match as it
+// stands, the host sees it come back and seats it again, and the match goes on alike on both
+// machines.
 TEST_F(RejoinOverNats, AGuestWhoseProgramEndsJoinsAgainAndPlaysOnFromTheCurrentState) {
     host::ScopedLogCapture log;
     host = start(1, "Host");
@@ -205,9 +206,8 @@ TEST_F(RejoinOverNats, AGuestWhoseProgramEndsJoinsAgainAndPlaysOnFromTheCurrentS
     guest.reset();
     ASSERT_TRUE(until([&] { return host->network->participants()->currentParticipants().size() == 1; }));
     ASSERT_TRUE(until([&] { return host->showing(true); })) << "the host hears the opponent left";
-    const auto seats = host->scene->runner()->playerSlots->states();
-    ASSERT_TRUE(seats[1].player());
-    EXPECT_EQ(seats[1].player()->networkParticipant.id, guestId.id) << "the seat waits for its player";
+    EXPECT_TRUE(host->scene->runner()->playerSlots->states()[1].isEmpty())
+        << "the seat of the player who left is emptied";
 
     // It starts again and joins with the same code: straight back into the match, as it stands.
     guest = start(2, "Guest");
@@ -224,6 +224,9 @@ TEST_F(RejoinOverNats, AGuestWhoseProgramEndsJoinsAgainAndPlaysOnFromTheCurrentS
     EXPECT_FALSE(guest->scene->runner()->playerSlots->isLocalSpectator());
     ASSERT_TRUE(until([&] { return host->showing(false); })) << "the host sees the guest back";
     EXPECT_TRUE(log.contains("handing the running match to"));
+    const auto back = host->scene->runner()->playerSlots->states();
+    ASSERT_TRUE(back[1].player());
+    EXPECT_EQ(back[1].player()->networkParticipant.id, guestId.id) << "the seat is its player's again";
 
     // The match goes on alike.
     guest->play(1);

@@ -1,6 +1,7 @@
 #include "games/cards/CardAssetDatabase.hpp"
 
 #include "host/json/CaseCoding.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/FatalError.hpp"
 
 #include <string>
@@ -12,9 +13,6 @@ using Theme = CardAssetDatabase::Theme;
 
 constexpr std::array<std::string_view, 5> caseNames = {"classic", "simple", "artsy", "bold", "thickBold"};
 constexpr std::array<std::string_view, 5> ids = {"classic", "simple", "artsy", "bold", "thick_bold"};
-constexpr std::array<std::string_view, 5> titleKeys = {"Card.Skin.Classic", "Card.Skin.Simple",
-                                                       "Card.Skin.Artsy", "Card.Skin.ClassicSimple",
-                                                       "Card.Skin.ThickBold"};
 constexpr std::array<std::string_view, 5> previewImages = {"Themes/Classic", "Themes/Simple", "Themes/Artsy",
                                                            "Themes/Bold", "Themes/Large"};
 constexpr std::array<std::string_view, 5> themeWords = {"Classic", "Simple", "Artsy", "ClassicSimple",
@@ -41,7 +39,19 @@ std::string_view caseName(Theme theme) {
 }
 
 platform::QFString title(Theme theme) {
-    return platform::QFString::localized(std::string(titleKeys[indexOf(theme)]));
+    switch (theme) {
+    case Theme::classic:
+        return loc::QFString::Card::Skin::Classic();
+    case Theme::simple:
+        return loc::QFString::Card::Skin::Simple();
+    case Theme::artsy:
+        return loc::QFString::Card::Skin::Artsy();
+    case Theme::bold:
+        return loc::QFString::Card::Skin::ClassicSimple();
+    case Theme::thickBold:
+        return loc::QFString::Card::Skin::ThickBold();
+    }
+    return loc::QFString::Card::Skin::Classic();
 }
 
 std::string_view previewImage(Theme theme) {

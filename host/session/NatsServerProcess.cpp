@@ -1,11 +1,14 @@
 #include "host/session/NatsServerProcess.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +40,28 @@ bool acceptsConnections(std::uint16_t port) {
     const bool ok = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     close(fd);
     return ok;
+}
+
+// The body of GET `path` on the loopback port, or "" when there is no answer.
+std::string loopbackHttpGet(std::uint16_t port, const std::string& path) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return {};
+    timeval timeout{1, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    const sockaddr_in address = loopbackAddress(port);
+    std::string answer;
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        const std::string request = "GET " + path + " HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n";
+        if (send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+            char buffer[4096];
+            for (ssize_t n; (n = recv(fd, buffer, sizeof buffer, 0)) > 0;)
+                answer.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+    close(fd);
+    const auto body = answer.find("\r\n\r\n");
+    return body == std::string::npos ? std::string{} : answer.substr(body + 4);
 }
 
 } // namespace
@@ -227,6 +252,18 @@ void NatsServerProcess::stop() {
     pid_ = -1;
 }
 
+bool NatsServerProcess::monitorShowsMetadataLeader() const {
+    if (node_.monitorPort == 0 || pid_ <= 0)
+        return false;
+    // Not answering yet, or answering without a leader: both read as no leader.
+    const auto status = nlohmann::json::parse(loopbackHttpGet(node_.monitorPort, "/jsz"), nullptr, false);
+    if (!status.is_object() || !status.contains("meta_cluster"))
+        return false;
+    const auto& meta = status["meta_cluster"];
+    return meta.is_object() && meta.contains("leader") && meta["leader"].is_string() &&
+           !meta["leader"].get<std::string>().empty();
+}
+
 std::string NatsServerProcess::logText() const {
     std::ifstream in(folder_ / "server.log");
     std::stringstream text;
@@ -241,10 +278,11 @@ std::unique_ptr<NatsCluster> NatsCluster::start(const NatsTrust& trust, int node
 std::unique_ptr<NatsCluster> NatsCluster::startOnce(const NatsTrust& trust, int nodes) {
     std::unique_ptr<NatsCluster> cluster(new NatsCluster());
     cluster->folder_ = makeTemporaryFolder();
-    std::vector<LoopbackPortReservation> clientPorts, routePorts;
+    std::vector<LoopbackPortReservation> clientPorts, routePorts, monitorPorts;
     for (int i = 0; i < nodes; ++i) {
         clientPorts.push_back(LoopbackPortReservation::take());
         routePorts.push_back(LoopbackPortReservation::take());
+        monitorPorts.push_back(LoopbackPortReservation::take());
     }
     // The numbers are read before any reservation moves to its node.
     std::vector<std::uint16_t> routePortNumbers;
@@ -255,6 +293,7 @@ std::unique_ptr<NatsCluster> NatsCluster::startOnce(const NatsTrust& trust, int 
         node.name = "n" + std::to_string(i + 1);
         node.port = clientPorts[i].port();
         node.clusterPort = routePorts[i].port();
+        node.monitorPort = monitorPorts[i].port();
         for (int j = 0; j < nodes; ++j) {
             if (j != i)
                 node.routes.push_back("nats-route://127.0.0.1:" + std::to_string(routePortNumbers[j]));
@@ -262,6 +301,7 @@ std::unique_ptr<NatsCluster> NatsCluster::startOnce(const NatsTrust& trust, int 
         std::vector<LoopbackPortReservation> ports;
         ports.push_back(std::move(clientPorts[i]));
         ports.push_back(std::move(routePorts[i]));
+        ports.push_back(std::move(monitorPorts[i]));
         cluster->nodes_.push_back(std::unique_ptr<NatsServerProcess>(
             new NatsServerProcess(trust, node, cluster->folder_ / node.name, std::move(ports))));
     }
@@ -277,19 +317,25 @@ std::unique_ptr<NatsCluster> NatsCluster::startOnce(const NatsTrust& trust, int 
     return cluster;
 }
 
-// A cluster takes streams only once its nodes have chosen who keeps JetStream's metadata; each
-// node logs the choice. Under load the election can outlast a client's request for a stream.
+// A cluster takes streams only once its nodes have chosen who keeps JetStream's metadata. A
+// node that stood for election logs the choice; one that only ever followed learns the leader
+// without a line, so each node's monitoring endpoint is asked too. Under load the election can
+// outlast a client's request for a stream.
 void NatsCluster::awaitMetadataLeader() const {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     auto everyNodeKnows = [&] {
         return std::all_of(nodes_.begin(), nodes_.end(), [](const auto& node) {
-            return node->logText().find("metadata leader") != std::string::npos;
+            return node->logText().find("metadata leader") != std::string::npos ||
+                   node->monitorShowsMetadataLeader();
         });
     };
     while (!everyNodeKnows()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            throw std::runtime_error("the NATS cluster chose no metadata leader:\n" +
-                                     nodes_.front()->logText());
+        if (std::chrono::steady_clock::now() > deadline) {
+            std::string logs;
+            for (const auto& node : nodes_)
+                logs += "--- " + node->name() + ":\n" + node->logText();
+            throw std::runtime_error("the NATS cluster chose no metadata leader:\n" + logs);
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }

@@ -51,6 +51,8 @@ public:
     void stopGuard() { guard_.reset(); }
     // What the server wrote, for a failing test's message.
     std::string logText() const;
+    // Whether the node's monitoring endpoint names a JetStream metadata leader (a cluster node).
+    bool monitorShowsMetadataLeader() const;
 
 private:
     friend class NatsCluster;
@@ -61,7 +63,7 @@ private:
     std::size_t readyCount() const;
 
     std::optional<NatsTrust> trust_;
-    std::vector<LoopbackPortReservation> ports_; // the node's client and cluster ports
+    std::vector<LoopbackPortReservation> ports_; // the node's client, cluster and monitoring ports
     NatsNodeConfig node_;
     std::filesystem::path folder_;
     pid_t pid_ = -1;

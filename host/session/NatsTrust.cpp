@@ -196,6 +196,8 @@ std::string natsNodeConfigText(const NatsNodeConfig& node) {
             config += "    " + Json(route).dump() + "\n";
         config += "  ]\n}\n";
     }
+    if (node.monitorPort != 0)
+        config += "http: " + Json(node.host + ":" + std::to_string(node.monitorPort)).dump() + "\n";
     return config;
 }
 

@@ -57,6 +57,7 @@ struct NatsNodeConfig {
     std::uint16_t clusterPort = 0;   // 0: not clustered
     std::vector<std::string> routes; // "nats-route://host:port" of the other nodes
     std::string clusterName = "playden";
+    std::uint16_t monitorPort = 0; // the HTTP monitoring endpoint; 0: none
 };
 
 // The node part of a configuration file (listen address, JetStream, cluster), without any

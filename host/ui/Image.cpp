@@ -184,8 +184,11 @@ std::optional<CatalogImage> ImageCatalog::image(const std::string& name) {
         throw;
     }
     if (!found) {
-        host::Logger("host", "ui")
-            .error("no image named \"" + name + "\" in the resources; drawn as nothing");
+        // Named as its catalogue names it, without the bundle's folder; the picture is drawn as
+        // nothing and the program goes on.
+        const std::size_t bundleEnd = name.find(".bundle/");
+        const std::string assetName = bundleEnd == std::string::npos ? name : name.substr(bundleEnd + 8);
+        host::Logger("host", "ui").error("Unable to load image asset named " + assetName + ".");
     }
     settle(&found);
     promise.set_value(found);

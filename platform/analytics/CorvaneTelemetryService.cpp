@@ -3,9 +3,6 @@
 #include "platform/analytics/TelemetryUploadBody.hpp"
 #include "platform/foundation/Logging.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 namespace platform {
 
 namespace {
@@ -121,19 +118,13 @@ void CorvaneTelemetryService::closeCurrentBatch() {
     }
 }
 
-double CorvaneTelemetryService::nextSubmissionDelay() const {
-    const double delay = submissionInterval * std::pow(2.0, std::min(consecutiveFailedRuns_, 16));
-    return std::min(delay, maximumSubmissionInterval);
-}
-
 void CorvaneTelemetryService::armSubmissionTimer() {
     if (submissionTimer_) {
         submissionTimer_->cancel();
     }
     std::weak_ptr<CorvaneTelemetryService> weakSelf = weak_from_this();
-    const double delay = nextSubmissionDelay();
-    submissionTimer_ = host::spawn([weakSelf, delay]() -> host::Task<void> {
-        if (!co_await host::trySleepFor(delay)) {
+    submissionTimer_ = host::spawn([weakSelf]() -> host::Task<void> {
+        if (!co_await host::trySleepFor(submissionInterval)) {
             co_return;
         }
         if (auto self = weakSelf.lock()) {
@@ -178,19 +169,16 @@ host::Task<void> CorvaneTelemetryService::submitSavedBatches() {
 }
 
 host::Task<void> CorvaneTelemetryService::uploadRun(std::uint64_t run) {
-    bool keptAny = false;
     for (const auto& batch : batches_.savedTelemetryBatches()) {
         if (host::isCancelled()) {
             co_return; // telemetry was turned off: its batches are gone
         }
         try {
-            const auto outcome = co_await submitBatch(batch);
-            keptAny = keptAny || outcome == BatchOutcome::kept;
+            co_await submitBatch(batch);
             log("Done submitting batch " + std::to_string(batch.number()));
         } catch (const host::CancellationError&) {
             co_return;
         } catch (const std::exception& error) {
-            keptAny = true;
             log("Failed to submit saved batches: " + std::string(error.what()));
         }
     }
@@ -198,45 +186,41 @@ host::Task<void> CorvaneTelemetryService::uploadRun(std::uint64_t run) {
         co_return;
     }
     pendingSubmission_.reset();
-    consecutiveFailedRuns_ = keptAny ? consecutiveFailedRuns_ + 1 : 0;
     armSubmissionTimer();
 }
 
-host::Task<CorvaneTelemetryService::BatchOutcome>
-CorvaneTelemetryService::submitBatch(TelemetrySavedBatch batch) {
+host::Task<void> CorvaneTelemetryService::submitBatch(TelemetrySavedBatch batch) {
     log("Submitting batch " + std::to_string(batch.number()));
+    // A file no request can be made of (empty, unreadable or not a batch) would fail the same
+    // way on every run: it goes.
     std::optional<host::HttpRequest> request;
     try {
         request = makeTelemetryRequest(batch, batches_, productInfo_, *dependencies_.endpoint);
-    } catch (const TelemetryBatchReadError& error) {
-        log("failed to read batch " + std::to_string(batch.number()) +
-            ", kept for a later try: " + error.what());
-        co_return BatchOutcome::kept;
+    } catch (const TelemetryBatchReadError&) {
+        request.reset();
     }
     if (!request) {
         log("failed to create request while submitting batches");
         batches_.markFailed(batch);
-        co_return BatchOutcome::settled;
+        co_return;
     }
-    // A transport error goes to the run, which keeps the batch.
+    // A transport error goes to the run, which keeps the batch for a later one.
     const host::HttpResponse response = co_await dependencies_.http->send(std::move(*request));
     if (host::isCancelled()) {
-        co_return BatchOutcome::kept;
+        co_return;
     }
+    // Any answer of the server settles the batch: a client error is logged with its body.
     const long status = response.statusCode;
-    if (status >= 200 && status <= 299) {
-        batches_.markSubmitted(batch);
-        co_return BatchOutcome::settled;
+    if (status <= 0) {
+        co_return; // not an HTTP answer: the batch stays for a later run
     }
-    if (status >= 400 && status <= 499 && status != 429) {
+    if (status >= 400 && status <= 499) {
         const std::string body = isValidUtf8(response.body) ? response.body : std::string("nil");
         log("HTTP error when submitting batches: " + response.debugDescription + ", body=" + body);
         batches_.markFailed(batch);
-        co_return BatchOutcome::settled;
+        co_return;
     }
-    log("HTTP status " + std::to_string(status) + " when submitting batch " + std::to_string(batch.number()) +
-        ", kept for a later try");
-    co_return BatchOutcome::kept;
+    batches_.markSubmitted(batch);
 }
 
 } // namespace platform

@@ -45,7 +45,6 @@ public:
     };
 
     static constexpr double submissionInterval = 10.0;
-    static constexpr double maximumSubmissionInterval = 600.0;
 
     // Creates the service and arms its first upload timer (on the current main loop).
     static std::shared_ptr<CorvaneTelemetryService> create(ProductInfo productInfo,
@@ -68,18 +67,14 @@ public:
     TelemetryBatchManager& batches() { return batches_; }
     bool hasOpenBatch() const { return currentBatch_ != nullptr; }
     bool isSubmissionPending() const { return pendingSubmission_.has_value(); }
-    // The wait before the next timed run.
-    double nextSubmissionDelay() const;
 
 private:
-    enum class BatchOutcome { settled, kept };
-
     CorvaneTelemetryService(ProductInfo productInfo, Dependencies dependencies);
     void trackingModeChanged();
     void closeCurrentBatch();
     void armSubmissionTimer();
     host::Task<void> uploadRun(std::uint64_t run);
-    host::Task<BatchOutcome> submitBatch(TelemetrySavedBatch batch);
+    host::Task<void> submitBatch(TelemetrySavedBatch batch);
 
     ProductInfo productInfo_;
     Dependencies dependencies_;
@@ -88,7 +83,6 @@ private:
     std::optional<host::TaskHandle<void>> submissionTimer_;
     std::optional<host::TaskHandle<void>> pendingSubmission_;
     std::uint64_t runCounter_ = 0;
-    int consecutiveFailedRuns_ = 0;
     Analytics::TrackingMode trackingMode_ = Analytics::TrackingMode::collectionOnly;
 };
 

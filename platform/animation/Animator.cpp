@@ -72,14 +72,15 @@ void Animator::update(double time, const glm::vec3& translation, const glm::quat
     glm::quat q = orientation;
     while (true) {
         if (currentAnimation_) {
-            // Held locally while it runs: a callback inside it may cancel this animator.
+            // Held locally while it runs: a callback inside it may cancel this animator. Its
+            // result is still written, as a cancel between updates keeps the last written one,
+            // and entries queued after the cancel start at its finish time.
             std::unique_ptr<AnimationRunner> runner = std::move(currentAnimation_);
             const std::uint64_t generation = cancelGeneration_;
             AnimationResult r = runner->run(time);
-            if (generation != cancelGeneration_)
-                return;
             if (!r.isFinished()) {
-                currentAnimation_ = std::move(runner);
+                if (generation == cancelGeneration_)
+                    currentAnimation_ = std::move(runner);
                 setTranslation(r.translation());
                 setOrientation(r.orientation());
                 return;

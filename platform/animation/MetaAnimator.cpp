@@ -11,7 +11,6 @@ void MetaAnimator::enqueue(MetaRigList group) {
 void MetaAnimator::cancelAll() {
     pendingAnimations_.clear();
     currentAnimation_.reset();
-    ++cancelGeneration_;
 }
 
 void MetaAnimator::update(double time) {
@@ -23,12 +22,10 @@ void MetaAnimator::update(double time) {
         }
         if (!currentAnimation_)
             return;
-        // Held locally while it runs: a callback inside it may cancel this animator.
+        // Held locally while it runs: a callback inside it may cancel this animator, and a
+        // group it enqueues after the cancel starts at the finish time like any other.
         auto runner = currentAnimation_;
-        const std::uint64_t generation = cancelGeneration_;
         MetaAnimationResult r = runner->run(time);
-        if (generation != cancelGeneration_)
-            return;
         if (!r.finished)
             return;
         currentAnimation_.reset();

@@ -1,5 +1,6 @@
 #include "platform/contract/AiConfiguration.hpp"
 
+#include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/FatalError.hpp"
 
 namespace platform {
@@ -8,14 +9,17 @@ namespace {
 
 using Level = EmberwickAIConfiguration::Level;
 
-// Each level's identifier (also its coded case name) and the keys of its long and short names,
+// Each level's identifier (also its coded case name) and its long and short names,
 // in the order of `levels`; a level outside the table reads as easy.
 constexpr std::array<Level, 3> levels = {Level::easy, Level::medium, Level::hard};
 constexpr std::array<std::string_view, 3> levelNames = {"easy", "medium", "hard"};
-constexpr std::array<const char*, 3> nameKeys = {"Game.Difficulty.Easy", "Game.Difficulty.Medium",
-                                                 "Game.Difficulty.Hard"};
-constexpr std::array<const char*, 3> shortNameKeys = {
-    "Game.Difficulty.EasyShort", "Game.Difficulty.MediumShort", "Game.Difficulty.HardShort"};
+using Text = QFString (*)();
+constexpr std::array<Text, 3> names = {&loc::QFString::Game::Difficulty::Easy,
+                                       &loc::QFString::Game::Difficulty::Medium,
+                                       &loc::QFString::Game::Difficulty::Hard};
+constexpr std::array<Text, 3> shortNames = {&loc::QFString::Game::Difficulty::EasyShort,
+                                            &loc::QFString::Game::Difficulty::MediumShort,
+                                            &loc::QFString::Game::Difficulty::HardShort};
 
 std::size_t indexOf(Level level) {
     for (std::size_t n = 0; n < levels.size(); ++n) {
@@ -32,11 +36,11 @@ std::string EmberwickAIConfiguration::identifier() const {
 }
 
 QFString EmberwickAIConfiguration::localizedName() const {
-    return QFString::localized(nameKeys[indexOf(level)]);
+    return names[indexOf(level)]();
 }
 
 QFString EmberwickAIConfiguration::shortLocalizedName() const {
-    return QFString::localized(shortNameKeys[indexOf(level)]);
+    return shortNames[indexOf(level)]();
 }
 
 void encodeCoded(host::Encoder& encoder, const EmberwickAIConfiguration& value) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "host/json/Json.hpp"
 #include "host/sql/DatabaseError.hpp"
+#include "host/sql/SqlDate.hpp"
 #include "platform/contract/SaveStatus.hpp"
 #include "platform/contract/SessionCache.hpp"
 #include "platform/contract/TypeName.hpp"
 #include "platform/foundation/Logging.hpp"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -81,8 +84,9 @@ public:
                 NetworkVersion::description(NetworkVersion::current()),
             };
             SavedSessionDTO row = SavedSessionDTO::from(session);
-            logMessage("Saving session " + session.label + " with UUID " + session.id,
-                       LogCategory::sessionCache);
+            if (loggerFor(LogCategory::sessionCache).isEnabled(host::LogLevel::debug))
+                logMessage("Saving session " + description(session) + " with UUID " + session.id,
+                           LogCategory::sessionCache);
             // The title as the player reads it, resolved here: the writer's thread shows nothing.
             const std::string saved = "Successfully saved " + Game::metaData().title.description() +
                                       " session for save slot " + slot.description();
@@ -100,7 +104,7 @@ public:
             CoreDataSessionCache::writer().async(
                 [this, failure = failureOf(e), what = std::string(e.what())] {
                     lastFailure_ = failure;
-                    loggerFor(LogCategory::sessionCache).error("Error while saving session " + what);
+                    logMessage("Error while saving session " + what, LogCategory::sessionCache);
                 });
         }
     }
@@ -201,7 +205,18 @@ private:
     // Runs on the writer.
     void failed(const std::exception& error) {
         lastFailure_ = failureOf(error);
-        loggerFor(LogCategory::sessionCache).error(std::string("Error while saving session ") + error.what());
+        logMessage(std::string("Error while saving session ") + error.what(), LogCategory::sessionCache);
+    }
+
+    // The record written out whole, field by field: the store's debug line names what it saves.
+    template <typename Game> static std::string description(const SavedSession<Game>& session) {
+        const auto created = std::chrono::system_clock::time_point(
+            std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                std::chrono::duration<double>(session.created.timeIntervalSince1970())));
+        return "SavedSession(id: \"" + session.id + "\", label: \"" + session.label +
+               "\", created: " + host::formatSqlDate(created) +
+               ", restoreSessionData: " + host::encodeJson(session.restoreSessionData) + ", version: \"" +
+               session.version + "\")";
     }
 
     static SaveStatus failureOf(const std::exception& error) {

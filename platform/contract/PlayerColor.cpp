@@ -10,30 +10,33 @@ struct PlayerColorInfo {
     std::string_view name;
     std::uint32_t light;
     std::uint32_t dark;
-    std::string_view localized; // empty: the plain empty text
-    std::string_view remoteTag;
-    std::string_view localTag;
+    QFString (*localized)(); // none: the plain empty text
+    QFString (*remoteTag)();
+    QFString (*localTag)();
 };
 
 // Palette swatches: mist/sage grey, yellow, green, red, blue, pink, purple, teal.
 constexpr PlayerColorInfo playerColorInfo[] = {
-    {"singlePlayerGray", 0xE8ECE6, 0xBCC9C6, "Nametag.You", "Multiplayer.Color.Gray", "Nametag.You"},
-    {"yellow", 0xE4D42E, 0xCB9819, "Multiplayer.Color.Yellow", "Multiplayer.Color.Yellow",
-     "Multiplayer.Color.YellowYou"},
-    {"green", 0xA7C97C, 0x428658, "Multiplayer.Color.Green", "Multiplayer.Color.Green",
-     "Multiplayer.Color.GreenYou"},
-    {"red", 0xE03D27, 0xA62100, "Multiplayer.Color.Red", "Multiplayer.Color.Red", "Multiplayer.Color.RedYou"},
-    {"blue", 0x638BC7, 0x3061AA, "Multiplayer.Color.Blue", "Multiplayer.Color.Blue",
-     "Multiplayer.Color.BlueYou"},
-    {"pink", 0xD85976, 0xAB3D61, "Multiplayer.Color.Pink", "Multiplayer.Color.Pink",
-     "Multiplayer.Color.PinkYou"},
-    {"purple", 0x805095, 0x442F66, "Multiplayer.Color.Purple", "Multiplayer.Color.Purple",
-     "Multiplayer.Color.PurpleYou"},
-    {"cyan", 0x65A5A6, 0x35837B, "Multiplayer.Color.Cyan", "Multiplayer.Color.Cyan",
-     "Multiplayer.Color.CyanYou"},
-    {"gray", 0xE8ECE6, 0xBCC9C6, "Multiplayer.Color.Gray", "Multiplayer.Color.Gray",
-     "Multiplayer.Color.GrayYou"},
-    {"noPlayer", 0x000000, 0x000000, "", "Multiplayer.FindingPlayer", "Multiplayer.FindingPlayer"},
+    {"singlePlayerGray", 0xE8ECE6, 0xBCC9C6, &loc::QFString::Nametag::You,
+     &loc::QFString::Multiplayer::Color::Gray, &loc::QFString::Nametag::You},
+    {"yellow", 0xE4D42E, 0xCB9819, &loc::QFString::Multiplayer::Color::Yellow,
+     &loc::QFString::Multiplayer::Color::Yellow, &loc::QFString::Multiplayer::Color::YellowYou},
+    {"green", 0xA7C97C, 0x428658, &loc::QFString::Multiplayer::Color::Green,
+     &loc::QFString::Multiplayer::Color::Green, &loc::QFString::Multiplayer::Color::GreenYou},
+    {"red", 0xE03D27, 0xA62100, &loc::QFString::Multiplayer::Color::Red,
+     &loc::QFString::Multiplayer::Color::Red, &loc::QFString::Multiplayer::Color::RedYou},
+    {"blue", 0x638BC7, 0x3061AA, &loc::QFString::Multiplayer::Color::Blue,
+     &loc::QFString::Multiplayer::Color::Blue, &loc::QFString::Multiplayer::Color::BlueYou},
+    {"pink", 0xD85976, 0xAB3D61, &loc::QFString::Multiplayer::Color::Pink,
+     &loc::QFString::Multiplayer::Color::Pink, &loc::QFString::Multiplayer::Color::PinkYou},
+    {"purple", 0x805095, 0x442F66, &loc::QFString::Multiplayer::Color::Purple,
+     &loc::QFString::Multiplayer::Color::Purple, &loc::QFString::Multiplayer::Color::PurpleYou},
+    {"cyan", 0x65A5A6, 0x35837B, &loc::QFString::Multiplayer::Color::Cyan,
+     &loc::QFString::Multiplayer::Color::Cyan, &loc::QFString::Multiplayer::Color::CyanYou},
+    {"gray", 0xE8ECE6, 0xBCC9C6, &loc::QFString::Multiplayer::Color::Gray,
+     &loc::QFString::Multiplayer::Color::Gray, &loc::QFString::Multiplayer::Color::GrayYou},
+    {"noPlayer", 0x000000, 0x000000, nullptr, &loc::QFString::Multiplayer::FindingPlayer,
+     &loc::QFString::Multiplayer::FindingPlayer},
 };
 
 struct AIColorInfo {
@@ -73,13 +76,13 @@ SwatchColor darkColor(PlayerColor c) {
 }
 
 QFString localizedName(PlayerColor c) {
-    if (info(c).localized.empty())
+    if (!info(c).localized)
         return QFString::verbatim("");
-    return QFString::localized(std::string(info(c).localized));
+    return info(c).localized();
 }
 
 QFString nameTagText(PlayerColor c, bool isRemote) {
-    return QFString::localized(std::string(isRemote ? info(c).remoteTag : info(c).localTag));
+    return isRemote ? info(c).remoteTag() : info(c).localTag();
 }
 
 SwatchColor color(AIColor c) {

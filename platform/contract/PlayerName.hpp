@@ -19,6 +19,9 @@ struct PlayerName {
 
     bool isDefault() const { return !customName.has_value(); }
     QFString localizedName() const;
+    // The name as shown: the localized default, or the text of its own. Also its debug text.
+    std::string text() const { return localizedName().description(); }
+    std::string description() const { return text(); }
 
     // Custom names compare as text: canonically equivalent spellings (a precomposed letter and
     // its decomposed form) are equal.

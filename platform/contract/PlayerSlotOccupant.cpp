@@ -11,24 +11,32 @@ namespace platform {
 
 namespace {
 
-// The keys of each colour's player name: as the local player sees their own ("you") and as
+// The texts of each colour's player name: as the local player sees their own ("you") and as
 // the others see it. A colour outside the table reads as the single player's.
 struct ColorNameKeys {
     PlayerColor color;
-    const char* local;
-    const char* remote;
+    QFString (*local)();
+    QFString (*remote)();
 };
 constexpr std::array<ColorNameKeys, 10> colorNameKeys = {{
-    {PlayerColor::singlePlayerGray, "Nametag.You", "Multiplayer.Color.Gray"},
-    {PlayerColor::yellow, "Multiplayer.Color.YellowYou", "Multiplayer.Color.Yellow"},
-    {PlayerColor::green, "Multiplayer.Color.GreenYou", "Multiplayer.Color.Green"},
-    {PlayerColor::red, "Multiplayer.Color.RedYou", "Multiplayer.Color.Red"},
-    {PlayerColor::blue, "Multiplayer.Color.BlueYou", "Multiplayer.Color.Blue"},
-    {PlayerColor::pink, "Multiplayer.Color.PinkYou", "Multiplayer.Color.Pink"},
-    {PlayerColor::purple, "Multiplayer.Color.PurpleYou", "Multiplayer.Color.Purple"},
-    {PlayerColor::cyan, "Multiplayer.Color.CyanYou", "Multiplayer.Color.Cyan"},
-    {PlayerColor::gray, "Multiplayer.Color.GrayYou", "Multiplayer.Color.Gray"},
-    {PlayerColor::noPlayer, "Multiplayer.FindingPlayer", "Multiplayer.FindingPlayer"},
+    {PlayerColor::singlePlayerGray, &loc::QFString::Nametag::You, &loc::QFString::Multiplayer::Color::Gray},
+    {PlayerColor::yellow, &loc::QFString::Multiplayer::Color::YellowYou,
+     &loc::QFString::Multiplayer::Color::Yellow},
+    {PlayerColor::green, &loc::QFString::Multiplayer::Color::GreenYou,
+     &loc::QFString::Multiplayer::Color::Green},
+    {PlayerColor::red, &loc::QFString::Multiplayer::Color::RedYou, &loc::QFString::Multiplayer::Color::Red},
+    {PlayerColor::blue, &loc::QFString::Multiplayer::Color::BlueYou,
+     &loc::QFString::Multiplayer::Color::Blue},
+    {PlayerColor::pink, &loc::QFString::Multiplayer::Color::PinkYou,
+     &loc::QFString::Multiplayer::Color::Pink},
+    {PlayerColor::purple, &loc::QFString::Multiplayer::Color::PurpleYou,
+     &loc::QFString::Multiplayer::Color::Purple},
+    {PlayerColor::cyan, &loc::QFString::Multiplayer::Color::CyanYou,
+     &loc::QFString::Multiplayer::Color::Cyan},
+    {PlayerColor::gray, &loc::QFString::Multiplayer::Color::GrayYou,
+     &loc::QFString::Multiplayer::Color::Gray},
+    {PlayerColor::noPlayer, &loc::QFString::Multiplayer::FindingPlayer,
+     &loc::QFString::Multiplayer::FindingPlayer},
 }};
 
 const ColorNameKeys& nameKeys(PlayerColor color) {
@@ -55,7 +63,7 @@ QFString playerName(const PlayerData& data, bool local) {
     if (data.name.customName)
         return QFString::verbatim(firstCharacters(*data.name.customName, 15));
     const auto& keys = nameKeys(data.color);
-    return QFString::localized(local ? keys.local : keys.remote);
+    return local ? keys.local() : keys.remote();
 }
 
 void mix(std::size_t& seed, std::size_t value) {

@@ -10,6 +10,7 @@
 #include "platform/foundation/FatalError.hpp"
 #include "platform/foundation/Logging.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -111,6 +112,15 @@ public:
             listener->occupantsChanged(occupants);
         table->deps_.playerEventsController->update({occupants.begin(), occupants.end()});
         return table;
+    }
+
+    // A table for a configuration alone: as many empty seats as it has.
+    static std::shared_ptr<PlayerSlots> create(const typename Game::GameMetaData& metaData,
+                                               const Configuration& configuration,
+                                               Dependencies dependencies) {
+        const auto count = std::max<std::int64_t>(configuration.numberOfPlayerSlots(), 0);
+        return create(metaData, std::vector<State>(static_cast<std::size_t>(count), State::empty()),
+                      configuration, std::move(dependencies));
     }
 
     std::vector<std::pair<std::int64_t, State>> slotStates() const {

@@ -5,8 +5,6 @@
 #include "platform/contract/StoreFileOrMemory.hpp"
 #include "platform/foundation/Logging.hpp"
 
-#include <cstdio>
-
 namespace platform {
 
 std::filesystem::path ConfigurationDatabase::path() {
@@ -37,8 +35,7 @@ host::JsonOptions ConfigurationDatabase::jsonOptions() {
 }
 
 void ConfigurationDatabase::tell(const std::string& line) {
-    std::fputs((line + "\n").c_str(), stdout);
-    std::fflush(stdout);
+    printLine(line);
 }
 
 std::shared_ptr<host::DatabaseQueue> ConfigurationDatabase::open(const StoreOpenOptions& options) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/foundation/CaseTable.hpp"
-
 #include <string>
 
 namespace platform {
@@ -21,12 +19,6 @@ enum class SaveStatus {
 };
 
 // The string key of the line the Home question shows for the status.
-inline std::string saveStatusLineKey(SaveStatus status) {
-    constexpr CaseTable<SaveStatus, const char*, 5> keys{
-        {"Menu.Pause.BackToHomeSubtitle", "Menu.Pause.NotSaved.KeptInMemory", "Menu.Pause.NotSaved.ReadOnly",
-         "Menu.Pause.NotSaved.DiskFull", "Menu.Pause.NotSaved.WriteFailed"},
-        4};
-    return keys[status];
-}
+std::string saveStatusLineKey(SaveStatus status);
 
 } // namespace platform

@@ -150,7 +150,7 @@ bool CoreDataSessionCache::hasSession(const std::string& id) {
 }
 
 void CoreDataSessionCache::removeSession(const std::string& id) {
-    logMessage("CoreData: Remove session", LogCategory::sessionCache);
+    printLine("CoreData: Remove session");
     // Counted, not decoded: a damaged row must still be removable.
     const bool exists = queue().read([&](host::Database& db) {
         return db.fetchOne("SELECT count(*) AS n FROM SavedSessionDTO WHERE id = ?", {id})
@@ -164,14 +164,14 @@ void CoreDataSessionCache::removeSession(const std::string& id) {
 }
 
 void CoreDataSessionCache::saveSession(const SavedSessionDTO& row) {
-    logMessage("CoreData: Save session", LogCategory::sessionCache);
+    printLine("CoreData: Save session");
     if (willChange)
         willChange();
     queue().write([&](host::Database& db) { insert(db, row); });
 }
 
 void CoreDataSessionCache::replaceSession(const SavedSessionDTO& row) {
-    logMessage("CoreData: Save session", LogCategory::sessionCache);
+    printLine("CoreData: Save session");
     if (willChange)
         willChange();
     queue().write([&](host::Database& db) {

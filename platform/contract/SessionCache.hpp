@@ -79,7 +79,7 @@ public:
     void replaceSession(const SavedSessionDTO& row);
 
     template <typename Game, typename Slot> SavedSession<Game> loadSession(const Slot& slot) {
-        logMessage("CoreData: Load session", LogCategory::sessionCache);
+        printLine("CoreData: Load session");
         return fetchSession(slot.stateRestorationId()).template savedSession<Game>();
     }
 

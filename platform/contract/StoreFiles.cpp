@@ -5,11 +5,17 @@
 #include "host/storage/FileAside.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <system_error>
 
 namespace platform {
+
+void printLine(const std::string& line) {
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
+}
 
 namespace {
 

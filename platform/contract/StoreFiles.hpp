@@ -16,6 +16,10 @@ class Logger;
 
 namespace platform {
 
+// Writes one line to the standard output and flushes it: what the stores print there (the
+// configuration store's failures, the saved-session store's operations) reaches it at once.
+void printLine(const std::string& line);
+
 // Moves a database file that cannot be used (with its -journal, -wal and -shm companions) aside
 // as "<name>.<reason>-<UTC time>", so that a fresh file can take its place and nothing is lost.
 // Returns the new path of the main file, or an empty path when it could not be moved.

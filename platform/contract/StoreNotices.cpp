@@ -1,5 +1,6 @@
 #include "platform/contract/StoreNotices.hpp"
 
+#include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/CaseTable.hpp"
 
 #include <mutex>
@@ -57,13 +58,13 @@ void forgetStoreNotices() {
     all.told.clear();
 }
 
-std::string storeNoticeKey(StoreNotice notice) {
-    constexpr CaseTable<StoreNotice, const char*, 5> keys{
-        {"Menu.StoreNotice.StatisticsSetAside", "Menu.StoreNotice.GameServiceSetAside",
-         "Menu.StoreNotice.ConfigurationSetAside", "Menu.StoreNotice.StartWriteFailed",
-         "Menu.StoreNotice.SavedPuzzleRebuilt"},
+QFString storeNoticeText(StoreNotice notice) {
+    namespace Text = loc::QFString::Menu::StoreNotice;
+    constexpr CaseTable<StoreNotice, QFString (*)(), 5> texts{
+        {&Text::StatisticsSetAside, &Text::GameServiceSetAside, &Text::ConfigurationSetAside,
+         &Text::StartWriteFailed, &Text::SavedPuzzleRebuilt},
         3};
-    return keys[notice];
+    return texts[notice]();
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/QFString.hpp"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,7 +28,7 @@ std::vector<StoreNotice> takeStoreNotices();
 void onStoreNotice(std::function<void()> listener);
 // Forgets what was noted and told, as at the start of a run (tests).
 void forgetStoreNotices();
-// The string key of the notice's line.
-std::string storeNoticeKey(StoreNotice notice);
+// The notice's line.
+QFString storeNoticeText(StoreNotice notice);
 
 } // namespace platform

@@ -32,6 +32,8 @@ struct TwoSeatMatchStatistics {
     // "<side><figure>" ("whiteMoveCount", "whitePlayer", with the figure "MoveCount").
     enum class Naming { figureThenSide, sideThenFigure };
     Naming naming = Naming::figureThenSide;
+    // Whether a failed write's line names the error after the id (chess's: ", error: <what>").
+    bool failureNamesError = false;
 
     // The seat columns ("playerWhite" or "whitePlayer") and the figure columns, named as above.
     std::string firstSeatColumn() const;

@@ -54,14 +54,16 @@ template <typename GameStatistics, const auto& Table> struct TwoSeatMatchStore {
     static void registerMigrations(host::DatabaseMigrator& migrator) { Table.registerMigrations(migrator); }
 
     // Writes the row of a running match, created now. Seats come in seat order; each seat type
-    // answers its occupant text (`analyticsName`). Fewer than two seats are logged and write nothing.
+    // answers its occupant text (`analyticsName`). A match of two seats with fewer is a broken
+    // invariant; it is logged as a fault and nothing is written, as stopping here, in the middle
+    // of a save, would lose the player's game.
     template <typename CreationData, typename Configuration, typename SeatType>
     static host::Task<void> updateStatistics(CreationData creationData, Configuration config,
                                              std::vector<SeatType> playerSlots, AppDatabase database) {
         if (playerSlots.size() < 2) {
             logMessage(std::string(Table.game) + " statistics need two seats, got " +
                            std::to_string(playerSlots.size()),
-                       LogCategory::statistics);
+                       LogCategory::guruMeditation);
             co_return;
         }
         const std::size_t first = Table.firstSideSeat;

@@ -87,8 +87,10 @@ bool writeTwoSeatMatch(const AppDatabase& database, const TwoSeatMatchStatistics
         },
         // The failure itself is told by the write (an error-level line with its description).
         [&](const std::exception& error) {
-            logMessage("failed updating match with id: " + row.matchId + ", error: " + error.what(),
-                       LogCategory::statistics);
+            logMessage(
+                "failed updating match with id: " + row.matchId +
+                    (table.failureNamesError ? std::string(", error: ") + error.what() : std::string()),
+                LogCategory::statistics);
         });
     return written;
 }

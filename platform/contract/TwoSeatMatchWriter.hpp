@@ -36,8 +36,9 @@ using TwoSeatStoredRowCheck = void (*)(const host::Row&);
 // column takes the new one and "updatedAt" is now. With a check, the statement returns the stored
 // row and the check reads it. Logs "updated match with id: <id>" under `statistics` inside the
 // write, or a failed write as every statistics write does (with its description) and then
-// "failed updating match with id: <id>, error: <description>", and answers whether the row was
-// written; without a database it answers false at once.
+// "failed updating match with id: <id>" (with ", error: <description>" for a table whose
+// `failureNamesError` is set), and answers whether the row was written; without a database it
+// answers false at once.
 bool writeTwoSeatMatch(const AppDatabase& database, const TwoSeatMatchStatistics& table,
                        const TwoSeatMatchRow& row, TwoSeatStoredRowCheck check = nullptr);
 

@@ -12,7 +12,9 @@
 #include "platform/network/PickupSynchronizer.hpp"
 #include "platform/network/RequestAuthority.hpp"
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -61,30 +63,57 @@ inline void logNetwork(const std::string& message) {
     logMessage(message, LogCategory::network);
 }
 
-// Tells the player when a seated player left, and when all are back. A player who left keeps
-// the seat: joining the session again, the device takes it back and the match goes on (the
-// others wait behind the notice meanwhile). An empty list is this device's own session gone,
-// told with the cause the transport gives.
+// The players of the match whose seats were emptied because they left, by seat, until they
+// come back.
+template <typename Game> using PlayersAway = std::map<std::int64_t, NetworkPlayer>;
+
+// A new participant list. The seat table empties the seat of every seated player who is gone
+// (and tells the game); a player of the match who comes back into the session, as the same
+// participant, takes that seat again, so that the match goes on where it stood. The player is
+// told while anyone of the match is away, and when all are back. An empty list is this
+// device's own session gone, told with the cause the transport gives.
 template <typename Game>
 void handleParticipantUpdate(const InGameReceiveContext<Game>& context,
-                             const std::vector<NetworkParticipant>& list, host::SessionLoss loss) {
+                             const std::vector<NetworkParticipant>& list, host::SessionLoss loss,
+                             PlayersAway<Game>& away) {
+    const auto present = [&](const NetworkParticipant& participant) {
+        return std::any_of(list.begin(), list.end(),
+                           [&](const NetworkParticipant& p) { return p.id == participant.id; });
+    };
+    auto& table = *context.playerSlots;
+    const auto seats = table.states();
+    for (std::size_t seat = 0; seat < seats.size(); ++seat) {
+        if (auto player = seats[seat].player(); player && !present(player->networkParticipant))
+            away[static_cast<std::int64_t>(seat)] = *player;
+    }
+    table.participantsChanged(context.receiver, {list.begin(), list.end()});
+
+    bool cameBack = false;
+    for (auto it = away.begin(); it != away.end();) {
+        if (!present(it->second.networkParticipant)) {
+            ++it;
+            continue;
+        }
+        // Only the seat table empties seats, so the seat is still free.
+        if (table.states()[static_cast<std::size_t>(it->first)].isEmpty()) {
+            logMessage("participant " + it->second.networkParticipant.description() +
+                           " came back so seat it again in slot " + std::to_string(it->first),
+                       LogCategory::playerSlots);
+            table.setState(it->first, PlayerSlotState<Game>::player(it->second));
+            cameBack = true;
+        }
+        it = away.erase(it);
+    }
+    if (cameBack)
+        table.publishSlotsChanged(context.receiver);
+
     if (list.empty()) {
         logNetwork("this device lost the session, so the game stops");
         if (context.inGameUI)
             context.inGameUI->showConnectionLost(loss);
         return;
     }
-    bool playersLeft = false;
-    for (const auto& state : context.playerSlots->states()) {
-        auto player = state.player();
-        if (!player)
-            continue;
-        bool present = false;
-        for (const auto& p : list)
-            present = present || p.id == player->networkParticipant.id;
-        playersLeft = playersLeft || !present;
-    }
-    if (playersLeft) {
+    if (!away.empty()) {
         logNetwork("Some players left that was a player so we'll stop the game");
         if (context.inGameUI)
             context.inGameUI->showOpponentDisconnected();
@@ -248,11 +277,12 @@ host::Task<ConnectionReturnReason> receiveInGame(std::shared_ptr<Network<Game>> 
     sources.push_back(platform::map(host::asyncStream(network->connectedPublisher()), toConnection));
     JoinedAsyncEventStream<Event> joined(std::move(sources));
     std::vector<NetworkMessage<Game>> heldForArbitrator;
+    detail::PlayersAway<Game> away;
     bool connected = true;
 
     while (auto event = co_await joined.events().next()) {
         if (auto update = std::get_if<typename Event::ParticipantUpdate>(&event->value)) {
-            detail::handleParticipantUpdate(context, update->_0, network->sessionLoss());
+            detail::handleParticipantUpdate(context, update->_0, network->sessionLoss(), away);
             continue;
         }
         if (auto update = std::get_if<typename Event::ConnectionUpdate>(&event->value)) {

@@ -1,6 +1,7 @@
 #include "platform/widgets3d/QFFont.hpp"
 
 #include "platform/foundation/FatalError.hpp"
+#include "platform/foundation/Logging.hpp"
 #include "platform/foundation/QFLocale.hpp"
 
 #include "host/graphics/FontRegistry.hpp"
@@ -93,6 +94,24 @@ QFFont::FontInfo QFFont::infoFor(const QFFontType& type, const std::string& lang
     fatalError("unknown font role");
 }
 
+namespace {
+
+const char* designName(host::FontDesign design) {
+    switch (design) {
+    case host::FontDesign::rounded:
+        return "rounded";
+    case host::FontDesign::serif:
+        return "serif";
+    case host::FontDesign::monospaced:
+        return "monospaced";
+    case host::FontDesign::standard:
+        break;
+    }
+    return "default";
+}
+
+} // namespace
+
 std::shared_ptr<const QFFont> QFFont::forType(const QFFontType& type) {
     static std::unordered_map<std::string, std::shared_ptr<const QFFont>> cache;
     auto info = infoFor(type, QFLocale::currentLanguageCode());
@@ -107,7 +126,14 @@ std::shared_ptr<const QFFont> QFFont::forType(const QFFontType& type) {
         font->font = host::Font::system(s->size, s->weight);
         font->fontSize = static_cast<float>(s->size);
     } else if (auto d = std::get_if<FontInfo::systemWithDesign>(&info.value)) {
-        font->font = host::Font::system(d->size, d->weight, d->design);
+        // A design this machine has no face of falls back to the plain system font.
+        if (host::FontRegistry::isInstalled(host::FontRegistry::systemFace(d->weight, d->design))) {
+            font->font = host::Font::system(d->size, d->weight, d->design);
+        } else {
+            loggerFor(LogCategory::assetLoader)
+                .debug("Couldn't find system font with design [" + std::string(designName(d->design)) + "]!");
+            font->font = host::Font::system(d->size, d->weight);
+        }
         font->fontSize = static_cast<float>(d->size);
     } else {
         const auto& n = std::get<FontInfo::named>(info.value);

@@ -44,12 +44,6 @@ host::Color linearColor(const host::Rgba& c) {
     return {srgbToLinear(c.r), srgbToLinear(c.g), srgbToLinear(c.b), c.a};
 }
 
-// A physically based label material with nothing of its own: no relief, glow, metal or paper.
-bool isPlain(const QFLabelMaterial::physicallyBased& material) {
-    return std::holds_alternative<QFPbrMaterialNormalMap::none>(material.normalMap.value) &&
-           !material.emissive && !material.metallic && !material.roughness;
-}
-
 std::shared_ptr<host::ModelEntity> plane(float width, float height, host::Material material) {
     host::ModelComponent model;
     if (width > 0 && height > 0)
@@ -170,6 +164,15 @@ void QFLabel::produce(std::uint64_t generation) {
         apply(TextModelEntity{cached->modelEntity, cached->width, cached->height});
         return;
     }
+    if (cache.isPaused()) {
+        // Made when the cache runs again; the label shows what it showed until then.
+        std::weak_ptr<QFLabel> weak = weak_from_this();
+        cache.whenResumed([weak, generation] {
+            if (auto self = weak.lock())
+                self->produce(generation);
+        });
+        return;
+    }
     appliedGeneration_ = generation;
     const auto image = TextRenderer::render(rendererRuns(styledStrings_),
                                             wrapWidthInPoints(styledStrings_, options_.lineWrapWidth));
@@ -178,14 +181,11 @@ void QFLabel::produce(std::uint64_t generation) {
         apply(TextModelEntity{plane(size_.x, size_.y, clearMaterial()), size_.x, size_.y});
         return;
     }
+    // A texture that cannot be made gives the translucent error plane, cached as the text's
+    // plane: later labels with this text show it too.
     auto entity = makeTextEntity(*image, styledStrings_.front().style);
-    if (!entity) {
-        // Shown, but never cached: the next label with this text tries again.
-        loggerFor(LogCategory::ui)
-            .debug("QFLabel, error getting from cache or creating. Using default texture");
-        apply(TextModelEntity{plane(size_.x, size_.y, errorMaterial()), size_.x, size_.y});
-        return;
-    }
+    if (!entity)
+        entity = TextModelEntity{plane(size_.x, size_.y, errorMaterial()), size_.x, size_.y};
     cache.store(key, QFTextCache::Entry{entity->modelEntity, entity->width, entity->height},
                 static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height) * 4u);
     apply(std::move(*entity));
@@ -215,15 +215,6 @@ host::Material QFLabel::materialFor(const QFLabelStyle& style,
         host::PhysicallyBasedMaterial m;
         m.baseColor = host::BaseColorParameter{host::Color::white(), tex};
         m.blending = host::Blending::transparent(1.0f);
-        if (isPlain(*pbr)) {
-            // Plain text shines in its own ink instead of taking the table's light: lit, a light
-            // ink came out grey and warm under the room's light (light digits on the score wheel's
-            // blue stood at 3.7 : 1 for an ink that is 5.6 : 1 to it), while the plates around it
-            // keep their glow. A black base keeps the plane physically based for the effects that
-            // fade or tint it, its opacity still the text's.
-            m.baseColor = host::BaseColorParameter{host::Color{0.0f, 0.0f, 0.0f, 1.0f}, tex};
-            m.emissiveColor = host::EmissiveColorParameter{host::Color::white(), tex};
-        }
         if (pbr->emissive)
             m.emissiveColor = host::EmissiveColorParameter{linearColor(*pbr->emissive), std::nullopt};
         if (pbr->roughness) {

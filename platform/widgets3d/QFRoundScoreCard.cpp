@@ -87,9 +87,13 @@ QFLabelStyle QFRoundScoreCard::scoreStyle(ScoreCardEntryTint tint, const PlayerS
     }
     // Heavy strokes: the wheel lies small on the table, and the regular face's thin strokes blur
     // into the wedge there (about 1.7 : 1 on screen on blue, for an ink that is 5.6 : 1 as drawn).
+    // The digits glow in their own ink: lit only by the room, a light ink came out grey and warm
+    // (light digits on blue stood at 3.7 : 1 for an ink that is 5.6 : 1 to its wedge).
+    QFLabelMaterial glowing = QFLabelStyle::plainMaterial();
+    std::get<QFLabelMaterial::physicallyBased>(glowing.value).emissive = ink;
     return QFLabelStyle::make({ink}, tinted.textCasing,
                               QFFontType(QFFontType::Role::sfProRounded_Heavy_NormalSize), digitRowMm,
-                              tinted.kerningMm, std::nullopt);
+                              tinted.kerningMm, std::nullopt, std::nullopt, std::nullopt, glowing);
 }
 
 int QFRoundScoreCard::wedgeIndex(int entry, std::int64_t slotOffset) {

@@ -112,6 +112,16 @@ std::size_t QFTextCache::dropUnshown() {
     return dropped;
 }
 
+void QFTextCache::resume() {
+    if (!paused_)
+        return;
+    paused_ = false;
+    auto waiting = std::move(waiting_);
+    waiting_.clear();
+    for (auto& make : waiting)
+        make();
+}
+
 void QFTextCache::setByteLimit(std::size_t limit) {
     byteLimit_ = limit;
     evict();

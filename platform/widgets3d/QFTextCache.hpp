@@ -5,6 +5,7 @@
 #include "host/scene/ModelEntity.hpp"
 
 #include <cstddef>
+#include <functional>
 #include <list>
 #include <optional>
 #include <string>
@@ -16,8 +17,10 @@ namespace platform {
 
 // The process-wide cache of rendered text planes, keyed by the resolved texts and styles of the
 // runs (so a change of language never shows an old texture). Bounded by texture bytes: the
-// least recently used planes go first. Only rendered text is cached, never an error plane.
-// Every reader gets its own clone, sharing mesh, material and texture. Main loop only.
+// least recently used planes go first. A plane whose texture could not be made is cached like
+// a rendered one, so later labels of that text show it too. Every reader gets its own clone,
+// sharing mesh, material and texture. Paused with the asset loaders (the application in the
+// background): texts not cached yet wait and are made on resume. Main loop only.
 class QFTextCache {
 public:
     struct Key {
@@ -46,6 +49,13 @@ public:
     std::size_t byteLimit() const { return byteLimit_; }
     void setByteLimit(std::size_t limit);
 
+    // While paused, a text that is not cached waits: `whenResumed` keeps what makes it and runs
+    // it, in order, on resume.
+    void pause() { paused_ = true; }
+    void resume();
+    bool isPaused() const { return paused_; }
+    void whenResumed(std::function<void()> make) { waiting_.push_back(std::move(make)); }
+
 private:
     struct KeyHash {
         std::size_t operator()(const Key& key) const noexcept;
@@ -59,6 +69,8 @@ private:
 
     std::size_t byteLimit_;
     std::size_t bytes_ = 0;
+    bool paused_ = false;
+    std::vector<std::function<void()>> waiting_;
     std::list<Slot> order_; // most recently used first
     std::unordered_map<Key, std::list<Slot>::iterator, KeyHash> index_;
 };

@@ -1,5 +1,6 @@
 #include "platform/widgets3d/TextRenderer.hpp"
 
+#include "platform/foundation/FatalError.hpp"
 #include "platform/foundation/QFLocale.hpp"
 
 #include "host/graphics/Canvas.hpp"
@@ -72,6 +73,8 @@ host::Paint paintOf(const Fill& fill, const host::Rect& rect) {
     if (auto c = std::get_if<host::Rgba>(&fill.value))
         return *c;
     const auto& g = std::get<Fill::gradient>(fill.value);
+    if (g.colors.empty())
+        fatalError("Failed to create gradient");
     auto [start, end] = gradientEnds(rect, g.direction);
     return host::LinearGradient{host::evenStops(g.colors), start, end};
 }
@@ -83,7 +86,9 @@ host::Shadow shadowOf(double offsetY, double blur) {
 
 void drawBadge(host::Canvas& canvas, const QFNumericBadge& b, const host::Rect& r) {
     const double pathHeight = r.height - b.shadowOffset - b.shadowBlurFactor - 4;
-    if (pathHeight <= 0 || r.width <= 4 || b.gradient.empty())
+    if (b.gradient.empty())
+        fatalError("Failed to create gradient");
+    if (pathHeight <= 0 || r.width <= 4)
         return;
     host::Rect pill{r.x + 2, r.y + 2, r.width - 4, pathHeight};
     canvas.beginLayer(r);

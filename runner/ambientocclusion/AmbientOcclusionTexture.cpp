@@ -66,18 +66,16 @@ host::RgbaBitmap AmbientOcclusionTexture::roundedRectangle(float width, float he
     }
     const double c = side / 2;
     const double half = side / 2.0;
-    // Each side's fade runs from just inside that side's own edge (opaque) out to the image's
-    // edge, so a wide footprint shades above and below itself as closely as beside itself.
-    const double fadeFromSide = c - w / 2.0 + r;
-    const double fadeFromTop = c - h / 2.0 + r;
+    // Each side's fade runs from W/2 - R off the centre (opaque) out to the image's edge. All
+    // four sides take that distance from the width, so a wide footprint's shadow reaches as far
+    // above and below it as beside it.
+    const double fadeFrom = c - w / 2.0 + r;
     return drawAlpha(side, [=](double x, double y) {
         double clear = insideRoundedRectangle(x, y, c - w / 2.0, c - h / 2.0, w, h, r) ? 0.0 : 1.0;
         // In the quarter of the image facing a side (a triangle from the centre to that edge),
         // alpha grows from the edge towards the rectangle.
         const double dx = x - half, dy = y - half;
-        const bool facingSide = std::abs(dx) >= std::abs(dy);
         const double toEdge = half - std::max(std::abs(dx), std::abs(dy));
-        const double fadeFrom = facingSide ? fadeFromSide : fadeFromTop;
         if (fadeFrom > 0.0)
             clear *= 1.0 - std::clamp(toEdge / fadeFrom, 0.0, 1.0);
         const double radial = 1.0 - std::hypot(dx, dy) / half;

@@ -168,11 +168,11 @@ host::ui::View GameOverlayContent(const typename platform::InGameUI<Game>::Showi
     if (const auto* page = std::get_if<typename Showing::inGameUi>(&showing.value))
         return GameOverlayParts<Game>::page(page->page, dependencies).environmentObject(dependencies);
     if (const auto* lost = std::get_if<typename Showing::networkError>(&showing.value))
-        return MatchEndedNotice(lostSessionKey(lost->cause), backToHome);
+        return MatchEndedNotice(lostSessionText(lost->cause), backToHome);
     if (showing.template is<typename Showing::opponentDisconnected>())
-        return MatchEndedNotice("Menu.Multiplayer.OpponentDisconnected", backToHome);
+        return MatchEndedNotice(loc::QFString::Menu::Multiplayer::OpponentDisconnected(), backToHome);
     if (showing.template is<typename Showing::reconnecting>())
-        return MatchEndedNotice("Menu.Multiplayer.Reconnecting", backToHome);
+        return MatchEndedNotice(loc::QFString::Menu::Multiplayer::Reconnecting(), backToHome);
     return host::ui::EmptyView();
 }
 
@@ -244,17 +244,17 @@ host::ui::View GameOverlay(std::shared_ptr<platform::InGameUI<Game>> inGameUI,
 // The in-game controls: home and the bar (the options button, then the game's buttons), or the
 // question whether to go home in their place.
 // The question says the game is saved only while `isKept` says so (none: always), and why not
-// when `notSavedKey` names a failure.
+// when `notSaved` tells of a failure.
 template <typename Game>
 host::ui::View
 ScreenspaceIngameButtons(std::shared_ptr<platform::GameButtonController<Game>> buttonController,
                          std::shared_ptr<platform::InGameUIDependencies<Game>> dependencies,
                          std::function<bool()> isKept = nullptr,
-                         std::function<std::string()> notSavedKey = nullptr) {
+                         std::function<std::optional<platform::QFString>()> notSaved = nullptr) {
     using namespace host::ui;
     using Event = platform::InGameUiEvent<Game>;
     return Component("ScreenspaceIngameButtons", [buttonController, dependencies, isKept,
-                                                  notSavedKey](Context& ctx) {
+                                                  notSaved](Context& ctx) {
         auto revision = ctx.state(0);
         ctx.onReceive(buttonController->enabledButtonsPublisher(), [revision](const auto&) {
             host::MainLoop::current().post([revision] { revision.set(*revision + 1); });
@@ -265,7 +265,7 @@ ScreenspaceIngameButtons(std::shared_ptr<platform::GameButtonController<Game>> b
         for (auto& button : GameOverlayParts<Game>::barButtons(buttonController, dependencies))
             buttons.push_back(std::move(button));
         return HomeAndBar(
-            std::move(buttons), [send] { send(Event{typename Event::didPressQuit{}}); }, isKept, notSavedKey);
+            std::move(buttons), [send] { send(Event{typename Event::didPressQuit{}}); }, isKept, notSaved);
     });
 }
 
@@ -278,11 +278,11 @@ host::ui::View InGameOverlay(const SceneLoadResult<Game>& loaded, ui::OptionsSer
     auto notifications = loaded.platformNotificationController;
     auto inGameUI = loaded.inGameUI;
     auto isKept = loaded.isKept;
-    auto notSavedKey = loaded.notSavedKey;
+    auto notSaved = loaded.notSaved;
     return ui::InGameOverlayManager(
-        [controller, dependencies, notifications, isKept, notSavedKey] {
+        [controller, dependencies, notifications, isKept, notSaved] {
             return host::ui::ZStack(
-                {ScreenspaceIngameButtons<Game>(controller, dependencies, isKept, notSavedKey),
+                {ScreenspaceIngameButtons<Game>(controller, dependencies, isKept, notSaved),
                  ui::PlatformNotificationView(notifications)});
         },
         [inGameUI, dependencies, options] {

@@ -75,7 +75,7 @@ View InGameView(Binding<bool> showExitPanel, std::vector<View> barButtons) {
 }
 
 View ConfirmToHomeView(Binding<bool> showExitPanel, std::function<void()> goToHomeScreen, bool kept,
-                       const std::string& notSavedKey) {
+                       const std::optional<QFString>& notSaved) {
     auto cancel = [showExitPanel] {
         withAnimation(exitPanelAnimation(), [&] { showExitPanel.set(false); });
     };
@@ -93,8 +93,8 @@ View ConfirmToHomeView(Binding<bool> showExitPanel, std::function<void()> goToHo
                        .padding(10);
     std::vector<View> rows{
         ui::textStyle(ui::QFText(loc::QFString::Menu::Pause::BackToHome()), ui::TextStyle::title)};
-    if (!notSavedKey.empty())
-        rows.push_back(ui::QFText(QFString::localized(notSavedKey))
+    if (notSaved)
+        rows.push_back(ui::QFText(*notSaved)
                            .multilineTextAlignment(host::TextAlignment::center)
                            .padding(Edges::horizontal(), 20)
                            .accessibilityIdentifier("ingame.home.notSaved"));
@@ -109,36 +109,37 @@ View ConfirmToHomeView(Binding<bool> showExitPanel, std::function<void()> goToHo
 }
 
 View HomeAndBar(std::vector<View> barButtons, std::function<void()> goToHomeScreen,
-                std::function<bool()> isKept, std::function<std::string()> notSavedKey) {
-    return Component("HomeAndBar", [barButtons, goToHomeScreen, isKept, notSavedKey](Context& ctx) {
+                std::function<bool()> isKept, std::function<std::optional<QFString>()> notSaved) {
+    return Component("HomeAndBar", [barButtons, goToHomeScreen, isKept, notSaved](Context& ctx) {
         auto showExitPanel = ctx.state(false);
         if (*showExitPanel)
             return ui::hideViewPort(ConfirmToHomeView(showExitPanel.binding(), goToHomeScreen,
                                                       !isKept || isKept(),
-                                                      notSavedKey ? notSavedKey() : std::string()));
+                                                      notSaved ? notSaved() : std::nullopt));
         return InGameView(showExitPanel.binding(), barButtons);
     });
 }
 
-std::string lostSessionKey(host::SessionLoss cause) {
+QFString lostSessionText(host::SessionLoss cause) {
+    namespace Multiplayer = loc::QFString::Menu::Multiplayer;
     switch (cause) {
     case host::SessionLoss::recordLost:
-        return "Menu.Multiplayer.MatchRecordLost";
+        return Multiplayer::MatchRecordLost();
     case host::SessionLoss::recordDamaged:
-        return "Menu.Multiplayer.MatchRecordDamaged";
+        return Multiplayer::MatchRecordDamaged();
     case host::SessionLoss::recordFull:
-        return "Menu.Multiplayer.MatchRecordFull";
+        return Multiplayer::MatchRecordFull();
     case host::SessionLoss::none:
     case host::SessionLoss::connection:
         break;
     }
-    return "Menu.Multiplayer.ConnectionLost";
+    return Multiplayer::ConnectionLost();
 }
 
-View MatchEndedNotice(const std::string& key, std::function<void()> backToHome) {
+View MatchEndedNotice(const QFString& text, std::function<void()> backToHome) {
     View content =
         VStack(HorizontalAlignment::center, 16,
-               {ui::QFText(QFString::localized(key)),
+               {ui::QFText(text),
                 buttonStyle(Button(Text(ui::menulook::tr(loc::QFString::Menu::Pause::BackToHome())),
                                    [backToHome] {
                                        if (backToHome)

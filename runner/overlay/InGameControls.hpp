@@ -2,8 +2,10 @@
 
 #include "host/session/SessionLoss.hpp"
 #include "host/ui/Views.hpp"
+#include "platform/foundation/QFString.hpp"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace runner {
@@ -25,25 +27,24 @@ host::ui::View InGameView(host::ui::Binding<bool> showExitPanel, std::vector<hos
 // The question whether to go home, in place of the bar; it hides the game's sheet while it is
 // up. Cancel (or the chevron) puts the bar back; Home calls `goToHomeScreen`. It says the game
 // is saved only when `kept`: the match can be taken up again after leaving. A save that failed
-// says so instead, in the line `notSavedKey` names (empty: none failed).
+// says so instead, in the line `notSaved` (none: none failed).
 host::ui::View ConfirmToHomeView(host::ui::Binding<bool> showExitPanel, std::function<void()> goToHomeScreen,
-                                 bool kept = true, const std::string& notSavedKey = {});
+                                 bool kept = true, const std::optional<platform::QFString>& notSaved = {});
 
 // Home and the bar, or the question whether to go home in their place (it starts with the bar):
 // what the runner lays over every match. `isKept` is asked as the question comes up (none:
-// the match is kept), and so is `notSavedKey` (the key of why the match's saves failed; none or
-// empty: they did not).
+// the match is kept), and so is `notSaved` (why the match's saves failed; none: they did not).
 host::ui::View HomeAndBar(std::vector<host::ui::View> barButtons, std::function<void()> goToHomeScreen,
                           std::function<bool()> isKept = nullptr,
-                          std::function<std::string()> notSavedKey = nullptr);
+                          std::function<std::optional<platform::QFString>()> notSaved = nullptr);
 
-// The notice of a lost connection or of an opponent who left: its text (a string key) and the
-// one way out, back to home. It has no close button.
-host::ui::View MatchEndedNotice(const std::string& key, std::function<void()> backToHome);
+// The notice of a lost connection or of an opponent who left: its text and the one way out,
+// back to home. It has no close button.
+host::ui::View MatchEndedNotice(const platform::QFString& text, std::function<void()> backToHome);
 
-// The key of what a match whose session was lost says: "Connection lost", or that the match
-// cannot go on because its shared record on the game server was lost, damaged or is full.
-std::string lostSessionKey(host::SessionLoss cause);
+// What a match whose session was lost says: "Connection lost", or that the match cannot go on
+// because its shared record on the game server was lost, damaged or is full.
+platform::QFString lostSessionText(host::SessionLoss cause);
 
 // Home and Cancel come and go with this spring.
 host::ui::Animation exitPanelAnimation();

@@ -26,6 +26,7 @@ struct HandoverTest : ::testing::Test {
                        watcher = platform::participantFromId(3), stranger = platform::participantFromId(9);
     std::shared_ptr<platform::nettest::RecordingNetwork<NetTestGame>> network;
     std::shared_ptr<Handover> handover;
+    std::shared_ptr<platform::PlayerSlots<NetTestGame>> table;
 
     void seeFrom(const NetworkParticipant& local, const std::vector<NetworkParticipant>& present) {
         network = std::make_shared<platform::nettest::RecordingNetwork<NetTestGame>>(local);
@@ -33,12 +34,12 @@ struct HandoverTest : ::testing::Test {
             if (p.id != local.id)
                 network->participants()->addParticipant(p);
         }
-        auto seats = platform::nettest::makeTable(network,
-                                                  {State::player(platform::nettest::seatedPerson(one)),
-                                                   State::player(platform::nettest::seatedPerson(two))},
-                                                  local.id == one.id);
+        table = platform::nettest::makeTable(network,
+                                             {State::player(platform::nettest::seatedPerson(one)),
+                                              State::player(platform::nettest::seatedPerson(two))},
+                                             local.id == one.id);
         handover = std::make_shared<Handover>(
-            Handover::Match{network, {}, one, {platform::nettest::seatedPerson(watcher)}, seats, [] {
+            Handover::Match{network, {}, one, {platform::nettest::seatedPerson(watcher)}, table, [] {
                                 return platform::testgame::TestCreationData{"now", {0, 1}, 1, {}};
                             }});
     }
@@ -98,6 +99,24 @@ TEST_F(HandoverTest, OnlyTheDeviceThatHoldsTheMatchForTheReturnerAnswers) {
         EXPECT_EQ(start.initialPlayerSlots.size(), 2u);
         ASSERT_EQ(start.spectators.size(), 1u);
     }
+}
+
+// A seated player who left has an empty seat at the table yet still belongs to the match: coming
+// back and asking, it is handed the match with its own seat in it.
+TEST_F(HandoverTest, APlayerWhoseSeatWasEmptiedIsHandedTheMatchWithItsSeat) {
+    seeFrom(one, {one, two});
+    network->participants()->removeParticipant(two);
+    table->participantsChanged(nullptr, {one});
+    loop.runUntilIdle();
+    ASSERT_TRUE(table->states()[1].isEmpty());
+    network->participants()->addParticipant(two);
+    asks(two);
+    const auto starts = handedOver();
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].second, two.id);
+    EXPECT_EQ(starts[0].first.initialPlayerSlots,
+              (std::vector<State>{State::player(platform::nettest::seatedPerson(one)),
+                                  State::player(platform::nettest::seatedPerson(two))}));
 }
 
 // Asked before it lists the asker, the device answers once it does; and whether a device that

@@ -2,6 +2,7 @@
 
 #include "games/cards/screens/CardUIAssets.hpp"
 #include "games/hearts/screens/HeartsAssets.hpp"
+#include "games/klondike/screens/KlondikeAssets.hpp"
 #include "host/graphics/Canvas.hpp"
 #include "tools/uigallery/ImageArt.hpp"
 #include "tools/uigallery/TableArt.hpp"
@@ -215,10 +216,111 @@ ImageArtCatalogue heartsCatalogue() {
     return art;
 }
 
+const Rgba baize = Rgba::hex(0x2E7A4B);
+
+// Klondike's green baize, lighter at the top.
+void baizeCloth(Canvas& c, double w, double h) {
+    c.fillRect({0, 0, w, h},
+               vertical(baize.mixed(Rgba::white(), 0.15f), baize.mixed(Rgba::black(), 0.45f), 0, h));
+    drawCornerShade(c, w, h, 0.4f, 0.7);
+}
+
+// A card's back: a red lattice inside a white border.
+void cardBack(Canvas& c, double width) {
+    const double height = width * 1.4;
+    c.fill(Path::roundedRect({1.5, 2.5, width, height}, width * 0.08, true), Rgba::black(0.3f));
+    c.fill(Path::roundedRect({0, 0, width, height}, width * 0.08, true), Rgba::white());
+    const Path inner = Path::roundedRect({width * 0.08, width * 0.08, width * 0.84, height - width * 0.16},
+                                         width * 0.05, true);
+    c.fill(inner, Rgba::hex(0xB3261E));
+    c.save();
+    c.clip(inner);
+    Path lattice;
+    for (double d = -height; d < width; d += width * 0.14) {
+        lattice.moveTo({d, 0}).lineTo({d + height, height});
+        lattice.moveTo({d + height, 0}).lineTo({d, height});
+    }
+    c.stroke(lattice, Rgba::white(0.18f), {.lineWidth = 1});
+    c.restore();
+}
+
+// A column of the tableau from (x, y): `hidden` backs, then the faces, each showing its top.
+void tableauColumn(Canvas& c, double x, double y, double width, int hidden,
+                   const std::vector<std::pair<std::string, std::string>>& faces) {
+    double top = y;
+    for (int i = 0; i < hidden; ++i, top += width * 0.22) {
+        c.save();
+        c.translate(x, top);
+        cardBack(c, width);
+        c.restore();
+    }
+    for (const auto& [rank, suit] : faces) {
+        c.save();
+        c.translate(x, top);
+        card(c, boldDeck(), rank, suit, suit == "\u2665" || suit == "\u2666", width);
+        c.restore();
+        top += width * 0.42;
+    }
+}
+
+// A cover: a row of tableau columns over the baize, and, when `daily`, the day's sun above them.
+ImageArt klondikeCover(int firstHidden, bool daily) {
+    return {600, 200, [firstHidden, daily](Canvas& c) {
+                baizeCloth(c, 600, 200);
+                const std::vector<std::vector<std::pair<std::string, std::string>>> faces = {
+                    {{"K", "\u2660"}, {"Q", "\u2665"}},
+                    {{"9", "\u2663"}},
+                    {{"7", "\u2666"}, {"6", "\u2660"}},
+                    {{"A", "\u2665"}},
+                    {{"J", "\u2663"}},
+                    {{"5", "\u2665"}, {"4", "\u2663"}},
+                    {{"10", "\u2666"}}};
+                for (std::size_t i = 0; i < faces.size(); ++i) {
+                    tableauColumn(c, 40 + static_cast<double>(i) * 76, 22, 56,
+                                  (firstHidden + static_cast<int>(i)) % 4, faces[i]);
+                }
+                if (daily) {
+                    c.fill(Path::ellipse({510, 14, 70, 70}), Rgba::hex(0xF6C342).withAlpha(0.92f));
+                    centredText(c, "1", Font::system(34, FontWeight::black), 545, 49, Rgba::hex(0x7A4A00));
+                }
+            }};
+}
+
+ImageArtCatalogue klondikeCatalogue() {
+    ImageArtCatalogue art;
+    // The ace of spades.
+    art["Icon"] = {50, 50, [](Canvas& c) {
+                       c.save();
+                       c.translate(10, 3);
+                       card(c, boldDeck(), "A", "\u2660", false, 31);
+                       c.restore();
+                   }};
+    // The green box with the four aces along its right, where they are built up.
+    art["GameBox"] = gameBoxArt({.width = 580, .body = std::pair{Rgba::hex(0x4F9C6B), Rgba::hex(0x1F5A37)}},
+                                [](Canvas& c) {
+                                    const char* suits[] = {"\u2660", "\u2665", "\u2663", "\u2666"};
+                                    for (int i = 0; i < 4; ++i) {
+                                        c.save();
+                                        c.translate(330 + i * 58, 40);
+                                        card(c, boldDeck(), "A", suits[i], i % 2 == 1, 50);
+                                        c.restore();
+                                    }
+                                });
+    art["CoverImages/CoverImage1"] = klondikeCover(0, false);
+    art["CoverImages/CoverImage2"] = klondikeCover(2, false);
+    art["CoverImages/Daily"] = klondikeCover(1, true);
+    art["CoverImages/Klondike"] = klondikeCover(3, false);
+    return art;
+}
+
 } // namespace
 
 bool drawCardImages(const std::filesystem::path& bundle) {
     return writeImageArt(bundle, cards::CardUIAssets::Themes::all(), cardCatalogue());
+}
+
+bool drawKlondikeImages(const std::filesystem::path& bundle) {
+    return writeImageArt(bundle, klondike::KlondikeAssets::all(), klondikeCatalogue());
 }
 
 bool drawHeartsImages(const std::filesystem::path& bundle) {

@@ -8,5 +8,7 @@ namespace tools::uigallery {
 bool drawCardImages(const std::filesystem::path& bundle);
 // Writes hearts' icon, box and covers into its bundle (resources/Hearts_Hearts.bundle).
 bool drawHeartsImages(const std::filesystem::path& bundle);
+// Writes Klondike's icon, box and covers into its bundle (resources/Klondike_Klondike.bundle).
+bool drawKlondikeImages(const std::filesystem::path& bundle);
 
 } // namespace tools::uigallery

@@ -48,6 +48,7 @@ const std::pair<std::string_view, bool (*)(const std::filesystem::path&)> imageS
     {"--seabattle-images", tools::uigallery::drawSeaBattleImages},
     {"--card-images", tools::uigallery::drawCardImages},
     {"--hearts-images", tools::uigallery::drawHeartsImages},
+    {"--klondike-images", tools::uigallery::drawKlondikeImages},
     {"--yacht-images", tools::uigallery::drawYachtImages},
     {"--reversi-images", tools::uigallery::drawReversiImages},
     {"--kit-images", tools::uigallery::drawKitImages},

@@ -2,6 +2,7 @@
 
 #include "host/async/RunOnWorker.hpp"
 #include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "uicomponents/StatsViews.hpp"
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
@@ -20,28 +21,29 @@ using StatisticsRows::Rows;
 
 namespace StatisticsRows {
 
-void appendCount(Rows& rows, const char* key, std::optional<std::int64_t> figure) {
+void appendCount(Rows& rows, const QFString& title, std::optional<std::int64_t> figure) {
     if (figure)
-        rows.emplace_back(QFString::localized(key), QFString::initNumber(*figure, QFNumberStyle::decimal, 2));
+        rows.emplace_back(title, QFString::initNumber(*figure, QFNumberStyle::decimal, 2));
 }
 
-void appendPercentage(Rows& rows, const char* key, std::optional<float> figure) {
+void appendPercentage(Rows& rows, const QFString& title, std::optional<float> figure) {
     if (figure)
-        rows.emplace_back(QFString::localized(key), ui::percentFigure(static_cast<double>(*figure) / 100.0));
+        rows.emplace_back(title, ui::percentFigure(static_cast<double>(*figure) / 100.0));
 }
 
-void appendPercentageNumber(Rows& rows, const char* key, std::optional<float> figure) {
+void appendPercentageNumber(Rows& rows, const QFString& title, std::optional<float> figure) {
     if (figure)
-        rows.emplace_back(QFString::localized(key),
+        rows.emplace_back(title,
                           QFString::initNumber(static_cast<double>(*figure), QFNumberStyle::decimal, 0));
 }
 
-const char* difficultyTitleKey(const EmberwickAIConfiguration& difficulty) {
+QFString difficultyTitle(const EmberwickAIConfiguration& difficulty) {
+    namespace Difficulty = loc::QFString::Game::Difficulty;
     if (difficulty == EmberwickAIConfiguration::easy())
-        return "Game.Difficulty.Easy";
+        return Difficulty::Easy();
     if (difficulty == EmberwickAIConfiguration::medium())
-        return "Game.Difficulty.Medium";
-    return "Game.Difficulty.Hard";
+        return Difficulty::Medium();
+    return Difficulty::Hard();
 }
 
 } // namespace StatisticsRows
@@ -61,17 +63,16 @@ View DifficultyStatisticsPage(View icon, DifficultyStatisticsContent content, st
                               std::string accessibilityIdentifier) {
     auto shared = std::make_shared<const DifficultyStatisticsContent>(std::move(content));
     std::vector<View> sections{
-        textStyle(QFText(QFString::localized(shared->titleKey)), TextStyle::title),
+        textStyle(QFText(shared->title), TextStyle::title),
         UnrecordedResultNotice(shared->database),
         BaseStatsView(onWorker([shared] { return shared->totalsHeader(); }),
                       onWorker([shared] { return shared->totals(); })),
     };
     for (const auto& level : EmberwickAIConfiguration::allCases()) {
-        sections.push_back(
-            StatsFoldout(QFString::localized(StatisticsRows::difficultyTitleKey(level)), [shared, level] {
-                return BaseStatsView(onWorker([shared, level] { return shared->difficultyHeader(level); }),
-                                     onWorker([shared, level] { return shared->difficulty(level); }));
-            }));
+        sections.push_back(StatsFoldout(StatisticsRows::difficultyTitle(level), [shared, level] {
+            return BaseStatsView(onWorker([shared, level] { return shared->difficultyHeader(level); }),
+                                 onWorker([shared, level] { return shared->difficulty(level); }));
+        }));
     }
     return scrollingStatisticsPanel(std::move(icon),
                                     VStack(HorizontalAlignment::center, 15, std::move(sections)), 850,

@@ -3,6 +3,7 @@
 #include "host/ui/View.hpp"
 #include "platform/contract/AiConfiguration.hpp"
 #include "platform/contract/AppDatabase.hpp"
+#include "platform/foundation/QFString.hpp"
 #include "uicomponents/LabelData.hpp"
 
 #include <cstdint>
@@ -17,19 +18,19 @@ namespace ui {
 namespace StatisticsRows {
 using Rows = std::vector<LabelDataInstance>;
 // A count or average as a whole number.
-void appendCount(Rows& rows, const char* key, std::optional<std::int64_t> figure);
+void appendCount(Rows& rows, const platform::QFString& title, std::optional<std::int64_t> figure);
 // A percentage (0 to 100) as a whole number with the language's percent sign ("45%", "45 %").
-void appendPercentage(Rows& rows, const char* key, std::optional<float> figure);
+void appendPercentage(Rows& rows, const platform::QFString& title, std::optional<float> figure);
 // The same percentage (0 to 100) as a whole number without the percent sign.
-void appendPercentageNumber(Rows& rows, const char* key, std::optional<float> figure);
+void appendPercentageNumber(Rows& rows, const platform::QFString& title, std::optional<float> figure);
 // "Game.Difficulty.Easy", ".Medium" or ".Hard".
-const char* difficultyTitleKey(const platform::EmberwickAIConfiguration& difficulty);
+platform::QFString difficultyTitle(const platform::EmberwickAIConfiguration& difficulty);
 } // namespace StatisticsRows
 
 // What a two-player game against bots shows on its statistics page: the totals and, per bot
 // difficulty, the matches against it. Each reader blocks on the database.
 struct DifficultyStatisticsContent {
-    const char* titleKey = "";
+    platform::QFString title;
     // The game's statistics, for the line that tells of a result it could not record.
     platform::AppDatabase database;
     std::function<StatisticsRows::Rows()> totalsHeader;

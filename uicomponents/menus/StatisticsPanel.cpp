@@ -15,7 +15,7 @@ std::vector<LabelDataInstance> statisticsRows(const platform::AppDatabase& datab
         return result;
     for (const StatisticsRow& row : table) {
         if (auto value = row.figure(database))
-            result.emplace_back(platform::QFString::localized(row.key), std::move(*value));
+            result.emplace_back(row.title, std::move(*value));
     }
     return result;
 }

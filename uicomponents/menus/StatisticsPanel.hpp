@@ -15,10 +15,10 @@
 
 namespace ui {
 
-// One row of a game's statistics list: its key and its figure read from the statistics
+// One row of a game's statistics list: its title and its figure read from the statistics
 // database, already written out. A figure the database cannot give leaves the row out.
 struct StatisticsRow {
-    const char* key;
+    platform::QFString title;
     std::function<std::optional<platform::QFString>(const platform::AppDatabase&)> figure;
 };
 

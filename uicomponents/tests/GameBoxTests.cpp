@@ -46,5 +46,43 @@ TEST(GameBox, TheSubtitleReadsOnADrawnBox) {
     }
 }
 
+// The print lies on the box art's front face: kept off its edges by fractions of the art's own
+// size (a wide box keeps its right part for the painted art), with the name's block in the upper
+// half, whatever the writing direction.
+TEST(GameBox, ThePrintIsPlacedByTheArtsOwnSize) {
+    struct Case {
+        GameBoxSize size;
+        double width, height;
+        double leading, trailing, bottom;
+        host::WritingDirection direction;
+    };
+    const Case cases[] = {
+        {GameBoxSize::half, 200, 300, 32, 15, 45, host::WritingDirection::leftToRight},
+        {GameBoxSize::wide, 400, 300, 36.4, 160, 45, host::WritingDirection::leftToRight},
+        {GameBoxSize::half, 200, 300, 32, 15, 45, host::WritingDirection::rightToLeft},
+        {GameBoxSize::wide, 580, 200, 52.78, 232, 30, host::WritingDirection::rightToLeft},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        View box =
+            GameBox(platform::QFString::verbatim("Chess"), platform::QFString::verbatim("Play the bots"),
+                    Text("K"), Rectangle().fill(host::Rgba::black()).frame(c.width, c.height), c.size)
+                .accessibilityIdentifier("box");
+        ViewHost host(box, {800, 600});
+        host.setEnvironment([&](EnvironmentValues& e) { e.layoutDirection = c.direction; });
+        host.render();
+        const auto frame = host.frameOf("box");
+        const auto print = host.frameOf("gameBox.print");
+        const auto upper = host.frameOf("gameBox.upper");
+        ASSERT_TRUE(frame && print && upper);
+        EXPECT_NEAR(frame->width, c.width, 0.01);
+        EXPECT_NEAR(print->x - frame->x, c.leading, 0.01);
+        EXPECT_NEAR(frame->x + frame->width - (print->x + print->width), c.trailing, 0.01);
+        EXPECT_NEAR(frame->y + frame->height - (print->y + print->height), c.bottom, 0.01);
+        EXPECT_NEAR(print->y, frame->y, 0.01);
+        EXPECT_NEAR(upper->height, c.height * 0.5, 0.01);
+    }
+}
+
 } // namespace
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "host/graphics/FontRegistry.hpp"
 #include "host/ui/UI.hpp"
+#include "platform/foundation/QFString.hpp"
 #include "uicomponents/FontRegistration.hpp"
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/WinScreen.hpp"
@@ -13,12 +14,20 @@ using namespace host::ui;
 
 // Every face the kit names draws in itself, not in a stand-in: the name is in the font table
 // and fontconfig has the family at that weight and slant.
-TEST(Typography, AWinMessageGetsOneExclamationMark) {
+TEST(Typography, AWinMessageIsAlwaysFollowedByTheMarkOrTheTablesFormat) {
     struct Case {
+        std::optional<std::string> tableFormat;
         std::string message, shown;
     };
-    for (const Case& c : {Case{"YOU WIN", "YOU WIN!"}, Case{"YOU WIN!", "YOU WIN!"},
-                          Case{"BOT WINS!", "BOT WINS!"}, Case{"DRAW?", "DRAW?"}, Case{"", "!"}}) {
+    for (const Case& c : {Case{std::nullopt, "YOU WIN", "YOU WIN!"}, Case{std::nullopt, "DRAW?", "DRAW?!"},
+                          Case{std::nullopt, "", "!"}, Case{"%@ !", "Tu gagnes", "Tu gagnes !"},
+                          Case{"\u00A1%@!", "Ganas", "\u00A1Ganas!"}, Case{"%@!", "", "!"},
+                          // A broken entry is not shown: the plain mark follows instead.
+                          Case{"%lld!", "Ada wins", "Ada wins!"}}) {
+        std::vector<std::pair<std::string, std::string>> entries;
+        if (c.tableFormat)
+            entries.emplace_back("%@!", *c.tableFormat);
+        platform::ScopedQFStringLocalizer table(std::make_shared<platform::QFStringTable>(entries));
         EXPECT_EQ(winScreenTitle(c.message), c.shown) << c.message;
     }
 }

@@ -4,7 +4,9 @@
 #include "games/backgammon/rules/BackgammonDice.hpp"
 #include "games/backgammon/rules/BackgammonPosition.hpp"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace backgammon {
@@ -93,3 +95,34 @@ void encodeCoded(host::Encoder& encoder, const BackgammonAction& action);
 void decodeCoded(const host::Decoder& decoder, BackgammonAction& action);
 
 } // namespace backgammon
+
+// A move hashes its case, its ends and its die; a log entry its case number and then the
+// values of that case, as equality compares them.
+template <> struct std::hash<backgammon::BackgammonMoveAction> {
+    std::size_t operator()(const backgammon::BackgammonMoveAction& move) const noexcept {
+        using backgammon::mixHash;
+        std::size_t h = mixHash(static_cast<std::size_t>(move.kind),
+                                std::hash<backgammon::BackgammonPosition>{}(move.from));
+        h = mixHash(h, std::hash<backgammon::BackgammonPosition>{}(move.to));
+        return mixHash(h, static_cast<std::size_t>(move.withDie));
+    }
+};
+
+template <> struct std::hash<backgammon::BackgammonAction> {
+    std::size_t operator()(const backgammon::BackgammonAction& action) const noexcept {
+        using Kind = backgammon::BackgammonAction::Kind;
+        const auto kind = static_cast<std::size_t>(action.kind);
+        switch (action.kind) {
+        case Kind::move:
+            return backgammon::mixHash(kind,
+                                       std::hash<backgammon::BackgammonMoveAction>{}(action.moveAction));
+        case Kind::diceroll:
+            return backgammon::mixHash(kind, std::hash<backgammon::BackgammonDiceRoll>{}(action.roll));
+        case Kind::undo:
+        case Kind::pass:
+            return kind;
+        default:
+            return backgammon::mixHash(kind, static_cast<std::size_t>(action.requester));
+        }
+    }
+};

@@ -143,8 +143,9 @@ BackgammonBotDecision BackgammonBotCalculator::computeMove(int seat, const Backg
         return {};
     }
     if (seat != 0 && seat != 1) {
-        // Seats come from the seat table; a stranger seat has nothing to play.
-        logGameMessage("no colour for seat " + std::to_string(seat));
+        // Seats come from the seat table; a stranger seat has nothing to play, and stopping
+        // would end the match.
+        logGameError("trying to get a color from a seat that is not available");
         return {};
     }
     const auto color = colorForSeat(seat);
@@ -221,7 +222,7 @@ BackgammonBotDecision BackgammonBotCalculator::computeMove(int seat, const Backg
     default:
         // A log that ends in an undo or a doubling entry here was not written by the rules;
         // the seat waits instead of guessing.
-        logGameMessage("This should never happen");
+        logGameError("This should never happen");
         return {};
     }
 }
@@ -300,7 +301,7 @@ BackgammonBotCalculator::BotAnswer
 BackgammonBotCalculator::decide(std::int64_t seat, const BackgammonCreateSessionMessageData& data,
                                 const platform::EmberwickAIConfiguration& aiConfiguration) const {
     if (seat != 0 && seat != 1) {
-        logGameMessage("no colour for seat " + std::to_string(seat));
+        logGameError("trying to get a color from a seat that is not available");
         return BotAnswer::pass();
     }
     std::string error;

@@ -74,6 +74,21 @@ void decodeCoded(const host::Decoder& decoder, BackgammonDiceRoll& roll);
 
 } // namespace backgammon
 
+// Each hash folds the fields in declaration order.
+template <> struct std::hash<backgammon::BackgammonDice> {
+    std::size_t operator()(const backgammon::BackgammonDice& dice) const noexcept {
+        return static_cast<std::size_t>(dice.id) * 31u + static_cast<std::size_t>(dice.color);
+    }
+};
+
+template <> struct std::hash<backgammon::BackgammonDiceOrientation> {
+    std::size_t operator()(const backgammon::BackgammonDiceOrientation& face) const noexcept {
+        std::size_t h = std::hash<backgammon::BackgammonDice>{}(face.dice);
+        h = h * 31u + static_cast<std::size_t>(face.value);
+        return h * 31u + static_cast<std::size_t>(face.isDouble);
+    }
+};
+
 template <> struct std::hash<backgammon::BackgammonDiceRoll> {
     std::size_t operator()(const backgammon::BackgammonDiceRoll& roll) const noexcept {
         return static_cast<std::size_t>(roll.dice1) * 31u + static_cast<std::size_t>(roll.dice2);

@@ -3,7 +3,9 @@
 #include "games/backgammon/rules/BackgammonColor.hpp"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace backgammon {
@@ -61,3 +63,21 @@ void encodeCoded(host::Encoder& encoder, const BackgammonDoublingCube& cube);
 void decodeCoded(const host::Decoder& decoder, BackgammonDoublingCube& cube);
 
 } // namespace backgammon
+
+// A state hashes its case and, for an offer or a refusal, the player; a cube its value, owner and
+// state in that order, as equality compares them.
+template <> struct std::hash<backgammon::BackgammonDoublingCube::State> {
+    std::size_t operator()(const backgammon::BackgammonDoublingCube::State& state) const noexcept {
+        using Kind = backgammon::BackgammonDoublingCube::State::Kind;
+        const auto kind = static_cast<std::size_t>(state.kind);
+        return state.kind == Kind::idle ? kind : kind * 31u + static_cast<std::size_t>(state.player);
+    }
+};
+
+template <> struct std::hash<backgammon::BackgammonDoublingCube> {
+    std::size_t operator()(const backgammon::BackgammonDoublingCube& cube) const noexcept {
+        std::size_t h = static_cast<std::size_t>(cube.value);
+        h = h * 31u + static_cast<std::size_t>(cube.owner);
+        return h * 31u + std::hash<backgammon::BackgammonDoublingCube::State>{}(cube.state);
+    }
+};

@@ -314,8 +314,10 @@ std::optional<BackgammonPiecePosition> BackgammonGameState::positionOfPiece(Back
             found = entry;
         }
     }
+    // The table asks for pieces it drew from this state; stopping the match over one it lacks
+    // would lose the game, so the caller gets nothing and carries on.
     if (!found) {
-        logGameMessage("no piece with id " + caseName(id));
+        logGameError("no piece with id " + caseName(id));
     }
     return found;
 }

@@ -325,6 +325,11 @@ BackgammonMLBot::MoveSequence BackgammonMLBot::chooseMoveOnePly(const Backgammon
     for (std::size_t c = 0; looksAt(c); ++c) {
         auto copy = given;
         for (const auto& action : candidates[c].moveSequence) {
+            // The move generator makes captures only on points.
+            if (action.isCapture() && action.to.kind() != BackgammonPosition::Kind::board) {
+                fatalError(action.to.kind() == BackgammonPosition::Kind::bar ? "cannot capture in bar"
+                                                                             : "cannot capture in nest");
+            }
             copy = copy.applying(action);
         }
         Batch batch{{}, perspective};

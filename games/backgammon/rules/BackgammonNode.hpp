@@ -2,7 +2,10 @@
 
 #include "games/backgammon/rules/BackgammonBoardState.hpp"
 #include "games/backgammon/rules/BackgammonDice.hpp"
+#include "games/backgammon/rules/BackgammonHash.hpp"
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -104,3 +107,51 @@ struct BackgammonNode {
 };
 
 } // namespace backgammon
+
+// The hashes follow the equalities: a place its case and point or colour; a move its case
+// number and then every value it compares; a node its move, its board and its children in order.
+
+template <> struct std::hash<backgammon::BackgammonNodePosition> {
+    std::size_t operator()(const backgammon::BackgammonNodePosition& p) const noexcept {
+        return backgammon::mixHash(static_cast<std::size_t>(p.kind), p.place);
+    }
+};
+
+template <> struct std::hash<backgammon::BackgammonNodeMove> {
+    std::size_t operator()(const backgammon::BackgammonNodeMove& m) const noexcept {
+        using backgammon::mixHash;
+        std::size_t h = static_cast<std::size_t>(m.kind);
+        if (m.kind == backgammon::BackgammonNodeMove::Kind::diceroll)
+            return mixHash(h, std::hash<backgammon::BackgammonDiceRoll>{}(m.roll));
+        h = mixHash(h, std::hash<backgammon::BackgammonNodePosition>{}(m.from));
+        h = mixHash(h, std::hash<backgammon::BackgammonNodePosition>{}(m.to));
+        return mixHash(h, static_cast<std::size_t>(m.withDie));
+    }
+};
+
+template <> struct std::hash<backgammon::BackgammonNode> {
+    std::size_t operator()(const backgammon::BackgammonNode& node) const noexcept {
+        using backgammon::mixHash;
+        std::size_t h = std::hash<backgammon::BackgammonNodeMove>{}(node.move);
+        h = mixHash(h, node.boardState.hashValue());
+        for (const auto& child : node.children)
+            h = mixHash(h, (*this)(child));
+        return h;
+    }
+};
+
+template <> struct std::hash<backgammon::BackgammonNode::BackgammonNodeChainStart> {
+    std::size_t operator()(const backgammon::BackgammonNode::BackgammonNodeChainStart& start) const noexcept {
+        return backgammon::mixHash(std::hash<backgammon::BackgammonNodePosition>{}(start.position),
+                                   start.boardState.hashValue());
+    }
+};
+
+template <> struct std::hash<backgammon::BackgammonNode::BackgammonNodeChainLink> {
+    std::size_t operator()(const backgammon::BackgammonNode::BackgammonNodeChainLink& link) const noexcept {
+        using backgammon::mixHash;
+        std::size_t h = std::hash<backgammon::BackgammonNodePosition>{}(link.position);
+        h = mixHash(h, link.boardState.hashValue());
+        return mixHash(h, static_cast<std::size_t>(link.die));
+    }
+};

@@ -4,7 +4,9 @@
 #include "games/backgammon/rules/BackgammonPosition.hpp"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,3 +78,10 @@ void encodeCoded(host::Encoder& encoder, const BackgammonPieceId& id);
 void decodeCoded(const host::Decoder& decoder, BackgammonPieceId& id);
 
 } // namespace backgammon
+
+// A piece hashes its identity, then its colour.
+template <> struct std::hash<backgammon::BackgammonPiece> {
+    std::size_t operator()(const backgammon::BackgammonPiece& piece) const noexcept {
+        return backgammon::mixHash(static_cast<std::size_t>(piece.id), static_cast<std::size_t>(piece.color));
+    }
+};

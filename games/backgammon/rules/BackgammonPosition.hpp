@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/backgammon/rules/BackgammonColor.hpp"
+#include "games/backgammon/rules/BackgammonHash.hpp"
 
 #include <array>
 #include <cstdint>
@@ -168,5 +169,36 @@ template <> struct std::hash<backgammon::BackgammonPosition> {
         h ^= static_cast<std::size_t>(p.placeByte()) + 0x9E3779B9u + (h << 6) + (h >> 2);
         h ^= static_cast<std::size_t>(p.index()) + 0x9E3779B9u + (h << 6) + (h >> 2);
         return h;
+    }
+};
+
+// Bars and nests hash by colour; a move's ends by their case and every value.
+template <> struct std::hash<backgammon::BackgammonBarPosition> {
+    std::size_t operator()(const backgammon::BackgammonBarPosition& bar) const noexcept {
+        return static_cast<std::size_t>(bar.color);
+    }
+};
+
+template <> struct std::hash<backgammon::BackgammonNestPosition> {
+    std::size_t operator()(const backgammon::BackgammonNestPosition& nest) const noexcept {
+        return static_cast<std::size_t>(nest.color);
+    }
+};
+
+template <> struct std::hash<backgammon::BackgammonFromPosition> {
+    std::size_t operator()(const backgammon::BackgammonFromPosition& from) const noexcept {
+        using backgammon::mixHash;
+        std::size_t h = mixHash(static_cast<std::size_t>(from.kind), static_cast<std::size_t>(from.point));
+        h = mixHash(h, static_cast<std::size_t>(from.indexInPoint));
+        h = mixHash(h, static_cast<std::size_t>(from.color));
+        return mixHash(h, static_cast<std::size_t>(from.indexInBar));
+    }
+};
+
+template <> struct std::hash<backgammon::BackgammonToPosition> {
+    std::size_t operator()(const backgammon::BackgammonToPosition& to) const noexcept {
+        using backgammon::mixHash;
+        std::size_t h = mixHash(static_cast<std::size_t>(to.kind), static_cast<std::size_t>(to.point));
+        return mixHash(h, static_cast<std::size_t>(to.color));
     }
 };

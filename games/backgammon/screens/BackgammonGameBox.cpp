@@ -9,7 +9,7 @@ namespace backgammon {
 
 host::ui::View BackgammonGameBox() {
     namespace Games = loc::QFString::Games;
-    return ui::GameBox(Games::BackgammonTitle(), Games::backgammonSubtitle(), BackgammonAssets::menu, 40,
+    return ui::GameBox(Games::BackgammonTitle(), Games::backgammonSubtitle(), BackgammonAssets::menu,
                        ui::GameBoxSize::half);
 }
 

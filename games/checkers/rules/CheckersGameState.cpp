@@ -1,5 +1,6 @@
 #include "games/checkers/rules/CheckersGameState.hpp"
 
+#include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/FatalError.hpp"
 
 #include <algorithm>
@@ -258,15 +259,13 @@ namespace checkers {
 
 std::vector<CheckersStatistic> CheckersGameState::statistics() const {
     const CheckersMatchTotals t = matchTotals();
-    auto row = [](const char* key, std::int64_t white, std::int64_t black) {
-        return CheckersStatistic{platform::QFString::localized(key), white, black};
-    };
-    return {row("Checkers.Statistics.Moves", t.movesWhite, t.movesBlack),
-            row("Checkers.Statistics.Captures", t.capturesWhite, t.capturesBlack),
-            row("Checkers.Statistics.Crowns", t.crownsWhite, t.crownsBlack),
-            row("Checkers.Statistics.Doubles", t.doubleJumpsWhite, t.doubleJumpsBlack),
-            row("Checkers.Statistics.Triples", t.tripleJumpsWhite, t.tripleJumpsBlack),
-            row("Checkers.Statistics.Quadruples", t.quadJumpsWhite, t.quadJumpsBlack)};
+    namespace Statistics = loc::QFString::Checkers::Statistics;
+    return {{Statistics::Moves(), t.movesWhite, t.movesBlack},
+            {Statistics::Captures(), t.capturesWhite, t.capturesBlack},
+            {Statistics::Crowns(), t.crownsWhite, t.crownsBlack},
+            {Statistics::Doubles(), t.doubleJumpsWhite, t.doubleJumpsBlack},
+            {Statistics::Triples(), t.tripleJumpsWhite, t.tripleJumpsBlack},
+            {Statistics::Quadruples(), t.quadJumpsWhite, t.quadJumpsBlack}};
 }
 
 } // namespace checkers

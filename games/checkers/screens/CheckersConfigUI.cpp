@@ -50,22 +50,22 @@ View forcedCaptureRow(const CheckersGameConfiguration& config,
 }
 
 struct ThemeLook {
-    const char* nameKey;
+    platform::QFString name;
     host::Rgba light, dark, white, red;
 };
 
 ThemeLook lookOf(CheckersTheme theme) {
     switch (theme) {
     case CheckersTheme::classic:
-        return {"Checkers.Theme.Classic", host::Rgba::hex(0xECE6D6), host::Rgba::hex(0x2B2B2B),
-                host::Rgba::hex(0xF7F3EA), host::Rgba::hex(0xC0302A)};
+        return {loc::QFString::Checkers::Theme::Classic(), host::Rgba::hex(0xECE6D6),
+                host::Rgba::hex(0x2B2B2B), host::Rgba::hex(0xF7F3EA), host::Rgba::hex(0xC0302A)};
     case CheckersTheme::traditional:
-        return {"Checkers.Theme.Traditional", host::Rgba::hex(0xE9D2A8), host::Rgba::hex(0x3D6B3A),
-                host::Rgba::hex(0xF2EBDD), host::Rgba::hex(0x9E2A22)};
+        return {loc::QFString::Checkers::Theme::Traditional(), host::Rgba::hex(0xE9D2A8),
+                host::Rgba::hex(0x3D6B3A), host::Rgba::hex(0xF2EBDD), host::Rgba::hex(0x9E2A22)};
     case CheckersTheme::wood:
         break;
     }
-    return {"Checkers.Theme.Wood", host::Rgba::hex(0xD9B27C), host::Rgba::hex(0x6B4226),
+    return {loc::QFString::Checkers::Theme::Wood(), host::Rgba::hex(0xD9B27C), host::Rgba::hex(0x6B4226),
             host::Rgba::hex(0xEAD9BC), host::Rgba::hex(0x8E2B1F)};
 }
 
@@ -85,10 +85,9 @@ View themeTile(CheckersTheme theme) {
          HStack(VerticalAlignment::center, 0,
                 {ZStack(Alignment::center(), {square(look.dark), man(look.white)}), square(look.light)})});
     return VStack(HorizontalAlignment::center, 4,
-                  {board.cornerRadius(6),
-                   ui::textStyle(ui::QFText(QFString::localized(look.nameKey)), ui::TextStyle::caption)
-                       .lineLimit(1)
-                       .minimumScaleFactor(0.5)})
+                  {board.cornerRadius(6), ui::textStyle(ui::QFText(look.name), ui::TextStyle::caption)
+                                              .lineLimit(1)
+                                              .minimumScaleFactor(0.5)})
         .padding(6);
 }
 

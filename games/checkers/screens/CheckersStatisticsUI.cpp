@@ -1,6 +1,7 @@
 #include "games/checkers/screens/CheckersStatisticsUI.hpp"
 
 #include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "uicomponents/menus/StatisticsPanel.hpp"
 
 namespace checkers {
@@ -9,18 +10,21 @@ using namespace host::ui;
 using platform::AppDatabase;
 using ui::StatisticsRows::appendCount;
 using Stats = CheckersDatabaseStatistics;
+namespace Keys = loc::QFString::Checkers::Statistics;
 
 const ui::TwoSeatStatisticsRows<Stats>& checkersStatisticsRows() {
     static const ui::TwoSeatStatisticsRows<Stats> rows{
-        "Checkers", [](const AppDatabase& database) {
+        {Keys::Total::MatchesPlayed(), Keys::Total::MatchesWon(), Keys::Total::MatchesDraw(),
+         Keys::Total::WinPercentage(), Keys::Difficulty::MatchesPlayed(), Keys::Difficulty::MatchesWon(),
+         Keys::Difficulty::MatchesDraw(), Keys::Difficulty::WinPercentage()},
+        [](const AppDatabase& database) {
             ui::StatisticsRows::Rows own;
-            appendCount(own, "Checkers.Statistics.Average.Moves", Stats::averageMovesPerMatch(database));
-            appendCount(own, "Checkers.Statistics.Average.Captures",
-                        Stats::averageCapturesPerMatch(database));
-            appendCount(own, "Checkers.Statistics.Average.Crowns", Stats::averageCrownsPerMatch(database));
-            appendCount(own, "Checkers.Statistics.Doubles", Stats::doubleJumps(database));
-            appendCount(own, "Checkers.Statistics.Triples", Stats::tripleJumps(database));
-            appendCount(own, "Checkers.Statistics.Quadruples", Stats::quadJumps(database));
+            appendCount(own, Keys::Average::Moves(), Stats::averageMovesPerMatch(database));
+            appendCount(own, Keys::Average::Captures(), Stats::averageCapturesPerMatch(database));
+            appendCount(own, Keys::Average::Crowns(), Stats::averageCrownsPerMatch(database));
+            appendCount(own, Keys::Doubles(), Stats::doubleJumps(database));
+            appendCount(own, Keys::Triples(), Stats::tripleJumps(database));
+            appendCount(own, Keys::Quadruples(), Stats::quadJumps(database));
             return own;
         }};
     return rows;
@@ -28,7 +32,8 @@ const ui::TwoSeatStatisticsRows<Stats>& checkersStatisticsRows() {
 
 View CheckersStatisticsUI(std::shared_ptr<CheckersPageStack> navigation, AppDatabase appDatabase) {
     return ui::DifficultyStatisticsPage(
-        CheckersIcon(), checkersStatisticsRows().content("Games.CheckersTitle", std::move(appDatabase)),
+        CheckersIcon(),
+        checkersStatisticsRows().content(loc::QFString::Games::CheckersTitle(), std::move(appDatabase)),
         ui::poppingPage(navigation), "checkers.statistics");
 }
 

@@ -1,16 +1,10 @@
 #include "games/checkers/session/CheckersHints.hpp"
 
+#include "localizations/QFStringKeys.hpp"
+
 #include <algorithm>
 
 namespace checkers {
-
-namespace {
-
-platform::QFString text(const char* key) {
-    return platform::QFString::localized(key);
-}
-
-} // namespace
 
 bool continuesCapture(const CheckersGameState& state) {
     return state.lastMoveColor() == state.currentTurn();
@@ -18,25 +12,25 @@ bool continuesCapture(const CheckersGameState& state) {
 
 CheckersHint checkersHintFor(const CheckersGameState& state, int seat, const CheckersSeatHolder holders[2],
                              const std::optional<CheckersPosition>& held) {
+    namespace Hintbox = loc::QFString::Checkers::Hintbox;
     if (state.isOver() || seat < 0 || seat > 1 || holders[seat] != CheckersSeatHolder::localPlayer)
         return {};
     const int toMove = checkers::seat(state.currentTurn());
     if (toMove != seat) {
         if (holders[toMove] == CheckersSeatHolder::localPlayer)
             return {};
-        return {text("Checkers.Hintbox.TheirTurn"), text("Checkers.Hintbox.WaitingForOpponent"),
-                std::nullopt};
+        return {Hintbox::TheirTurn(), Hintbox::WaitingForOpponent(), std::nullopt};
     }
     const auto& moves = state.possibleMoves();
     const bool captureFirst = !moves.empty() && moves.front().isCapture();
-    const char* message = nullptr;
+    platform::QFString message;
     if (!held) {
         if (continuesCapture(state))
-            message = "Checkers.Hintbox.ContinueCapture";
+            message = Hintbox::ContinueCapture();
         else if (captureFirst)
-            message = "Checkers.Hintbox.SelectPieceToCaptureWith";
+            message = Hintbox::SelectPieceToCaptureWith();
         else
-            message = "Checkers.Hintbox.SelectAPieceToMove";
+            message = Hintbox::SelectAPieceToMove();
     } else {
         // What the picked piece itself may do: a plain step is told as one, even where another
         // piece could capture (captures being optional).
@@ -46,13 +40,13 @@ CheckersHint checkersHintFor(const CheckersGameState& state, int seat, const Che
         const bool mustCapture =
             state.moveCalculator().config.forcedCaptures == CheckersForcedCapture::mustCaptureIfPossible;
         if (plainMove)
-            message = "Checkers.Hintbox.SelectTileToJumpTo";
+            message = Hintbox::SelectTileToJumpTo();
         else if (captureFirst && mustCapture && !continuesCapture(state))
-            message = "Checkers.Hintbox.ForcedCaptureSelectEmptyTileToJumpToToCapture";
+            message = Hintbox::ForcedCaptureSelectEmptyTileToJumpToToCapture();
         else
-            message = "Checkers.Hintbox.SelectEmptyTileToJumpToToCapture";
+            message = Hintbox::SelectEmptyTileToJumpToToCapture();
     }
-    return {text("Checkers.Hintbox.YourTurn"), text(message), std::nullopt};
+    return {Hintbox::YourTurn(), std::move(message), std::nullopt};
 }
 
 } // namespace checkers

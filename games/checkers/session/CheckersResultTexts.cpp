@@ -1,39 +1,33 @@
 #include "games/checkers/session/CheckersResultTexts.hpp"
 
+#include "localizations/QFStringKeys.hpp"
+
 namespace checkers {
 
 platform::QFString checkersEndingText(CheckersEndingReason reason) {
-    const char* key = "Checkers.EndScreen.AgreedDraw";
+    namespace EndScreen = loc::QFString::Checkers::EndScreen;
     switch (reason) {
     case CheckersEndingReason::whiteHasNoMoreMoves:
-        key = "Checkers.EndScreen.WhiteCouldNotMakeAMove";
-        break;
+        return EndScreen::WhiteCouldNotMakeAMove();
     case CheckersEndingReason::blackHasNoMoreMoves:
-        key = "Checkers.EndScreen.BlackCouldNotMakeAMove";
-        break;
+        return EndScreen::BlackCouldNotMakeAMove();
     case CheckersEndingReason::whiteHasNoPieces:
-        key = "Checkers.EndScreen.WhiteHasNoPieces";
-        break;
+        return EndScreen::WhiteHasNoPieces();
     case CheckersEndingReason::blackHasNoPieces:
-        key = "Checkers.EndScreen.BlackHasNoPieces";
-        break;
+        return EndScreen::BlackHasNoPieces();
     case CheckersEndingReason::fourtyMoveDraw:
-        key = "Checkers.EndScreen.FourtyMoveDraw";
-        break;
+        return EndScreen::FourtyMoveDraw();
     case CheckersEndingReason::threeRepeatedStatesDraw:
-        key = "Checkers.EndScreen.ThreeRepeatedStatesDraw";
-        break;
+        return EndScreen::ThreeRepeatedStatesDraw();
     case CheckersEndingReason::whiteForfeited:
-        key = "Checkers.EndScreen.WhiteForfeited";
-        break;
+        return EndScreen::WhiteForfeited();
     case CheckersEndingReason::blackForfeited:
-        key = "Checkers.EndScreen.BlackForfeited";
-        break;
+        return EndScreen::BlackForfeited();
     case CheckersEndingReason::none:
     case CheckersEndingReason::agreedDraw:
         break;
     }
-    return platform::QFString::localized(key);
+    return EndScreen::AgreedDraw();
 }
 
 } // namespace checkers

@@ -25,8 +25,6 @@ struct ChessAssetManifest {
     std::array<std::array<platform::QFModel, 6>, 2> pieces;
     // The board's soft shadow on the table, shared with the other boards of its size.
     platform::QFModel boardShadow;
-    // The marker of a square the held piece may go to.
-    platform::QFModel targetMarker;
     // The last move: a line from the square it came from (marked by a ring) to the square it
     // went to (another ring); the shared catalogue's models.
     platform::QFModel lastMoveLine;

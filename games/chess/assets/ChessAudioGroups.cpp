@@ -108,14 +108,6 @@ CHESS_AUDIO_GROUP(clockClick, playlist({chessClockClick001(), chessClockClick002
                                         chessClockClick004(), chessClockClick005()},
                                        clockTuning))
 
-// The twelve shared set-down sounds, quietly.
-CHESS_AUDIO_GROUP(placingPiece,
-                  playlist({Shared::placingPiece001(), Shared::placingPiece002(), Shared::placingPiece003(),
-                            Shared::placingPiece004(), Shared::placingPiece005(), Shared::placingPiece006(),
-                            Shared::placingPiece007(), Shared::placingPiece008(), Shared::placingPiece009(),
-                            Shared::placingPiece010(), Shared::placingPiece011(), Shared::placingPiece012()},
-                           moveTuning))
-
 #undef CHESS_AUDIO_GROUP
 
 const platform::QFAudioGroupAsset& hoverPiece() {
@@ -123,6 +115,9 @@ const platform::QFAudioGroupAsset& hoverPiece() {
 }
 const platform::QFAudioGroupAsset& grabPiece() {
     return platform::QFAudioGroupAsset::grab();
+}
+const platform::QFAudioGroupAsset& placingPiece() {
+    return platform::QFAudioGroupAsset::placingPieceSoft();
 }
 
 PieceSounds pieceSounds(std::int64_t skin, ChessPieceType type) {

@@ -40,10 +40,10 @@ const platform::QFAudioGroupAsset& pawnStrike();
 const platform::QFAudioGroupAsset& pieceShatter();
 // The chess clock's click (the clock tuning).
 const platform::QFAudioGroupAsset& clockClick();
-// The platform's hover and pick-up sounds, the very same groups.
+// The platform's hover, pick-up and soft set-down sounds (all twelve files), the very same
+// groups, so the loader loads each once whichever game names it.
 const platform::QFAudioGroupAsset& hoverPiece();
 const platform::QFAudioGroupAsset& grabPiece();
-// The shared catalogue's twelve set-down sounds (the move tuning): a promoted pawn set down.
 const platform::QFAudioGroupAsset& placingPiece();
 
 // The sounds of a piece kind in a skin: set down, striking (a capture it makes) and being taken.

@@ -2,6 +2,8 @@
 
 #include "games/chess/assets/catalogue/Chess3DAssetsSmall.hpp"
 
+#include "localizations/QFStringKeys.hpp"
+
 #include <map>
 
 namespace chess::ChessCosmetics {
@@ -62,13 +64,19 @@ PieceModels topDown() {
 
 const std::map<std::int64_t, ChessSkin>& skins() {
     static const std::map<std::int64_t, ChessSkin> table{
-        {0, {0, "Chess.Skin.Classic", Catalogue::chessClassicBoardnormalChessBoardModel(), classic()}},
-        {1, {1, "Chess.Skin.JadeBrass", Catalogue::chessJadeBrassBoardChessBoardModel(), jadeBrass()}},
+        {0,
+         {0, loc::QFString::Chess::Skin::Classic(), Catalogue::chessClassicBoardnormalChessBoardModel(),
+          classic()}},
+        {1,
+         {1, loc::QFString::Chess::Skin::JadeBrass(), Catalogue::chessJadeBrassBoardChessBoardModel(),
+          jadeBrass()}},
         {2,
-         {2, "Chess.Skin.Minimalistic", Catalogue::chessMinimalisticBoardChessboardMinimalisticModel(),
-          minimalistic()}},
+         {2, loc::QFString::Chess::Skin::Minimalistic(),
+          Catalogue::chessMinimalisticBoardChessboardMinimalisticModel(), minimalistic()}},
         // The flat tokens lie on the classic board.
-        {3, {3, "UI.ARToggle.NonARTitle", Catalogue::chessClassicBoardnormalChessBoardModel(), topDown()}},
+        {3,
+         {3, loc::QFString::UI::ARToggle::NonARTitle(), Catalogue::chessClassicBoardnormalChessBoardModel(),
+          topDown()}},
     };
     return table;
 }

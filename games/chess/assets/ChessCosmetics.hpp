@@ -3,6 +3,7 @@
 #include "games/chess/rules/ChessVocabulary.hpp"
 
 #include "platform/assets/QFModelAsset.hpp"
+#include "platform/foundation/QFString.hpp"
 
 #include <array>
 #include <cstdint>
@@ -24,8 +25,8 @@ inline const std::string vfxEntityNameMarker = "Vfx_";
 
 struct ChessSkin {
     std::int64_t id = defaultCosmeticID;
-    // The localized name's key.
-    std::string descriptionKey;
+    // The set's name as the player reads it.
+    platform::QFString description;
     platform::QFModelAsset board;
     // By colour (white, black), then by ChessPieceType (pawn, bishop, knight, rook, queen, king).
     std::array<std::array<platform::QFModelAsset, 6>, 2> pieces;

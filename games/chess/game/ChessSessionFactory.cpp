@@ -42,7 +42,6 @@ host::Task<chess::ChessAssetManifest> GameDefinedSessionFactory<chess::Chess>::l
                                        platform::withEssentialFaces(skin.pieces[colour][type]));
     }
     request.modelFlattened(manifest.board, skin.board);
-    request.modelFlattened(manifest.targetMarker, Catalogue::chessUISquareMarkerTargetSquareMarkerModel());
     request.modelFlattened(manifest.boardShadow, assets3d::AO3DAssetsSmall::aoaoaoChessBoardModel());
     request.modelFlattened(manifest.lastMoveLine, assets3d::UI3DAssetsSmall::uiOpponentsLastMovelineModel());
     request.modelFlattened(manifest.lastMoveCircle,
@@ -75,9 +74,11 @@ GameDefinedSessionFactory<chess::Chess>::makeGameInstance(GameInstanceServices<c
     chess::ChessBoardServices boardServices;
     handOverSessionParts(boardServices, services);
     boardServices.shadows = SimpleAmbientOcclusionHandler::make(true, services.gameRoot, 1.0f);
-    if (services.inGameUI)
-        boardServices.widgets = std::make_shared<chess::ChessTableWidgetSet>(
-            platform::InGameWidgets::of(*services.inGameUI), services.gameRoot);
+    if (services.inGameUI) {
+        const auto widgets = platform::InGameWidgets::of(*services.inGameUI);
+        boardServices.widgets = std::make_shared<chess::ChessTableWidgetSet>(widgets, services.gameRoot);
+        boardServices.feedback = widgets.makeFeedbackService();
+    }
     auto board = chess::ChessBoardPresentation::make(*services.assets, services.gameRoot, boardServices);
     // The pages are the 2D screens over the table; a runner without an in-game interface (made
     // for tests) chooses the promotion on the table itself.

@@ -2,6 +2,7 @@
 
 #include "games/chess/rules/ChessVocabulary.hpp"
 
+#include "localizations/QFStringKeys.hpp"
 #include "uicomponents/UIAssets.hpp"
 
 #include <cstdint>
@@ -61,14 +62,14 @@ inline std::vector<ui::ImageAsset> all() {
 // The skins a player may choose, in ascending id: the key of the name and the preview picture.
 struct ChessThemeChoice {
     std::int64_t id;
-    const char* nameKey;
+    platform::QFString name;
     ui::ImageAsset preview;
 };
 inline std::vector<ChessThemeChoice> chessThemeChoices() {
-    return {{0, "Chess.Skin.Classic", ChessAssets::classical},
-            {1, "Chess.Skin.JadeBrass", ChessAssets::jadeBrass},
-            {2, "Chess.Skin.Minimalistic", ChessAssets::minimal},
-            {3, "UI.ARToggle.NonARTitle", ChessAssets::topDown}};
+    return {{0, loc::QFString::Chess::Skin::Classic(), ChessAssets::classical},
+            {1, loc::QFString::Chess::Skin::JadeBrass(), ChessAssets::jadeBrass},
+            {2, loc::QFString::Chess::Skin::Minimalistic(), ChessAssets::minimal},
+            {3, loc::QFString::UI::ARToggle::NonARTitle(), ChessAssets::topDown}};
 }
 
 } // namespace chess

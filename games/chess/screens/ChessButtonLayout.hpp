@@ -8,9 +8,8 @@ namespace chess {
 
 struct Chess;
 
-// Chess's buttons in the in-game bar: the statistics button, in the menus' look, before the
-// options button.
-struct ChessButtonLayout : ui::StatisticsButtonLayout<Chess, ChessInGameEvent::stats, "chess.stats",
-                                                      ui::StatisticsButtonLook::menu> {};
+// Chess's buttons in the in-game bar: after the options button, the round statistics button
+// with its chart icon and title, which opens the statistics page.
+struct ChessButtonLayout : ui::StatisticsButtonLayout<Chess, ChessInGameEvent::stats, "chess.stats"> {};
 
 } // namespace chess

@@ -23,7 +23,7 @@ namespace {
 View themeTile(const ChessThemeChoice& choice) {
     return VStack(HorizontalAlignment::center, 2,
                   {choice.preview.image().resizable().scaledToFit().frame(46, 46).cornerRadius(5),
-                   ui::textStyle(ui::QFText(QFString::localized(choice.nameKey)), ui::TextStyle::caption)
+                   ui::textStyle(ui::QFText(choice.name), ui::TextStyle::caption)
                        .lineLimit(2)
                        .multilineTextAlignment(host::TextAlignment::center)
                        .minimumScaleFactor(0.8)

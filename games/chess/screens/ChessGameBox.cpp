@@ -9,8 +9,7 @@ namespace chess {
 
 host::ui::View ChessGameBox() {
     namespace Games = loc::QFString::Games;
-    return ui::GameBox(Games::ChessTitle(), Games::ChessSubtitle(), ChessAssets::menu, 44,
-                       ui::GameBoxSize::wide);
+    return ui::GameBox(Games::ChessTitle(), Games::ChessSubtitle(), ChessAssets::menu, ui::GameBoxSize::wide);
 }
 
 } // namespace chess

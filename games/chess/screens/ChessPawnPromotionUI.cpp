@@ -95,26 +95,25 @@ View ChessPiecePicture(ChessPieceType type) {
 
 View ChessPawnPromotionUI(std::function<void(ChessPawnPromotionEvent)> send) {
     struct Choice {
-        const char* nameKey;
+        platform::QFString name;
         ChessPieceType type;
         ChessPawnPromotionEvent event;
         const char* id;
     };
     static const Choice choices[] = {
-        {"Chess.Pieces.Bishop", ChessPieceType::bishop, ChessPawnPromotionEvent::didPressBishop,
-         "chess.promote.bishop"},
-        {"Chess.Pieces.Knight", ChessPieceType::knight, ChessPawnPromotionEvent::didPressKnight,
-         "chess.promote.knight"},
-        {"Chess.Pieces.Rook", ChessPieceType::rook, ChessPawnPromotionEvent::didPressRook,
+        {loc::QFString::Chess::Pieces::Bishop(), ChessPieceType::bishop,
+         ChessPawnPromotionEvent::didPressBishop, "chess.promote.bishop"},
+        {loc::QFString::Chess::Pieces::Knight(), ChessPieceType::knight,
+         ChessPawnPromotionEvent::didPressKnight, "chess.promote.knight"},
+        {loc::QFString::Chess::Pieces::Rook(), ChessPieceType::rook, ChessPawnPromotionEvent::didPressRook,
          "chess.promote.rook"},
-        {"Chess.Pieces.Queen", ChessPieceType::queen, ChessPawnPromotionEvent::didPressQueen,
+        {loc::QFString::Chess::Pieces::Queen(), ChessPieceType::queen, ChessPawnPromotionEvent::didPressQueen,
          "chess.promote.queen"},
     };
     std::vector<View> buttons;
     for (const auto& choice : choices) {
         const auto event = choice.event;
-        buttons.push_back(buttonStyle(Button(PromotionButtonLabel(
-                                                 platform::QFString::localized(choice.nameKey), choice.type),
+        buttons.push_back(buttonStyle(Button(PromotionButtonLabel(choice.name, choice.type),
                                              [send, event] {
                                                  if (send)
                                                      send(event);

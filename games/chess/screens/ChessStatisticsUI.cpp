@@ -26,21 +26,26 @@ platform::QFString decimal(std::int64_t value) {
     return platform::QFString::initNumber(value, platform::QFNumberStyle::decimal, 2);
 }
 
+platform::QFString percent(double fraction) {
+    return platform::QFString::initNumber(fraction, platform::QFNumberStyle::percent, 2);
+}
+
 // Rows of the figures that have a value, in the order given.
 struct Rows {
     std::vector<ui::LabelDataInstance> rows;
-    template <class T> void count(const char* key, const std::optional<T>& value) {
+    template <class T> void count(platform::QFString name, const std::optional<T>& value) {
         if (value)
-            rows.emplace_back(platform::QFString::localized(key), decimal(*value));
+            rows.emplace_back(std::move(name), decimal(*value));
     }
-    void duration(const char* key, const std::optional<double>& seconds) {
+    void duration(platform::QFString name, const std::optional<double>& seconds) {
         if (seconds)
-            rows.emplace_back(platform::QFString::localized(key), platform::QFString::initDuration(*seconds));
+            rows.emplace_back(std::move(name), platform::QFString::initDuration(*seconds));
     }
-    void average(const char* key, const std::optional<std::pair<std::int64_t, std::int64_t>>& totals) {
+    void average(platform::QFString name,
+                 const std::optional<std::pair<std::int64_t, std::int64_t>>& totals) {
         if (totals && totals->second > 0)
-            count(key, std::optional<double>(static_cast<float>(totals->first) /
-                                             static_cast<float>(totals->second)));
+            count(std::move(name), std::optional<double>(static_cast<float>(totals->first) /
+                                                         static_cast<float>(totals->second)));
     }
 };
 
@@ -71,37 +76,39 @@ ChessLifetimeFigures ChessLifetimeFigures::read(const platform::AppDatabase& dat
 }
 
 std::vector<ui::LabelDataInstance> ChessLifetimeFigures::headerRows() const {
+    namespace Stats = loc::QFString::Menu::Stats;
     Rows r;
-    r.count("Menu.Stats.GamesPlayed", matchesPlayed);
-    r.count("Menu.Stats.GamesWon", matchesWon);
+    r.count(Stats::GamesPlayed(), matchesPlayed);
+    r.count(Stats::GamesWon(), matchesWon);
     return r.rows;
 }
 
 std::vector<ui::LabelDataInstance> ChessLifetimeFigures::tableRows() const {
+    namespace Stats = loc::QFString::Menu::Stats;
+    namespace EndResult = loc::QFString::Chess::EndResult;
     Rows r;
-    r.count("Menu.Stats.GamesPlayed", matchesPlayed);
-    r.count("Menu.Stats.GamesWon", matchesWon);
+    r.count(Stats::GamesPlayed(), matchesPlayed);
+    r.count(Stats::GamesWon(), matchesWon);
     if (winPercentage)
-        r.rows.emplace_back(loc::QFString::Menu::Stats::WinPercentage(),
-                            ui::percentFigure(static_cast<double>(*winPercentage)));
-    r.count("Chess.EndResult.ChecksGiven", checksGiven);
-    r.count("Chess.EndResult.ChecksReceived", checksReceived);
-    r.count("Chess.EndResult.Checkmates", checkmates);
-    r.count("Chess.EndResult.Stalemates", stalemates);
-    r.count("Chess.EndResult.EnPassants", enPassants);
-    r.count("Chess.EndResult.Promotions", promotions);
-    r.count("Menu.Stats.Moves.Fewest", fewestMoves);
-    r.average("Menu.Stats.Moves.Avg", moveTotals);
-    r.count("Menu.Stats.Moves.Most", mostMoves);
-    r.duration("Menu.Stats.Time.Low", shortestMatch);
-    r.duration("Menu.Stats.Time.Avg", averageMatch);
-    r.duration("Menu.Stats.Time.High", longestMatch);
-    r.duration("Chess.EndResult.AvgTimePerMove", timePerMove);
-    r.count("Chess.EndResult.Captures.High", mostCaptures);
-    r.average("Chess.EndResult.Captures.Avg", captureTotals);
-    r.count("Chess.EndResult.Captures.Low", fewestCaptures);
+        r.rows.emplace_back(Stats::WinPercentage(), percent(static_cast<double>(*winPercentage)));
+    r.count(EndResult::ChecksGiven(), checksGiven);
+    r.count(EndResult::ChecksReceived(), checksReceived);
+    r.count(EndResult::Checkmates(), checkmates);
+    r.count(loc::QFString::Result::StalemateTitleText(), stalemates);
+    r.count(EndResult::EnPassants(), enPassants);
+    r.count(EndResult::Promotions(), promotions);
+    r.count(Stats::Moves::Fewest(), fewestMoves);
+    r.average(Stats::Moves::Avg(), moveTotals);
+    r.count(Stats::Moves::Most(), mostMoves);
+    r.duration(Stats::Time::Low(), shortestMatch);
+    r.duration(Stats::Time::Avg(), averageMatch);
+    r.duration(Stats::Time::High(), longestMatch);
+    r.duration(EndResult::AvgTimePerMove(), timePerMove);
+    r.count(EndResult::Captures::High(), mostCaptures);
+    r.average(EndResult::Captures::Avg(), captureTotals);
+    r.count(EndResult::Captures::Low(), fewestCaptures);
     if (captureTotals && captureTotals->second > 0)
-        r.count("Chess.EndResult.Captures.Agg", std::optional<std::int64_t>(captureTotals->first));
+        r.count(EndResult::Captures::Agg(), std::optional<std::int64_t>(captureTotals->first));
     return r.rows;
 }
 

@@ -65,9 +65,9 @@ ChessWinScreenResult ChessWinScreenResult::make(const ChessEndType& end,
 }
 
 std::vector<ChessWinScreenStatistic> chessWinScreenStatistics(const ChessGameSummary& summary) {
-    auto row = [](const char* key, platform::QFString value) {
+    auto row = [](platform::QFString name, platform::QFString value) {
         ChessWinScreenStatistic statistic;
-        statistic.name = platform::QFString::localized(key);
+        statistic.name = std::move(name);
         statistic.values = {{platform::PlayerSlotOccupant::none(), std::move(value)}};
         return statistic;
     };
@@ -75,11 +75,12 @@ std::vector<ChessWinScreenStatistic> chessWinScreenStatistics(const ChessGameSum
         return platform::QFString::initNumber(value, platform::QFNumberStyle::none, 2);
     };
     const double perMove = averageTimePerMove(summary.duration, summary.moveCount);
-    return {row("Chess.EndResult.Moves", number(summary.moveCount)),
-            row("Chess.EndResult.Time", platform::QFString::initDuration(summary.duration)),
-            row("Chess.EndResult.CapturedPieces", number(summary.capturedPieceCount)),
-            row("Chess.EndResult.Promotions", number(summary.promotionCount)),
-            row("Chess.EndResult.AvgTimePerMove", platform::QFString::initDuration(perMove))};
+    namespace EndResult = loc::QFString::Chess::EndResult;
+    return {row(EndResult::Moves(), number(summary.moveCount)),
+            row(EndResult::Time(), platform::QFString::initDuration(summary.duration)),
+            row(EndResult::CapturedPieces(), number(summary.capturedPieceCount)),
+            row(EndResult::Promotions(), number(summary.promotionCount)),
+            row(EndResult::AvgTimePerMove(), platform::QFString::initDuration(perMove))};
 }
 
 std::optional<platform::PlayerSlotOccupant> ChessWinScreenContent::winner() const {
@@ -95,25 +96,25 @@ ChessWinScreenContent ChessWinScreenContent::make(const ChessWinScreenResult& re
         for (const auto& [occupant, value] : statistic.values)
             content.playerResults.emplace_back(statistic.name, value);
     }
-    const auto won = [&](const auto& r, const char* subtitle) {
+    namespace EndResult = loc::QFString::Chess::EndResult;
+    const auto won = [&](const auto& r, platform::QFString subtitle) {
         content.players = r.players;
         content.winnerPlayers = {r.winner};
         return subtitle;
     };
     using Result = ChessWinScreenResult;
-    const char* subtitle = std::visit(
-        platform::overloaded{
-            [&](const Result::drawStalemate& r) {
-                content.players = r.players;
-                content.winnerPlayers = r.players;
-                return "Chess.EndResult.DrawByStalemate";
-            },
-            [&](const Result::winCheckmate& r) { return won(r, "Chess.EndResult.WonByCheckmate"); },
-            [&](const Result::winForfeit& r) { return won(r, "Chess.EndResult.WonByForfeit"); },
-            [&](const Result::winTime& r) { return won(r, "Chess.EndResult.WonByTime"); },
-        },
-        result.value);
-    content.subtitle = platform::QFString::localized(subtitle);
+    content.subtitle =
+        std::visit(platform::overloaded{
+                       [&](const Result::drawStalemate& r) {
+                           content.players = r.players;
+                           content.winnerPlayers = r.players;
+                           return EndResult::DrawByStalemate();
+                       },
+                       [&](const Result::winCheckmate& r) { return won(r, EndResult::WonByCheckmate()); },
+                       [&](const Result::winForfeit& r) { return won(r, EndResult::WonByForfeit()); },
+                       [&](const Result::winTime& r) { return won(r, EndResult::WonByTime()); },
+                   },
+                   result.value);
     if (const auto winner = content.winner()) {
         content.headline = ui::winTitle(*winner);
     } else {

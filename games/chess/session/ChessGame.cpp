@@ -360,7 +360,13 @@ void ChessGame::assignPlayers(const platform::GamePlayerSlots<Chess>& slots) {
 
 void ChessGame::checkForBotTurn() {
     auto color = colorToMove();
-    if (!color || !isPlaying() || !deps_.playerSlots.isAiSlot(static_cast<std::int64_t>(*color)))
+    if (!color) {
+        // A broken invariant of the match data; told, and no bot is asked, so the match is kept.
+        platform::logMessage("current player is at no seat when selecting bot mode",
+                             platform::LogCategory::guruMeditation);
+        return;
+    }
+    if (!isPlaying() || !deps_.playerSlots.isAiSlot(static_cast<std::int64_t>(*color)))
         return;
     deps_.playerSlots.executeBotTurn(static_cast<std::int64_t>(*color), creationData());
 }

@@ -25,7 +25,7 @@ struct ChessMatchTable {
 
     std::string_view game = "chess";
     platform::TwoSeatMatchStatistics matches{
-        "chessMatches", "white", "black", {}, platform::TwoSeatMatchStatistics::Naming::sideThenFigure};
+        "chessMatches", "white", "black", {}, platform::TwoSeatMatchStatistics::Naming::sideThenFigure, true};
     platform::TwoSeatMatchMigrations migrations{"Create Chess Matches",
                                                 "2025-05-27 remove white and black difficulty for chess"};
     std::size_t firstSideSeat = 0;

@@ -1,5 +1,6 @@
 #include "games/chess/visuals/ChessBoardPresentation.hpp"
 
+#include "games/chess/assets/ChessCollisionDefinitions.hpp"
 #include "games/chess/visuals/ChessBoardGeometry.hpp"
 #include "games/chess/visuals/ChessBoardInput.hpp"
 #include "games/chess/visuals/ChessCaptureFight.hpp"
@@ -60,11 +61,6 @@ void generateCollisionShapes(host::Entity& entity) {
     }
 }
 
-// The board's own collision group, seen by every other group.
-host::CollisionFilter boardCollisionFilter() {
-    return {host::CollisionGroup{2u}, host::CollisionGroup::all()};
-}
-
 const char* colorName(ChessPieceColor color) {
     return color == ChessPieceColor::white ? "White" : "Black";
 }
@@ -120,7 +116,7 @@ void ChessBoardPresentation::build() {
     const float top = meshTop(*board_);
     generateCollisionShapes(*board_);
     if (auto* collision = board_->get<host::CollisionComponent>())
-        collision->filter = boardCollisionFilter();
+        collision->filter = ChessCollisionDefinitions::boardFilter();
     // Pieces, markers and the move's signs stand in the piece root, on the board's top over a1.
     root_ = host::Entity::make("Piece root");
     root_->setPosition({0.175f, top, -0.175f});
@@ -138,11 +134,11 @@ void ChessBoardPresentation::build() {
         assets_.lastMoveLine.entity, assets_.lastMoveCircle.entity, *root_, geometry::squareSize);
     moveMark_ =
         std::make_unique<ChessMoveCheckMark>(assets_.checkMark.entity, *root_, assets_.checkClickSound);
-    squares_ = std::make_unique<ChessSquareMarkers>(assets_.targetMarker.entity, *root_);
-    // Each tile is hit through its marker's collider.
+    squares_ = std::make_unique<ChessSquareMarkers>(services_.feedback, *root_);
+    // Each tile is hit through its marker's looks.
     for (std::size_t i = 0; i < squares_->tiles().size(); ++i)
         listenTo(squares_->tiles()[i], platform::InputHandlerType::pressable(squareInput_),
-                 squares_->tileMarkers()[i]);
+                 squares_->tileColliders()[i]);
     auto weak = weak_from_this();
     remoteDrags_.listen(
         [weak](const ChessRemoteDrags::Ids& ids) {
@@ -260,6 +256,16 @@ void ChessBoardPresentation::listenTo(const std::shared_ptr<host::Entity>& entit
         services_.inputCoordinator->listenWithCollisionEntity(entity, std::move(type), collisionEntity);
     else
         services_.inputCoordinator->listen(entity, std::move(type));
+}
+
+void ChessBoardPresentation::listenTo(const std::shared_ptr<host::Entity>& entity,
+                                      platform::InputHandlerType type,
+                                      const std::vector<std::shared_ptr<host::Entity>>& collisionEntities) {
+    if (collisionEntities.empty())
+        return listenTo(entity, std::move(type));
+    if (!services_.inputCoordinator || !listened_.insert(entity.get()).second)
+        return;
+    services_.inputCoordinator->listenWithCollisionEntities(entity, std::move(type), collisionEntities);
 }
 
 // A piece is hit through its resting look ("StaticModel", else its first model), which takes the
@@ -489,7 +495,7 @@ void ChessBoardPresentation::holdHintForTheOpening(double seconds) {
 }
 
 void ChessBoardPresentation::showCheck(const std::vector<BoardLocation>& checkingSquares) {
-    squares_->showCheck(checkingSquares, assets_.checkClickSound);
+    squares_->showCheck(checkingSquares);
 }
 
 void ChessBoardPresentation::tick(double deltaTime) {

@@ -41,6 +41,8 @@ class ChessSquareInput;
 // to the other devices by its tag; the shadows fall under the pieces in play.
 struct ChessBoardServices : runner::TableServices {
     std::shared_ptr<ChessTableWidgets> widgets;
+    // The in-game interface's feedback markers, one made for each square.
+    std::shared_ptr<platform::AnyFeedbackService> feedback;
 };
 
 // Chess on the 3D table: the board and the pieces of the skin under the chess root (white's side
@@ -111,15 +113,19 @@ public:
     bool hoversTile(const host::Entity& tile) const {
         return !grab_.pickedUpTag() && squares_->litSquareOf(tile).has_value();
     }
-    // The warnings on the squares of the pieces that give check (two at most: a double check).
-    const std::array<std::shared_ptr<host::Entity>, 2>& checkMarkers() const {
-        return squares_->checkMarkers();
+    // The squares whose markers warn of the pieces that give check (two at most: a double check).
+    const std::vector<chesswright::BoardLocation>& checkingSquares() const {
+        return squares_->checkingSquares();
     }
     std::optional<int> selectedTag() const { return grab_.selectedTag(); }
-    // The held piece's own square (a drop there puts it back) and the square lit as the one it
-    // would go to now.
-    const std::shared_ptr<host::Entity>& cancelMarker() const { return squares_->cancelMarker(); }
-    const std::shared_ptr<host::Entity>& hoverMarker() const { return squares_->hoverMarker(); }
+    // The held piece's own square, whose marker shows cancel (a drop there puts it back), and the
+    // square whose marker is hovered as the one it would go to now.
+    const std::optional<chesswright::BoardLocation>& cancelSquare() const { return squares_->heldOrigin(); }
+    const std::optional<chesswright::BoardLocation>& hoveredMarkerSquare() const {
+        return squares_->hoveredMarker();
+    }
+    // The markers of the 64 squares, in board index order.
+    const std::vector<std::shared_ptr<host::Entity>>& tileMarkers() const { return squares_->tileMarkers(); }
     // What the hint box says now: its header (none while hidden) and its message.
     const std::optional<platform::QFString>& hintHeaderShown() const { return hint_.shown().header; }
     const platform::QFString& hintMessageShown() const { return hint_.shown().message; }
@@ -161,6 +167,8 @@ private:
     // Registers with the input coordinator once; forgets only what was registered.
     void listenTo(const std::shared_ptr<host::Entity>& entity, platform::InputHandlerType type,
                   const std::shared_ptr<host::Entity>& collisionEntity = nullptr);
+    void listenTo(const std::shared_ptr<host::Entity>& entity, platform::InputHandlerType type,
+                  const std::vector<std::shared_ptr<host::Entity>>& collisionEntities);
     void stopListeningTo(const std::shared_ptr<host::Entity>& entity);
     // Registers a piece in play, hit through its resting look.
     void listenToPiece(const std::shared_ptr<host::Entity>& piece);
@@ -190,8 +198,8 @@ private:
     void queueTransform(int tag, ChessPieceType type);
     // The check mark over the square of a move made on another device, holding the table while shown.
     void queueMoveCheckMark(chesswright::BoardLocation to);
-    // Sends the captured piece off the board to its graveyard beside the running animations.
-    void startCapture(int tag);
+    // Sets a taken piece hopping off to its graveyard plot, which it returns.
+    host::Vec3 startCapture(int tag);
     // Queues the fight of a capture and the capturing piece's last steps onto its square; all
     // wait while `fight` (set by the move, when both pieces have the parts) is empty.
     void queueFight(int tag, int captured, chesswright::BoardLocation to, bool humanMove,

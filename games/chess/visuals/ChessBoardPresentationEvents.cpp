@@ -240,6 +240,10 @@ void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<
     pieces_[tag].square = to;
     const PieceView view = pieces_[tag];
     auto entity = view.entity;
+    // A capture of a piece the table does not have (a damaged position) is told; the move is shown.
+    if (captured && *captured != tag && !pieces_.count(*captured))
+        platform::logMessage("Could not find chess piece entity with id " + std::to_string(*captured),
+                             platform::LogCategory::guruMeditation);
     // The taken piece no longer answers the mouse from the moment its capture is known.
     const bool takes = captured && *captured != tag && pieces_.count(*captured) && pieces_[*captured].square;
     if (takes) {
@@ -253,6 +257,8 @@ void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<
     auto target = std::make_shared<host::Vec3>();
     auto captureStarted = std::make_shared<bool>(!takes);
     auto fights = std::make_shared<bool>(false);
+    // Where a captured piece that hops off (no fight) lands: its graveyard plot.
+    auto hopEnd = std::make_shared<std::optional<host::Vec3>>();
     const host::Vec3 end = geometry::squareCentre(to);
     animations_.push({[=, this] {
                           offsets_->cancelReturn(*entity);
@@ -284,7 +290,7 @@ void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<
                           // A promotion's capture sets off as the pawn does.
                           if (promotion && !*captureStarted) {
                               *captureStarted = true;
-                              startCapture(*captured);
+                              *hopEnd = startCapture(*captured);
                           }
                           const float distance = glm::length(*target - *start);
                           return path == Path::slide ? motion::slideSeconds(distance, humanMove)
@@ -301,7 +307,7 @@ void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<
                           if (!*captureStarted && glm::length(glm::vec2(end.x - p.x, end.z - p.z)) <=
                                                       motion::captureStartDistance) {
                               *captureStarted = true;
-                              startCapture(*captured);
+                              *hopEnd = startCapture(*captured);
                           }
                       },
                       [this] {
@@ -309,6 +315,14 @@ void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<
                       }});
     if (takes && !promotion)
         queueFight(tag, *captured, to, humanMove, fights);
+    // Once the move and the hop have been shown, the hopped piece is filed into its graveyard.
+    if (takes)
+        animations_.pushAction([=, this, taken = pieces_[*captured]] {
+            if (!*hopEnd)
+                return;
+            taken.entity->setPosition(**hopEnd, root_.get());
+            fileIntoGraveyard(taken, **hopEnd);
+        });
 }
 
 void ChessBoardPresentation::fightAlongside(const PieceView& mover, const PieceView& taken) {
@@ -394,7 +408,7 @@ void ChessBoardPresentation::fileIntoGraveyard(const PieceView& view, const host
         offsets_->registerPiece(view.entity, *radius, false);
 }
 
-void ChessBoardPresentation::startCapture(int tag) {
+host::Vec3 ChessBoardPresentation::startCapture(int tag) {
     PieceView& view = pieces_[tag];
     view.square.reset();
     stopListeningTo(view.entity);
@@ -403,11 +417,10 @@ void ChessBoardPresentation::startCapture(int tag) {
     auto entity = view.entity;
     const host::Vec3 start = startOf(*entity, root_.get(), end);
     play(assets_.captureSound(view.type), *entity);
-    // The piece falls into its graveyard with a knock as it lands.
-    auto landed = std::make_shared<bool>(false);
+    // The piece waits a moment where it stands, then hops, without a sound, onto its plot; it is
+    // filed into its graveyard once the move that took it has been shown.
     const double duration = motion::captureHopSeconds(glm::length(end - start));
-    animations_.runAlongside(duration, [taken, start, end, landed, duration, this](float t) {
-        // It waits a moment where it stands, then hops.
+    animations_.runAlongside(duration, [taken, start, end, duration, this](float t) {
         const double hop = duration - motion::captureHopWait;
         const double time = t * duration - motion::captureHopWait;
         const float s = t >= 1.0f   ? 1.0f
@@ -417,12 +430,8 @@ void ChessBoardPresentation::startCapture(int tag) {
         host::Vec3 p = glm::mix(start, end, e);
         p.y += motion::arcLift(e);
         taken.entity->setPosition(p, root_.get());
-        if (t >= 1.0f && !*landed) {
-            *landed = true;
-            play(assets_.knockSound, *taken.entity);
-            fileIntoGraveyard(taken, end);
-        }
     });
+    return end;
 }
 
 void ChessBoardPresentation::queueReturn(int tag) {

@@ -4,6 +4,7 @@
 
 #include "host/scene/AnimationResource.hpp"
 #include "platform/entities/EntityAudio.hpp"
+#include "platform/foundation/Logging.hpp"
 
 #include <glm/gtx/quaternion.hpp>
 
@@ -36,8 +37,13 @@ std::vector<std::shared_ptr<host::Entity>> effectsOf(host::Entity& piece) {
 }
 
 // Plays a part's clips: its own, or the piece's clips named after the part (a model loaded
-// whole keeps its file's clips at its root, their tracks naming the parts).
+// whole keeps its file's clips at its root, their tracks naming the parts). A part that is no
+// model is a fault of the skin's file: it is told and plays nothing, and the capture goes on.
 void playClipsOf(host::Entity& piece, host::Entity& part, double transition) {
+    if (!part.isModelEntity()) {
+        platform::logMessage("Not a model entity", platform::LogCategory::guruMeditation);
+        return;
+    }
     if (!part.availableAnimations().empty()) {
         for (const auto& clip : part.availableAnimations())
             part.playAnimation(clip, transition);

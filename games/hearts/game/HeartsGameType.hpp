@@ -3,7 +3,7 @@
 // Hearts whole: the game type with every type it binds complete, checked against the contract.
 
 #include "games/hearts/assets/HeartsAssetManifest.hpp"
-#include "games/hearts/screens/HeartsButtonLayout.hpp"
+#include "games/hearts/screens/YachtButtonLayout.hpp"
 #include "games/hearts/screens/HeartsScreens.hpp"
 #include "games/hearts/session/Hearts.hpp"
 #include "games/hearts/session/HeartsGameInstance.hpp"

@@ -20,7 +20,7 @@ using Theme = cards::CardAssetDatabase::Theme;
 
 View HeartsGameBox() {
     namespace Games = loc::QFString::Games;
-    return ui::GameBox(Games::HeartsTitle(), Games::HeartsSubtitle(), HeartsAssets::menu, 40,
+    return ui::GameBox(Games::HeartsTitle(), Games::HeartsSubtitle(), HeartsAssets::menu,
                        ui::GameBoxSize::half);
 }
 

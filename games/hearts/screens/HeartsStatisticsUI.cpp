@@ -3,6 +3,7 @@
 #include "games/hearts/session/Hearts.hpp"
 
 #include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "uicomponents/menus/DatabaseStatisticsPanel.hpp"
 
 #include <functional>
@@ -38,27 +39,28 @@ Figure placement(std::int64_t place) {
 } // namespace
 
 std::vector<ui::LabelDataInstance> heartsHeaderStats(const platform::AppDatabase& database) {
-    return ui::statisticsRows(database, {{"Menu.Stats.GamesWon", decimal(&Statistics::matchesWon)},
-                                         {"Menu.Stats.WinPercentage", percentOfWins()},
-                                         {"Menu.Stats.Score.Avg", decimal(&Statistics::averageScore)}});
+    return ui::statisticsRows(
+        database, {{loc::QFString::Menu::Stats::GamesWon(), decimal(&Statistics::matchesWon)},
+                   {loc::QFString::Menu::Stats::WinPercentage(), percentOfWins()},
+                   {loc::QFString::Menu::Stats::Score::Avg(), decimal(&Statistics::averageScore)}});
 }
 
 std::vector<ui::LabelDataInstance> heartsAllStats(const platform::AppDatabase& database) {
-    return ui::statisticsRows(database,
-                              {{"Menu.Stats.GamesPlayed", decimal(&Statistics::matchesPlayed)},
-                               {"Menu.Stats.GamesWon", decimal(&Statistics::matchesWon)},
-                               {"Menu.Stats.WinPercentage", percentOfWins()},
-                               {"Menu.Stats.Placement.First", placement(0)},
-                               {"Menu.Stats.Placement.Second", placement(1)},
-                               {"Menu.Stats.Placement.Thrid", placement(2)},
-                               {"Menu.Stats.Placement.Forth", placement(3)},
-                               {"Hearts.Stats.ShootTheMoon", decimal(&Statistics::shootTheMoonCount)},
-                               {"Menu.Stats.Score.Low", decimal(&Statistics::lowestScore)},
-                               {"Menu.Stats.Score.Avg", decimal(&Statistics::averageScore)},
-                               {"Menu.Stats.Score.High", decimal(&Statistics::highestScore)},
-                               {"Hearts.Stats.Rounds.Played", decimal(&Statistics::roundsPlayed)},
-                               {"Hearts.Stats.Rounds.Won", decimal(&Statistics::roundsWon)},
-                               {"Hearts.Stats.HandsTaken", decimal(&Statistics::totalHandsTaken)}});
+    return ui::statisticsRows(
+        database, {{loc::QFString::Menu::Stats::GamesPlayed(), decimal(&Statistics::matchesPlayed)},
+                   {loc::QFString::Menu::Stats::GamesWon(), decimal(&Statistics::matchesWon)},
+                   {loc::QFString::Menu::Stats::WinPercentage(), percentOfWins()},
+                   {loc::QFString::Menu::Stats::Placement::First(), placement(0)},
+                   {loc::QFString::Menu::Stats::Placement::Second(), placement(1)},
+                   {loc::QFString::Menu::Stats::Placement::Thrid(), placement(2)},
+                   {loc::QFString::Menu::Stats::Placement::Forth(), placement(3)},
+                   {loc::QFString::Hearts::Stats::ShootTheMoon(), decimal(&Statistics::shootTheMoonCount)},
+                   {loc::QFString::Menu::Stats::Score::Low(), decimal(&Statistics::lowestScore)},
+                   {loc::QFString::Menu::Stats::Score::Avg(), decimal(&Statistics::averageScore)},
+                   {loc::QFString::Menu::Stats::Score::High(), decimal(&Statistics::highestScore)},
+                   {loc::QFString::Hearts::Stats::Rounds::Played(), decimal(&Statistics::roundsPlayed)},
+                   {loc::QFString::Hearts::Stats::Rounds::Won(), decimal(&Statistics::roundsWon)},
+                   {loc::QFString::Hearts::Stats::HandsTaken(), decimal(&Statistics::totalHandsTaken)}});
 }
 
 View HeartsStatisticsUI(std::shared_ptr<platform::InGameUIDependencies<Hearts>> dependencies,

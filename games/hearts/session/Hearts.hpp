@@ -19,7 +19,7 @@ namespace hearts {
 class HeartsGameInstance;
 class HeartsNetworkReceiver;
 struct HeartsAssetManifest;
-struct HeartsButtonLayout;
+struct YachtButtonLayout;
 struct HeartsMainMenu;
 struct HeartsInGameUI;
 struct HeartsInGameOptionsUI;
@@ -40,7 +40,7 @@ struct Hearts : platform::DefaultGameType<Hearts> {
     using ConfigurationUpdateType = HeartsGameConfigurationUpdate;
     using NetworkReceiverType = HeartsNetworkReceiver;
     using BotCalculatorType = HeartsBotCalculator;
-    using GameButtonLayout = HeartsButtonLayout;
+    using GameButtonLayout = YachtButtonLayout;
     using GameMainMenuUIType = HeartsMainMenu;
     using InGameUIType = HeartsInGameUI;
     using InGameOptionsUIType = HeartsInGameOptionsUI;

@@ -7,6 +7,7 @@
 #include "platform/foundation/Logging.hpp"
 #include "platform/foundation/Overloaded.hpp"
 #include "platform/foundation/SeededRandomNumberGenerator.hpp"
+#include "localizations/QFStringKeys.hpp"
 
 #include <algorithm>
 #include <array>
@@ -159,6 +160,8 @@ void HeartsGame::startFromRunningGame(const host::UUID& matchID, const HeartsGam
 }
 
 void HeartsGame::begin(const host::UUID& matchID, HeartsMatchReferee referee, bool resumed) {
+    // No input until the table is laid out, and for a fresh table until its deal has played.
+    deps_.table->setListening(false);
     matchID_ = matchID;
     referee_ = std::move(referee);
     hasMatch_ = true;
@@ -199,6 +202,7 @@ void HeartsGame::begin(const host::UUID& matchID, HeartsMatchReferee referee, bo
 }
 
 void HeartsGame::tearDown() {
+    deps_.table->setListening(false);
     animator_.cancelAll();
     deps_.table->tearDown();
     hasMatch_ = false;
@@ -299,6 +303,8 @@ void HeartsGame::applyDrop(const std::string& operation, const std::vector<cards
         if (step.kind == HeartsTableStep::Kind::roundDealt) {
             logDeal(referee_);
             awaitingDeal_ = true;
+            // The next round's deal plays before anyone may touch a card again.
+            deps_.table->setListening(false);
         }
         if (step.kind == HeartsTableStep::Kind::trickCollected) {
             log("Finished trick");
@@ -342,6 +348,7 @@ void HeartsGame::performNetworkedCancelPickup(const std::vector<cards::RankAndSu
 
 void HeartsGame::settle() {
     awaitingDeal_ = false;
+    deps_.table->setListening(true);
     if (!isPlaying()) {
         return;
     }
@@ -399,13 +406,13 @@ void HeartsGame::tellPassDirection() {
 std::vector<platform::QFString> HeartsGame::currentHints() const {
     const HeartsRulesMarshall rules;
     const bool passing = !rules.isTradingComplete(referee_.ledger());
-    const char* passKey = "Hearts.Hint.TradeLeft";
+    platform::QFString passHint = loc::QFString::Hearts::Hint::TradeLeft();
     switch (rules.tradeDirection(referee_.ledger().currentRound().round)) {
     case TradeDirection::right:
-        passKey = "Hearts.Hint.TradeRight";
+        passHint = loc::QFString::Hearts::Hint::TradeRight();
         break;
     case TradeDirection::over:
-        passKey = "Hearts.Hint.TradeOver";
+        passHint = loc::QFString::Hearts::Hint::TradeOver();
         break;
     case TradeDirection::left:
     case TradeDirection::none:
@@ -419,10 +426,11 @@ std::vector<platform::QFString> HeartsGame::currentHints() const {
             continue;
         }
         const bool acts = std::find(acting.begin(), acting.end(), seat) != acting.end();
-        const char* key = passing ? (acts ? passKey : "Hearts.Hint.WaitingForOthers")
-                                  : (acts ? "Hearts.Hint.PlayCard" : nullptr);
-        if (key) {
-            hints[static_cast<std::size_t>(seat)] = platform::QFString::localized(key);
+        if (passing) {
+            hints[static_cast<std::size_t>(seat)] =
+                acts ? passHint : loc::QFString::Hearts::Hint::WaitingForOthers();
+        } else if (acts) {
+            hints[static_cast<std::size_t>(seat)] = loc::QFString::Hearts::Hint::PlayCard();
         }
     }
     return hints;
@@ -441,7 +449,7 @@ void HeartsGame::retireStaleHints() {
         if (hints[seat] == shownHints_[seat]) {
             continue;
         }
-        if (hints[seat].key != "Hearts.Hint.WaitingForOthers") {
+        if (hints[seat].key != loc::QFString::Hearts::Hint::WaitingForOthers().key) {
             hints[seat] = platform::QFString::empty();
         }
         changed = changed || hints[seat] != shownHints_[seat];

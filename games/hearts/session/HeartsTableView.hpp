@@ -77,6 +77,9 @@ public:
     // When tick is next needed though nothing happens (see host::FrameDue); unknown unless
     // the table says.
     virtual host::FrameDue secondsUntilDue() const { return std::nullopt; }
+    // Offers the cards, the trays and the drop spots to the input coordinator (true), or takes
+    // them back (false): the table listens from the end of a deal, or from a resumed table.
+    virtual void setListening(bool listening) { (void)listening; }
     // Removes every card and the game's camera framing.
     virtual void tearDown() = 0;
 };

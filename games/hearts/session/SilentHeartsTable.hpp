@@ -47,7 +47,11 @@ public:
     }
     void tick(double, double) override {}
     host::FrameDue secondsUntilDue() const override { return host::notDue; }
-    void tearDown() override { ++tearDowns; }
+    void setListening(bool l) override { listening = l; }
+    void tearDown() override {
+        listening = false;
+        ++tearDowns;
+    }
 
     // Presses a card as the mouse would: only where the controller accepts it.
     bool press(const cards::RankAndSuit& card) {
@@ -72,6 +76,8 @@ public:
     }
 
     std::weak_ptr<HeartsCardListener> listener;
+    // Whether the table's cards and places are at the input coordinator.
+    bool listening = false;
     std::vector<HeartsCodableCard> cards;
     std::vector<cards::RankAndSuit> playable;
     std::vector<cards::RankAndSuit> pickedUp;

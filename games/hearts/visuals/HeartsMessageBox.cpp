@@ -4,6 +4,7 @@
 #include "games/hearts/visuals/HeartsPlaceholders.hpp"
 
 #include "host/scene/ModelEntity.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "host/scene/ShadeBaseColors.hpp"
 #include "localizations/QFStringKeys.hpp"
 
@@ -19,10 +20,10 @@ constexpr float cardLength = cards::FrenchCardSize::dimensions.z;
 
 // How far from the table's centre, towards the seat, each kind of message lies.
 float distanceFor(const platform::QFString& message) {
-    if (message.key == "Hearts.Hint.PlayCard") {
+    if (message.key == loc::QFString::Hearts::Hint::PlayCard().key) {
         return place::trickDistance + 0.95f * cardLength;
     }
-    if (message.key == "Hearts.ShootMoonText") {
+    if (message.key == loc::QFString::Hearts::ShootMoonText({}).key) {
         return place::trickDistance + 0.075f * cardLength;
     }
     // The pass hints (and waiting for the others) lie just before the table's centre on the
@@ -31,13 +32,13 @@ float distanceFor(const platform::QFString& message) {
 }
 
 platform::HintBoxIcon iconFor(const platform::QFString& message) {
-    if (message.key == "Hearts.Hint.TradeLeft") {
+    if (message.key == loc::QFString::Hearts::Hint::TradeLeft().key) {
         return platform::HintBoxIcon::arrowLeft;
     }
-    if (message.key == "Hearts.Hint.TradeRight") {
+    if (message.key == loc::QFString::Hearts::Hint::TradeRight().key) {
         return platform::HintBoxIcon::arrowRight;
     }
-    if (message.key == "Hearts.Hint.TradeOver") {
+    if (message.key == loc::QFString::Hearts::Hint::TradeOver().key) {
         return platform::HintBoxIcon::arrowUp;
     }
     return platform::HintBoxIcon::none;
@@ -58,7 +59,10 @@ platform::QFLabelStyle messageStyle() {
 // tall at 640 x 800; the call to play, short, reads at the least, and its box, next to the score
 // wheel, grows no further over it.
 float leastHeaderPointsFor(const platform::QFString& message) {
-    return message.key == "Hearts.Hint.PlayCard" || message.key == "Hearts.ShootMoonText" ? 0.0f : 13.0f;
+    return message.key == loc::QFString::Hearts::Hint::PlayCard().key ||
+                   message.key == loc::QFString::Hearts::ShootMoonText({}).key
+               ? 0.0f
+               : 13.0f;
 }
 
 // The share of its own colour the message plate keeps: about the header plate's dark brown.
@@ -101,7 +105,8 @@ void HeartsMessageBox::show(const platform::QFString& message) {
     } else {
         hintBox_->setMessageWithIcon(message, icon);
     }
-    if (message.key == "Hearts.Hint.WaitingForOthers" || message.key == "Hearts.ShootMoonText") {
+    if (message.key == loc::QFString::Hearts::Hint::WaitingForOthers().key ||
+        message.key == loc::QFString::Hearts::ShootMoonText({}).key) {
         hintBox_->hideHeader();
     } else {
         hintBox_->showHeader();

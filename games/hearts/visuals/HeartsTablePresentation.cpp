@@ -84,10 +84,6 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
             tray->entity()->setOrientation(place::seatRotation(seat));
             tray->setVisible(false);
             gameRoot_->addChild(tray->entity());
-            if (services_.inputCoordinator) {
-                services_.inputCoordinator->listen(tray->entity(),
-                                                   platform::InputHandlerType::pressable(input_));
-            }
             (pile.isTrick() ? trickTrays_ : tradeTrays_).emplace_back(pile, tray);
         }
 
@@ -128,25 +124,25 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
         gameRoot_->addChild(cards_.back().entity());
         cards_.back().place(
             place::restingTransform(HeartsPile::stock(), {cards_.size() - 1, 52, false, 0.0f}));
-        if (services_.inputCoordinator) {
-            services_.inputCoordinator->listen(cards_.back().entity(),
-                                               platform::InputHandlerType::card(input_));
-        }
+    }
+    // Nine drop spots: the stock's (no card is ever let go there, so it never shows), then the
+    // tricks' and the passes' of seats 0 ... 3, each on its pile until a carried card shows it.
+    std::vector<HeartsPile> spotPiles{HeartsPile::stock()};
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        spotPiles.push_back(HeartsPile::trick(seat));
     }
     for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
-        for (const HeartsPile pile : {HeartsPile::trade(seat), HeartsPile::trick(seat)}) {
-            auto spot = std::make_unique<cards::PileDropSpot>(
-                description(pile), assets.dropSpot.entity ? assets.dropSpot.entity->clone(true) : nullptr,
-                assets.hoverDropSpot.entity ? assets.hoverDropSpot.entity->clone(true) : nullptr,
-                assets.hoverSound);
-            spot->setVisible(false);
-            gameRoot_->addChild(spot->entity());
-            if (services_.inputCoordinator) {
-                services_.inputCoordinator->listen(spot->entity(),
-                                                   platform::InputHandlerType::pressable(input_));
-            }
-            dropSpots_.emplace_back(pile, std::move(spot));
-        }
+        spotPiles.push_back(HeartsPile::trade(seat));
+    }
+    for (const HeartsPile& pile : spotPiles) {
+        auto spot = std::make_unique<cards::PileDropSpot>(
+            description(pile), assets.dropSpot.entity ? assets.dropSpot.entity->clone(true) : nullptr,
+            assets.hoverDropSpot.entity ? assets.hoverDropSpot.entity->clone(true) : nullptr,
+            assets.hoverSound);
+        spot->entity()->setPosition(place::restingTransform(pile, {}).position);
+        spot->setVisible(false);
+        gameRoot_->addChild(spot->entity());
+        dropSpots_.emplace_back(pile, std::move(spot));
     }
     for (const HeartsPile& hand : HeartsPile::allHands()) {
         auto spot = std::make_unique<cards::PileCancelSpot>(
@@ -707,7 +703,36 @@ host::FrameDue HeartsTablePresentation::secondsUntilDue() const {
         messageBoxes_);
 }
 
+void HeartsTablePresentation::setListening(bool listening) {
+    if (listening == listening_ || !services_.inputCoordinator) {
+        return;
+    }
+    listening_ = listening;
+    std::vector<std::pair<std::shared_ptr<host::Entity>, bool>> entities;
+    for (const auto& card : cards_) {
+        entities.emplace_back(card.entity(), true);
+    }
+    for (const Trays* trays : {&trickTrays_, &tradeTrays_}) {
+        for (const auto& [pile, tray] : *trays) {
+            entities.emplace_back(tray->entity(), false);
+        }
+    }
+    for (const auto& [pile, spot] : dropSpots_) {
+        entities.emplace_back(spot->entity(), false);
+    }
+    for (const auto& [entity, isCard] : entities) {
+        if (!listening) {
+            services_.inputCoordinator->stopListening(entity);
+        } else if (isCard) {
+            services_.inputCoordinator->listen(entity, platform::InputHandlerType::card(input_));
+        } else {
+            services_.inputCoordinator->listen(entity, platform::InputHandlerType::pressable(input_));
+        }
+    }
+}
+
 void HeartsTablePresentation::tearDown() {
+    setListening(false);
     endSelections([](const cards::RankAndSuit&) { return true; }, false);
     if (services_.pointOfInterest) {
         services_.pointOfInterest->removePointOfInterest();

@@ -85,6 +85,8 @@ public:
     void tick(double deltaTime, double time) override;
     // Due while a card or a sound is animated or the pass trays fade, and when a hint box is.
     host::FrameDue secondsUntilDue() const override;
+    void setListening(bool listening) override;
+    bool isListening() const { return listening_; }
     void tearDown() override;
 
     // The match is over: each seat's label shows its total, the winners' with a star.
@@ -273,6 +275,8 @@ private:
     // Cards the player let go that wait for the controller's answer where they lie.
     std::vector<cards::RankAndSuit> letGo_;
     Trays trickTrays_, tradeTrays_;
+    // Whether the cards, trays and drop spots are at the input coordinator.
+    bool listening_ = false;
     bool passTraysUp_ = false;
     TradeDirection passDirection_ = TradeDirection::left;
     float passTraysShown_ = 0.0f;

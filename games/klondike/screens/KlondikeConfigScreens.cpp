@@ -79,9 +79,8 @@ View optionLabel(const QFString& text, double width) {
 
 // The label on the left, the picker on the right; in a narrow window the label stands above
 // the picker, so that neither is squeezed into breaking a word.
-View row(const char* label, View picker, const char* identifier) {
-    View labelView = View(ui::QFText(QFString::localized(label)))
-                         .accessibilityIdentifier(std::string(identifier) + ".label");
+View row(const QFString& label, View picker, const char* identifier) {
+    View labelView = View(ui::QFText(label)).accessibilityIdentifier(std::string(identifier) + ".label");
     View pickerView = picker.accessibilityIdentifier(identifier);
     ui::ResponsiveHVStackLayout layout;
     layout.horizontalSpacing = 0;
@@ -97,7 +96,7 @@ View row(const char* label, View picker, const char* identifier) {
 View drawModeRow(const KlondikeGameConfiguration& config, const std::function<void(const Update&)>& update,
                  double width) {
     auto selected = choice<KlondikeGameMode>(config.gameMode, update, &Update::gameMode);
-    return row("Klondike.GameMode.CardDraw",
+    return row(loc::QFString::Klondike::GameMode::CardDraw(),
                ui::SegmentedPicker<KlondikeGameMode>(selected, {allGameModes.begin(), allGameModes.end()},
                                                      [width](const KlondikeGameMode& mode) {
                                                          return optionLabel(drawLabel(mode), width)
@@ -110,7 +109,7 @@ View drawModeRow(const KlondikeGameConfiguration& config, const std::function<vo
 View difficultyRow(const KlondikeGameConfiguration& config, const std::function<void(const Update&)>& update,
                    double width) {
     auto selected = choice<KlondikeDifficulty>(config.initialDifficulty, update, &Update::initialDifficulty);
-    return row("Game.Difficulty.Difficulty",
+    return row(loc::QFString::Game::Difficulty::Difficulty(),
                ui::SegmentedPicker<KlondikeDifficulty>(
                    selected, offeredDifficulties,
                    [width](const KlondikeDifficulty& difficulty) {
@@ -120,44 +119,8 @@ View difficultyRow(const KlondikeGameConfiguration& config, const std::function<
                "klondike.config.difficulty");
 }
 
-View heading(const char* key) {
-    return ui::textStyle(ui::QFText(QFString::localized(key)), ui::TextStyle::subtitle)
-        .padding(Edges(Edge::bottom), rowSpacing);
-}
-
-struct PreviewLook {
-    host::Rgba paper;
-    host::Rgba ink;
-    host::Font corner;
-    host::Font centre;
-    const char* suit;
-};
-
-host::Font serif(double size, host::FontWeight weight) {
-    return host::Font::system(size, weight, host::FontDesign::serif);
-}
-
-PreviewLook previewLook(Theme theme) {
-    const host::Rgba red = host::Rgba::hex(0xC62828);
-    const host::Rgba black = host::Rgba::hex(0x1B1B1B);
-    switch (theme) {
-    case Theme::classic:
-        return {host::Rgba::hex(0xFBF6E9), red, serif(13, host::FontWeight::bold),
-                serif(30, host::FontWeight::regular), "\u2665"};
-    case Theme::simple:
-        return {host::Rgba::white(), black, host::Font::system(12, host::FontWeight::light),
-                host::Font::system(26, host::FontWeight::light), "\u2660"};
-    case Theme::artsy:
-        return {host::Rgba::hex(0xE7F1EC), host::Rgba::hex(0x1D6F6A), serif(13, host::FontWeight::medium),
-                host::Font::system(32), "\u2663"};
-    case Theme::bold:
-        return {host::Rgba::white(), red, host::Font::system(13, host::FontWeight::bold),
-                host::Font::system(30, host::FontWeight::bold), "\u2666"};
-    case Theme::thickBold:
-        break;
-    }
-    return {host::Rgba::white(), black, host::Font::system(18, host::FontWeight::black),
-            host::Font::system(36, host::FontWeight::black), "\u2660"};
+View heading(const QFString& text) {
+    return ui::textStyle(ui::QFText(text), ui::TextStyle::subtitle).padding(Edges(Edge::bottom), rowSpacing);
 }
 
 } // namespace
@@ -165,21 +128,6 @@ PreviewLook previewLook(Theme theme) {
 View KlondikeThemePreview(Theme theme) {
     return cards::DeckThemePreview(theme).accessibilityIdentifier(std::string("klondike.theme.") +
                                                                   std::string(cards::caseName(theme)));
-}
-
-View KlondikeCoverCard(Theme theme) {
-    const PreviewLook look = previewLook(theme);
-    View corner = VStack(HorizontalAlignment::center, 0,
-                         {Text("A").font(look.corner).foregroundColor(look.ink),
-                          Text(look.suit).font(look.corner).foregroundColor(look.ink)})
-                      .padding(EdgeInsets{4, 5, 0, 0});
-    View card = ZStack({RoundedRectangle(6, true).fill(look.paper),
-                        RoundedRectangle(6, true).stroke(host::Rgba::black(0.25f), 1),
-                        Text(look.suit).font(look.centre).foregroundColor(look.ink),
-                        corner.frame(unboundedFrame(Alignment::topLeading()))})
-                    .frame(54, 76);
-    // No theme name under the card: the cover fans its cards closer than a name is wide.
-    return card.padding(6);
 }
 
 View KlondikeShortConfigUI::body(const KlondikeGameConfiguration& config,
@@ -200,10 +148,10 @@ View KlondikeConfigUI::body(const KlondikeGameConfiguration& config,
     const std::vector<Theme> themes(cards::CardAssetDatabase::selectableThemes.begin(),
                                     cards::CardAssetDatabase::selectableThemes.end());
     View themeBlock =
-        VStack(HorizontalAlignment::center,
-               {heading("Menu.Customize.Theme"), ui::ThemePicker<Theme>(theme, themes, [](const Theme& t) {
-                                                     return KlondikeThemePreview(t);
-                                                 }).accessibilityIdentifier("klondike.config.theme")});
+        VStack(HorizontalAlignment::center, {heading(loc::QFString::Menu::Customize::Theme()),
+                                             ui::ThemePicker<Theme>(theme, themes, [](const Theme& t) {
+                                                 return KlondikeThemePreview(t);
+                                             }).accessibilityIdentifier("klondike.config.theme")});
     View tapModePicker = ui::SegmentedPicker<KlondikeSingleClickMode>(
         tapMode, {allSingleClickModes.begin(), allSingleClickModes.end()},
         [](const KlondikeSingleClickMode& mode) {
@@ -211,10 +159,11 @@ View KlondikeConfigUI::body(const KlondikeGameConfiguration& config,
                 .accessibilityIdentifier("klondike.config.tapMode." + caseNameOf(mode));
         });
     return VStack(HorizontalAlignment::center,
-                  {heading("Menu.Settings.GameSettingsLabel"), drawModeRow(config, update, 70),
+                  {heading(loc::QFString::Menu::Settings::GameSettingsLabel()),
+                   drawModeRow(config, update, 70),
                    difficultyRow(config, update, 50).padding(Edges(Edge::bottom), rowSpacing),
-                   std::move(themeBlock), heading("Klondike.Config.Preferences"),
-                   row("Klondike.CardsMoving", tapModePicker, "klondike.config.tapMode")});
+                   std::move(themeBlock), heading(loc::QFString::Klondike::Config::Preferences()),
+                   row(loc::QFString::Klondike::CardsMoving(), tapModePicker, "klondike.config.tapMode")});
 }
 
 } // namespace klondike

@@ -41,8 +41,5 @@ struct KlondikeConfigUI {
 
 // A deck theme's tile in the theme picker: the theme's preview picture over its name.
 host::ui::View KlondikeThemePreview(cards::CardAssetDatabase::Theme theme);
-// A little card drawn in a deck theme's style, for the menu's cover: the card alone, without
-// its theme's name, since the cover fans the cards closer together than the names are wide.
-host::ui::View KlondikeCoverCard(cards::CardAssetDatabase::Theme theme);
 
 } // namespace klondike

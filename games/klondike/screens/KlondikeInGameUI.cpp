@@ -23,9 +23,9 @@ namespace {
 using Dependencies = platform::InGameUIDependencies<Klondike>;
 using Event = platform::InGameUiEvent<Klondike>;
 
-View optionsButton(const char* key, const ui::ImageAsset& icon, std::function<void()> action,
+View optionsButton(const platform::QFString& title, const ui::ImageAsset& icon, std::function<void()> action,
                    const char* id) {
-    return buttonStyle(Button(ui::QFText(platform::QFString::localized(key)), std::move(action)),
+    return buttonStyle(Button(ui::QFText(title), std::move(action)),
                        ui::EmberwickButtonStyle(ui::EmberwickButtonStyle::Style::secondary,
                                                 View(icon.image()), std::nullopt,
                                                 ui::EmberwickButtonStyle::Weight::regular))
@@ -61,7 +61,7 @@ View KlondikeInGameOptionsUI::buttons(std::shared_ptr<Dependencies> dependencies
     auto serialize = dependencies->serialize;
     const KlondikeGameConfiguration configuration = dependencies->gameConfiguration;
     std::vector<View> buttons{optionsButton(
-        "Menu.Pause.RestartButtonLabel", ui::UIAssets::RoundButtons::reset,
+        loc::QFString::Menu::Pause::RestartButtonLabel(), ui::UIAssets::RoundButtons::reset,
         [send, serialize] {
             const auto running = serialize();
             send(Event{Event::dismissMenu{}});
@@ -70,7 +70,7 @@ View KlondikeInGameOptionsUI::buttons(std::shared_ptr<Dependencies> dependencies
         "klondike.options.restart")};
     if (!configuration.initialDifficulty.dayNumber()) {
         buttons.push_back(optionsButton(
-            "Klondike.NewDeck", ui::UIAssets::RoundButtons::newGame,
+            loc::QFString::Klondike::NewDeck(), ui::UIAssets::RoundButtons::newGame,
             [send, configuration] {
                 send(Event{Event::dismissMenu{}});
                 send(Event{Event::restart{newDeckOfTheSameKind(configuration)}});

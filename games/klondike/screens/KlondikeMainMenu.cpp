@@ -1,5 +1,6 @@
 #include "games/klondike/screens/KlondikeMainMenu.hpp"
 
+#include "games/klondike/screens/KlondikeAssets.hpp"
 #include "games/klondike/screens/KlondikeConfigScreens.hpp"
 #include "games/klondike/screens/KlondikeDailyStart.hpp"
 #include "games/klondike/screens/KlondikeStatisticsUI.hpp"
@@ -20,9 +21,6 @@
 #include "uicomponents/menus/GameConfigView.hpp"
 #include "platform/ingame/UnreadableSave.hpp"
 
-#include <cmath>
-#include <map>
-
 namespace klondike {
 
 using namespace host::ui;
@@ -33,6 +31,7 @@ using Event = platform::GameMenuUiEvent<Klondike>;
 using Seat = platform::PlayerSlotState<Klondike>;
 using Navigation = ui::StackNavigation<KlondikePath>;
 using platform::QFString;
+namespace Keys = loc::QFString;
 
 // What the menu shows and edits while it is open; every change of the configuration is stored
 // at once, the seats never.
@@ -91,31 +90,32 @@ private:
     std::shared_ptr<Navigation> navigation_ = std::make_shared<Navigation>();
 };
 
-View label(const char* key) {
-    return ui::QFText(QFString::localized(key));
+View label(const QFString& text) {
+    return ui::QFText(text);
 }
 
 View rootPage(const std::shared_ptr<KlondikeMenuModel>& model, const KlondikeMainMenu::Services& services) {
     auto dependencies = model->dependencies();
-    View daily = buttonStyle(Button(label("Menu.Play.Daily"), [dependencies] { playDaily(dependencies); }),
-                             ui::EmberwickButtonStyle::initColor(KlondikeMainMenu::color(), KlondikeIcon(),
-                                                                 model->hasFinishedDaily()))
-                     .accessibilityIdentifier(model->hasFinishedDaily() ? "klondike.menu.daily.done"
-                                                                        : "klondike.menu.daily");
+    View daily =
+        buttonStyle(Button(label(Keys::Menu::Play::Daily()), [dependencies] { playDaily(dependencies); }),
+                    ui::EmberwickButtonStyle::initColor(KlondikeMainMenu::color(), KlondikeIcon(),
+                                                        model->hasFinishedDaily()))
+            .accessibilityIdentifier(model->hasFinishedDaily() ? "klondike.menu.daily.done"
+                                                               : "klondike.menu.daily");
     std::weak_ptr<KlondikeMenuModel> weak = model;
-    View custom = Button(label("Menu.Play.Custom"), [weak] {
+    View custom = Button(label(Keys::Menu::Play::Custom()), [weak] {
                       if (auto m = weak.lock()) {
                           m->dependencies().trackScreenView("settings");
                           m->navigation()->push(KlondikePath::custom);
                       }
                   }).accessibilityIdentifier("klondike.menu.custom");
     std::vector<View> choices{
-        ui::textStyle(label("Klondike.subtitle"), ui::TextStyle::bodyLight),
+        ui::textStyle(label(Keys::Klondike::subtitle()), ui::TextStyle::bodyLight),
         ui::ResponsiveHVStack(
             {20, 20, Alignment::top(), ui::ResponsiveHVStackLayout::LayoutOrder::topGoesRight},
             [daily] { return daily; }, [custom] { return custom; })};
     if (services.playTogether) {
-        choices.push_back(Button(label("Menu.Game.PlayMultiplayerButton"), [weak] {
+        choices.push_back(Button(label(Keys::Menu::Game::PlayMultiplayerButton()), [weak] {
                               if (auto m = weak.lock()) {
                                   m->dependencies().trackScreenView("multiplayerMenu");
                                   m->navigation()->push(KlondikePath::multiplayer);
@@ -152,21 +152,21 @@ View customPage(const std::shared_ptr<KlondikeMenuModel>& model) {
     std::weak_ptr<KlondikeMenuModel> weak = model;
     std::vector<View> items{
         ui::GameConfigView<Klondike, KlondikeShortConfigUI>(configBinding(model), seatsBinding(model)),
-        Button(label("Menu.Play.StartNewGame"), [weak] {
+        Button(label(Keys::Menu::Play::StartNewGame()), [weak] {
             if (auto m = weak.lock())
                 m->startNewGame();
         }).accessibilityIdentifier("klondike.menu.start")};
     // Decided each time the page is built: a game saved meanwhile shows up next time.
     if (auto saved = model->dependencies().saveService->load(KlondikeGameSaveSlot::autoSave())) {
-        items.push_back(Button(label("Menu.ResumeGame.ResumeGameButtonLabel"), [weak, game = *saved] {
+        items.push_back(Button(label(Keys::Menu::ResumeGame::ResumeGameButtonLabel()), [weak, game = *saved] {
                             if (auto m = weak.lock())
                                 m->resume(game);
                         }).accessibilityIdentifier("klondike.menu.resume"));
     } else if (model->tellsOfUnreadableSave()) {
-        items.push_back(
-            label("Menu.ResumeGame.Unreadable").accessibilityIdentifier("klondike.menu.unreadableSave"));
+        items.push_back(label(Keys::Menu::ResumeGame::Unreadable())
+                            .accessibilityIdentifier("klondike.menu.unreadableSave"));
     }
-    items.push_back(buttonStyle(Button(label("Menu.Pause.OptionsButtonLabel"),
+    items.push_back(buttonStyle(Button(label(Keys::Menu::Pause::OptionsButtonLabel()),
                                        [weak] {
                                            if (auto m = weak.lock())
                                                m->navigation()->push(KlondikePath::options);
@@ -187,9 +187,9 @@ View optionsPage(const std::shared_ptr<KlondikeMenuModel>& model) {
 }
 
 View multiplayerPage(const KlondikeMainMenu::Services& services) {
-    return VStack(
-               HorizontalAlignment::center, 20,
-               {ui::textStyle(label("Multiplayer.body"), ui::TextStyle::bodyLight), services.playTogether()})
+    return VStack(HorizontalAlignment::center, 20,
+                  {ui::textStyle(label(Keys::Multiplayer::body()), ui::TextStyle::bodyLight),
+                   services.playTogether()})
         .padding(Edges::horizontal(), 20)
         .padding(Edges::vertical());
 }
@@ -204,38 +204,12 @@ void readDailyCompletion(const std::weak_ptr<KlondikeMenuModel>& weak,
     }
 }
 
-// The cards of a cover, fanned over the menu's green.
-View coverArt(int variant) {
-    using Theme = cards::CardAssetDatabase::Theme;
-    const std::vector<Theme> fan =
-        variant == 1 ? std::vector<Theme>{Theme::classic, Theme::bold, Theme::thickBold}
-                     : std::vector<Theme>{Theme::simple, Theme::artsy, Theme::classic, Theme::thickBold};
-    std::vector<View> cards;
-    const double middle = (static_cast<double>(fan.size()) - 1) / 2;
-    for (std::size_t i = 0; i < fan.size(); ++i) {
-        const double step = static_cast<double>(i) - middle;
-        cards.push_back(
-            KlondikeCoverCard(fan[i]).rotationEffect(step * 0.22).offset(step * 46, std::abs(step) * 8));
-    }
-    const host::Rgba green = KlondikeMainMenu::color();
-    return ZStack(
-        {Rectangle().fill(LinearGradientStyle{host::evenStops({green.mixed(host::Rgba::white(), 0.15f),
-                                                               green.mixed(host::Rgba::black(), 0.45f)}),
-                                              UnitPoint::top(), UnitPoint::bottom()}),
-         ZStack(std::move(cards)).scaleEffect(1.6).offset(0, 18)});
-}
-
 } // namespace
 
 View KlondikeCoverImage(int variant) {
-    // Drawn once per variant and kept: the pages are built again on every change.
-    static std::map<int, Image> covers;
-    auto found = covers.find(variant);
-    if (found == covers.end()) {
-        found =
-            covers.emplace(variant, Image::bitmap(renderToImage(coverArt(variant), {640, 220}, 2), 2)).first;
-    }
-    return ui::CoverImage(found->second)
+    const ui::ImageAsset& cover =
+        variant == 1 ? KlondikeAssets::CoverImages::coverImage1 : KlondikeAssets::CoverImages::coverImage2;
+    return ui::CoverImage(cover.image())
         .frame(std::nullopt, 150)
         .accessibilityIdentifier("klondike.menu.cover");
 }

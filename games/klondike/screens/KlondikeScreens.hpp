@@ -30,4 +30,7 @@ struct KlondikeInGameOptionsUI {
     static host::ui::View titleImage();
 };
 
+// Klondike's wide tile of the game list: the shared game box over Klondike's own box picture.
+host::ui::View KlondikeGameBox();
+
 } // namespace klondike

@@ -1,6 +1,7 @@
 #include "games/klondike/screens/KlondikeStatisticsRows.hpp"
 
 #include "games/klondike/stats/KlondikeDatabaseStatistics.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "uicomponents/StatsViews.hpp"
 
 #include <optional>
@@ -37,9 +38,9 @@ QFString formatted(double value, Format format) {
 }
 
 template <typename Figure>
-void add(Rows& rows, const char* key, const std::optional<Figure>& figure, Format format) {
+void add(Rows& rows, const QFString& label, const std::optional<Figure>& figure, Format format) {
     if (figure) {
-        rows.emplace_back(QFString::localized(key), formatted(static_cast<double>(*figure), format));
+        rows.emplace_back(label, formatted(static_cast<double>(*figure), format));
     }
 }
 
@@ -47,59 +48,67 @@ void add(Rows& rows, const char* key, const std::optional<Figure>& figure, Forma
 
 Rows KlondikeStatisticsRows::customHeader(KlondikeGameMode g, const platform::AppDatabase& d) {
     Rows rows;
-    add(rows, "Menu.Stats.GamesWon", Stats::customGamesWon(g, d), Format::number);
-    add(rows, "Menu.Stats.WinPercentage", Stats::customWinPercentage(g, d), Format::percent);
-    add(rows, "Menu.Stats.Moves.Avg", Stats::customAverageMoves(g, d), Format::wholeNumber);
+    add(rows, loc::QFString::Menu::Stats::GamesWon(), Stats::customGamesWon(g, d), Format::number);
+    add(rows, loc::QFString::Menu::Stats::WinPercentage(), Stats::customWinPercentage(g, d), Format::percent);
+    add(rows, loc::QFString::Menu::Stats::Moves::Avg(), Stats::customAverageMoves(g, d), Format::wholeNumber);
     return rows;
 }
 
 Rows KlondikeStatisticsRows::customBody(KlondikeGameMode g, const platform::AppDatabase& d) {
     Rows rows;
-    add(rows, "Menu.Streak.CurrentStreak", Stats::customCurrentStreak(g, d), Format::number);
-    add(rows, "Menu.Streak.BestStreak", Stats::customBestStreak(g, d), Format::number);
-    add(rows, "Menu.Stats.GamesPlayed", Stats::customGamesPlayed(g, d), Format::number);
-    add(rows, "Menu.Stats.GamesWon", Stats::customGamesWon(g, d), Format::number);
-    add(rows, "Menu.Stats.WinPercentage", Stats::customWinPercentage(g, d), Format::percent);
-    add(rows, "Menu.Stats.WinsWithoutUndo", Stats::customWinsWithoutUndo(g, d), Format::number);
-    add(rows, "Menu.Stats.Moves.Fewest", Stats::customFewestMoves(g, d), Format::number);
-    add(rows, "Menu.Stats.Moves.Avg", Stats::customAverageMoves(g, d), Format::number);
-    add(rows, "Menu.Stats.Moves.Most", Stats::customMostMoves(g, d), Format::number);
-    add(rows, "Menu.Stats.Moves.Agg", Stats::customTotalMoves(g, d), Format::number);
-    add(rows, "Menu.Stats.DeckFlips.Low", Stats::customFewestDeckFlips(g, d), Format::number);
-    add(rows, "Menu.Stats.DeckFlips.Avg", Stats::customAverageDeckFlips(g, d), Format::number);
-    add(rows, "Menu.Stats.DeckFlips.High", Stats::customMostDeckFlips(g, d), Format::number);
-    add(rows, "Menu.Stats.DeckFlips.Agg", Stats::customTotalDeckFlips(g, d), Format::number);
-    add(rows, "Menu.Stats.Time.Low", Stats::customShortestTime(g, d), Format::duration);
-    add(rows, "Menu.Stats.Time.Avg", Stats::customAverageTime(g, d), Format::duration);
-    add(rows, "Menu.Stats.Time.High", Stats::customLongestTime(g, d), Format::duration);
+    add(rows, loc::QFString::Menu::Streak::CurrentStreak(), Stats::customCurrentStreak(g, d), Format::number);
+    add(rows, loc::QFString::Menu::Streak::BestStreak(), Stats::customBestStreak(g, d), Format::number);
+    add(rows, loc::QFString::Menu::Stats::GamesPlayed(), Stats::customGamesPlayed(g, d), Format::number);
+    add(rows, loc::QFString::Menu::Stats::GamesWon(), Stats::customGamesWon(g, d), Format::number);
+    add(rows, loc::QFString::Menu::Stats::WinPercentage(), Stats::customWinPercentage(g, d), Format::percent);
+    add(rows, loc::QFString::Menu::Stats::WinsWithoutUndo(), Stats::customWinsWithoutUndo(g, d),
+        Format::number);
+    add(rows, loc::QFString::Menu::Stats::Moves::Fewest(), Stats::customFewestMoves(g, d), Format::number);
+    add(rows, loc::QFString::Menu::Stats::Moves::Avg(), Stats::customAverageMoves(g, d), Format::number);
+    add(rows, loc::QFString::Menu::Stats::Moves::Most(), Stats::customMostMoves(g, d), Format::number);
+    add(rows, loc::QFString::Menu::Stats::Moves::Agg(), Stats::customTotalMoves(g, d), Format::number);
+    add(rows, loc::QFString::Menu::Stats::DeckFlips::Low(), Stats::customFewestDeckFlips(g, d),
+        Format::number);
+    add(rows, loc::QFString::Menu::Stats::DeckFlips::Avg(), Stats::customAverageDeckFlips(g, d),
+        Format::number);
+    add(rows, loc::QFString::Menu::Stats::DeckFlips::High(), Stats::customMostDeckFlips(g, d),
+        Format::number);
+    add(rows, loc::QFString::Menu::Stats::DeckFlips::Agg(), Stats::customTotalDeckFlips(g, d),
+        Format::number);
+    add(rows, loc::QFString::Menu::Stats::Time::Low(), Stats::customShortestTime(g, d), Format::duration);
+    add(rows, loc::QFString::Menu::Stats::Time::Avg(), Stats::customAverageTime(g, d), Format::duration);
+    add(rows, loc::QFString::Menu::Stats::Time::High(), Stats::customLongestTime(g, d), Format::duration);
     return rows;
 }
 
 Rows KlondikeStatisticsRows::dailyHeader(const platform::AppDatabase& d) {
     Rows rows;
-    add(rows, "Menu.Stats.GamesWon", std::optional(Stats::dailyGamesWon(d)), Format::number);
-    add(rows, "Menu.Streak.CurrentStreak", std::optional(Stats::dailyCurrentStreak(d)), Format::number);
-    add(rows, "Menu.Streak.MaxStreak", std::optional(Stats::dailyMaxStreak(d)), Format::number);
+    add(rows, loc::QFString::Menu::Stats::GamesWon(), std::optional(Stats::dailyGamesWon(d)), Format::number);
+    add(rows, loc::QFString::Menu::Streak::CurrentStreak(), std::optional(Stats::dailyCurrentStreak(d)),
+        Format::number);
+    add(rows, loc::QFString::Menu::Streak::MaxStreak(), std::optional(Stats::dailyMaxStreak(d)),
+        Format::number);
     return rows;
 }
 
 Rows KlondikeStatisticsRows::dailyBody(const platform::AppDatabase& d) {
     Rows rows;
-    add(rows, "Menu.Stats.GamesPlayed", std::optional(Stats::dailyGamesPlayed(d)), Format::number);
-    add(rows, "Menu.Stats.GamesWon", std::optional(Stats::dailyGamesWon(d)), Format::number);
-    add(rows, "Menu.Stats.WinPercentage", Stats::dailyWinPercentage(d), Format::percent);
-    add(rows, "Menu.Stats.WinsWithoutUndo", Stats::dailyWinsWithoutUndo(d), Format::number);
-    add(rows, "Menu.Stats.Moves.Fewest", Stats::dailyFewestMoves(d), Format::number);
-    add(rows, "Menu.Stats.Moves.Avg", Stats::dailyAverageMoves(d), Format::number);
-    add(rows, "Menu.Stats.Moves.Most", Stats::dailyMostMoves(d), Format::number);
-    add(rows, "Menu.Stats.Moves.Agg", Stats::dailyTotalMoves(d), Format::number);
-    add(rows, "Menu.Stats.DeckFlips.Low", Stats::dailyFewestDeckFlips(d), Format::number);
-    add(rows, "Menu.Stats.DeckFlips.Avg", Stats::dailyAverageDeckFlips(d), Format::number);
-    add(rows, "Menu.Stats.DeckFlips.High", Stats::dailyMostDeckFlips(d), Format::number);
-    add(rows, "Menu.Stats.DeckFlips.Agg", Stats::dailyTotalDeckFlips(d), Format::number);
-    add(rows, "Menu.Stats.Time.Low", Stats::dailyShortestTime(d), Format::duration);
-    add(rows, "Menu.Stats.Time.Avg", Stats::dailyAverageTime(d), Format::duration);
-    add(rows, "Menu.Stats.Time.High", Stats::dailyLongestTime(d), Format::duration);
+    add(rows, loc::QFString::Menu::Stats::GamesPlayed(), std::optional(Stats::dailyGamesPlayed(d)),
+        Format::number);
+    add(rows, loc::QFString::Menu::Stats::GamesWon(), std::optional(Stats::dailyGamesWon(d)), Format::number);
+    add(rows, loc::QFString::Menu::Stats::WinPercentage(), Stats::dailyWinPercentage(d), Format::percent);
+    add(rows, loc::QFString::Menu::Stats::WinsWithoutUndo(), Stats::dailyWinsWithoutUndo(d), Format::number);
+    add(rows, loc::QFString::Menu::Stats::Moves::Fewest(), Stats::dailyFewestMoves(d), Format::number);
+    add(rows, loc::QFString::Menu::Stats::Moves::Avg(), Stats::dailyAverageMoves(d), Format::number);
+    add(rows, loc::QFString::Menu::Stats::Moves::Most(), Stats::dailyMostMoves(d), Format::number);
+    add(rows, loc::QFString::Menu::Stats::Moves::Agg(), Stats::dailyTotalMoves(d), Format::number);
+    add(rows, loc::QFString::Menu::Stats::DeckFlips::Low(), Stats::dailyFewestDeckFlips(d), Format::number);
+    add(rows, loc::QFString::Menu::Stats::DeckFlips::Avg(), Stats::dailyAverageDeckFlips(d), Format::number);
+    add(rows, loc::QFString::Menu::Stats::DeckFlips::High(), Stats::dailyMostDeckFlips(d), Format::number);
+    add(rows, loc::QFString::Menu::Stats::DeckFlips::Agg(), Stats::dailyTotalDeckFlips(d), Format::number);
+    add(rows, loc::QFString::Menu::Stats::Time::Low(), Stats::dailyShortestTime(d), Format::duration);
+    add(rows, loc::QFString::Menu::Stats::Time::Avg(), Stats::dailyAverageTime(d), Format::duration);
+    add(rows, loc::QFString::Menu::Stats::Time::High(), Stats::dailyLongestTime(d), Format::duration);
     return rows;
 }
 

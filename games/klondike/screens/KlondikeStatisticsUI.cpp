@@ -1,5 +1,7 @@
 #include "games/klondike/screens/KlondikeStatisticsUI.hpp"
 
+#include "games/klondike/screens/KlondikeAssets.hpp"
+
 #include "games/klondike/screens/KlondikeStatisticsRows.hpp"
 
 #include "host/async/RunOnWorker.hpp"
@@ -30,15 +32,16 @@ ui::StatsBuilder onWorker(std::function<Rows()> rows) {
     };
 }
 
-View titled(const char* title, View content) {
+View titled(const platform::QFString& title, View content) {
     return VStack(HorizontalAlignment::center, 20,
-                  {ui::textStyle(ui::QFText(platform::QFString::localized(title)), ui::TextStyle::title),
+                  {ui::textStyle(ui::QFText(title), ui::TextStyle::title),
                    ui::textStyle(ui::QFText(loc::QFString::Menu::StatsText()), ui::TextStyle::statsTitle),
                    VStack(HorizontalAlignment::center, 0, {std::move(content)})});
 }
 
-View customFoldout(const char* title, KlondikeGameMode gameMode, const platform::AppDatabase& database) {
-    return ui::StatsFoldout(platform::QFString::localized(title), [gameMode, database] {
+View customFoldout(const platform::QFString& title, KlondikeGameMode gameMode,
+                   const platform::AppDatabase& database) {
+    return ui::StatsFoldout(title, [gameMode, database] {
         return ui::BaseStatsView(onWorker([gameMode, database] {
                                      return KlondikeStatisticsRows::customHeader(gameMode, database);
                                  }),
@@ -51,16 +54,17 @@ View customFoldout(const char* title, KlondikeGameMode gameMode, const platform:
 } // namespace
 
 View KlondikeCustomStatisticsView(platform::AppDatabase appDatabase) {
-    return titled("Menu.Klondike.CustomTitle",
+    return titled(loc::QFString::Menu::Klondike::CustomTitle(),
                   VStack(HorizontalAlignment::center, 0,
-                         {customFoldout("Menu.Klondike.DrawOne", KlondikeGameMode::oneCardDraw, appDatabase),
-                          customFoldout("Menu.Klondike.DrawThree", KlondikeGameMode::threeCardDraw,
-                                        appDatabase)}))
+                         {customFoldout(loc::QFString::Menu::Klondike::DrawOne(),
+                                        KlondikeGameMode::oneCardDraw, appDatabase),
+                          customFoldout(loc::QFString::Menu::Klondike::DrawThree(),
+                                        KlondikeGameMode::threeCardDraw, appDatabase)}))
         .accessibilityIdentifier("klondike.statistics.custom");
 }
 
 View KlondikeDailyStatisticsView(platform::AppDatabase appDatabase) {
-    return titled("Klondike.Daily.Title",
+    return titled(loc::QFString::Klondike::Daily::Title(),
                   ui::BaseStatsView(
                       onWorker([appDatabase] { return KlondikeStatisticsRows::dailyHeader(appDatabase); }),
                       onWorker([appDatabase] { return KlondikeStatisticsRows::dailyBody(appDatabase); })))
@@ -82,13 +86,8 @@ View KlondikeStatisticsUI(KlondikeStatisticsPath path, std::shared_ptr<KlondikeP
 }
 
 View KlondikeIcon() {
-    View face = VStack(
-        HorizontalAlignment::center, 0,
-        {Text("A").font(host::Font::system(14, host::FontWeight::bold)).foregroundColor(host::Rgba::black()),
-         Text("\u2660").font(host::Font::system(16)).foregroundColor(host::Rgba::black())});
-    return ZStack({RoundedRectangle(5).fill(host::Rgba::white()).frame(32, 44), std::move(face)})
-        .frame(50, 50)
-        .accessibilityIdentifier("klondike.icon");
+    return KlondikeAssets::icon.image().resizable().scaledToFit().frame(50, 50).accessibilityIdentifier(
+        "klondike.icon");
 }
 
 } // namespace klondike

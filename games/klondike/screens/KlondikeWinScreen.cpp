@@ -1,5 +1,6 @@
 #include "games/klondike/screens/KlondikeWinScreen.hpp"
 
+#include "games/klondike/screens/KlondikeAssets.hpp"
 #include "games/klondike/screens/KlondikeStatisticsUI.hpp"
 
 #include "host/gameservice/GameService.hpp"
@@ -34,7 +35,7 @@ using platform::QFString;
 
 View header() {
     return ui::WinScreenHeader(loc::QFString::Result::WinSoloTitleText().description(),
-                               [] { return KlondikeIcon(); })
+                               [] { return View(KlondikeAssets::icon.image().resizable()); })
         .padding(-15);
 }
 
@@ -50,15 +51,16 @@ View customForm(const KlondikeWinScreenData& data, const std::shared_ptr<Klondik
                 const std::shared_ptr<Dependencies>& dependencies) {
     auto send = dependencies->sendEvent;
     const KlondikeGameConfiguration configuration = dependencies->gameConfiguration;
-    View newDeck = ui::winScreenButton(
-        "Klondike.NewDeck", ui::EmberwickButtonStyle::Style::secondary, ui::UIAssets::RoundButtons::newGame,
-        platform::thenLeavingPage(
-            [send, configuration] {
-                send(Event{Event::dismissMenu{}});
-                send(Event{Event::restart{newDeckOfTheSameKind(configuration)}});
-            },
-            navigation),
-        "klondike.win.newdeck");
+    View newDeck =
+        ui::winScreenButton(loc::QFString::Klondike::NewDeck(), ui::EmberwickButtonStyle::Style::secondary,
+                            ui::UIAssets::RoundButtons::newGame,
+                            platform::thenLeavingPage(
+                                [send, configuration] {
+                                    send(Event{Event::dismissMenu{}});
+                                    send(Event{Event::restart{newDeckOfTheSameKind(configuration)}});
+                                },
+                                navigation),
+                            "klondike.win.newdeck");
     View divider = RoundedRectangle(5, true)
                        .fill(host::Rgba::hex(0x8E8E93))
                        .frame(std::nullopt, 1)

@@ -52,6 +52,8 @@ struct Klondike : platform::DefaultGameType<Klondike> {
     using ConfigUIType = KlondikeConfigUI;
     using SaveSlot = KlondikeGameSaveSlot;
     using GameStatisticsType = KlondikeDatabaseStatistics;
+    // No bots: seat data that names a bot's difficulty does not decode.
+    using AiConfigurationType = platform::NoAiConfiguration;
 
     static constexpr platform::SessionType sessionType = platform::SessionType::klondike;
 

@@ -43,7 +43,10 @@ bool contains(const Grab& grab, const cards::RankAndSuit& card) {
 } // namespace
 
 KlondikeGame::KlondikeGame(Dependencies dependencies)
-    : deps_(std::move(dependencies)), referee_(1, deps_.configuration.gameMode) {}
+    : deps_(std::move(dependencies)),
+      rulesMarshall_(std::make_shared<KlondikeRulesMarshall>(deps_.configuration.gameMode)),
+      possibleMovesCalculator_(rulesMarshall_, deps_.configuration),
+      referee_(1, deps_.configuration.gameMode) {}
 
 std::shared_ptr<KlondikeGame> KlondikeGame::create(Dependencies dependencies) {
     std::shared_ptr<KlondikeGame> game(new KlondikeGame(std::move(dependencies)));
@@ -55,36 +58,57 @@ std::shared_ptr<KlondikeGame> KlondikeGame::create(Dependencies dependencies) {
 // MARK: - Starting
 
 void KlondikeGame::start(const KlondikeCreateSessionMessageData& data) {
-    if (std::holds_alternative<KlondikeCreateSessionMessageData::restart>(data.value)) {
-        log("restart session message");
-    }
     std::visit(platform::overloaded{
                    [this](const KlondikeCreateSessionMessageData::runningGame& running) {
                        startFromRunningGame(running.matchID, running.state);
                    },
-                   // A fresh or a restarted deal.
-                   [this](const auto& fresh) { deal(fresh.matchID, fresh.seed); },
+                   [this](const KlondikeCreateSessionMessageData::newGame& fresh) {
+                       startNewGame(fresh.matchID, fresh.seed);
+                   },
+                   // A controller that has no match yet takes a restart as a new match.
+                   [this](const KlondikeCreateSessionMessageData::restart& again) {
+                       if (hasMatch_) {
+                           restart(again.matchID, again.seed);
+                       } else {
+                           startNewGame(again.matchID, again.seed);
+                       }
+                   },
                },
                data.value);
 }
 
-void KlondikeGame::deal(const host::UUID& matchID, std::int64_t seed) {
+bool KlondikeGame::beginSeed(const host::UUID& matchID, std::int64_t seed) {
     if (!platform::isAcceptableSeed(seed)) {
         log("[KLONDIKE] - refused a deal with an unusable seed");
         if (hasMatch_) {
-            return;
+            return false;
         }
         seed = 1;
     }
     log("[KLONDIKE] - deal a fresh table from seed " + std::to_string(seed));
     begin(matchID, KlondikeMatchReferee(seed, deps_.configuration.gameMode));
-    playDeal();
-    save();
+    // The deck lies shuffled in the stock until the deal moves it.
+    deps_.table->showCards(KlondikeDeal::shuffledStock(referee_.seed()));
+    return true;
+}
+
+void KlondikeGame::startNewGame(const host::UUID& matchID, std::int64_t seed) {
+    if (beginSeed(matchID, seed)) {
+        state_.value.emplace<KlondikeGameState::start>();
+    }
+}
+
+void KlondikeGame::restart(const host::UUID& matchID, std::int64_t seed) {
+    log("restart session message");
+    // The saved game is left as it is: the fresh deal is saved with its first move.
+    if (beginSeed(matchID, seed)) {
+        // Dealt now: a deal still waiting for its frame is this one.
+        state_.value.emplace<KlondikeGameState::running>();
+        playDeal();
+    }
 }
 
 void KlondikeGame::playDeal() {
-    // The deck lies shuffled in the stock, then the deal plays; the table listens after it.
-    deps_.table->showCards(KlondikeDeal::shuffledStock(referee_.seed()));
     show({{KlondikeTableStep::Kind::dealt, referee_.cards()}});
     afterAnimations([](KlondikeGame& game) {
         game.listening_ = true;
@@ -115,18 +139,20 @@ void KlondikeGame::startFromRunningGame(const host::UUID& matchID, const Klondik
     if (!table) {
         log("[KLONDIKE] - refused a running game: " + refusal);
         if (!hasMatch_) {
-            deal(matchID, static_cast<std::int64_t>(std::random_device{}() & 0x7fffffff));
+            startNewGame(matchID, static_cast<std::int64_t>(std::random_device{}() & 0x7fffffff));
         }
         return;
     }
     log("updating state from network");
     begin(matchID, std::move(*table));
     if (isUntouchedOneCardDeal()) {
-        // Nothing was played yet: the deal is shown again.
-        playDeal();
-        save();
+        // Nothing was played yet: the cards go back into the stock and the next frame deals
+        // them again.
+        deps_.table->showCards(KlondikeDeal::shuffledStock(referee_.seed()));
+        state_.value.emplace<KlondikeGameState::start>();
         return;
     }
+    state_.value.emplace<KlondikeGameState::running>();
     deps_.table->showCards(referee_.cards());
     finishOrListen();
 }
@@ -165,7 +191,6 @@ void KlondikeGame::finishOrListen() {
     listening_ = true;
     deps_.table->setInteractive(true);
     updateRemoteDrags();
-    save();
 }
 
 void KlondikeGame::begin(const host::UUID& matchID, KlondikeMatchReferee referee) {
@@ -230,7 +255,18 @@ std::string KlondikeGame::refusalLine(const KlondikeStateUpdateMessageData& upda
 }
 
 void KlondikeGame::perform(const Update& update) {
+    if (std::holds_alternative<Update::drop>(update.value) ||
+        std::holds_alternative<Update::move>(update.value) ||
+        std::holds_alternative<Update::drawNewCardFromStock>(update.value)) {
+        // A search begun on the table before this change would answer for a table gone.
+        possibleMovesCalculator_.cancelCurrentTask();
+    }
     if (auto refusal = refusalOf(update)) {
+        // An undo with nothing to take back (a won table, an empty history) changes nothing
+        // and says nothing.
+        if (std::holds_alternative<Update::undo>(update.value)) {
+            return;
+        }
         // The headless matches count refusals by this opening.
         log("[KLONDIKE] - refused an executed update: " + refusalLine(update, *refusal));
         return;
@@ -481,13 +517,18 @@ void KlondikeGame::requestUndo() {
 
 void KlondikeGame::tick(double deltaTime) {
     elapsed_ += deltaTime;
-    if (auto* rigged = std::get_if<KlondikeGameState::startRigged>(&state_.value)) {
+    const bool dealsNow = std::holds_alternative<KlondikeGameState::start>(state_.value) && hasMatch_;
+    if (dealsNow) {
+        state_.value.emplace<KlondikeGameState::running>();
+        playDeal();
+    } else if (auto* rigged = std::get_if<KlondikeGameState::startRigged>(&state_.value)) {
         const auto entries = std::move(rigged->with);
         state_.value.emplace<KlondikeGameState::running>();
         layOutRig(entries);
     }
     animator_.update(elapsed_);
-    if (isPlaying() && listening_) {
+    // The frame that deals counts no play time.
+    if (isPlaying() && listening_ && !dealsNow) {
         // A still table is due for nothing and starts again from the step that wakes it: the
         // time it slept is read from the loop's clock, so that the player's thinking counts.
         const auto now = loopTime();
@@ -510,7 +551,8 @@ void KlondikeGame::tick(double deltaTime) {
 }
 
 host::FrameDue KlondikeGame::secondsUntilDue() const {
-    if (std::holds_alternative<KlondikeGameState::startRigged>(state_.value))
+    const bool dealDue = std::holds_alternative<KlondikeGameState::start>(state_.value) && hasMatch_;
+    if (dealDue || std::holds_alternative<KlondikeGameState::startRigged>(state_.value))
         return 0.0;
     double due = animator_.isIdle() ? host::notDue : 0.0;
     if (isPlaying() && listening_ && deps_.table->showsPlayTime()) {
@@ -554,16 +596,18 @@ void KlondikeGame::finishMatch(bool resumed) {
                 co_await ledger->submitScore(points);
             });
         }
-        if (deps_.gameSaveService) {
-            deps_.gameSaveService->finish();
+        // The won table is saved, reported, kept in the bests, and then ends its save.
+        save();
+        if (deps_.trackMatchEnd) {
+            deps_.trackMatchEnd(platform::Analytics::Result::win);
         }
         if (deps_.personalBest) {
             deps_.personalBest->updatePersonalBest(referee_.statistics(), points,
                                                    deps_.configuration.scoring);
             deps_.personalBest->recordCompletedDailyChallenge(deps_.configuration);
         }
-        if (deps_.trackMatchEnd) {
-            deps_.trackMatchEnd(platform::Analytics::Result::win);
+        if (deps_.gameSaveService) {
+            deps_.gameSaveService->finish();
         }
     }
     const KlondikeStatistics statistics = referee_.statistics();

@@ -8,6 +8,7 @@
 #include "games/klondike/session/Klondike.hpp"
 #include "games/klondike/session/KlondikeNetworkSender.hpp"
 #include "games/klondike/session/KlondikePages.hpp"
+#include "games/klondike/session/KlondikePossibleMovesCalculator.hpp"
 #include "games/klondike/session/KlondikeTable.hpp"
 
 #include "platform/analytics/AchievementManager.hpp"
@@ -29,11 +30,12 @@ namespace klondike {
 // which has checked it with `refusalOf` first. Every device applies the same executions in the
 // same order, so their tables agree.
 //
-// Every start takes one road: a new match and a restart deal a fresh table from their seed (the
-// deal plays, then the table listens), a running match (a joining device, a saved game) is
-// checked and laid out at once (only a one-card deal nothing was played on is dealt again, with
-// its animation). A resumed match that is already won shows its result and is not
-// reported a second time. Main loop only.
+// Every start takes one road: a new match lays its seed's deck out shuffled in the stock and the
+// next frame deals it (the deal plays, then the table listens); a restart of a running match
+// deals its seed at once, saving nothing until the first move; a running match (a joining
+// device, a saved game) is checked and laid out at once (only a one-card deal nothing was played
+// on is dealt again, with its animation). A resumed match that is already won shows its result
+// and is not reported a second time. Main loop only.
 class KlondikeGame final : public KlondikeCardListener, public std::enable_shared_from_this<KlondikeGame> {
 public:
     struct Dependencies {
@@ -103,6 +105,10 @@ public:
     void grabReleased(const std::vector<cards::RankAndSuit>& grab, std::optional<KlondikePile> pile) override;
 
     const KlondikeMatchReferee& referee() const { return referee_; }
+    // The hint search's store; every executed draw, drop and move cancels its task first.
+    KlondikePossibleMovesCalculator& possibleMovesCalculator() { return possibleMovesCalculator_; }
+    // What the next frame does: deal (`start`), lay out a rig, or play on (`running`).
+    const KlondikeGameState& state() const { return state_; }
     const host::UUID& matchID() const { return matchID_; }
     // Whether no animation or end of an action is waiting.
     bool isIdle() const { return animator_.isIdle(); }
@@ -115,7 +121,13 @@ public:
 private:
     explicit KlondikeGame(Dependencies dependencies);
 
-    void deal(const host::UUID& matchID, std::int64_t seed);
+    // A new match: the seed's deck lies shuffled in the stock, and the next frame deals it.
+    void startNewGame(const host::UUID& matchID, std::int64_t seed);
+    // A running match starts over on the seed: nothing of it is kept, and the deal plays now.
+    void restart(const host::UUID& matchID, std::int64_t seed);
+    // The match of a seed, its cards in the stock; false (logged) for a seed no deal can use
+    // while a match runs, which goes on.
+    bool beginSeed(const host::UUID& matchID, std::int64_t seed);
     void startFromRunningGame(const host::UUID& matchID, const KlondikeGameStateData& state);
     // Lays the match's seed out in the stock and plays its deal; the table listens after it.
     void playDeal();
@@ -139,8 +151,11 @@ private:
     void save();
 
     Dependencies deps_;
-    // Running, or a rig waiting for the next frame (a new match or a restart deals at once).
-    KlondikeGameState state_{KlondikeGameState::running{}};
+    // The draw mode's rules, shared with the hint search's store.
+    std::shared_ptr<KlondikeRulesMarshall> rulesMarshall_;
+    KlondikePossibleMovesCalculator possibleMovesCalculator_;
+    // A deal or a rig waiting for the next frame, or running.
+    KlondikeGameState state_{KlondikeGameState::start{}};
     KlondikeMatchReferee referee_;
     host::UUID matchID_;
     platform::MetaAnimator animator_;

@@ -93,11 +93,13 @@ void KlondikeTablePresentation::build(const KlondikeAssetManifest& assets) {
         }
     }
 
-    if (assets.cancelSpot.entity) {
-        cancelSpot_ = assets.cancelSpot.entity->clone(true);
-        cancelSpot_->setName("Klondike Cancel Spot");
-        cancelSpot_->setEnabled(false);
-        tableRoot_->addChild(cancelSpot_);
+    for (const KlondikePile pile : KlondikePiles::allPiles) {
+        cards::PileCancelSpot& spot = cancelSpots_.emplace_back(
+            description(pile), assets.cancelSpot.entity ? assets.cancelSpot.entity->clone(true) : nullptr);
+        spot.entity()->setName("Klondike Cancel Spot " + description(pile));
+        spot.entity()->setPosition(placeholders_.position(pile));
+        spot.setVisible(false);
+        tableRoot_->addChild(spot.entity());
     }
 
     for (const auto& card : cards::CardSet::makeDeck([](cards::Suit suit, cards::Rank rank, std::int64_t) {
@@ -304,6 +306,16 @@ void KlondikeTablePresentation::showPickedUp(const std::vector<cards::RankAndSui
     returnStrayed(cancelled, animator);
 }
 
+const cards::PileCancelSpot& KlondikeTablePresentation::cancelSpot(KlondikePile pile) const {
+    const auto& piles = KlondikePiles::allPiles;
+    return cancelSpots_.at(
+        static_cast<std::size_t>(std::find(piles.begin(), piles.end(), pile) - piles.begin()));
+}
+
+cards::PileCancelSpot& KlondikeTablePresentation::cancelSpotOf(KlondikePile pile) {
+    return const_cast<cards::PileCancelSpot&>(std::as_const(*this).cancelSpot(pile));
+}
+
 void KlondikeTablePresentation::followRemoteDrags(const std::vector<cards::RankAndSuit>& cards) {
     if (relay_) {
         relay_->follow(cards);
@@ -312,19 +324,21 @@ void KlondikeTablePresentation::followRemoteDrags(const std::vector<cards::RankA
 
 void KlondikeTablePresentation::carry(const std::vector<cards::RankAndSuit>& grab, bool carried) {
     const auto first = grab.empty() ? std::nullopt : cards::firstCardForRankAndSuit(shown_, grab.front());
-    if (cancelSpot_) {
-        // The slot the grab was lifted from: letting it go there puts it back.
-        cancelSpot_->setEnabled(carried && first.has_value());
-        if (carried && first) {
-            const auto index = static_cast<std::size_t>(
-                std::count_if(shown_.begin(), shown_.end(), [&](const KlondikeCodableCard& card) {
-                    return card.pile == first->pile && card.sortOrder < first->sortOrder;
-                }));
-            glm::vec3 position = placeholders_.cardPosition(first->pile, index, shown_);
-            position.y += 0.0003f;
-            cancelSpot_->setPosition(position);
-            cancelSpot_->setOrientation(placeholders_.cardOrientation(first->pile, index));
-        }
+    // The slot the grab was lifted from: letting it go there puts it back.
+    for (cards::PileCancelSpot& spot : cancelSpots_) {
+        spot.setVisible(false);
+    }
+    if (carried && first) {
+        const auto index = static_cast<std::size_t>(
+            std::count_if(shown_.begin(), shown_.end(), [&](const KlondikeCodableCard& card) {
+                return card.pile == first->pile && card.sortOrder < first->sortOrder;
+            }));
+        glm::vec3 position = placeholders_.cardPosition(first->pile, index, shown_);
+        position.y += 0.0003f;
+        cards::PileCancelSpot& spot = cancelSpotOf(first->pile);
+        spot.entity()->setPosition(position);
+        spot.entity()->setOrientation(placeholders_.cardOrientation(first->pile, index));
+        spot.setVisible(true);
     }
     if (carried) {
         carried_ = grab;

@@ -4,6 +4,7 @@
 #include "games/cards/visuals/CardPickupRelay.hpp"
 #include "games/cards/visuals/DealtCards.hpp"
 #include "games/cards/visuals/CardTableLabel.hpp"
+#include "games/cards/visuals/PileCancelSpot.hpp"
 #include "games/cards/visuals/PileDropSpot.hpp"
 #include "games/klondike/assets/KlondikeAssetManifest.hpp"
 #include "games/klondike/session/KlondikeTable.hpp"
@@ -111,9 +112,10 @@ public:
     bool isHeldElsewhere(const cards::RankAndSuit& card) const {
         return relay_ && relay_->isHeldElsewhere(card);
     }
-    // The marker on the slot a carried grab came from (letting it go there puts it back); null
-    // without the manifest's model.
-    const std::shared_ptr<host::Entity>& cancelSpot() const { return cancelSpot_; }
+    // The pile's cancel spot: while this device's player carries cards from the pile, it marks
+    // the slot they came from (letting them go there puts them back). One per pile, hidden
+    // otherwise.
+    const cards::PileCancelSpot& cancelSpot(KlondikePile pile) const;
 
 private:
     friend class KlondikeTableInput;
@@ -169,7 +171,9 @@ private:
     // hover that holds it).
     std::vector<std::shared_ptr<host::Entity>> pointedPlaces_;
     std::vector<std::shared_ptr<host::Entity>> pointedCards_;
-    std::shared_ptr<host::Entity> cancelSpot_;
+    // In the order of KlondikePiles::allPiles.
+    std::vector<cards::PileCancelSpot> cancelSpots_;
+    cards::PileCancelSpot& cancelSpotOf(KlondikePile pile);
     std::unique_ptr<KlondikeScorePlate> scorePlate_;
     // The won table's line (without an in-game interface to show the win page), hidden until then.
     std::unique_ptr<cards::CardTableLabel> resultPlate_;

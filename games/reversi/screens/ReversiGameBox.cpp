@@ -7,7 +7,7 @@ namespace reversi {
 
 host::ui::View ReversiGameBox() {
     namespace Games = loc::QFString::Games;
-    return ui::GameBox(Games::ReversiTitle(), Games::reversiSubtitle(), ReversiAssets::menu, 40,
+    return ui::GameBox(Games::ReversiTitle(), Games::reversiSubtitle(), ReversiAssets::menu,
                        ui::GameBoxSize::half);
 }
 

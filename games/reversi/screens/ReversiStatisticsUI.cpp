@@ -1,6 +1,7 @@
 #include "games/reversi/screens/ReversiStatisticsUI.hpp"
 
 #include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "uicomponents/menus/StatisticsPanel.hpp"
 
 namespace reversi {
@@ -9,14 +10,17 @@ using namespace host::ui;
 using platform::AppDatabase;
 using ui::StatisticsRows::appendCount;
 using Stats = ReversiDatabaseStatistics;
+namespace Keys = loc::QFString::Reversi::Statistics;
 
 const ui::TwoSeatStatisticsRows<Stats>& reversiStatisticsRows() {
     static const ui::TwoSeatStatisticsRows<Stats> rows{
-        "Reversi",
+        {Keys::Total::MatchesPlayed(), Keys::Total::MatchesWon(), Keys::Total::MatchesDraw(),
+         Keys::Total::WinPercentage(), Keys::Difficulty::MatchesPlayed(), Keys::Difficulty::MatchesWon(),
+         Keys::Difficulty::MatchesDraw(), Keys::Difficulty::WinPercentage()},
         [](const AppDatabase& database) {
             ui::StatisticsRows::Rows own;
-            appendCount(own, "Reversi.Statistics.Average.Score", Stats::averageScorePerMatch(database));
-            appendCount(own, "Reversi.Statistics.Average.Flips", Stats::averageFlipsPerMatch(database));
+            appendCount(own, Keys::Average::Score(), Stats::averageScorePerMatch(database));
+            appendCount(own, Keys::Average::Flips(), Stats::averageFlipsPerMatch(database));
             return own;
         },
         // The percentages stand as plain numbers: "33".
@@ -26,7 +30,8 @@ const ui::TwoSeatStatisticsRows<Stats>& reversiStatisticsRows() {
 
 View ReversiStatisticsUI(std::shared_ptr<ReversiPageStack> navigation, AppDatabase appDatabase) {
     return ui::DifficultyStatisticsPage(
-        ReversiIcon(), reversiStatisticsRows().content("Games.ReversiTitle", std::move(appDatabase)),
+        ReversiIcon(),
+        reversiStatisticsRows().content(loc::QFString::Games::ReversiTitle(), std::move(appDatabase)),
         ui::poppingPage(navigation), "reversi.statistics");
 }
 

@@ -253,10 +253,12 @@ void ReversiGameInstance::enablePossibleMoves() {
 }
 
 void ReversiGameInstance::updateHintMessage(bool opponentPassed) {
-    const char* key = "Turn.TheirTurn";
-    if (deps_.playerSlots.isLocalPlayerSlot(referee_.seatToMove()))
-        key = opponentPassed ? "Reversi.PassTurn.OpponentPassed" : "Turn.YourTurn";
-    deps_.table->setHintMessage(platform::QFString::localized(key));
+    namespace Keys = loc::QFString;
+    if (!deps_.playerSlots.isLocalPlayerSlot(referee_.seatToMove()))
+        deps_.table->setHintMessage(Keys::Turn::TheirTurn());
+    else
+        deps_.table->setHintMessage(opponentPassed ? Keys::Reversi::PassTurn::OpponentPassed()
+                                                   : Keys::Turn::YourTurn());
 }
 
 void ReversiGameInstance::handTurn(int from, int to) {

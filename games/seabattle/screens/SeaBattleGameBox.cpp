@@ -9,7 +9,7 @@ namespace seabattle {
 
 host::ui::View SeaBattleGameBox() {
     namespace Games = loc::QFString::Games;
-    return ui::GameBox(Games::SeaBattleTitle(), Games::SeaBattleSubtitle(), SeaBattleAssets::menu, 40,
+    return ui::GameBox(Games::SeaBattleTitle(), Games::SeaBattleSubtitle(), SeaBattleAssets::menu,
                        ui::GameBoxSize::half);
 }
 

@@ -25,15 +25,14 @@ namespace {
 
 // A figure's row, when its query answered: whole numbers with at most two fraction digits,
 // percentages rounded to a whole number.
-void appendCount(Rows& rows, const char* key, std::optional<std::int64_t> value) {
+void appendCount(Rows& rows, const QFString& name, std::optional<std::int64_t> value) {
     if (value)
-        rows.emplace_back(QFString::localized(key),
-                          QFString::initNumber(*value, platform::QFNumberStyle::decimal, 2));
+        rows.emplace_back(name, QFString::initNumber(*value, platform::QFNumberStyle::decimal, 2));
 }
 
-void appendPercentage(Rows& rows, const char* key, std::optional<float> value) {
+void appendPercentage(Rows& rows, const QFString& name, std::optional<float> value) {
     if (value)
-        rows.emplace_back(QFString::localized(key), ui::percentFigure(static_cast<double>(*value) / 100.0));
+        rows.emplace_back(name, ui::percentFigure(static_cast<double>(*value) / 100.0));
 }
 
 std::optional<std::int64_t> matchesPlayedAgainst(const AppDatabase& database,
@@ -45,9 +44,9 @@ std::optional<std::int64_t> matchesPlayedAgainst(const AppDatabase& database,
     return Statistics::hardMatchesPlayed(database);
 }
 
-View difficultyFoldout(const char* titleKey, const AppDatabase& database,
+View difficultyFoldout(const QFString& title, const AppDatabase& database,
                        EmberwickAIConfiguration difficulty) {
-    return ui::StatsFoldout(QFString::localized(titleKey), [database, difficulty] {
+    return ui::StatsFoldout(title, [database, difficulty] {
         return ui::BaseStatsView(
             [database, difficulty] {
                 return SeaBattleStatisticsUI::difficultyHeaderRows(database, difficulty);
@@ -60,24 +59,26 @@ View difficultyFoldout(const char* titleKey, const AppDatabase& database,
 
 host::Task<Rows> SeaBattleStatisticsUI::totalHeaderRows(AppDatabase database) {
     Rows rows;
-    appendCount(rows, "SeaBattle.Statistics.Total.MatchesPlayed", Statistics::matchesPlayed(database));
+    appendCount(rows, loc::QFString::SeaBattle::Statistics::Total::MatchesPlayed(),
+                Statistics::matchesPlayed(database));
     co_return rows;
 }
 
 host::Task<Rows> SeaBattleStatisticsUI::totalRows(AppDatabase database) {
     Rows rows;
-    appendCount(rows, "SeaBattle.Statistics.Total.MatchesWon", Statistics::matchesWonTotal(database));
-    appendPercentage(rows, "SeaBattle.Statistics.Total.WinPercentage",
+    appendCount(rows, loc::QFString::SeaBattle::Statistics::Total::MatchesWon(),
+                Statistics::matchesWonTotal(database));
+    appendPercentage(rows, loc::QFString::SeaBattle::Statistics::Total::WinPercentage(),
                      Statistics::matchesWinPercentage(database));
-    appendPercentage(rows, "SeaBattle.Statistics.Total.MisslesHitPercentage",
+    appendPercentage(rows, loc::QFString::SeaBattle::Statistics::Total::MisslesHitPercentage(),
                      Statistics::missilesHitPercentage(database));
-    appendCount(rows, "SeaBattle.Statistics.Average.MissilesFired",
+    appendCount(rows, loc::QFString::SeaBattle::Statistics::Average::MissilesFired(),
                 Statistics::averageMisslesFiredPerMatch(database));
-    appendCount(rows, "SeaBattle.Statistics.Average.MissilesHit",
+    appendCount(rows, loc::QFString::SeaBattle::Statistics::Average::MissilesHit(),
                 Statistics::averageMissilesHitPerMatch(database));
-    appendCount(rows, "SeaBattle.Statistics.Average.MissilesMissed",
+    appendCount(rows, loc::QFString::SeaBattle::Statistics::Average::MissilesMissed(),
                 Statistics::averageMissilesMissedPerMatch(database));
-    appendCount(rows, "SeaBattle.Statistics.Average.ShipsSunk",
+    appendCount(rows, loc::QFString::SeaBattle::Statistics::Average::ShipsSunk(),
                 Statistics::averageSunkenShipsPerMatch(database));
     co_return rows;
 }
@@ -85,7 +86,7 @@ host::Task<Rows> SeaBattleStatisticsUI::totalRows(AppDatabase database) {
 host::Task<Rows> SeaBattleStatisticsUI::difficultyHeaderRows(AppDatabase database,
                                                              EmberwickAIConfiguration difficulty) {
     Rows rows;
-    appendCount(rows, "SeaBattle.Statistics.Difficulty.MatchesPlayed",
+    appendCount(rows, loc::QFString::SeaBattle::Statistics::Difficulty::MatchesPlayed(),
                 matchesPlayedAgainst(database, difficulty));
     co_return rows;
 }
@@ -93,9 +94,9 @@ host::Task<Rows> SeaBattleStatisticsUI::difficultyHeaderRows(AppDatabase databas
 host::Task<Rows> SeaBattleStatisticsUI::difficultyRows(AppDatabase database,
                                                        EmberwickAIConfiguration difficulty) {
     Rows rows;
-    appendCount(rows, "SeaBattle.Statistics.Difficulty.MatchesWon",
+    appendCount(rows, loc::QFString::SeaBattle::Statistics::Difficulty::MatchesWon(),
                 Statistics::matchesWonOnDiffculty(database, difficulty));
-    appendPercentage(rows, "SeaBattle.Statistics.Difficulty.WinPercentage",
+    appendPercentage(rows, loc::QFString::SeaBattle::Statistics::Difficulty::WinPercentage(),
                      Statistics::matchesWinPercentageByDifficulty(database, difficulty));
     co_return rows;
 }
@@ -108,9 +109,12 @@ View SeaBattleStatisticsUI::body() const {
                 ui::UnrecordedResultNotice(database),
                 ui::BaseStatsView([database] { return totalHeaderRows(database); },
                                   [database] { return totalRows(database); }),
-                difficultyFoldout("Game.Difficulty.Easy", database, EmberwickAIConfiguration::easy()),
-                difficultyFoldout("Game.Difficulty.Medium", database, EmberwickAIConfiguration::medium()),
-                difficultyFoldout("Game.Difficulty.Hard", database, EmberwickAIConfiguration::hard())});
+                difficultyFoldout(loc::QFString::Game::Difficulty::Easy(), database,
+                                  EmberwickAIConfiguration::easy()),
+                difficultyFoldout(loc::QFString::Game::Difficulty::Medium(), database,
+                                  EmberwickAIConfiguration::medium()),
+                difficultyFoldout(loc::QFString::Game::Difficulty::Hard(), database,
+                                  EmberwickAIConfiguration::hard())});
     FrameBounds bounds;
     bounds.maxHeight = 850;
     View panel = ui::BottomPanel(SeaBattleIcon(), ScrollView(content, Axis::vertical, true),

@@ -83,6 +83,8 @@ public:
     virtual void setFollowsRemoteDrags(bool follows) { (void)follows; }
     // The attacked grid takes presses (each cell as the listener allows).
     virtual void setAttackEnabled(bool enabled) = 0;
+    // The cell's key on the attacked grid shows that it was pressed, as a press by hand leaves it.
+    virtual void showAttackPressed(const GridPosition& cell) { (void)cell; }
     // A missile from the attacker's silo to the cell of the target's board, and its impact;
     // queued on the animator, so the instance can queue the landing after it.
     virtual void launchMissile(std::int64_t attacker, std::int64_t target, const GridPosition& cell,

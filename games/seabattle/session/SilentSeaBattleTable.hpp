@@ -33,6 +33,7 @@ public:
         shuffleEnabled = canShuffle;
     }
     void setAttackEnabled(bool enabled) override { attackEnabled = enabled; }
+    void showAttackPressed(const GridPosition& cell) override { pressedCells.push_back(cell); }
     void lowerFleets(double) override { ++fleetsLowered; }
     void setAttackingSeat(std::optional<std::int64_t> seat) override { openSilo = seat; }
     void launchMissile(std::int64_t, std::int64_t, const GridPosition&, SeaBattleShotOutcome outcome,
@@ -57,6 +58,8 @@ public:
     bool controlsVisible = false, confirmEnabled = false, shuffleEnabled = false, attackEnabled = false;
     std::vector<SeaBattleShotOutcome> outcomes;
     std::vector<SeaBattleGameState> framings;
+    // The cells whose keys were shown pressed without a touch.
+    std::vector<GridPosition> pressedCells;
     std::string hint;
     bool hintHasHeader = false;
     bool hintShown = false, tornDown = false, spectating = false;

@@ -1,5 +1,6 @@
 #include "games/seabattle/visuals/SeaBattleCameraFraming.hpp"
 
+#include "games/seabattle/rules/SeaBattleLimits.hpp"
 #include "games/seabattle/rules/SeaBattleShipType.hpp"
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 
@@ -42,12 +43,12 @@ void addBox(std::vector<glm::vec3>& points, const glm::vec3& centre, float x, fl
 constexpr float buttonHalf = 0.03f;
 constexpr float hintShownScale = 1.3f * 1.4f;
 constexpr float hintHalfWidth = 0.185f / 2 * hintShownScale, hintHalfDepth = 0.065f / 2 * hintShownScale;
+// A seat's face, as its avatar shows it.
+constexpr float faceRadius = 0.036f;
 // The framing keeps no margin next to the button bar, only the bar's own width, and in a landscape
 // window the fleet's docks are the right-most thing framed while placing: this much table beyond
 // them keeps the ships from touching the bar.
 constexpr float roomBesideTheFleet = 0.05f;
-// A seat's face, as its avatar shows it.
-constexpr float faceRadius = 0.036f;
 
 PointOfInterest framing(std::vector<glm::vec3> points, const glm::vec3& direction, const glm::vec3& focus) {
     return PointOfInterest(std::move(points), PointOfInterest::Priority::game, direction, 0.0f,
@@ -117,6 +118,29 @@ PointOfInterest fighting(const SeaBattleFramedPlaces& places) {
 }
 
 } // namespace
+
+host::BoundingBox radarFaceLayout() {
+    host::BoundingBox bounds;
+    for (const glm::vec3& corner : radarCorners())
+        bounds.add(corner);
+    return bounds;
+}
+
+host::BoundingBox radarCellLayout(const GridPosition& cell) {
+    host::BoundingBox bounds;
+    const float half = geometry::cellSize / 2;
+    for (const float dx : {-half, half})
+        for (const float dz : {-half, half})
+            bounds.add(geometry::radarCentre() +
+                       geometry::radarOrientation() *
+                           (geometry::radarCellCentre(cell) + glm::vec3(dx, 0.0f, dz)));
+    return bounds;
+}
+
+std::array<GridPosition, 4> radarCornerCells() {
+    return {GridPosition{0, 0}, GridPosition{boardWidth - 1, 0}, GridPosition{0, boardHeight - 1},
+            GridPosition{boardWidth - 1, boardHeight - 1}};
+}
 
 std::optional<runner::PointOfInterest> cameraFraming(SeaBattleGameState state,
                                                      const SeaBattleFramedPlaces& places) {

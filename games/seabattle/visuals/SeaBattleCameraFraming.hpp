@@ -1,13 +1,16 @@
 #pragma once
 
+#include "games/seabattle/rules/GridPosition.hpp"
 #include "games/seabattle/rules/SeaBattleGameState.hpp"
 
+#include "host/scene/BoundingBox.hpp"
 #include "runner/pointsofinterest/PointOfInterest.hpp"
 
 #include <glm/glm.hpp>
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace seabattle {
 
@@ -22,7 +25,18 @@ struct SeaBattleFramedPlaces {
     glm::vec3 shuffleButton{0.0f};
     // Where the hint box stands.
     glm::vec3 hintBox{0.0f};
+    // The grid the player fires at (the radar's face, with all it holds) and the keys on its
+    // four corner cells, each as the box round what it shows.
+    host::BoundingBox attackGrid;
+    std::vector<host::BoundingBox> cornerButtons;
 };
+
+// The radar's face and the key on one of its cells as they are laid out, in the game root's
+// space: what the fight frames when the models show nothing.
+host::BoundingBox radarFaceLayout();
+host::BoundingBox radarCellLayout(const GridPosition& cell);
+// The four corner cells of the radar, whose keys the fight frames.
+std::array<GridPosition, 4> radarCornerCells();
 
 // What the camera looks at in each state of a match:
 // - the opening: the whole table, low from the player's side, so the game box, the fleet flying

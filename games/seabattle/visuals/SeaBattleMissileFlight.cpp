@@ -1,5 +1,7 @@
 #include "games/seabattle/visuals/SeaBattleMissileFlight.hpp"
 
+#include "platform/foundation/TransformMath.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,13 +11,18 @@ namespace {
 
 constexpr float pi = 3.1415925f;
 
-// The shortest turn that takes the unit vector a onto the unit vector b.
-glm::quat turnBetween(const glm::vec3& a, const glm::vec3& b) {
-    const float d = glm::dot(a, b);
-    if (d < -0.9999f)
-        return glm::angleAxis(pi, glm::vec3(1.0f, 0.0f, 0.0f));
-    const glm::vec3 axis = glm::cross(a, b);
-    return glm::normalize(glm::quat(1.0f + d, axis.x, axis.y, axis.z));
+// The missile's model stands with its nose along +y and its top along +z: this turn lays it along
+// an entity's forward (-z), its top up.
+const glm::quat noseForward = glm::angleAxis(-pi / 2, glm::vec3(1.0f, 0.0f, 0.0f));
+
+// Looking along `course` with the world's up kept up (lookRotation), the model laid along it;
+// `previous` where the course has no direction or runs straight up or down.
+glm::quat noseAlong(const glm::vec3& course, const glm::quat& previous) {
+    const glm::vec3 up(0.0f, 1.0f, 0.0f);
+    const float length = glm::length(course);
+    if (!(length > 1e-6f) || !std::isfinite(length) || glm::length(glm::cross(course / length, up)) < 1e-4f)
+        return previous;
+    return glm::normalize(platform::lookRotation(course / length, up) * noseForward);
 }
 
 float easeInOutQuadratic(float t) {
@@ -51,9 +58,7 @@ SeaBattleMissilePose missilePose(const glm::vec3& from, const glm::vec3& to, flo
     constexpr float step = 1e-3f;
     const glm::vec3 course = positionAt(from, to, h, peak, std::min(1.0f, s + step)) -
                              positionAt(from, to, h, peak, std::max(0.0f, s - step));
-    const float length = glm::length(course);
-    if (length > 1e-6f && std::isfinite(length))
-        pose.orientation = turnBetween(glm::vec3(0.0f, 1.0f, 0.0f), course / length);
+    pose.orientation = noseAlong(course, previous);
     return pose;
 }
 
@@ -61,10 +66,7 @@ SeaBattleMissilePose missilePoseAfter(const glm::vec3& from, const glm::vec3& to
                                       const glm::quat& previous, float arcPeak,
                                       const glm::vec3& lastPosition) {
     SeaBattleMissilePose pose = missilePose(from, to, height, t, previous, arcPeak);
-    const glm::vec3 step = pose.position - lastPosition;
-    const float length = glm::length(step);
-    if (length > 1e-6f && std::isfinite(length))
-        pose.orientation = turnBetween(glm::vec3(0.0f, 1.0f, 0.0f), step / length);
+    pose.orientation = noseAlong(pose.position - lastPosition, pose.orientation);
     return pose;
 }
 

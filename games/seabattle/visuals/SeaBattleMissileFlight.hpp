@@ -5,7 +5,8 @@
 
 namespace seabattle {
 
-// Where a missile is, where its nose (the model's +y) points and how large it is.
+// Where a missile is, where its nose (the model's +y) points and how large it is. The nose looks
+// along the course with the world's up kept up, so the missile never rolls.
 struct SeaBattleMissilePose {
     glm::vec3 position;
     glm::quat orientation;
@@ -23,7 +24,8 @@ float missileArcPeak(const glm::vec3& from, const glm::vec3& to, const glm::vec3
 // `to`, lifted by an arc of height `height` over the straight line whose top lies at `arcPeak`;
 // full size until 13/14 of the way, then shrinking to half size on arrival. The nose follows
 // the course; where the course has no direction (a flight that starts where it ends, at its
-// top) the previous orientation is kept, so the missile never turns to nothing.
+// top, or straight up or down) the previous orientation is kept, so the missile never turns to
+// nothing.
 SeaBattleMissilePose missilePose(const glm::vec3& from, const glm::vec3& to, float height, double t,
                                  const glm::quat& previous, float arcPeak = 0.5f);
 // The same, the nose pointing along the step from `lastPosition` (where the missile stood a

@@ -25,9 +25,10 @@ SeaBattleShipSinker::SeaBattleShipSinker(std::shared_ptr<host::Entity> wreck, Po
                                          std::vector<glm::vec3> parts,
                                          std::vector<std::function<void()>> buttons,
                                          std::function<void(const glm::vec3&)> explode,
-                                         std::function<void()> beginSinking)
+                                         std::function<void()> beginSinking, std::function<void()> onComplete)
     : wreck_(std::move(wreck)), afloat_(afloat), sunk_(sunkPose(afloat)), parts_(std::move(parts)),
-      buttons_(std::move(buttons)), explode_(std::move(explode)), beginSinking_(std::move(beginSinking)) {
+      buttons_(std::move(buttons)), explode_(std::move(explode)), beginSinking_(std::move(beginSinking)),
+      onComplete_(std::move(onComplete)) {
     // The parts and the buttons each in an order of their own.
     shuffle(parts_);
     shuffle(buttons_);
@@ -77,6 +78,8 @@ bool SeaBattleShipSinker::tick(double deltaTime) {
         if (time_ < sinkSeconds - slack)
             return false;
         phase_ = Phase::done;
+        if (onComplete_)
+            onComplete_();
         return true;
     }
     case Phase::done:

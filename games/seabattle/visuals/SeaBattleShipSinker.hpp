@@ -17,7 +17,7 @@ namespace seabattle {
 // The end of a sunk ship: a short wait, one explosion on each of its parts, 0.1 s apart (at
 // most one a frame), in a random order, each with one of the attacker's buttons on the ship
 // (in an order of their own); then the wreck settles 0.014 into the water for 1.5 s, heeling
-// over. It runs on the frames' time steps alone.
+// over, and its completion runs once when it lies still. It runs on the frames' time steps alone.
 class SeaBattleShipSinker final : public SeaBattleTickable {
 public:
     static constexpr double initialWaitSeconds = 0.5;
@@ -31,10 +31,12 @@ public:
     // `explode` is called with each part in turn, and with each explosion the next of `buttons`
     // is touched (none when it is empty; else it holds a button for every part); `beginSinking`
     // when the wreck starts to go down from `afloat` (relative to the wreck's parent) to where
-    // `sunkPose` has it.
+    // `sunkPose` has it; `onComplete` once it lies there, 1.5 s later (not when `finish` puts it
+    // there at once, nor when the ticker drops the job).
     SeaBattleShipSinker(std::shared_ptr<host::Entity> wreck, Pose afloat, std::vector<glm::vec3> parts,
                         std::vector<std::function<void()>> buttons,
-                        std::function<void(const glm::vec3&)> explode, std::function<void()> beginSinking);
+                        std::function<void(const glm::vec3&)> explode, std::function<void()> beginSinking,
+                        std::function<void()> onComplete = nullptr);
 
     // Where a wreck that went down from `afloat` lies.
     static Pose sunkPose(const Pose& afloat);
@@ -58,6 +60,7 @@ private:
     std::vector<std::function<void()>> buttons_;
     std::function<void(const glm::vec3&)> explode_;
     std::function<void()> beginSinking_;
+    std::function<void()> onComplete_;
     Phase phase_ = Phase::initialWait;
     std::size_t nextPart_ = 0;
     double time_ = 0.0;

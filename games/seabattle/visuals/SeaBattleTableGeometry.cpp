@@ -108,9 +108,15 @@ glm::vec3 dockPosition(SeaBattleShipType type) {
 }
 
 glm::quat sunkOrientation(const glm::quat& heading, float share) {
-    // Turned after the heading about the hull's own x: a sum of the two would swing a hull that
-    // lies across x round by up to half its heading as it starts to go down.
-    return glm::normalize(heading * glm::angleAxis(share * sunkHeelRadians, glm::vec3(1.0f, 0.0f, 0.0f)));
+    // The wreck's own tilt, within its heading: its resting orientation there (none) and the
+    // heel's turn added component by component, as four numbers, not turned one after the other;
+    // the sum, made a turn again, tilts the wreck by half the heel's angle. Taken on the heading,
+    // the sum would swing a hull that lies across x round as it goes down.
+    const float angle = share * sunkHeelRadians;
+    const glm::quat resting(1.0f, 0.0f, 0.0f, 0.0f);
+    const glm::quat heel(std::cos(angle / 2), std::sin(angle / 2), 0.0f, 0.0f);
+    const glm::quat sum(resting.w + heel.w, resting.x + heel.x, resting.y + heel.y, resting.z + heel.z);
+    return glm::normalize(heading * glm::normalize(sum));
 }
 
 } // namespace seabattle::geometry

@@ -40,7 +40,6 @@ inline constexpr float dockSpacing = 0.033f;
 inline constexpr float hoverLift = 0.012f;    // a hovered ship rises this much
 inline constexpr float carryLift = 0.03f;     // a carried ship is held this far above the water
 inline constexpr double missileSeconds = 0.8; // flight of a missile
-inline constexpr double impactSeconds = 0.45; // the splash or burst after it
 inline constexpr float missilePeak = 0.53f;   // the top of the arc above the straight line
 
 // The radar: the upright board between the two pools on which the player fires. Its face is
@@ -133,10 +132,9 @@ glm::vec3 radarCellCentre(const GridPosition& cell);
 // A ship's place beside the player's pool, on the table, along z.
 glm::vec3 dockPosition(SeaBattleShipType type);
 
-// A sunk hull: heeled over about its own length and lower in the water. The turns are
-// composed (never added), so the hull keeps its shape.
-// The turn of a hull `share` (0 to 1) of the way down: its heading, then tilted about its own
-// x by that share of the whole tilt.
+// A sunk hull: heeled over about its own x and lower in the water.
+// The turn of a hull `share` (0 to 1) of the way down: its heading, then its own tilt, which is
+// the heel's turn by that share of the whole heel added to no turn, four numbers to four.
 glm::quat sunkOrientation(const glm::quat& heading, float share = 1.0f);
 
 } // namespace seabattle::geometry

@@ -2,6 +2,7 @@
 // would land on lit), turned and dropped; the radar's cells hovered and fired at; the buttons.
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 
+#include "games/seabattle/rules/SeaBattleLog.hpp"
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 
 #include "runner/tableservices/HoveredPlace.hpp"
@@ -91,18 +92,25 @@ void SeaBattleTablePresentation::pressed(const host::Entity& entity) {
         }
         return;
     }
-    if (const auto cell = cellOf(entity)) {
-        setHovered(entity, false);
-        const bool fires = attackEnabled_ && listener->mayAttack(*cell);
-        listener->attackPressed(*cell);
-        if (fires) {
-            auto* button = findAttackButton(*cell);
-            if (button)
-                button->press();
-            aim_->aim(geometry::radarCellCentre(*cell) + glm::vec3(0.0f, 0.0015f, 0.0f),
-                      button ? button->look(SeaBattleAttackButton::State::pressed) : nullptr);
-        }
+    const auto cell = cellOf(entity);
+    if (!cell) {
+        // Only hulls and the radar's cells are listened to.
+        logGameError("No attack button of this entity, whaaat");
+        return;
     }
+    setHovered(entity, false);
+    const bool fires = attackEnabled_ && listener->mayAttack(*cell);
+    listener->attackPressed(*cell);
+    if (fires)
+        showAttackPressed(*cell);
+}
+
+void SeaBattleTablePresentation::showAttackPressed(const GridPosition& cell) {
+    auto* button = findAttackButton(cell);
+    if (button)
+        button->press();
+    aim_->aim(geometry::radarCellCentre(cell) + glm::vec3(0.0f, 0.0015f, 0.0f),
+              button ? button->look(SeaBattleAttackButton::State::pressed) : nullptr);
 }
 
 void SeaBattleTablePresentation::dropped(const host::Entity& entity) {

@@ -1,6 +1,7 @@
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 
 #include "games/seabattle/rules/SeaBattleLimits.hpp"
+#include "games/seabattle/rules/SeaBattleLog.hpp"
 #include "games/seabattle/visuals/SeaBattleCameraFraming.hpp"
 #include "games/seabattle/visuals/SeaBattleClones.hpp"
 #include "games/seabattle/visuals/SeaBattleEmojiPresentation.hpp"
@@ -26,7 +27,8 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
     radar_ = host::Entity::make("SeaBattle Radar");
     radar_->setPosition(geometry::radarCentre());
     radar_->setOrientation(geometry::radarOrientation());
-    radar_->addChild(cloneNamed(models_.targetPool, "SeaBattle Radar Face"));
+    radarFace_ = cloneNamed(models_.targetPool, "SeaBattle Radar Face");
+    radar_->addChild(radarFace_);
     // One scene per seat: the player's on the near side, the seat fired at on the far side.
     for (const bool near : {true, false})
         seats_[near ? 0 : 1] = std::make_unique<SeaBattleSeatInstance>(
@@ -323,6 +325,7 @@ void SeaBattleTablePresentation::frameCamera(SeaBattleGameState state) {
     places.confirmButton = geometry::confirmButtonPosition();
     places.shuffleButton = geometry::shuffleButtonPosition();
     places.hintBox = geometry::hintBoxPosition();
+    framedAttackGrid(places);
     auto point = cameraFraming(state, places);
     // A match resumed past the fight still needs a view of the table: the fight's.
     if (!point && !cameraFramed_)
@@ -339,6 +342,24 @@ void SeaBattleTablePresentation::frameCamera(SeaBattleGameState state) {
     point->preferredDirection = gameRoot_->convertDirectionTo(point->preferredDirection, nullptr);
     services_.pointOfInterest->setPointOfInterest(*point);
     cameraFramed_ = true;
+}
+
+void SeaBattleTablePresentation::framedAttackGrid(SeaBattleFramedPlaces& places) const {
+    // The face as its model shows it, disabled parts too; a table without models frames the face
+    // and the cells as they are laid out.
+    places.attackGrid = radarFace_->visualBounds(true, gameRoot_.get());
+    if (places.attackGrid.isEmpty())
+        places.attackGrid = radarFaceLayout();
+    places.cornerButtons.clear();
+    for (const GridPosition& cell : radarCornerCells()) {
+        const auto* button = findAttackButton(cell);
+        if (!button)
+            continue;
+        host::BoundingBox bounds;
+        if (const auto& key = button->look(SeaBattleAttackButton::State::available))
+            bounds = key->visualBounds(true, gameRoot_.get());
+        places.cornerButtons.push_back(bounds.isEmpty() ? radarCellLayout(cell) : bounds);
+    }
 }
 
 std::shared_ptr<AnySeaBattleBotPresentation> SeaBattleTablePresentation::botPresentation(std::int64_t seat) {
@@ -378,9 +399,13 @@ void SeaBattleTablePresentation::clearPegs() {
 
 void SeaBattleTablePresentation::addPeg(bool near, const GridPosition& cell, bool hit, float height) {
     if (!near) {
-        // The player's own shots show on the radar's button of the cell.
+        // The player's own shots show on the radar's button of the cell. The radar has ten by
+        // ten: a board of another size (a peer's or a saved one) loses its shots past them, told.
         if (auto* button = findAttackButton(cell))
             button->strike(hit);
+        else
+            logGameError("No attack button for position (" + std::to_string(cell.x) + ", " +
+                         std::to_string(cell.y) + ")");
         return;
     }
     (void)height;

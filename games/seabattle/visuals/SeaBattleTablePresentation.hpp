@@ -4,6 +4,7 @@
 #include "games/seabattle/session/SeaBattleTable.hpp"
 #include "games/seabattle/visuals/SeaBattleAttackButton.hpp"
 #include "games/seabattle/visuals/SeaBattleBigBobber.hpp"
+#include "games/seabattle/visuals/SeaBattleCameraFraming.hpp"
 #include "games/seabattle/visuals/SeaBattleMissileSilo.hpp"
 #include "games/seabattle/visuals/SeaBattleParticles.hpp"
 #include "games/seabattle/visuals/SeaBattleRadarAim.hpp"
@@ -153,6 +154,7 @@ public:
     void setPlacementControls(bool visible, bool canConfirm, bool canShuffle) override;
     void setFollowsRemoteDrags(bool follows) override;
     void setAttackEnabled(bool enabled) override;
+    void showAttackPressed(const GridPosition& cell) override;
     void launchMissile(std::int64_t attacker, std::int64_t target, const GridPosition& cell,
                        SeaBattleShotOutcome outcome, const SeaBattleGameSerialized& match,
                        platform::MetaAnimator& animator) override;
@@ -256,15 +258,16 @@ private:
     void showDropPreview();
     void setAfloat(bool afloat);
     void showNearShip(SeaBattleShipType type, bool sunk);
-    // A ship of the near fleet just sunk: its parts blow up one by one, then it goes down.
-    void sinkNearShip(SeaBattleShipType type);
+    // A ship of the near fleet just sunk: its parts blow up one by one, then it goes down;
+    // `sunk` runs once it lies still.
+    void sinkNearShip(SeaBattleShipType type, std::function<void()> sunk);
     void showFarSunkShip(SeaBattleShipType type, const SeaBattlePose& pose);
     // The far fleet's hull where its board has it: shown only to a device that watches, and
     // only while it is afloat.
     void showFarHull(SeaBattleShipType type);
     // A ship of the far fleet just sunk: its pegs on the radar blow up one by one and char, then
-    // its wreck settles onto the radar's face.
-    void sinkFarShip(SeaBattleShipType type, const SeaBattlePose& pose);
+    // its wreck settles onto the radar's face; `sunk` runs once it lies still.
+    void sinkFarShip(SeaBattleShipType type, const SeaBattlePose& pose, std::function<void()> sunk);
     void charRadarPeg(const GridPosition& cell);
     // The radar's button of a cell, or nothing outside the grid.
     SeaBattleAttackButton* findAttackButton(const GridPosition& cell);
@@ -273,13 +276,19 @@ private:
     // A missile fallen into the player's water floats and rocks at the cell, ripples around it.
     void floatMissile(const std::shared_ptr<host::Entity>& missile, const GridPosition& cell);
     void clearPegs();
+    // The grid fired at and its corner keys, as the fight's camera frames them.
+    void framedAttackGrid(SeaBattleFramedPlaces& places) const;
+    // Whether a ship is still going down.
+    bool hasSinkerRunning() const;
     // The missile in the air leaves the ticker and the scene.
     void removeMissileInFlight();
     // Launches the missile; `landed` runs when it arrives, inside the frame's ticks.
     void startFlight(bool fromNear, const GridPosition& cell, std::function<void()> landed);
     double now() const;
+    // The missile's landing; a ship it sinks goes down, and `sunk` runs once it lies still (at
+    // once when the board names no ship there).
     void impact(bool onNear, const GridPosition& cell, SeaBattleShotOutcome outcome,
-                const SeaBattleGameSerialized& match);
+                const SeaBattleGameSerialized& match, std::function<void()> sunk);
     void play(SeaBattleSound sound, host::Entity& at);
     double introAt() const;
     void showIntroFrame();
@@ -307,6 +316,7 @@ private:
     std::weak_ptr<SeaBattleTableListener> listener_;
     std::int64_t nearSeat_ = 0, farSeat_ = 1;
     std::shared_ptr<host::Entity> radar_;
+    std::shared_ptr<host::Entity> radarFace_;
     Decor decor_;
     // The seats' scenes: the near side (the player's seat) first, then the far side.
     std::array<std::unique_ptr<SeaBattleSeatInstance>, 2> seats_;

@@ -39,10 +39,12 @@ private:
 
 } // namespace
 
-void SeaBattleTablePresentation::sinkNearShip(SeaBattleShipType type) {
+void SeaBattleTablePresentation::sinkNearShip(SeaBattleShipType type, std::function<void()> sunk) {
     Ship& ship = nearSide().ship(type);
     if (!ship.pose) {
         showNearShip(type, true);
+        if (sunk)
+            sunk();
         return;
     }
     showNearShip(type, true);
@@ -52,10 +54,14 @@ void SeaBattleTablePresentation::sinkNearShip(SeaBattleShipType type) {
     glm::vec3 afloatAt = geometry::shipCentre(true, type, *ship.pose);
     afloatAt.y = shipHeight();
     const SeaBattleShipSinker::Pose afloat{afloatAt, geometry::shipHeading(type, *ship.pose)};
-    // Each cell's centre stands for the explosion's place on the part over it.
+    // Each part's place on the hull, over its cell's centre where the hull floats; its explosion
+    // starts a little over it.
     std::vector<glm::vec3> parts;
-    for (const GridPosition& cell : shipCells(type, *ship.pose))
-        parts.push_back(geometry::cellCentre(true, cell) + glm::vec3(0.0f, explosionLift, 0.0f));
+    for (const GridPosition& cell : shipCells(type, *ship.pose)) {
+        glm::vec3 part = geometry::cellCentre(true, cell);
+        part.y = afloatAt.y + explosionLift;
+        parts.push_back(part);
+    }
     std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
     ticker_.add(std::make_unique<SeaBattleShipSinker>(
         ship.wreck, afloat, std::move(parts), std::vector<std::function<void()>>{},
@@ -72,7 +78,8 @@ void SeaBattleTablePresentation::sinkNearShip(SeaBattleShipType type) {
                 s.hull->setEnabled(false);
                 s.wreck->setEnabled(true);
             }
-        }));
+        },
+        std::move(sunk)));
 }
 
 void SeaBattleTablePresentation::startFlight(bool fromNear, const GridPosition& cell,
@@ -99,6 +106,11 @@ void SeaBattleTablePresentation::startFlight(bool fromNear, const GridPosition& 
                                                    std::move(landed), std::move(clock)));
 }
 
+bool SeaBattleTablePresentation::hasSinkerRunning() const {
+    return std::any_of(ticker_.tickables().begin(), ticker_.tickables().end(),
+                       [](const auto& job) { return job->kind() == SeaBattleTickable::Kind::shipSinker; });
+}
+
 double SeaBattleTablePresentation::now() const {
     return services_.now ? services_.now() : playedSeconds_;
 }
@@ -111,7 +123,7 @@ void SeaBattleTablePresentation::removeMissileInFlight() {
 }
 
 void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, SeaBattleShotOutcome outcome,
-                                        const SeaBattleGameSerialized& match) {
+                                        const SeaBattleGameSerialized& match, std::function<void()> sunk) {
     const bool hit = outcome != SeaBattleShotOutcome::miss;
     // A missile fallen into the player's water stays there, afloat; any other leaves.
     if (onNear && !hit && missileInFlight_) {
@@ -147,13 +159,16 @@ void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, S
     play(SeaBattleSound::shipSunk, onNear ? *nearSide().pool() : *radar_);
     const auto* board = match.gameDataNetworked.boardForSeat(onNear ? nearSeat_ : farSeat_);
     const auto type = board ? board->shipType(cell) : std::nullopt;
-    if (!type)
-        return;
-    if (onNear) {
-        sinkNearShip(*type);
+    if (!type) {
+        if (sunk)
+            sunk();
         return;
     }
-    sinkFarShip(*type, board->ships.at(*type).pose);
+    if (onNear) {
+        sinkNearShip(*type, std::move(sunk));
+        return;
+    }
+    sinkFarShip(*type, board->ships.at(*type).pose, std::move(sunk));
 }
 
 void SeaBattleTablePresentation::showFarSunkShip(SeaBattleShipType type, const SeaBattlePose& pose) {
@@ -166,7 +181,8 @@ void SeaBattleTablePresentation::showFarSunkShip(SeaBattleShipType type, const S
     ship.wreck->setEnabled(true);
 }
 
-void SeaBattleTablePresentation::sinkFarShip(SeaBattleShipType type, const SeaBattlePose& pose) {
+void SeaBattleTablePresentation::sinkFarShip(SeaBattleShipType type, const SeaBattlePose& pose,
+                                             std::function<void()> sunk) {
     // Where the wreck ends: as a restored match shows it.
     showFarSunkShip(type, pose);
     Ship& ship = farSide().ship(type);
@@ -200,7 +216,8 @@ void SeaBattleTablePresentation::sinkFarShip(SeaBattleShipType type, const SeaBa
         [weak, type] {
             if (auto self = weak.lock())
                 self->farSide().ship(type).wreck->setEnabled(true);
-        }));
+        },
+        std::move(sunk)));
 }
 
 std::shared_ptr<host::Entity> SeaBattleTablePresentation::radarPeg(const GridPosition& cell) const {
@@ -229,14 +246,16 @@ void SeaBattleTablePresentation::launchMissile(std::int64_t attacker, std::int64
     auto landed = std::make_shared<SeaBattleGameSerialized>(match);
     std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
     auto hasLanded = std::make_shared<bool>(false);
+    auto hasSunk = std::make_shared<bool>(false);
     platform::MetaRigList steps{
-        platform::metaCall([weak, fromNear, cell, outcome, landed, hasLanded] {
+        platform::metaCall([weak, fromNear, cell, outcome, landed, hasLanded, hasSunk] {
             if (auto self = weak.lock())
-                self->startFlight(fromNear, cell, [weak, fromNear, cell, outcome, landed, hasLanded] {
-                    *hasLanded = true;
-                    if (auto table = weak.lock())
-                        table->impact(!fromNear, cell, outcome, *landed);
-                });
+                self->startFlight(
+                    fromNear, cell, [weak, fromNear, cell, outcome, landed, hasLanded, hasSunk] {
+                        *hasLanded = true;
+                        if (auto table = weak.lock())
+                            table->impact(!fromNear, cell, outcome, *landed, [hasSunk] { *hasSunk = true; });
+                    });
         }),
         // Until the missile arrives (or the table is gone, or cleared under it).
         std::make_shared<MetaWaitUntil>([weak, hasLanded] {
@@ -245,9 +264,14 @@ void SeaBattleTablePresentation::launchMissile(std::int64_t attacker, std::int64
         }),
     };
     // The next turn begins as the missile lands (a click on the radar then fires at once); a
-    // sinking ship first has its moment.
-    if (outcome == SeaBattleShotOutcome::sunk)
-        steps.push_back(platform::metaDelay(geometry::impactSeconds));
+    // sinking ship first goes down: the turn waits for its sinker's completion (or for the
+    // table to be gone, or its sinkers cleared under it).
+    if (outcome == SeaBattleShotOutcome::sunk) {
+        steps.push_back(std::make_shared<MetaWaitUntil>([weak, hasSunk, hasLanded] {
+            auto self = weak.lock();
+            return *hasSunk || !self || !*hasLanded || !self->hasSinkerRunning();
+        }));
+    }
     animator.enqueue(platform::MetaRigList{platform::metaInSequence(std::move(steps))});
 }
 

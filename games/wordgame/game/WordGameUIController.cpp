@@ -8,10 +8,6 @@ namespace {
 
 using Showing = platform::InGameUI<WordGame>::Showing;
 
-bool wantsPage(const wordgamecore::AllLanguageState& state) {
-    return state.showingPanel.has_value() || state.isGameOver;
-}
-
 } // namespace
 
 std::shared_ptr<WordGameUIController>
@@ -42,11 +38,6 @@ void WordGameUIController::apply() {
     const auto* page = std::get_if<Showing::inGameUi>(&showing.value);
     if (!page && !showing.is<Showing::none>())
         return; // the options menu or a notice: shown on return
-    if (!wantsPage(*latest_)) {
-        if (page)
-            ui->dismiss();
-        return;
-    }
     if (!page || !(page->page.state == *latest_))
         ui->showInGameUi(WordGameInGameUI{*latest_});
 }

@@ -12,9 +12,9 @@
 namespace wordgame {
 
 // Puts the page of the newest puzzle state over the typewriter: the hint panel, the statistics
-// or the end-of-day screen, or nothing. While the options menu or a connection notice covers
-// the table, the newest state is kept and shown once the cover goes, so a puzzle that ended
-// meanwhile still shows its end. Main loop only.
+// or the end-of-day screen, or, while the puzzle runs, the page that shows nothing. While the options menu or
+// a connection notice covers the table, the newest state is kept and shown once the cover goes, so a puzzle
+// that ended meanwhile still shows its end. Main loop only.
 class WordGameUIController : public std::enable_shared_from_this<WordGameUIController> {
 public:
     static std::shared_ptr<WordGameUIController>

@@ -97,8 +97,7 @@ std::optional<DaySummaryResult> DaySummaryResult::read(const platform::AppDataba
 }
 
 std::string DaySummaryResult::levelLine(std::int64_t totalWords) const {
-    return platform::QFString::localized(std::string(levelKey(highestLevel))).description() + " " +
-           std::string(levelEmoji(highestLevel)) + " " +
+    return levelName(highestLevel).description() + " " + std::string(levelEmoji(highestLevel)) + " " +
            loc::QFString::WordGame::WordsFound(
                platform::QFString::initNumber(foundWordsCount, platform::QFNumberStyle::decimal, 0)
                    .description(),

@@ -9,6 +9,20 @@
 
 namespace wordgame {
 
+platform::QFString HintReminders::label(HintButtonState state) {
+    switch (state) {
+    case HintButtonState::enableNotifications:
+        return loc::QFString::WordGame::Hint::EnableNotificationsButton();
+    case HintButtonState::notifyMe:
+        return loc::QFString::Menu::NotifyMe();
+    case HintButtonState::cancelNotification:
+        return loc::QFString::Menu::CancelNotification();
+    case HintButtonState::useHint:
+        break;
+    }
+    return loc::QFString::Menu::UseHint();
+}
+
 const char* HintReminders::labelKey(HintButtonState state) {
     // Every text is a literal, so the view's data ends in a null.
     static constexpr auto keys = platform::caseTexts<HintButtonState>(

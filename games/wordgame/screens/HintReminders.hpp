@@ -7,6 +7,8 @@
 #include "games/wordgame/rules/Language.hpp"
 #include "games/wordgame/screens/LocalNotificationCenter.hpp"
 
+#include "platform/foundation/QFString.hpp"
+
 #include <string>
 
 namespace wordgame {
@@ -14,8 +16,10 @@ namespace wordgame {
 enum class HintButtonState { enableNotifications, notifyMe, cancelNotification, useHint };
 
 struct HintReminders {
-    // The label key of each face: "WordGame.Hint.EnableNotificationsButton", "Menu.NotifyMe",
+    // What each face says: "WordGame.Hint.EnableNotificationsButton", "Menu.NotifyMe",
     // "Menu.CancelNotification", "Menu.UseHint".
+    static platform::QFString label(HintButtonState state);
+    // The name of each face's text, which names its button for the pointer and in tests.
     static const char* labelKey(HintButtonState state);
     // "playden://launch?target=resumewordgame&language=" and the language's code: the link the
     // application routes to that language's daily puzzle, and what marks a language's reminder.

@@ -103,7 +103,7 @@ View WordGameUseHintButton(host::Date nextHintTime, std::shared_ptr<Dependencies
         };
         const HintButtonState shown = *face;
         View button =
-            buttonStyle(Button(ui::QFText(platform::QFString::localized(HintReminders::labelKey(shown))),
+            buttonStyle(Button(ui::QFText(HintReminders::label(shown)),
                                [face, dependencies, services, nextHintTime] {
                                    face.set(press(*face, *dependencies, *services, nextHintTime));
                                }),

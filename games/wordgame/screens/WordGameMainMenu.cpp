@@ -31,12 +31,12 @@ using Event = platform::GameMenuUiEvent<WordGame>;
 namespace {
 
 // The cover of a page: a row of typewriter keys over the menu's colour, spelling the page's word
-// in the player's language (the key names it). The keys are 54 points wide where the page has
+// in the player's language. The keys are 54 points wide where the page has
 // room for them and narrower where it has not, so that the row never makes the page wider than
 // its window.
-View cover(const char* key) {
-    const auto letters = host::graphemeClusters(
-        host::uppercased(platform::QFString::localized(key).description(), host::Locale::current()));
+View cover(const platform::QFString& word) {
+    const auto letters =
+        host::graphemeClusters(host::uppercased(word.description(), host::Locale::current()));
     constexpr double largestKey = 54, largestSpacing = 10, padding = 20;
     auto row = [letters](const GeometryProxy& proxy) {
         const double count = static_cast<double>(std::max<std::size_t>(letters.size(), 1));
@@ -164,7 +164,7 @@ View WordGameMainMenuView(WordGameMenuContext context) {
                     VStack(HorizontalAlignment::center, 15,
                            {ui::textStyle(ui::QFText(loc::QFString::Menu::YesterdaysAnswer()),
                                           ui::TextStyle::subtitle),
-                            cover("WordGame.Cover.Answers"),
+                            cover(loc::QFString::WordGame::Cover::Answers()),
                             DaySummaryView(yesterday, shown.language, context.appDatabase)
                                 .padding(Edges(Edge::leading) | Edge::trailing, 16)})
                         .padding(Edge::bottom, 50));
@@ -198,7 +198,7 @@ View WordGameMainMenuView(WordGameMenuContext context) {
             // A page taller than the card (a short window) scrolls under the card's title bar,
             // which keeps the close button in view.
             return ui::scrollIfNecessary(
-                VStack(HorizontalAlignment::center, {cover("WordGame.Cover.Puzzles"),
+                VStack(HorizontalAlignment::center, {cover(loc::QFString::WordGame::Cover::Puzzles()),
                                                      VStack(HorizontalAlignment::center, std::move(column))
                                                          .padding(Edges(Edge::leading) | Edge::trailing, 16)})
                     .padding(Edge::bottom, 50));

@@ -56,9 +56,9 @@ std::int64_t levelCount(const platform::AppDatabase& database, wordgamecore::Lev
 
 ui::LabelDataInstance levelRow(const platform::AppDatabase& database, wordgamecore::LevelType level,
                                Language language) {
-    return ui::LabelDataInstance(std::vector<QFString>{QFString::localized(std::string(levelKey(level))),
-                                                       QFString::verbatim(std::string(levelEmoji(level)))},
-                                 whole(levelCount(database, level, language)));
+    return ui::LabelDataInstance(
+        std::vector<QFString>{levelName(level), QFString::verbatim(std::string(levelEmoji(level)))},
+        whole(levelCount(database, level, language)));
 }
 
 // A coroutine of its own, so that what it works on lives in its frame, not in a closure that

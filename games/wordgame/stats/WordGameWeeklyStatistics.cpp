@@ -14,17 +14,35 @@ std::string wholeNumber(std::int64_t value) {
     return platform::QFString::initNumber(value, platform::QFNumberStyle::decimal, 0).description();
 }
 
-constexpr std::array<std::string_view, 9> keys{
-    "WordGame.Level.Novice",  "WordGame.Level.Rookie", "WordGame.Level.Adept",
-    "WordGame.Level.Skilled", "WordGame.Level.Expert", "WordGame.Level.Master",
-    "WordGame.Level.Elite",   "WordGame.Level.Epic",   "WordGame.Level.Legend"};
 constexpr std::array<std::string_view, 9> emoji{"\U0001F423", "\U0001F331",       "\U0001F539",
                                                 "\U0001F527", "\U0001F6E0\uFE0F", "\u2694\uFE0F",
                                                 "\U0001F3C6", "\U0001F525",       "\U0001F984"};
 } // namespace
 
-std::string_view levelKey(wordgamecore::LevelType level) {
-    return keys[static_cast<std::size_t>(level)];
+platform::QFString levelName(wordgamecore::LevelType level) {
+    namespace Level = loc::QFString::WordGame::Level;
+    using wordgamecore::LevelType;
+    switch (level) {
+    case LevelType::beginner:
+        return Level::Novice();
+    case LevelType::goodStart:
+        return Level::Rookie();
+    case LevelType::movingUp:
+        return Level::Adept();
+    case LevelType::good:
+        return Level::Skilled();
+    case LevelType::solid:
+        return Level::Expert();
+    case LevelType::nice:
+        return Level::Master();
+    case LevelType::great:
+        return Level::Elite();
+    case LevelType::amazing:
+        return Level::Epic();
+    case LevelType::genius:
+        break;
+    }
+    return Level::Legend();
 }
 
 std::string_view levelEmoji(wordgamecore::LevelType level) {
@@ -47,7 +65,7 @@ platform::QFString WordGameWeeklyStatistics::DayStatistics::valueText(const DayS
         return QFString::verbatim("-- " + found.description());
     }
     const auto& result = std::get<played>(day.value);
-    const QFString level = QFString::localized(std::string(levelKey(result.highestLevel)));
+    const QFString level = levelName(result.highestLevel);
     const QFString found =
         loc::QFString::WordGame::WordsFound(wholeNumber(result.foundWords), wholeNumber(result.totalWords));
     return QFString::verbatim(level.description() + " " + std::string(levelEmoji(result.highestLevel)) + " " +

@@ -44,8 +44,8 @@ struct WordGameWeeklyStatistics {
     std::vector<DayStatistics> days; // Monday to Sunday
 };
 
-// The key and emoji of a level in the week table: "WordGame.Level.Legend", "🦄".
-std::string_view levelKey(wordgamecore::LevelType level);
+// The name and emoji of a level, as the week table writes them: "WordGame.Level.Legend", "🦄".
+platform::QFString levelName(wordgamecore::LevelType level);
 std::string_view levelEmoji(wordgamecore::LevelType level);
 
 // The instant as the device writes a short date with the hour ("Jun 11, 1 AM" style).

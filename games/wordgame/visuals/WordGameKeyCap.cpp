@@ -1,39 +1,48 @@
 #include "games/wordgame/visuals/WordGameKeyCap.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
+#include "host/scene/ModelComponent.hpp"
 #include "host/scene/ShapeResource.hpp"
 #include "platform/entities/EntityAudio.hpp"
+#include "platform/foundation/Logging.hpp"
 
 #include <glm/gtc/quaternion.hpp>
-
-#include <algorithm>
-#include <cmath>
 
 namespace wordgame {
 
 namespace {
 
-// A box around what the model draws, in its own space, for the pointer's rays.
-std::shared_ptr<const host::ShapeResource> hitShape(const host::Entity& model) {
+// The box around what the model draws, in its own space.
+std::shared_ptr<const host::ShapeResource> boundsShape(const host::Entity& model) {
     const host::BoundingBox bounds = model.visualBounds(true, &model);
     if (bounds.isEmpty())
         return host::ShapeResource::generateBox({0.04f, 0.02f, 0.04f});
-    std::vector<host::Vec3> corners;
-    for (int i = 0; i < 8; ++i)
-        corners.push_back({i & 1 ? bounds.max.x : bounds.min.x, i & 2 ? bounds.max.y + 0.004f : bounds.min.y,
-                           i & 4 ? bounds.max.z : bounds.min.z});
-    return host::ShapeResource::generateConvex(corners);
+    return host::ShapeResource::generateBox(bounds.max - bounds.min)->offsetBy(bounds.center());
+}
+
+// One convex shape around the model's own mesh (not its children's). A model loaded without one
+// is told and takes the box around what it draws, so the key can still be pressed.
+std::shared_ptr<const host::ShapeResource> meshHullShape(const host::Entity& model) {
+    const auto* component = model.get<host::ModelComponent>();
+    if (!component || !component->mesh) {
+        platform::loggerFor(platform::LogCategory::assetLoader).error("Asset has no model.");
+        return boundsShape(model);
+    }
+    if (auto hull = host::ShapeResource::generateConvex(component->mesh->data().positions))
+        return hull;
+    return boundsShape(model);
 }
 
 } // namespace
 
-WordGameKeyCap::WordGameKeyCap(const std::shared_ptr<host::Entity>& model,
+WordGameKeyCap::WordGameKeyCap(const std::shared_ptr<host::Entity>& model, HitShape hitShape,
                                std::shared_ptr<platform::QFLabel> label, float labelHeight,
                                std::shared_ptr<platform::QFAudioGroup> downSound,
                                std::shared_ptr<platform::QFAudioGroup> upSound)
     : root_(host::Entity::make("WordGameKey")), cap_(model->clone(true)), labelHeight_(labelHeight),
       downSound_(std::move(downSound)), upSound_(std::move(upSound)) {
-    root_->set(host::CollisionComponent{{hitShape(*model)}, {}, false});
+    root_->set(host::CollisionComponent{
+        {hitShape == HitShape::meshHull ? meshHullShape(*model) : boundsShape(*model)}, {}, false});
     root_->addChild(cap_);
     setLabel(std::move(label));
 }
@@ -53,19 +62,15 @@ void WordGameKeyCap::setLabel(std::shared_ptr<platform::QFLabel> label) {
     cap_->addChild(entity);
 }
 
-float WordGameKeyCap::ease(float u) {
-    return u * u / (2.0f * (u * u - u) + 1.0f);
-}
-
 void WordGameKeyCap::pressDown() {
-    targetProgress_ = 1;
+    press_.pressDown(*cap_);
     releaseIn_.reset();
     if (downSound_)
         platform::playAudio(*root_, downSound_);
 }
 
 void WordGameKeyCap::pressUp() {
-    targetProgress_ = 0;
+    press_.pressUp(*cap_);
     if (upSound_)
         platform::playAudio(*root_, upSound_);
 }
@@ -83,10 +88,7 @@ void WordGameKeyCap::update(double deltaTime) {
             pressUp();
         }
     }
-    const float step = static_cast<float>(deltaTime / pressSeconds);
-    progress_ = progress_ < targetProgress_ ? std::min(targetProgress_, progress_ + step)
-                                            : std::max(targetProgress_, progress_ - step);
-    cap_->setPosition({0, -ease(progress_) * travel, 0});
+    press_.update(*cap_, deltaTime);
 }
 
 } // namespace wordgame

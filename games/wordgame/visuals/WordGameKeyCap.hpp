@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/wordgame/visuals/WordGamePressAnimation.hpp"
+
 #include "host/scene/Entity.hpp"
 #include "host/scene/FrameDue.hpp"
 #include "platform/entities/QFAudioGroup.hpp"
@@ -15,30 +17,32 @@ namespace wordgame {
 // back up when released, and clicks both ways. Main loop only.
 class WordGameKeyCap {
 public:
-    // Travel of a press, and its duration; the cap eases in and out of it.
-    static constexpr float travel = 0.01f;
-    static constexpr double pressSeconds = 0.08;
-    // The ease of a travel at progress u (0 ... 1): u² / (2(u² − u) + 1). Symmetric, so a travel
-    // reversed midway comes back through the points it passed.
-    static float ease(float u);
+    static constexpr float travel = WordGamePressAnimation::distance;
+    static constexpr double pressSeconds = WordGamePressAnimation::duration;
+    // How the pointer's rays find the key: a letter key by the convex hull of its model's mesh,
+    // a function key by the box around its model.
+    enum class HitShape { meshHull, bounds };
 
     // `model` is cloned; the label (optional) lies flat on the cap's top at `labelHeight`.
-    WordGameKeyCap(const std::shared_ptr<host::Entity>& model, std::shared_ptr<platform::QFLabel> label,
-                   float labelHeight, std::shared_ptr<platform::QFAudioGroup> downSound,
+    WordGameKeyCap(const std::shared_ptr<host::Entity>& model, HitShape hitShape,
+                   std::shared_ptr<platform::QFLabel> label, float labelHeight,
+                   std::shared_ptr<platform::QFAudioGroup> downSound,
                    std::shared_ptr<platform::QFAudioGroup> upSound);
 
     const std::shared_ptr<host::Entity>& root() const { return root_; }
+    const std::shared_ptr<host::Entity>& cap() const { return cap_; }
     const std::shared_ptr<platform::QFLabel>& label() const { return label_; }
+    // Shows this label on the cap in place of the one it shows.
     void setLabel(std::shared_ptr<platform::QFLabel> label);
 
     void pressDown();
     void pressUp();
-    // A press and release one after the other (a key of the physical keyboard).
+    // A press and its release a travel later (a key of the physical keyboard).
     void tap();
     void update(double deltaTime);
     // Due while it travels, and when a tap's release is.
     host::FrameDue secondsUntilDue() const {
-        return host::earliestDue(host::dueWhile(progress_ != targetProgress_),
+        return host::earliestDue(host::dueWhile(!press_.isIdle()),
                                  releaseIn_ ? std::max(*releaseIn_, 0.0) : host::notDue);
     }
 
@@ -48,8 +52,7 @@ private:
     std::shared_ptr<platform::QFLabel> label_;
     float labelHeight_;
     std::shared_ptr<platform::QFAudioGroup> downSound_, upSound_;
-    float progress_ = 0;              // 0 at rest, 1 pressed; the cap sits ease(progress_) of `travel` down
-    float targetProgress_ = 0;        // where the cap is going
+    WordGamePressAnimation press_;
     std::optional<double> releaseIn_; // a tap's release
 };
 

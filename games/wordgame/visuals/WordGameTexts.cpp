@@ -16,25 +16,20 @@ using Role = platform::QFFontType::Role;
 
 } // namespace
 
-// The table's light falls warm on the cream caps and lightens what is printed on them, and the
-// thin strokes of a lighter face never reach their full ink at this size: the letters are heavy
-// and a shade deeper than the palette's slate, red and gold, so that on screen each still reads
-// at 4.5:1 against its cap.
-QFLabelStyle WordGameTexts::keyLetter(bool mustUse) {
-    return QFLabelStyle::make({host::Rgba::hex(mustUse ? 0x6A0012 : 0x1E1F25)}, QFLabelCasing::uppercased,
-                              QFFontType(Role::sfProRounded_Heavy_NormalSize), 28.0f, 2.917f);
+QFLabelStyle WordGameTexts::wordGameKeyLetter() {
+    return QFLabelStyle::make({host::Rgba::hex(0x5E6071)}, QFLabelCasing::uppercased,
+                              QFFontType(Role::sfProRounded_Semibold_ExtraLargeSize), 28.0f, 2.917f,
+                              std::nullopt, std::nullopt, platform::Rect{6, 0});
 }
 
-// Enabled in deep gold, disabled in grey: both are read, so both are dark on the cream cap.
-QFLabelStyle WordGameTexts::keyButton(bool enabled) {
-    return QFLabelStyle::make({host::Rgba::hex(enabled ? 0x3D2B00 : 0x2E3038)}, QFLabelCasing::uppercased,
-                              QFFontType(Role::sfProRounded_Heavy_NormalSize), 20.0f, 0.2f);
+QFLabelStyle WordGameTexts::wordGameKeyButton() {
+    return QFLabelStyle::make({platform::QFTextColors::darkGold()}, QFLabelCasing::uppercased,
+                              QFFontType(Role::sfProRounded_Semibold_NormalSize), 18.0f, 1.875f);
 }
 
-QFLabelStyle WordGameTexts::hintSymbol() {
-    // The hint key is the body's dark green: its mark is light.
-    return QFLabelStyle::make({platform::QFTextColors::offWhite()}, QFLabelCasing::notAltered,
-                              QFFontType(Role::sfProRounded_Semibold_NormalSize), 26.0f, 0.0f);
+QFLabelStyle WordGameTexts::wordGameKeyButtonDisabled() {
+    return QFLabelStyle::make({platform::QFTextColors::lavenderGray()}, QFLabelCasing::uppercased,
+                              QFFontType(Role::sfProRounded_Semibold_NormalSize), 18.0f, 2.917f);
 }
 
 QFLabelStyle WordGameTexts::panel() {
@@ -60,7 +55,7 @@ platform::QFLabel::Options WordGameTexts::within(float width, float height) {
 
 platform::QFString WordGameTexts::levelName(wordgamecore::LevelType level) {
     // One table of level names for the paper, the statistics and the summaries.
-    return platform::QFString::localized(std::string(levelKey(level)));
+    return wordgame::levelName(level);
 }
 
 platform::QFString WordGameTexts::rejection(wordgamecore::InvalidWordReason reason) {

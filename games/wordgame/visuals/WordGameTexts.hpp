@@ -12,11 +12,11 @@ namespace wordgame {
 
 // The typewriter's texts and their looks.
 struct WordGameTexts {
-    // The must-use letter stands out in red.
-    static platform::QFLabelStyle keyLetter(bool mustUse);
-    static platform::QFLabelStyle keyButton(bool enabled);
-    // The question mark on the hint key.
-    static platform::QFLabelStyle hintSymbol();
+    // A letter on its key cap, slate.
+    static platform::QFLabelStyle wordGameKeyLetter();
+    // A function key's word while the key is enabled, dark gold, and while disabled, lavender grey.
+    static platform::QFLabelStyle wordGameKeyButton();
+    static platform::QFLabelStyle wordGameKeyButtonDisabled();
     // The rejection box's text, light on the box's dark green.
     static platform::QFLabelStyle panel();
     // The level meter's level name and points, dark on the plate.

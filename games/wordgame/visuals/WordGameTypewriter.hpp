@@ -2,6 +2,7 @@
 
 #include "games/wordgame/assets/WordGameAssetManifest.hpp"
 #include "games/wordgame/session/WordGameTable.hpp"
+#include "games/wordgame/visuals/WordGameButtonType.hpp"
 #include "games/wordgame/visuals/WordGameErrorPanel.hpp"
 #include "games/wordgame/visuals/WordGameFoundWordEffect.hpp"
 #include "games/wordgame/visuals/WordGameKeyCap.hpp"
@@ -16,6 +17,7 @@
 #include "platform/foundation/Overloaded.hpp"
 #include "platform/input/AnyInputCoordinator.hpp"
 #include "platform/widgets3d/QFHintBox.hpp"
+#include "localizations/QFStringKeys.hpp"
 
 #include <algorithm>
 #include <functional>
@@ -42,7 +44,7 @@ public:
     using Animation = wordgamecore::Animation<L>;
     using State = wordgamecore::State<L>;
 
-    enum class Button { submit, erase, shuffle, hint };
+    using Button = WordGameButtonType;
 
     // Where the countdown's hint box lies in the game root's space: flat on the table just
     // before the typewriter's front edge (at 0.26), its plate clear of the body.
@@ -58,7 +60,11 @@ public:
         table->input_->setTarget(table);
         table->coordinator_ = std::move(coordinator);
         if (table->coordinator_) {
-            for (const auto& cap : table->allCaps())
+            // The keys, then submit, erase, shuffle and hint, then the sheet.
+            auto caps = table->keys_;
+            for (const Button button : {Button::submit, Button::erase, Button::shuffle, Button::hint})
+                caps.push_back(table->buttons_[index(button)]);
+            for (const auto& cap : caps)
                 table->coordinator_->listen(cap->root(),
                                             platform::InputHandlerType::pressable(table->input_));
             table->coordinator_->listen(table->paper_->pagePlane(),
@@ -162,16 +168,14 @@ public:
     void pressed(const host::Entity& root) override {
         if (!sink_)
             return;
+        if (const auto* button = root.get<Button>()) {
+            if (*button == Button::erase)
+                eraseRepeat_.press();
+            return sink_(buttonAction(*button));
+        }
         for (std::size_t i = 0; i < keys_.size(); ++i) {
             if (keys_[i]->root().get() == &root)
                 return sink_({typename Action::didPressLetter{letters_[i]}});
-        }
-        for (std::size_t b = 0; b < buttons_.size(); ++b) {
-            if (buttons_[b]->root().get() == &root) {
-                if (static_cast<Button>(b) == Button::erase)
-                    eraseRepeat_.press();
-                return sink_(buttonAction(static_cast<Button>(b)));
-            }
         }
     }
     void released(const host::Entity& root) override {
@@ -201,10 +205,10 @@ private:
           input_(std::make_shared<WordGameKeyInput>()) {
         gameRoot->addChild(sceneRoot_);
         sceneRoot_->setPosition({0, 0, 0.1f});
-        sceneRoot_->addChild(assets.typewriter->clone(true));
-        sceneRoot_->addChild(assets.typewriterShadow->clone(true));
         makeKeys(state);
         makeButtons();
+        for (const Button button : {Button::erase, Button::shuffle, Button::submit, Button::hint})
+            sceneRoot_->addChild(buttons_[index(button)]->root());
         paper_ = std::make_unique<WordGamePaper>(assets, sceneRoot_, pageWords(state), pageLanguage());
         errorPanel_ = std::make_unique<WordGameErrorPanel>(assets.popupBox);
         errorPanel_->entity()->setTransform(assets.popupBoxLocator);
@@ -218,6 +222,8 @@ private:
         effect_ = std::make_unique<WordGameFoundWordEffect>(assets.starParticle, assets.foundWordSound,
                                                             assets.meterTextLocator);
         sceneRoot_->addChild(effect_->entity());
+        sceneRoot_->addChild(assets.typewriter->clone(true));
+        sceneRoot_->addChild(assets.typewriterShadow->clone(true));
         show(state);
         const bool typing = !state.pendingWord.empty();
         setButtonEnabled(Button::submit, typing);
@@ -238,36 +244,41 @@ private:
 
     void makeKeys(const State& state) {
         auto place = [&](const std::vector<L>& letters, const std::vector<host::Transform>& locators,
-                         const std::shared_ptr<host::Entity>& model, bool mustUse) {
+                         const std::shared_ptr<host::Entity>& model) {
             for (std::size_t i = 0; i < letters.size() && i < locators.size(); ++i) {
-                auto cap =
-                    std::make_shared<WordGameKeyCap>(model, letterLabel(letters[i], mustUse), keyTop(model),
-                                                     assets_.keyDownSound, assets_.keyUpSound);
+                auto cap = std::make_shared<WordGameKeyCap>(model, WordGameKeyCap::HitShape::meshHull,
+                                                            letterLabel(letters[i]), keyTop(model),
+                                                            assets_.keyDownSound, assets_.keyUpSound);
                 cap->root()->setTransform(locators[i]);
                 sceneRoot_->addChild(cap->root());
                 keys_.push_back(cap);
                 letters_.push_back(letters[i]);
             }
         };
-        place(state.mustUseLetters.elements(), assets_.mustUseKeyLocators, assets_.mustUseKey, true);
-        mustUseCount_ = keys_.size();
-        place(state.normalLetters.elements(), assets_.normalKeyLocators, assets_.key, false);
+        place(state.mustUseLetters.elements(), assets_.mustUseKeyLocators, assets_.mustUseKey);
+        place(state.normalLetters.elements(), assets_.normalKeyLocators, assets_.key);
     }
 
+    // The function keys in their type's order, each carrying its type; each shows one of its two
+    // labels, the enabled one to begin with.
     void makeButtons() {
-        const std::shared_ptr<host::Entity> models[] = {assets_.submitButton, assets_.deleteButton,
-                                                        assets_.shuffleButton, assets_.hintButton};
+        const std::shared_ptr<host::Entity> models[] = {assets_.submitButton, assets_.shuffleButton,
+                                                        assets_.deleteButton, assets_.hintButton};
         const std::optional<host::Transform> places[] = {assets_.submitButtonLocator,
-                                                         assets_.deleteButtonLocator,
-                                                         assets_.shuffleButtonLocator, std::nullopt};
+                                                         assets_.shuffleButtonLocator,
+                                                         assets_.deleteButtonLocator, std::nullopt};
         for (std::size_t b = 0; b < 4; ++b) {
+            const auto type = static_cast<Button>(b);
+            ButtonLabels labels{buttonLabel(type, WordGameTexts::wordGameKeyButton()),
+                                buttonLabel(type, WordGameTexts::wordGameKeyButtonDisabled())};
             auto cap =
-                std::make_shared<WordGameKeyCap>(models[b], buttonLabel(static_cast<Button>(b), true),
+                std::make_shared<WordGameKeyCap>(models[b], WordGameKeyCap::HitShape::bounds, labels.enabled,
                                                  keyTop(models[b]), assets_.keyDownSound, assets_.keyUpSound);
+            cap->root()->set(type);
             if (places[b])
                 cap->root()->setTransform(*places[b]);
-            sceneRoot_->addChild(cap->root());
             buttons_.push_back(cap);
+            buttonLabels_.push_back(std::move(labels));
         }
         buttonEnabled_.assign(4, true);
     }
@@ -277,24 +288,20 @@ private:
         return (bounds.isEmpty() ? 0.012f : bounds.max.y) + 0.0004f;
     }
 
-    static std::shared_ptr<platform::QFLabel> letterLabel(L letter, bool mustUse) {
+    // The letter's own text; the style writes it in capitals.
+    static std::shared_ptr<platform::QFLabel> letterLabel(L letter) {
         return platform::QFLabel::initWithStyledString(
             platform::QFString::verbatim(std::string(wordgamecore::text(letter))),
-            WordGameTexts::keyLetter(mustUse), WordGameTexts::within(0.04f, 0.04f));
+            WordGameTexts::wordGameKeyLetter(), WordGameTexts::within(0.04f, 0.04f));
     }
 
-    static std::shared_ptr<platform::QFLabel> buttonLabel(Button button, bool enabled) {
-        const char* keys[] = {"WordGame.Button.Enter", "WordGame.Button.Delete", nullptr, nullptr};
-        const char* symbols[] = {nullptr, nullptr, "\u21c4", "?"};
-        const std::size_t b = static_cast<std::size_t>(button);
-        const platform::QFString text =
-            keys[b] ? platform::QFString::localized(keys[b]) : platform::QFString::verbatim(symbols[b]);
-        if (button == Button::hint)
-            return platform::QFLabel::initWithStyledString(text, WordGameTexts::hintSymbol(),
-                                                           WordGameTexts::within(0.03f, 0.03f));
-        // As wide as the cap's flat top allows, so that the word keeps its height.
-        return platform::QFLabel::initWithStyledString(text, WordGameTexts::keyButton(enabled),
-                                                       WordGameTexts::within(0.054f, 0.022f));
+    // Enter and delete are written on their keys; shuffle and hint have no text.
+    static std::shared_ptr<platform::QFLabel> buttonLabel(Button button,
+                                                          const platform::QFLabelStyle& style) {
+        const platform::QFString text = button == Button::submit  ? loc::QFString::WordGame::Button::Enter()
+                                        : button == Button::erase ? loc::QFString::WordGame::Button::Delete()
+                                                                  : platform::QFString::empty();
+        return platform::QFLabel::initWithStyledString(text, style, WordGameTexts::within(0.05f, 0.02f));
     }
 
     void setButtonEnabled(Button button, bool enabled) {
@@ -302,7 +309,7 @@ private:
         if (buttonEnabled_[b] == enabled)
             return;
         buttonEnabled_[b] = enabled;
-        buttons_[b]->setLabel(buttonLabel(button, enabled));
+        buttons_[b]->setLabel(enabled ? buttonLabels_[b].enabled : buttonLabels_[b].disabled);
     }
 
     static Action buttonAction(Button button) {
@@ -335,7 +342,8 @@ private:
         for (std::size_t i = 0; i < keys_.size() && i < order.size(); ++i) {
             if (letters_[i] != order[i]) {
                 letters_[i] = order[i];
-                keys_[i]->setLabel(letterLabel(order[i], i < mustUseCount_));
+                keys_[i]->label()->setText(
+                    platform::QFString::verbatim(std::string(wordgamecore::text(order[i]))));
             }
         }
         std::vector<std::string> found;
@@ -367,9 +375,11 @@ private:
         return Language::americanEnglish;
     }
 
+    // The keys, then the function keys: shuffle, submit, erase, hint.
     std::vector<std::shared_ptr<WordGameKeyCap>> allCaps() const {
         std::vector<std::shared_ptr<WordGameKeyCap>> caps = keys_;
-        caps.insert(caps.end(), buttons_.begin(), buttons_.end());
+        for (const Button button : {Button::shuffle, Button::submit, Button::erase, Button::hint})
+            caps.push_back(buttons_[index(button)]);
         return caps;
     }
     static std::size_t index(Button button) { return static_cast<std::size_t>(button); }
@@ -380,8 +390,11 @@ private:
     std::shared_ptr<platform::AnyInputCoordinator> coordinator_;
     std::vector<std::shared_ptr<WordGameKeyCap>> keys_;
     std::vector<L> letters_;
-    std::size_t mustUseCount_ = 0;
+    struct ButtonLabels {
+        std::shared_ptr<platform::QFLabel> enabled, disabled;
+    };
     std::vector<std::shared_ptr<WordGameKeyCap>> buttons_; // in Button order
+    std::vector<ButtonLabels> buttonLabels_;
     std::vector<bool> buttonEnabled_;
     std::unique_ptr<WordGamePaper> paper_;
     std::unique_ptr<WordGameErrorPanel> errorPanel_;

@@ -1,4 +1,5 @@
 #include "games/yacht/game/YachtOverlayPages.hpp"
+#include "games/yacht/session/YachtCategoryTitle.hpp"
 
 #include "games/yacht/rules/YachtCategory.hpp"
 
@@ -25,7 +26,7 @@ void YachtOverlayPages::showNotableRoll(YachtCategory category) {
                                                         YachtCategory::yacht};
     if (!resultBox_ || std::find(combinations.begin(), combinations.end(), category) == combinations.end())
         return;
-    resultBox_->setMessage(platform::QFString::localized(std::string(titleKey(category))));
+    resultBox_->setMessage(categoryTitle(category));
     resultBox_->show();
 }
 

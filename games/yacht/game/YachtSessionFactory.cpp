@@ -116,7 +116,7 @@ std::shared_ptr<platform::AnyHintBox> makeResultBox(const platform::InGameUI<yac
     auto box = platform::InGameWidgets::of(inGameUI).makeHintBox(platform::QFString::empty(),
                                                                  platform::QFString::empty());
     box->hideHeader();
-    box->hide(true);
+    box->hide(false);
     return box;
 }
 
@@ -242,6 +242,7 @@ GameDefinedSessionFactory<yacht::Yacht>::makeGameInstance(GameInstanceServices<y
     deps.trackMatchEnd = platform::matchEndTracker(services.analytics);
     table.assets = services.assets;
     table.rootEntity = services.gameRoot;
+    table.uiRoot = services.uiRoot;
     table.inputCoordinator = services.inputCoordinator;
     table.pickupSynchronizer = services.pickupSynchronizer;
     table.pointsOfInterest = services.pointsOfInterest;

@@ -10,10 +10,12 @@ namespace {
 
 // Lit by the table, the kit's dark letters on its cream plate blurred into it (a typical stroke
 // at 3 to 3.4 : 1 in English); light heavy letters on the darkened plate read as the header does.
+// A row of 21 mm keeps a short message 11 pixels tall in the narrowest window, where the box has
+// grown as far as a box may.
 platform::QFLabelStyle messageStyle() {
     return platform::QFLabelStyle::make(
         {platform::QFTextColors::offWhite()}, platform::QFLabelCasing::notAltered,
-        platform::QFFontType(platform::QFFontType::Role::sfProRounded_Heavy_NormalSize), 18, 0, std::nullopt,
+        platform::QFFontType(platform::QFFontType::Role::sfProRounded_Heavy_NormalSize), 21, 0, std::nullopt,
         std::nullopt, std::nullopt, platform::QFLabelMaterial{platform::QFLabelMaterial::unlit{}});
 }
 

@@ -15,13 +15,6 @@ constexpr std::array<std::string_view, 12> rawValues = {
     "fullHouse", "fourOfAKind", "fourInARow", "fiveInARow", "choice", "yacht",
 };
 
-// The score sheet's row titles, in declaration order: the straights of four and five are the
-// small and the big straight.
-constexpr std::array<std::string_view, 12> titleKeys = {
-    "Scores.OnesText",          "Scores.TwosText",        "Scores.ThreesText",    "Scores.FoursText",
-    "Scores.FivesText",         "Scores.SixesText",       "Scores.FullHouseText", "Scores.FourOfAKindText",
-    "Scores.SmallStraightText", "Scores.BigStraightText", "Scores.ChoiceText",    "Scores.YachtText"};
-
 // How often each face 1 ... 6 shows; index 0 is unused.
 std::array<int, 7> faceCounts(std::span<const std::int64_t> dice) {
     std::array<int, 7> counts{};
@@ -46,10 +39,6 @@ bool containsRun(const std::array<int, 7>& counts, int first, int length) {
 
 std::string_view rawValue(YachtCategory category) {
     return rawValues[static_cast<std::size_t>(category)];
-}
-
-std::string_view titleKey(YachtCategory category) {
-    return titleKeys[static_cast<std::size_t>(category)];
 }
 
 std::optional<YachtCategory> yachtCategoryFromRawValue(std::string_view text) {

@@ -41,9 +41,6 @@ using YachtScoreSheet = std::map<YachtCategory, std::int64_t>;
 
 // The raw value, "ones" ... "yacht".
 std::string_view rawValue(YachtCategory category);
-// The localization key of the category's title on the score sheet, "Scores.OnesText" ...
-// "Scores.YachtText".
-std::string_view titleKey(YachtCategory category);
 // The category whose raw value is exactly the text (letter case counts), or nothing.
 std::optional<YachtCategory> yachtCategoryFromRawValue(std::string_view text);
 

@@ -22,8 +22,7 @@ using platform::QFString;
 
 View YachtGameBox() {
     namespace Games = loc::QFString::Games;
-    return ui::GameBox(Games::YachtTitle(), Games::YachtSubtitle(), YachtAssets::menu, 40,
-                       ui::GameBoxSize::half);
+    return ui::GameBox(Games::YachtTitle(), Games::YachtSubtitle(), YachtAssets::menu, ui::GameBoxSize::half);
 }
 
 EmberwickAIConfiguration seatDifficulty(const YachtSeatList& seats) {

@@ -3,6 +3,7 @@
 #include "games/yacht/session/Yacht.hpp"
 
 #include "host/ui/Views.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "uicomponents/menus/DatabaseStatisticsPanel.hpp"
 
@@ -21,14 +22,14 @@ using Column = YachtDatabasePlayerResult::Columns;
 using Row = ui::StatisticsRow;
 
 template <typename T>
-Row decimalRow(const char* key, std::optional<T> (*query)(const platform::AppDatabase&)) {
-    return {key, [query](const platform::AppDatabase& db) {
+Row decimalRow(const platform::QFString& title, std::optional<T> (*query)(const platform::AppDatabase&)) {
+    return {title, [query](const platform::AppDatabase& db) {
                 return ui::decimalFigure(query(db));
             }};
 }
 
 Row winPercentage() {
-    return {"Menu.Stats.WinPercentage",
+    return {loc::QFString::Menu::Stats::WinPercentage(),
             [](const platform::AppDatabase& db) -> std::optional<platform::QFString> {
                 const auto rate = Statistics::winRate(db);
                 if (!rate)
@@ -39,8 +40,8 @@ Row winPercentage() {
 
 // How many of the local player's results earned points in the category (a yacht crossed out
 // with 0 is no yacht); a failed read is no value.
-Row categoryCount(const char* key, Column column) {
-    return {key, [column](const platform::AppDatabase& db) -> std::optional<platform::QFString> {
+Row categoryCount(const platform::QFString& title, Column column) {
+    return {title, [column](const platform::AppDatabase& db) -> std::optional<platform::QFString> {
                 try {
                     const std::int64_t count = db.dbQueue->read(
                         [column](host::Database& d) { return Statistics::timesAchieved(d, column); });
@@ -57,23 +58,24 @@ Row categoryCount(const char* key, Column column) {
 } // namespace
 
 std::vector<ui::LabelDataInstance> yachtHeaderStats(const platform::AppDatabase& database) {
-    return ui::statisticsRows(database, {decimalRow("Menu.Stats.GamesPlayed", &Statistics::gamesPlayed),
-                                         decimalRow("Menu.Stats.GamesWon", &Statistics::gamesWon),
-                                         decimalRow("Menu.Stats.Score.Avg", &Statistics::averageScore)});
+    return ui::statisticsRows(
+        database, {decimalRow(loc::QFString::Menu::Stats::GamesPlayed(), &Statistics::gamesPlayed),
+                   decimalRow(loc::QFString::Menu::Stats::GamesWon(), &Statistics::gamesWon),
+                   decimalRow(loc::QFString::Menu::Stats::Score::Avg(), &Statistics::averageScore)});
 }
 
 std::vector<ui::LabelDataInstance> yachtAllStats(const platform::AppDatabase& database) {
-    return ui::statisticsRows(database,
-                              {decimalRow("Menu.Stats.GamesPlayed", &Statistics::gamesPlayed),
-                               decimalRow("Menu.Stats.GamesWon", &Statistics::gamesWon), winPercentage(),
-                               decimalRow("Menu.Stats.Score.High", &Statistics::highestScore),
-                               decimalRow("Menu.Stats.Score.Avg", &Statistics::averageScore),
-                               decimalRow("Menu.Stats.Score.Low", &Statistics::lowestScore),
-                               decimalRow("Menu.Stats.Score.Agg", &Statistics::aggregateScore),
-                               categoryCount("Scores.FourOfAKindText", Column::fourOfAKind),
-                               categoryCount("Scores.SmallStraightText", Column::fourInARow),
-                               categoryCount("Scores.BigStraightText", Column::fiveInARow),
-                               categoryCount("Scores.YachtText", Column::yacht)});
+    return ui::statisticsRows(
+        database, {decimalRow(loc::QFString::Menu::Stats::GamesPlayed(), &Statistics::gamesPlayed),
+                   decimalRow(loc::QFString::Menu::Stats::GamesWon(), &Statistics::gamesWon), winPercentage(),
+                   decimalRow(loc::QFString::Menu::Stats::Score::High(), &Statistics::highestScore),
+                   decimalRow(loc::QFString::Menu::Stats::Score::Avg(), &Statistics::averageScore),
+                   decimalRow(loc::QFString::Menu::Stats::Score::Low(), &Statistics::lowestScore),
+                   decimalRow(loc::QFString::Menu::Stats::Score::Agg(), &Statistics::aggregateScore),
+                   categoryCount(loc::QFString::Scores::FourOfAKindText(), Column::fourOfAKind),
+                   categoryCount(loc::QFString::Scores::SmallStraightText(), Column::fourInARow),
+                   categoryCount(loc::QFString::Scores::BigStraightText(), Column::fiveInARow),
+                   categoryCount(loc::QFString::Scores::YachtText(), Column::yacht)});
 }
 
 View YachtStatisticsUI(std::shared_ptr<platform::InGameUIDependencies<Yacht>> dependencies,

@@ -1,4 +1,5 @@
 #include "games/yacht/screens/YachtWinScreen.hpp"
+#include "games/yacht/session/YachtCategoryTitle.hpp"
 
 #include "games/yacht/rules/YachtEngine.hpp"
 #include "games/yacht/screens/YachtAssets.hpp"
@@ -25,7 +26,7 @@ using namespace host::ui;
 namespace {
 
 platform::QFString rowTitle(YachtCategory category) {
-    return platform::QFString::localized(std::string(titleKey(category)));
+    return categoryTitle(category);
 }
 
 // A draw shows yacht's own icon.

@@ -239,10 +239,11 @@ void YachtGame::showHint() {
     links_.events->showHint(localTurn ? std::optional(hints_.message()) : std::nullopt);
 }
 
+// The result box names the roll, then its sound plays.
 void YachtGame::showNotableRoll(YachtCategory category) {
-    view_->playNotableRoll(category);
     if (links_.events)
         links_.events->showNotableRoll(category);
+    view_->playNotableRoll(category);
 }
 
 void YachtGame::showWinScreen(const std::map<std::int64_t, YachtScoreSheet>& scores) {

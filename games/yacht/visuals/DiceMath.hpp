@@ -36,14 +36,6 @@ inline host::Quat axisAngle(host::Vec3 axis, float angle) {
     return normalisedOrIdentity(host::quatXYZW(axis.x * s, axis.y * s, axis.z * s, std::cos(angle / 2.0f)));
 }
 
-// The die's orientation with `value` facing up and its other faces square to the axes.
-inline host::Quat uprightShowing(std::int64_t value) {
-    static const host::Vec3 faces[7] = {{0, 1, 0}, {0, 1, 0}, {0, 0, -1}, {-1, 0, 0},
-                                        {1, 0, 0}, {0, 0, 1}, {0, -1, 0}};
-    const auto index = value >= 1 && value <= 6 ? static_cast<std::size_t>(value) : 1;
-    return shortestArc(faces[index], host::Vec3(0.0f, 1.0f, 0.0f));
-}
-
 inline TablePosition toTablePosition(host::Vec3 v) {
     return {v.x, v.y, v.z};
 }

@@ -307,13 +307,14 @@ void DiceThrowHandler::alignDice(const std::vector<DiceGameStateData::DiceStateD
         shortestArc(host::Vec3(0.0f, 0.0f, -1.0f),
                     glm::length(seat) > 0.0f ? glm::normalize(seat) : host::Vec3(0.0f, 0.0f, 1.0f));
     const auto* root = setup_.rootEntity.get();
+    // A listed die turns to show its result; every other one straightens to the face it shows.
     for (const auto& die : dice_) {
         auto state =
             std::find_if(states.begin(), states.end(), [&](const auto& s) { return s.id == die->networkId; });
-        const std::int64_t value =
-            state != states.end() && isValidDieResult(state->result) ? state->result : die->currentResult();
-        // Square to the line as well as face up, so that the row reads as one.
-        die->entity->setOrientation(normalisedOrIdentity(facing * uprightShowing(value)), root);
+        if (state != states.end())
+            die->setResult(state->result, root);
+        else
+            die->alignToResult(root);
     }
     std::vector<std::shared_ptr<platform::Dice>> sorted = dice_;
     std::stable_sort(sorted.begin(), sorted.end(),

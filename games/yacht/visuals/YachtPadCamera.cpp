@@ -2,6 +2,9 @@
 
 #include "games/yacht/visuals/YachtScorePad.hpp"
 
+#include "platform/foundation/FatalError.hpp"
+#include "platform/foundation/Logging.hpp"
+
 #include <cmath>
 
 namespace yacht {
@@ -13,7 +16,6 @@ const host::Vec3 fromAbove = glm::normalize(host::Vec3(0.0f, 1.0f, 0.01f));
 // Where the thrown dice line up, a little to the right of the pad's side, on the table.
 const host::Vec3 diceArea{0.1f, 0.003f, 0.22f};
 const host::Vec3 tableFocus{0.0f, 0.0f, 0.1f};
-const host::Vec3 tableMargin{0.03f, 0.0f, 0.04f};
 
 } // namespace
 
@@ -81,16 +83,18 @@ float YachtPadCamera::padAngle() const {
 }
 
 void YachtPadCamera::focusTable() {
-    // The dice line up on the side of the seat that plays here, which the pivot turns to.
-    const host::Quat turn = pivot_ ? pivot_->orientation(root_.get()) : host::Quat(1.0f, 0.0f, 0.0f, 0.0f);
-    const ScorePadBounds pad = padBounds();
-    // A little table beyond the pad's far edge and the dice, so that neither touches the window's
-    // edge (the pad's heading would be cut).
-    frame({pad.minimum, turn * diceArea, pad.minimum - turn * tableMargin, turn * (diceArea + tableMargin)},
-          fromAbove, runner::PointOfInterest::Focus::point(turn * tableFocus));
+    if (!pad_)
+        platform::fatalError("Tried to focus scoresheet without assigning it first!");
+    // The pad's low corner as it lies (turned with the pivot) and the dice area in the game
+    // root's own frame, around a point between the two.
+    frame({padBounds().minimum, diceArea}, fromAbove, runner::PointOfInterest::Focus::point(tableFocus));
 }
 
 void YachtPadCamera::focusScoresheet(float angle) {
+    if (!pad_)
+        platform::fatalError("Tried to focus scoresheet without assigning it first!");
+    platform::logGameMessage("WARNING! Focusing the scoresheet does not account for table content rotation!",
+                             platform::SessionType::yacht);
     const ScorePadBounds bounds = padBounds();
     const host::Vec3 direction = glm::angleAxis(angle, host::Vec3(0.0f, 1.0f, 0.0f)) * fromAbove;
     frame({bounds.minimum, bounds.maximum}, direction, runner::PointOfInterest::Focus::average());
@@ -112,6 +116,9 @@ void YachtPadCamera::frame(std::vector<host::Vec3> points, const host::Vec3& dir
 }
 
 void YachtPadCamera::updateOptimalScoresheetCameraDistance() {
+    if (!pad_)
+        platform::fatalError(
+            "Tried to calculate scoresheet camera offset without assigning scoresheet first!");
     const ScorePadBounds held = scorePadFocusBounds(
         true, host::Vec3(0.0f), host::Quat(1.0f, 0.0f, 0.0f, 0.0f), configuration_->isRightToLeft());
     const runner::PointOfInterest point(

@@ -1,4 +1,5 @@
 #include "games/yacht/visuals/YachtScoreSheetData.hpp"
+#include "games/yacht/session/YachtCategoryTitle.hpp"
 
 #include "host/graphics/Canvas.hpp"
 #include "host/graphics/Path.hpp"
@@ -21,7 +22,7 @@ const host::Rgba rule = host::Rgba::hex(0x7A8DA7);
 const host::Rgba paper = host::Rgba::hex(0xF8F3E3);
 
 std::string categoryName(YachtCategory category) {
-    return platform::QFString::localized(std::string(titleKey(category))).description();
+    return categoryTitle(category).description();
 }
 
 void text(host::Canvas& canvas, const std::string& content, host::Font font, host::Rgba color, host::Rect box,

@@ -28,7 +28,10 @@ constexpr float dieShadowCornerRadius = 0.004f;
 const host::Vec3 lockModelOffset{0.0015f, -0.08f, 0.0f};
 // Far enough from the seat that the hint box fits between the pad's near edge and the dice.
 const host::Vec3 padRestPosition{0.0f, 0.0f, -0.065f};
-const host::Vec3 throwButtonPosition{0.2f, 0.0f, 0.24f};
+// Below the line of dice, on the right: inside what the table's framing shows in every window
+// (the camera looks at a point nearer the pad, so the framing always reaches this far towards the
+// player), clear of the result box over the middle of the line.
+const host::Vec3 throwButtonPosition{0.1f, 0.0f, 0.3f};
 
 double now() {
     return host::MainLoop::current().now();
@@ -481,9 +484,10 @@ void YachtTablePresentation::putDownPad(bool pauseBeforeReturning) {
 }
 
 void YachtTablePresentation::playNotableRoll(YachtCategory category) {
+    const auto& source = setup_.uiRoot ? setup_.uiRoot : setup_.rootEntity;
     if (const auto sound = setup_.assets->notableRollAudio.find(category);
-        sound != setup_.assets->notableRollAudio.end() && sound->second && !dice_.empty()) {
-        platform::playAudio(*dice_.front()->entity, sound->second);
+        sound != setup_.assets->notableRollAudio.end() && sound->second && source) {
+        platform::playAudio(*source, sound->second);
     }
 }
 

@@ -38,6 +38,8 @@ public:
         YachtGameConfiguration configuration;
         YachtNetworkSender networkSender;
         std::shared_ptr<host::Entity> rootEntity;
+        // The table's interface root, on which the notable rolls' sounds play; none: the game root.
+        std::shared_ptr<host::Entity> uiRoot;
         std::shared_ptr<YachtSeats> seats;
         std::shared_ptr<platform::AnyInputCoordinator> inputCoordinator;         // may be null (headless)
         std::shared_ptr<platform::PickupSynchronizer> pickupSynchronizer;        // may be null
@@ -137,6 +139,8 @@ public:
     // Where the box naming a notable roll hangs: before the dice, its front turned to the seat
     // that threw last (a person's seat; a bot's throw leaves it as it was).
     const std::shared_ptr<host::Entity>& resultBoxHolder() const { return resultBoxRoot_; }
+    // The throw button's root; null when the table has no button.
+    const std::shared_ptr<host::Entity>& throwButton() const { return throwButtonRoot_; }
     // Turns the result box's front towards a seat's place, whatever the pivot's turn.
     void pointResultBox(host::Vec3 towards);
 

@@ -54,6 +54,13 @@ int number(const SessionMessage& m) {
     return (m.payload[0] << 8) | m.payload[1];
 }
 
+// A started cluster is ready for streams on every node: each one's monitoring endpoint names
+// the metadata leader, including a node that never stood for election and so logged nothing.
+TEST_F(NatsClusterMatch, EveryNodeOfAStartedClusterNamesTheMetadataLeader) {
+    for (std::size_t i = 0; i < cluster->size(); ++i)
+        EXPECT_TRUE(cluster->node(i).monitorShowsMetadataLeader()) << cluster->node(i).name();
+}
+
 // Three devices on three nodes exchange numbered moves in turn (each move answers the one
 // before, like a match); a node dies mid-match and comes back later. Every device ends with
 // every move once, in order.

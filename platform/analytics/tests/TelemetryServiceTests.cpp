@@ -86,15 +86,21 @@ TEST_F(ServiceFixture, BatchesCloseAfterFiveEventsAndHoldTheirTextsJoined) {
     EXPECT_EQ(json[0]["send_timestamp"], 0);
 }
 
-TEST_F(ServiceFixture, OnlyFinalAnswersSettleABatch) {
+// Any answer of the server settles a batch (a client error after its error line); only a
+// transport failure keeps it for a later run.
+TEST_F(ServiceFixture, EveryHttpAnswerSettlesABatchAndOnlyATransportFailureKeepsIt) {
     struct Case {
         TestHttpServer::Reply reply;
         bool deleted;
+        bool errorLine;
     };
     const Case cases[] = {
-        {TestHttpServer::Reply::withStatus(200), true},  {TestHttpServer::Reply::withStatus(404), true},
-        {TestHttpServer::Reply::withStatus(503), false}, {TestHttpServer::Reply::withStatus(429), false},
-        {TestHttpServer::Reply::withStatus(301), false}, {TestHttpServer::Reply::nothing(), false},
+        {TestHttpServer::Reply::withStatus(200), true, false},
+        {TestHttpServer::Reply::withStatus(404), true, true},
+        {TestHttpServer::Reply::withStatus(503), true, false},
+        {TestHttpServer::Reply::withStatus(429), true, true},
+        {TestHttpServer::Reply::withStatus(301), true, false},
+        {TestHttpServer::Reply::nothing(), false, false},
     };
     auto service = makeService();
     service->setTrackingMode(Analytics::TrackingMode::collectionAndSubmission);
@@ -105,9 +111,7 @@ TEST_F(ServiceFixture, OnlyFinalAnswersSettleABatch) {
         host::ScopedLogCapture capture;
         submit(service);
         EXPECT_EQ(unsubmitted().empty(), c.deleted) << c.reply.status;
-        if (c.reply.status == 404) {
-            EXPECT_TRUE(capture.contains("HTTP error when submitting batches: "));
-        }
+        EXPECT_EQ(capture.contains("HTTP error when submitting batches: "), c.errorLine) << c.reply.status;
         EXPECT_FALSE(capture.contains("c2VjcmV0"));
     }
     const auto requests = server.requests();
@@ -119,23 +123,43 @@ TEST_F(ServiceFixture, OnlyFinalAnswersSettleABatch) {
     EXPECT_GT(body["events"][0]["send_timestamp"].get<double>(), 1.6e9);
 }
 
-TEST_F(ServiceFixture, KeptBatchesAreRetriedWithACappedBackOff) {
+// Without network every run fails; the batches stay and the next run comes 10 seconds after the
+// end of each, however many failed before.
+TEST_F(ServiceFixture, FailedRunsKeepTheirBatchesAndTheNextRunComesTenSecondsLater) {
     auto service = makeService();
     service->setTrackingMode(Analytics::TrackingMode::collectionAndSubmission);
-    server.setDefaultReply(TestHttpServer::Reply::withStatus(503));
+    server.setDefaultReply(TestHttpServer::Reply::nothing());
     service->track(event(1));
-    EXPECT_EQ(service->nextSubmissionDelay(), 10);
     submit(service);
-    EXPECT_EQ(service->nextSubmissionDelay(), 20);
-    for (int i = 0; i < 8; ++i) {
-        submit(service);
+    for (int run = 2; run <= 5; ++run) {
+        const std::size_t before = server.requests().size();
+        loop.advance(9.5);
+        EXPECT_EQ(server.requests().size(), before) << run;
+        ASSERT_TRUE(loop.runUntil(
+            [&] { return server.requests().size() > before && !service->isSubmissionPending(); }, 20))
+            << run;
     }
-    EXPECT_EQ(service->nextSubmissionDelay(), CorvaneTelemetryService::maximumSubmissionInterval);
     EXPECT_EQ(unsubmitted().size(), 1u);
     server.setDefaultReply(TestHttpServer::Reply::withStatus(200));
+    loop.advance(10);
+    ASSERT_TRUE(loop.runUntil([&] { return unsubmitted().empty(); }, 20));
+}
+
+// A batch file no request can be made of is deleted rather than tried again on every run.
+TEST_F(ServiceFixture, ABatchNoRequestCanBeMadeOfIsDeleted) {
+    auto service = makeService();
+    service->setTrackingMode(Analytics::TrackingMode::collectionAndSubmission);
+    service->track(event(1));
+    service->track(event(2));
+    submit(service); // settles batch 0
+    settings->set(std::vector<std::int64_t>{1, 2}, AppSettings::telemetryUnsubmittedBatchNumbers());
+    std::ofstream(service->batches().fileOf(1)) << "";
+    std::filesystem::create_directories(service->batches().fileOf(2)); // a folder: no file to read
+    host::ScopedLogCapture capture;
     submit(service);
+    EXPECT_TRUE(capture.contains("failed to create request while submitting batches"));
     EXPECT_TRUE(unsubmitted().empty());
-    EXPECT_EQ(service->nextSubmissionDelay(), 10);
+    EXPECT_FALSE(std::filesystem::exists(service->batches().fileOf(1)));
 }
 
 TEST_F(ServiceFixture, WithoutAnEndpointBatchesAreKeptAndNothingIsSent) {

@@ -102,7 +102,25 @@ TEST(Animator, ACallbackMayCancelItsOwnAnimator) {
     animator.addSequence(RigList{call([&] { animator.cancelAll(); }), move({1, 0, 0})});
     body.update(animator, 0.0);
     EXPECT_TRUE(animator.isIdle());
-    EXPECT_EQ(body.translationWrites, 0);
+    body.update(animator, 2.0);
+    EXPECT_FLOAT_EQ(body.position.x, 0.0f); // the move after the cancel never plays
+}
+
+// A move that ends in a call cancelling its animator and queueing a new entry: the move's end
+// is written and the new entry starts there, at the move's finish time, in the same update.
+TEST(Animator, AnEntryQueuedAfterACancelInsideARigStartsAtTheRigsFinish) {
+    Animator animator;
+    Body body;
+    animator.addSequence(RigList{move({1, 0, 0}), call([&] {
+                                     animator.cancelAll();
+                                     animator.addSequence(RigList{move({0, 2, 0}, 2.0)});
+                                 })});
+    body.update(animator, 0.0);
+    body.update(animator, 2.0); // the first move ends at 1.0, the second starts then
+    EXPECT_FLOAT_EQ(body.position.x, 1.0f);
+    EXPECT_FALSE(animator.isIdle());
+    body.update(animator, 2.0);
+    EXPECT_FLOAT_EQ(body.position.y, 1.0f); // halfway through its two seconds
 }
 
 TEST(Animator, Description) {

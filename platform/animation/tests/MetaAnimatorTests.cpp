@@ -129,6 +129,25 @@ TEST(MetaAnimator, CancelAllDropsEverythingAndSameCallRunsOnce) {
     EXPECT_TRUE(animator.isIdle());
 }
 
+// A step that cancels its own animator and queues a new group: the group that ran the step
+// ends at the step's time, so the new group starts then, within the same update.
+TEST(MetaAnimator, AGroupQueuedAfterACancelInsideAStepStartsAtTheStepsFinish) {
+    MetaAnimator animator;
+    Probe probe;
+    int dropped = 0;
+    animator.enqueue({metaDelay(0.5), metaCall([&] {
+                          animator.cancelAll();
+                          animator.enqueue({probe.step(1.0)});
+                      })});
+    animator.enqueue({metaCall([&] { ++dropped; })});
+    animator.update(0.0);
+    animator.update(2.0);
+    ASSERT_EQ(probe.starts, std::vector<double>{0.5});
+    EXPECT_EQ(dropped, 0);
+    animator.update(2.0);
+    EXPECT_TRUE(animator.isIdle()); // the new group's 1.0 s step ended at 1.5
+}
+
 TEST(MetaAnimator, Descriptions) {
     EXPECT_EQ(MetaDelay(0.5).description(), "MetaDelay(duration: 0.5)");
     EXPECT_EQ(MetaDelay(2).makeRunner(1)->description(), "MetaDelayRunner(endTime: 3.0)");

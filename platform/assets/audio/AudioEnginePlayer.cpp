@@ -8,6 +8,7 @@
 #include "host/storage/ResourceURL.hpp"
 
 #include <cmath>
+#include <iostream>
 
 namespace platform {
 namespace {
@@ -129,7 +130,8 @@ void AudioEnginePlayer::prepareEngine() {
 void AudioEnginePlayer::resume() {
     logMessage("resume if appropriate", LogCategory::music);
     if (!engine_->start()) {
-        logMessage("Audio resume failed: the output did not start", LogCategory::music);
+        // Said on standard output, as the audio session's own failures are.
+        std::cout << "Audio resume failed: the output did not start" << std::endl;
         return;
     }
     volumes_->applyOutputVolumes();

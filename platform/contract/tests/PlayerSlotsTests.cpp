@@ -145,6 +145,12 @@ TEST(PlayerSlots, SeatingOfTheWrongLengthIsRefused) {
         TestGame::metaData(), {State::localSingleplayer(), State::empty()}, three, match.dependencies());
     EXPECT_EQ(refused, nullptr);
     EXPECT_TRUE(capture.contains("it should be 3 but there is only 2"));
+
+    // Made for the configuration alone, the table has its seat count of empty seats.
+    auto empty = PlayerSlots<TestGame>::create(TestGame::metaData(), three, match.dependencies());
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->states(), std::vector<State>(3, State::empty()));
+    EXPECT_TRUE(empty->isLocalSpectator());
 }
 
 TEST(PlayerEventsController, ReportsAppearancesBeforeDepartures) {

@@ -267,8 +267,7 @@ TEST(CoreDataSaveService, TheSaveStatusSaysWhetherTheMatchIsOnTheFileAndWhyNot) 
         f.service->save<TestGame>(Slot::autoSave(), TestGame::newGameCreationData({}), {}, f.seats);
         EXPECT_EQ(f.service->saveStatus(), SaveStatus::writeFailed);
         EXPECT_EQ(saveStatusLineKey(f.service->saveStatus()), "Menu.Pause.NotSaved.WriteFailed");
-        ASSERT_FALSE(capture.sink().records().empty());
-        EXPECT_EQ(capture.sink().records().back().level, host::LogLevel::error);
+        EXPECT_TRUE(capture.contains("Error while saving session "));
         // A store opened again makes the table anew, and the next save lands.
         auto again = std::make_shared<CoreDataSaveService>();
         again->save<TestGame>(Slot::autoSave(), TestGame::newGameCreationData({}), {}, f.seats);

@@ -135,9 +135,16 @@ TEST(TwoSeatMatchStatistics, ARewrittenMatchKeepsItsCreationDateAndTakesEverythi
     EXPECT_EQ(row.get<std::optional<std::string>>("winner"), "South");
     EXPECT_TRUE(capture.contains("updated match with id: " + id.uuidString()));
 
+    // A failed write names the match; a table that asks for it names the error too.
     constexpr TwoSeatMatchStatistics missing{"missing", "North", "South", "Even"};
     EXPECT_FALSE(writeTwoSeatMatch(db, missing, {id.uuidString(), firstDay, "local", "human", {}}));
-    EXPECT_TRUE(capture.contains("failed updating match with id: " + id.uuidString() +
+    EXPECT_TRUE(capture.contains("failed updating match with id: " + id.uuidString()));
+    EXPECT_FALSE(capture.contains("failed updating match with id: " + id.uuidString() + ", error"));
+    constexpr TwoSeatMatchStatistics missingNamed{
+        "missing", "North", "South", "Even", TwoSeatMatchStatistics::Naming::figureThenSide, true};
+    const host::UUID other = host::UUID::random();
+    EXPECT_FALSE(writeTwoSeatMatch(db, missingNamed, {other.uuidString(), firstDay, "local", "human", {}}));
+    EXPECT_TRUE(capture.contains("failed updating match with id: " + other.uuidString() +
                                  ", error: no such table: missing"))
         << "with the failure's description";
 }

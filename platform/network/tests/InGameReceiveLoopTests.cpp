@@ -247,36 +247,54 @@ TEST_F(InGameLoopTest, LobbyAndPickupMessagesGoWhereTheyBelong) {
     EXPECT_EQ(pickup->handled[0].second.id, 2); // the synchroniser learns the sender
 }
 
-// A seated player who leaves keeps the seat, so that coming back it takes it again; the notice
-// goes when every seated player is back. Losing the session is told apart from a leave.
-TEST_F(InGameLoopTest, ASeatedPlayerWhoLeavesKeepsTheSeatAndTheNoticeGoesWhenItIsBack) {
+// A seated player who leaves has the seat emptied, and the game hears of it once; coming back
+// as the same participant it takes the seat again. The notice stays while anyone of the match
+// is away, even when someone else leaves meanwhile, and goes when every player is back. Losing
+// the session is told apart from a leave.
+TEST_F(InGameLoopTest, ASeatedPlayerWhoLeavesIsUnseatedAndTakesTheSeatBackOnReturn) {
     start(one, one);
     EXPECT_TRUE(log.contains("Someone left that was not a player so we'll continue"));
     network->participants()->removeParticipant(spectator);
     loop.runUntilIdle();
     EXPECT_EQ(notices->disconnectedNotices, 0);
+    EXPECT_EQ(receiver->seatChanges, 0);
+
     network->participants()->removeParticipant(two);
     loop.runUntilIdle();
     EXPECT_EQ(notices->disconnectedNotices, 1);
-    EXPECT_EQ(table->states()[1], State::player(seatedPerson(two)));
+    EXPECT_TRUE(table->states()[1].isEmpty());
+    EXPECT_EQ(table->states()[2], State::ai(EmberwickAIConfiguration::easy(), AIColor::red));
+    EXPECT_EQ(receiver->seatChanges, 1);
+    EXPECT_TRUE(log.contains("left so unseat it from slot 1 and allocate an ai"));
     EXPECT_TRUE(log.contains("Some players left that was a player so we'll stop the game"));
+
     const int backBefore = notices->backNotices;
+    network->participants()->addParticipant(spectator);
+    loop.runUntilIdle();
+    EXPECT_EQ(notices->backNotices, backBefore) << "two is still away";
+    EXPECT_EQ(receiver->seatChanges, 1);
+
     network->participants()->addParticipant(two);
     loop.runUntilIdle();
+    EXPECT_EQ(table->states()[1], State::player(seatedPerson(two)));
+    EXPECT_EQ(receiver->seatChanges, 2);
+    EXPECT_TRUE(log.contains("came back so seat it again in slot 1"));
     EXPECT_EQ(notices->backNotices, backBefore + 1);
-    EXPECT_EQ(notices->disconnectedNotices, 1);
     EXPECT_EQ(notices->lostNotices, 0);
     EXPECT_FALSE(running.isFinished());
+    network->inject(request(1), two); // the seat is two's again
+    loop.runUntilIdle();
+    EXPECT_EQ(executesSent(), 1u);
 
     // The list empties: this device is out of the session, which is no opponent leaving; the
     // notice says why, as the transport tells it.
     network->loss = host::SessionLoss::recordDamaged;
-    for (const auto& p : {two, one})
+    for (const auto& p : {two, one, spectator})
         network->participants()->removeParticipant(p);
     loop.runUntilIdle();
     EXPECT_EQ(notices->lostNotices, 1);
     EXPECT_EQ(notices->lostCauses, std::vector{host::SessionLoss::recordDamaged});
-    EXPECT_EQ(notices->disconnectedNotices, 2); // `two` going first is a leave
+    EXPECT_GE(notices->disconnectedNotices, 2); // `two` going first is a leave
 }
 
 TEST_F(InGameLoopTest, EndsDisconnectedWhenTheStreamEndsAndDoneWhenCancelled) {

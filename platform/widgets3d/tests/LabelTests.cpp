@@ -107,6 +107,46 @@ TEST_F(LabelFixture, DroppingUnshownPlanesKeepsOnlyWhatALabelShows) {
     EXPECT_EQ(QFTextCache::shared().byteCount(), 0u);
 }
 
+// Text is printed on its plane as ink tinting a white base; it glows only in the colour a style
+// gives, never with the text texture itself.
+TEST_F(LabelFixture, ThePlanesMaterialIsTheTextOnWhiteAndGlowsOnlyWhereTheStyleSays) {
+    QFLabelStyle glowing = QFLabelStyle::plainLight18();
+    std::get<QFLabelMaterial::physicallyBased>(glowing.material.value).emissive = host::Rgba::hex(0xFF8000);
+    struct Case {
+        QFLabelStyle style;
+        bool glows;
+    };
+    for (const Case& c : {Case{QFLabelStyle::plainLight18(), false}, Case{glowing, true}}) {
+        auto label = QFLabel::initWithStyledString(text("Ink"), c.style);
+        loop.runUntilIdle();
+        const auto& m = std::get<host::PhysicallyBasedMaterial>(
+            label->currentTextModelEntity().modelEntity->model()->materials.front());
+        EXPECT_EQ(m.baseColor.tint, host::Color::white());
+        ASSERT_TRUE(m.baseColor.texture);
+        EXPECT_EQ(m.emissiveColor.texture, std::nullopt);
+        EXPECT_EQ(m.emissiveColor.color != host::Color::black(), c.glows);
+    }
+}
+
+// In the background the cache makes nothing: a new text waits with the label's placeholder and
+// is made on resume, while a text already made is still served.
+TEST_F(LabelFixture, APausedCacheMakesNewTextsOnResume) {
+    auto made = QFLabel::initWithStyledString(text("Made"), QFLabelStyle::plainLight18());
+    loop.runUntilIdle();
+    QFTextCache::shared().pause();
+    auto again = QFLabel::initWithStyledString(text("Made"), QFLabelStyle::plainLight18());
+    auto waiting = QFLabel::initWithStyledString(text("Waits"), QFLabelStyle::plainLight18());
+    loop.runUntilIdle();
+    EXPECT_TRUE(isTextured(*again));
+    EXPECT_FALSE(isTextured(*waiting));
+    EXPECT_EQ(QFTextCache::shared().entryCount(), 1u);
+
+    QFTextCache::shared().resume();
+    loop.runUntilIdle();
+    EXPECT_TRUE(isTextured(*waiting));
+    EXPECT_EQ(QFTextCache::shared().entryCount(), 2u);
+}
+
 TEST_F(LabelFixture, SetTextKeepsOneRunInTheFirstStyle) {
     auto label =
         QFLabel::make({{text("A"), QFLabelStyle::plainLight18()}, {text("B"), QFLabelStyle::plainRed18()}});

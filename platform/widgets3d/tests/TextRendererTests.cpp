@@ -206,6 +206,13 @@ TEST(TextRendererTests, GradientFillsRunFromTheirFirstColour) {
     }
 }
 
+// A gradient needs a colour: a style without one is a fault of the code that made it.
+TEST(TextRendererTests, AGradientWithoutColoursStopsTheProgram) {
+    auto style = solid(host::Rgba::white(), 80);
+    style.fill = TextRenderer::Fill::makeGradient({}, GradientDirection::topToBottom);
+    EXPECT_DEATH((void)TextRenderer::render({{"IIII", style}}), "Failed to create gradient");
+}
+
 TEST(TextRendererTests, ShadowFallsBelowTheGlyphs) {
     auto style = solid(host::Rgba::white(), 60);
     style.shadow = QFShadowParameters{-6, 0};

@@ -49,6 +49,20 @@ TEST(AmbientOcclusionTextureTests, ARoundedRectangleFadesOutsideItsSides) {
     EXPECT_LT(alphaAt(b, 1, c), 20);
 }
 
+// 0.05 x 0.025 with corners of 0.0025: 200 x 100 px in a 340 px image. The fade of every side
+// starts 90 px (W/2 - R) off the centre, so above the rectangle it is still dark at 85 px.
+TEST(AmbientOcclusionTextureTests, AWideRectanglesShadowReachesAsFarAboveAsBeside) {
+    const auto b = AmbientOcclusionTexture::roundedRectangle(0.05f, 0.025f, 0.0025f);
+    ASSERT_EQ(b.width, 340);
+    const int c = 170;
+    for (int off : {60, 85}) {
+        EXPECT_EQ(alphaAt(b, c, c - off), 255) << off << " px above";
+        EXPECT_EQ(alphaAt(b, c, c + off), 255) << off << " px below";
+        EXPECT_EQ(alphaAt(b, c + off, c), 255) << off << " px beside";
+    }
+    EXPECT_LT(alphaAt(b, c, c - 150), alphaAt(b, c, c - 120)) << "fades towards the edge";
+}
+
 struct Handler : ::testing::Test {
     host::TestMainLoop loop;
     std::shared_ptr<host::Entity> table = host::Entity::make("table");

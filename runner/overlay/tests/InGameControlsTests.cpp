@@ -5,6 +5,7 @@
 #include "host/ui/tests/TestSupport.hpp"
 #include "localizations/Localizations.hpp"
 #include "localizations/QFStringKeys.hpp"
+#include "runner/NotSavedLine.hpp"
 #include "platform/foundation/QFString.hpp"
 #include "runner/legibility/DrawnLayerText.hpp"
 #include "uicomponents/RoundButton.hpp"
@@ -112,27 +113,31 @@ TEST_F(ControlsFixture, TheQuestionSaysTheGameIsSavedOnlyWhenItIsKept) {
 // A match whose saves failed is not said to be saved: the question says why it is not, asked as
 // the question comes up.
 TEST_F(ControlsFixture, TheQuestionSaysWhyTheGameIsNotSavedWhenItsSavesFailed) {
-    for (const char* key : {"Menu.Pause.NotSaved.WriteFailed", "Menu.Pause.NotSaved.KeptInMemory",
-                            "Menu.Pause.NotSaved.ReadOnly", "Menu.Pause.NotSaved.DiskFull"}) {
+    using platform::SaveStatus;
+    for (SaveStatus status : {SaveStatus::writeFailed, SaveStatus::keptInMemoryOnly, SaveStatus::readOnly,
+                              SaveStatus::diskFull}) {
+        const auto line = notSavedLine(status);
+        ASSERT_TRUE(line);
         for (const char* language : {"en", "de"}) {
-            SCOPED_TRACE(std::string(key) + " " + language);
+            SCOPED_TRACE(line->key + " " + language);
             ::setenv("PLAYDEN_LOCALE", language, 1);
-            auto reason = std::make_shared<std::string>();
+            auto reason = std::make_shared<std::optional<platform::QFString>>();
             ViewHost host(HomeAndBar(
                               {}, [] {}, [] { return true; }, [reason] { return *reason; }),
                           {1280, 800});
             settle(host);
-            *reason = key;
+            *reason = line;
             tap(host, "ingame.home");
             ASSERT_TRUE(host.frameOf("ingame.confirmHome"));
             EXPECT_FALSE(host.frameOf("ingame.home.kept"));
             EXPECT_TRUE(host.frameOf("ingame.home.notSaved"));
             // For a person to look at.
             if (const char* folder = std::getenv("PLAYDEN_PICTURES"))
-                host.layer().writePng(std::string(folder) + "/home-question-" + key + "-" + language +
+                host.layer().writePng(std::string(folder) + "/home-question-" + line->key + "-" + language +
                                       ".png");
         }
     }
+    EXPECT_FALSE(notSavedLine(SaveStatus::saved));
     ::unsetenv("PLAYDEN_LOCALE");
 }
 
@@ -198,7 +203,8 @@ TEST_F(ControlsFixture, EveryTitleOfTheBarReadsAtElevenPixelsAndOneSize) {
 
 TEST_F(ControlsFixture, ANoticeLeavesOnlyByBackToHome) {
     int backs = 0;
-    ViewHost host(MatchEndedNotice("Menu.Multiplayer.ConnectionLost", [&] { ++backs; }), {1280, 800});
+    ViewHost host(MatchEndedNotice(loc::QFString::Menu::Multiplayer::ConnectionLost(), [&] { ++backs; }),
+                  {1280, 800});
     settle(host);
     EXPECT_TRUE(host.frameOf("ingame.notice"));
     tap(host, "ingame.notice.home");

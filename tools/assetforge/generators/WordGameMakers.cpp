@@ -49,6 +49,18 @@ const RegisterTexture strips("wordGameTypewriterStrips", [](Canvas& c) {
     }
 });
 
+// The keys' colour texture: two strips, the letter keys' "letter" colour on the left and the
+// function keys' "function" colour on the right. A key mesh with "cap" ("letter" or "function")
+// points its texture coordinates at that strip.
+const RegisterTexture keyCaps("wordGameKeyCaps", [](Canvas& c) {
+    setColor(c.cr, c.params.color("letter", {0.96, 0.93, 0.87, 1}));
+    cairo_rectangle(c.cr, 0, 0, c.width / 2.0, c.height);
+    cairo_fill(c.cr);
+    setColor(c.cr, c.params.color("function", {0.15, 0.16, 0.18, 1}));
+    cairo_rectangle(c.cr, c.width / 2.0, 0, c.width / 2.0, c.height);
+    cairo_fill(c.cr);
+});
+
 // The top of the typewriter's deck, where keys rest.
 constexpr float deckHeight = 0.062f;
 // Where the honeycomb of letter keys is centred.
@@ -161,18 +173,57 @@ const RegisterMesh meter("wordGameMeter", [](const Params& p) {
     return scene;
 });
 
+// A mark printed in relief on a key's top, in the key's flat space (x right, y away from the
+// player, z up from the top at `top`): "shuffle" two arrows turning each other's way, "hint" a
+// light bulb. Every texture coordinate on `u` (the mark's colour in the key's texture).
+Geometry keySymbol(const std::string& symbol, float top, float u) {
+    const float z0 = top - 0.0002f, z1 = top + 0.0009f, t = 0.0018f;
+    Geometry g;
+    auto arrow = [&](float y, float direction) {
+        const float tip = 0.011f * direction, back = -0.009f * direction;
+        g.append(stroke({back, y}, {tip - 0.004f * direction, y}, t, z0, z1));
+        std::vector<glm::vec2> head{
+            {tip, y}, {tip - 0.005f * direction, y + 0.0035f}, {tip - 0.005f * direction, y - 0.0035f}};
+        if (direction < 0)
+            head = {head[0], head[2], head[1]};
+        g.append(extrudedPolygon(head, z0, z1));
+    };
+    if (symbol == "shuffle") {
+        arrow(0.0035f, 1.0f);
+        arrow(-0.0035f, -1.0f);
+    } else if (symbol == "hint") {
+        std::vector<glm::vec2> bulb;
+        for (int i = 0; i < 20; ++i) {
+            const float a = 2 * static_cast<float>(M_PI) * static_cast<float>(i) / 20.0f;
+            bulb.push_back({0.006f * std::cos(a), 0.002f + 0.006f * std::sin(a)});
+        }
+        g.append(extrudedPolygon(bulb, z0, z1));
+        g.append(stroke({-0.003f, -0.0055f}, {0.003f, -0.0055f}, 0.002f, z0, z1));
+        g.append(stroke({-0.002f, -0.0085f}, {0.002f, -0.0085f}, 0.0016f, z0, z1));
+    }
+    g.uvs.assign(g.positions.size(), {u, 0.5f});
+    return g;
+}
+
 // A key cap: a short round (or, with "width", rounded oblong) slab standing on its origin,
-// its top facing up; "offset" moves it (the hint key brings its own place).
+// its top facing up; "offset" moves it (the hint key brings its own place). "symbol" prints a
+// mark on its top whose colour lies at "symbolU" of its texture.
 const RegisterMesh key("wordGameKey", [](const Params& p) {
     const float r = floatParam(p, "radius", 0.02), w = floatParam(p, "width", 2 * r),
                 h = floatParam(p, "height", 0.012);
     Geometry g = roundedSlab(w, 2 * r, h, r, 12);
+    if (const std::string cap = p.text("cap", ""); !cap.empty())
+        g.uvs.assign(g.positions.size(), {cap == "function" ? 0.75f : 0.25f, 0.5f});
+    if (const int strip = p.integer("strip", -1); strip >= 0 && strip < stripCount)
+        paint(g, static_cast<Strip>(strip));
+    if (const std::string symbol = p.text("symbol", ""); !symbol.empty())
+        g.append(keySymbol(symbol, h / 2, floatParam(p, "symbolU", 0.25)));
     const auto offset = p.numbers("offset", {0, 0, 0});
     g.transform(
         glm::translate(glm::mat4(1.0f), {static_cast<float>(offset[0]), static_cast<float>(offset[1]) + h / 2,
                                          static_cast<float>(offset[2])}) *
         layFlat());
-    return single(p, std::move(g));
+    return GlbScene::single(p.text("node", "Mesh"), std::move(g), material(p));
 });
 
 // The paper: a sheet standing in the platen, leaning back a little, facing the player.

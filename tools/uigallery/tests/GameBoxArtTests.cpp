@@ -68,7 +68,8 @@ TEST(GameBoxArt, TheArtLiesClearOfTheTitleAndSubtitle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.game);
         ViewHost print(ui::GameBox(c.title, c.subtitle, ui::gameIcon(*c.pictures, 40),
-                                   Rectangle().fill(Rgba::black()), ui::GameBoxSize::half)
+                                   Rectangle().fill(Rgba::black()).frame(tileWidth, tileHeight),
+                                   ui::GameBoxSize::half)
                            .frame(tileWidth, tileHeight),
                        tile, 1);
         print.render();

@@ -1,3 +1,4 @@
+#include "localizations/QFStringKeys.hpp"
 #include "uicomponents/menus/DifficultyStatisticsPage.hpp"
 
 #include "MenuTestSupport.hpp"
@@ -17,7 +18,7 @@ using StatisticsRows::Rows;
 const char* const page = "statistics.page";
 
 std::string levelName(const EmberwickAIConfiguration& level) {
-    return QFString::localized(StatisticsRows::difficultyTitleKey(level)).description();
+    return StatisticsRows::difficultyTitle(level).description();
 }
 
 // "<name> 1" ... "<name> <count>", each with its number as its figure.
@@ -32,7 +33,7 @@ Rows numbered(const std::string& name, int count) {
 // three lines per difficulty.
 DifficultyStatisticsContent content() {
     DifficultyStatisticsContent c;
-    c.titleKey = "Games.ReversiTitle";
+    c.title = loc::QFString::Games::ReversiTitle();
     c.totalsHeader = [] {
         return numbered("All played", 1);
     };

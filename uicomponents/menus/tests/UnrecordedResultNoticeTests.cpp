@@ -1,3 +1,4 @@
+#include "localizations/QFStringKeys.hpp"
 #include "uicomponents/menus/DatabaseStatisticsPanel.hpp"
 #include "uicomponents/menus/DifficultyStatisticsPage.hpp"
 
@@ -33,7 +34,7 @@ const std::vector<Page> pages{
     {"page by difficulty",
      [](const AppDatabase& database) {
          DifficultyStatisticsContent content;
-         content.titleKey = "Games.ReversiTitle";
+         content.title = loc::QFString::Games::ReversiTitle();
          content.database = database;
          content.totalsHeader = [database] {
              return oneRow(database);

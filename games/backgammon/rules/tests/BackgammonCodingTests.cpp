@@ -1,5 +1,6 @@
 #include "games/backgammon/rules/BackgammonAction.hpp"
 #include "games/backgammon/rules/BackgammonCreateSessionMessageData.hpp"
+#include "games/backgammon/rules/BackgammonDice.hpp"
 #include "games/backgammon/rules/BackgammonDoublingCube.hpp"
 #include "games/backgammon/rules/BackgammonGameConfigurationUpdate.hpp"
 #include "games/backgammon/rules/BackgammonPiece.hpp"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -124,6 +126,85 @@ TEST(BackgammonCoding, MalformedValuesFromOutsideAreRefused) {
     EXPECT_EQ(refusal<BackgammonToPosition>(R"({"board":{"point":-1}})").kind(), Kind::dataCorrupted);
     EXPECT_EQ(refusal<BackgammonFromPosition>(R"({"board":{"point":1,"indexInPoint":99}})").kind(),
               Kind::dataCorrupted);
+}
+
+// Dice and faces key sets: every field tells two apart, and equal values are one key.
+TEST(BackgammonCoding, DiceAndFacesKeySetsByEveryField) {
+    std::unordered_set<BackgammonDice> dice;
+    std::unordered_set<BackgammonDiceOrientation> faces;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (auto id : allDiceIds) {
+            for (auto color : {L, D}) {
+                dice.insert({id, color});
+                for (int value = 1; value <= 6; ++value) {
+                    faces.insert({{id, color}, value, false});
+                    faces.insert({{id, color}, value, true});
+                }
+            }
+        }
+    }
+    EXPECT_EQ(dice.size(), 16u);
+    EXPECT_EQ(faces.size(), 16u * 12u);
+    EXPECT_TRUE(faces.count({{BackgammonDiceId::dark2Double, D}, 4, true}));
+
+    // Cubes likewise; an idle state's player is no part of it.
+    using Cube = BackgammonDoublingCube;
+    std::unordered_set<Cube> cubes;
+    for (auto value : {Cube::Value::one, Cube::Value::sixtyfour}) {
+        for (auto owner : {Cube::Owner::none, Cube::Owner::light, Cube::Owner::dark}) {
+            for (auto state :
+                 {Cube::State::idle(), Cube::State{Cube::State::Kind::idle, D}, Cube::State::requestedBy(L),
+                  Cube::State::requestedBy(D), Cube::State::rejectedBy(L)}) {
+                cubes.insert({value, owner, state});
+            }
+        }
+    }
+    EXPECT_EQ(cubes.size(), 2u * 3u * 4u);
+}
+
+// Places, pieces and log entries key sets as they compare: the eight kinds of entry and their
+// values tell entries apart, and an entry made twice is one key.
+TEST(BackgammonCoding, PlacesPiecesAndActionsKeySetsAsTheyCompare) {
+    const auto hop = BackgammonMoveAction::move(point(13, 4), point(10, 0), BackgammonDiceId::light1);
+    const auto hit =
+        BackgammonMoveAction::moveAndCapture(point(13, 4), point(10, 0), BackgammonDiceId::light1);
+    const auto otherDie = BackgammonMoveAction::move(point(13, 4), point(10, 0), BackgammonDiceId::light2);
+    const std::vector<BackgammonAction> entries{BackgammonAction::move(hop),
+                                                BackgammonAction::move(hit),
+                                                BackgammonAction::move(otherDie),
+                                                BackgammonAction::diceroll({3, 5}),
+                                                BackgammonAction::diceroll({5, 3}),
+                                                BackgammonAction::undo(),
+                                                BackgammonAction::pass(),
+                                                BackgammonAction::doublingRequested(L),
+                                                BackgammonAction::doublingRequested(D),
+                                                BackgammonAction::doublingAccepted(L),
+                                                BackgammonAction::doublingRejected(L)};
+    std::unordered_set<BackgammonAction> actions(entries.begin(), entries.end());
+    actions.insert(entries.begin(), entries.end());
+    EXPECT_EQ(actions.size(), entries.size());
+
+    std::unordered_set<BackgammonPiece> pieces{{BackgammonPieceId::piece03, L},
+                                               {BackgammonPieceId::piece03, D},
+                                               {BackgammonPieceId::piece17, D},
+                                               {BackgammonPieceId::piece03, L}};
+    EXPECT_EQ(pieces.size(), 3u);
+    std::unordered_set<BackgammonBarPosition> bars{{L}, {D}, {L}};
+    std::unordered_set<BackgammonNestPosition> nests{{L}, {D}, {D}};
+    EXPECT_EQ(bars.size(), 2u);
+    EXPECT_EQ(nests.size(), 2u);
+    using From = BackgammonFromPosition;
+    using To = BackgammonToPosition;
+    std::unordered_set<From> froms{{From::Kind::board, BackgammonBoardPosition::point6, 2, L, 0},
+                                   {From::Kind::board, BackgammonBoardPosition::point6, 3, L, 0},
+                                   {From::Kind::bar, BackgammonBoardPosition::point1, 0, D, 0},
+                                   {From::Kind::bar, BackgammonBoardPosition::point1, 0, D, 0}};
+    std::unordered_set<To> tos{{To::Kind::board, BackgammonBoardPosition::point6, L},
+                               {To::Kind::nest, BackgammonBoardPosition::point1, L},
+                               {To::Kind::nest, BackgammonBoardPosition::point1, D},
+                               {To::Kind::nest, BackgammonBoardPosition::point1, D}};
+    EXPECT_EQ(froms.size(), 3u);
+    EXPECT_EQ(tos.size(), 3u);
 }
 
 TEST(BackgammonCoding, CubeCodesItsThreeFields) {

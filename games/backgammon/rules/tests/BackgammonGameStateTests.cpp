@@ -385,6 +385,17 @@ TEST(BackgammonGameState, SpentDiceAfterOneMove) {
     EXPECT_EQ(s.spentDice(), (std::set<BackgammonDiceId>{first.withDie}));
 }
 
+// A piece the board does not hold is answered with nothing, and the state stays usable.
+TEST(BackgammonGameState, APieceTheBoardLacksHasNoPosition) {
+    auto s = newMatch(21);
+    s.board = testing::makeBoard({.light = {{6, 2}}, .dark = {{19, 1}}});
+    const auto held = s.positionOfPiece(BackgammonPieceId::piece01);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->piece.color, L);
+    EXPECT_FALSE(s.positionOfPiece(BackgammonPieceId::piece29));
+    EXPECT_TRUE(s.positionOfPiece(BackgammonPieceId::piece15));
+}
+
 TEST(BackgammonBoardText, DrawingReadsBackToTheSameStacks) {
     auto board = testing::makeBoard(
         {.light = {{6, 6}, {13, 5}, {1, 1}}, .dark = {{19, 15}}, .lightBar = 2, .lightNest = 1});

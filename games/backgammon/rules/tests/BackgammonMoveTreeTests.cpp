@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unordered_set>
+
 namespace backgammon {
 namespace {
 
@@ -39,6 +41,30 @@ TEST(BackgammonMoveTree, StartPositionThreeOneOffersSevenFirstMovesInDieThenPoin
                                         "6>5:light2", "8>7:light2", "24>23:light2"}));
     EXPECT_EQ(tree.height(), 2);
     EXPECT_EQ(tree.descendantCount(), 38);
+}
+
+// Trees, their moves and places key sets: a tree built twice is one key, the seven first moves of
+// the 3-1 opening are seven, and the same move with another die is another key.
+TEST(BackgammonMoveTree, NodesMovesAndPlacesKeySetsAsTheyCompare) {
+    const auto tree = BackgammonMoveCalculator::legalMoveTree(L, 3, 1, BackgammonBoardState::start());
+    std::unordered_set<BackgammonNode> trees{
+        tree, BackgammonMoveCalculator::legalMoveTree(L, 3, 1, BackgammonBoardState::start())};
+    trees.insert(BackgammonMoveCalculator::legalMoveTree(L, 1, 3, BackgammonBoardState::start()));
+    EXPECT_EQ(trees.size(), 2u);
+    std::unordered_set<BackgammonNode> firsts(tree.children.begin(), tree.children.end());
+    std::unordered_set<BackgammonNodeMove> moves;
+    std::unordered_set<BackgammonNodePosition> places;
+    for (const auto& child : tree.children) {
+        moves.insert(child.move);
+        places.insert(child.move.from);
+    }
+    EXPECT_EQ(firsts.size(), 7u);
+    EXPECT_EQ(moves.size(), 7u);
+    EXPECT_EQ(places.size(), 4u); // points 6, 8, 13 and 24
+    auto otherDie = tree.children.front().move;
+    otherDie.withDie = BackgammonDiceId::light2;
+    EXPECT_FALSE(moves.count(otherDie));
+    EXPECT_FALSE(places.count(BackgammonNodePosition::bar(L)));
 }
 
 TEST(BackgammonMoveTree, DoubleUsesTheFourDiceInOrderDownEachPath) {

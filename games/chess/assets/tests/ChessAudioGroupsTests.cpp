@@ -51,6 +51,8 @@ TEST(ChessAudioGroups, GroupsNameTheCataloguesFiles) {
     EXPECT_EQ(G::slide().id, G::slide().id);
     EXPECT_NE(G::slide().id, G::pieceShatter().id);
     EXPECT_EQ(G::hoverPiece().id, platform::QFAudioGroupAsset::uiHover().id);
+    EXPECT_EQ(G::grabPiece().id, platform::QFAudioGroupAsset::grab().id);
+    EXPECT_EQ(G::placingPiece().id, platform::QFAudioGroupAsset::placingPieceSoft().id);
 }
 
 // Set-down sounds are quiet and barely vary; impacts vary their pitch from 0.9 to 1.2; the clock

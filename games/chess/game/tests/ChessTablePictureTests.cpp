@@ -58,6 +58,19 @@ struct PictureFixture : ChessMatchFixture {
             runner::testing::loadCatalogueManifest<Chess>(loop, dir.path(), ChessGameConfiguration{skin});
         ChessBoardServices services;
         services.shadows = runner::SimpleAmbientOcclusionHandler::make(true, picture.gameRoot, 1.0f);
+        // The squares' markers of the interface kit.
+        auto kit = std::make_shared<platform::BasicUiAssets>();
+        const platform::CatalogueModelRequest markers;
+        markers.modelFlattened(kit->feedbackBaseModel, assets3d::UI3DAssetsSmall::uiFeedbackBaseModel());
+        markers.modelFlattened(kit->customFeedbackBaseModel_NormalHightlight,
+                               platform::QFModelAsset::uiFeedbackBaseNormalHightlightModel());
+        markers.modelFlattened(kit->customFeedbackBaseModel_Cancel,
+                               platform::QFModelAsset::uiFeedbackBaseCancelModel());
+        markers.modelFlattened(kit->customFeedbackBaseModel_CancelHightlight,
+                               platform::QFModelAsset::uiFeedbackBaseCancelHightlightModel());
+        markers.modelFlattened(kit->customFeedbackBaseModel_Warning,
+                               platform::QFModelAsset::uiFeedbackBaseWarningModel());
+        services.feedback = std::make_shared<platform::QFFeedbackService>(kit);
         if (withWidgets) {
             auto ui = std::make_shared<platform::BasicUiAssets>();
             const platform::CatalogueModelRequest request;
@@ -72,7 +85,12 @@ struct PictureFixture : ChessMatchFixture {
         presentation = board;
     }
 
-    std::optional<host::RgbaBitmap> take(const std::string& name) const { return picture.take(name); }
+    // The markers have faded to what they show by the time the picture is taken.
+    std::optional<host::RgbaBitmap> take(const std::string& name) const {
+        for (const auto& marker : board->tileMarkers())
+            platform::QFFeedbackSystem::updateMarker(*marker, 1.0);
+        return picture.take(name);
+    }
 
     void dragAndDrop(GridPosition from, GridPosition to) {
         host::Entity& piece = *board->pieceEntity(*at(from)->tag);
@@ -85,6 +103,9 @@ struct PictureFixture : ChessMatchFixture {
 
 struct Tally {
     int light = 0, dark = 0, green = 0, yellow = 0;
+    // The squares' markers: available (the kit's off-white plate), cancel (red) and warning
+    // (mustard).
+    int available = 0, cancel = 0, warning = 0;
 };
 
 Tally tally(const host::RgbaBitmap& image) {
@@ -94,6 +115,9 @@ Tally tally(const host::RgbaBitmap& image) {
         t.dark += p.r < 60 && p.g < 60 && p.b < 60;
         t.green += p.g > p.r + 40 && p.g > p.b + 30;
         t.yellow += p.r > 170 && p.g > 140 && p.b < 120 && p.r > p.b + 80;
+        t.available += p.r > 240 && p.g > 240 && p.b > 238;
+        t.cancel += p.r > 220 && p.g < 120 && p.b < 110;
+        t.warning += p.r > 220 && p.g > 210 && p.b < 130;
     });
     return t;
 }
@@ -138,7 +162,7 @@ TEST(ChessTablePicture, TheClassicSkinMidMatchWithAHeldPiece) {
     if (!image)
         PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     const Tally t = tally(*image);
-    EXPECT_GT(t.green, 1500) << "the held knight's squares";
+    EXPECT_GT(t.available, 8000) << "the held knight's squares";
     EXPECT_GT(t.yellow, 400) << "the last move's squares";
     EXPECT_GT(t.light, 8000);
 }
@@ -214,8 +238,9 @@ TEST(ChessTablePicture, TheEndOfAMatchWithItsGraveyards) {
     EXPECT_GT(tally(*image).dark, 8000);
 }
 
-// The flat tokens from above: a carried pawn lights the square under it and glows, its own square
-// carries the cancel marker; a castling's pause; a king in check glowing red.
+// The flat tokens from above: a carried pawn's squares show as available, its own square carries
+// the cancel marker; a castling's pause; a check's warning on the checking rook's square and the
+// king glowing red.
 TEST(ChessTablePicture, TheTopDownTableWhileAPieceIsCarriedACastlingAndACheck) {
     PictureFixture f(3, {localSeat(), localSeat()});
     f.start(creationFromFen("r3k2r/ppp2ppp/8/8/8/8/PPP2PPP/R3K2R w KQkq - 0 1"));
@@ -246,13 +271,14 @@ TEST(ChessTablePicture, TheTopDownTableWhileAPieceIsCarriedACastlingAndACheck) {
     const auto check = f.take("chess-check-topdown");
     if (!carried || !castling || !check)
         PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
-    EXPECT_GT(tally(*carried).green, 300) << "the carried pawn's squares";
-    // Red well above its green and blue: the warning plate over a light square, the halo over a
-    // dark one (the tokens cast no shadow that would darken them).
+    EXPECT_GT(tally(*carried).cancel, 1500) << "the carried pawn's own square";
+    EXPECT_GT(tally(*check).warning, 500) << "the checking rook's square";
+    // Red well above its green and blue: the halo over a dark square (the tokens cast no shadow
+    // that would darken it).
     int red = 0;
     platform::forEachPixel(
         *check, [&](platform::PixelColor p) { red += p.r > 170 && p.r > p.g + 100 && p.r > p.b + 100; });
-    EXPECT_GT(red, 400) << "the checking rook's square and the king's halo";
+    EXPECT_GT(red, 60) << "the king's halo";
 }
 
 // Black's device of a group match: the table turned to black's seat, black's tokens near, their

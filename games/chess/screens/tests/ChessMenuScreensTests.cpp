@@ -5,6 +5,7 @@
 #include "games/chess/session/Chess.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "host/log/Log.hpp"
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
 #include "uicomponents/tests/ConfigViewFixture.hpp"
@@ -46,6 +47,21 @@ TEST(ChessPictures, APictureIsItsNameInItsBundle) {
     }
     EXPECT_FALSE(ChessAssets::promotionPicture(ChessPieceType::pawn));
     EXPECT_FALSE(ChessAssets::promotionPicture(ChessPieceType::king));
+    // As keys: the same name in the same bundle is one picture, in another bundle another.
+    const std::unordered_set<ui::ImageAsset> keys{ChessAssets::promoteQueen,
+                                                  ui::ImageAsset{"Promote_Queen", "Chess_Chess.bundle"},
+                                                  ui::ImageAsset{"Promote_Queen"}, ChessAssets::promoteRook};
+    EXPECT_EQ(keys.size(), 3u);
+}
+
+// A picture every build holds comes whole; one the bundle lacks is a fault of the build that is
+// told, and an empty picture stands in so that the match goes on.
+TEST(ChessPictures, ARequiredPictureMissingIsToldAndLeftEmpty) {
+    EXPECT_TRUE(ChessAssets::promoteKnight.requiredBitmap().image.isValid());
+    host::ScopedLogCapture log;
+    const auto missing = ui::ImageAsset{"Promote_King", chessBundleName}.requiredBitmap();
+    EXPECT_FALSE(missing.image.isValid());
+    EXPECT_TRUE(log.contains("Unable to load image asset named Promote_King."));
 }
 
 // The wide tile of the game list shows the box picture behind its print.
@@ -118,7 +134,7 @@ TEST_F(ChessConfigViewTest, EverySkinsNameReadsUnderItsPicture) {
         for (const auto& choice : chessThemeChoices()) {
             const auto frame = view.frameOf("chess.config.theme.name." + std::to_string(choice.id));
             ASSERT_TRUE(frame) << locale << " " << choice.id;
-            EXPECT_GE(tallestInkLine(view, *frame), 11) << locale << " " << choice.nameKey;
+            EXPECT_GE(tallestInkLine(view, *frame), 11) << locale << " " << choice.name.key;
         }
     }
     ::unsetenv("PLAYDEN_LOCALE");

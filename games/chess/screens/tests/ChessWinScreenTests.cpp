@@ -115,7 +115,8 @@ ChessStatistics finishedMatch(std::optional<std::int64_t> winner, std::int64_t m
 }
 
 // An empty history shows the counts that are zero and leaves out every figure without a
-// value; four matches with three wins show 75 % and the moves, times and captures.
+// value; four matches with three wins show 75 % and the moves, times and captures; three with
+// two wins show the share to two decimals.
 TEST_F(ChessWinScreenTest, TheStatisticsPageLeavesOutFiguresWithoutValue) {
     auto database = platform::statisticsTestDatabase<ChessDatabaseStatistics>();
     auto empty = ChessLifetimeFigures::read(database);
@@ -124,7 +125,7 @@ TEST_F(ChessWinScreenTest, TheStatisticsPageLeavesOutFiguresWithoutValue) {
     EXPECT_EQ(ui::testing::rowKeys(empty.tableRows()),
               (std::vector<std::string>{"Menu.Stats.GamesPlayed", "Menu.Stats.GamesWon",
                                         "Chess.EndResult.ChecksGiven", "Chess.EndResult.ChecksReceived",
-                                        "Chess.EndResult.Checkmates", "Chess.EndResult.Stalemates",
+                                        "Chess.EndResult.Checkmates", "Result.StalemateTitleText",
                                         "Chess.EndResult.EnPassants", "Chess.EndResult.Promotions"}));
 
     const std::optional<std::int64_t> winners[] = {0, 0, 0, 1};
@@ -151,6 +152,19 @@ TEST_F(ChessWinScreenTest, TheStatisticsPageLeavesOutFiguresWithoutValue) {
     ASSERT_NE(low, keys.end());
     EXPECT_EQ(*(low + 1), "Menu.Stats.Time.Avg");
     EXPECT_EQ(*(low + 2), "Menu.Stats.Time.High");
+
+    auto thirds = platform::statisticsTestDatabase<ChessDatabaseStatistics>();
+    for (const std::optional<std::int64_t> winner : {0, 0, 1})
+        ASSERT_TRUE(ChessDatabaseStatistics::updateDatabase(thirds, std::to_string(++id),
+                                                            host::Date{100.0 * id}, "local", "ai_easy",
+                                                            finishedMatch(winner, 12, 60)));
+    const auto thirdsRows = ChessLifetimeFigures::read(thirds).tableRows();
+    const auto thirdsKeys = ui::testing::rowKeys(thirdsRows);
+    const auto share = std::find(thirdsKeys.begin(), thirdsKeys.end(), "Menu.Stats.WinPercentage");
+    ASSERT_NE(share, thirdsKeys.end());
+    const std::string shown =
+        ui::testing::rowValues(thirdsRows)[static_cast<std::size_t>(share - thirdsKeys.begin())];
+    EXPECT_NE(shown.find("66.67"), std::string::npos) << shown;
 }
 
 // A jingle that cannot be loaded is logged; the page shows all the same and nothing stops.

@@ -5,6 +5,7 @@
 #include "games/chess/visuals/tests/ChessEmptyModels.hpp"
 #include "games/chess/visuals/tests/ChessTableFixture.hpp"
 
+#include "host/scene/ModelEntity.hpp"
 #include "platform/entities/ScalerComponent.hpp"
 #include "platform/entities/tests/RecordingAudio.hpp"
 #include "platform/foundation/AppReview.hpp"
@@ -227,7 +228,8 @@ TEST(ChessBoardPresentation, ClickThenClickPlaysAMoveAndCapturesGoToTheGraveyard
 
 // A capture between pieces that have the fight's parts is fought: the capturing piece stops
 // short, the two fight and the broken piece goes to its graveyard once the capturing piece has
-// taken the square; plain pieces hop off as the capturing piece comes near, and land with a knock.
+// taken the square; plain pieces hop off, with their capture sound, as the capturing piece comes
+// near, land without a sound and are filed into their graveyard once the move has been shown.
 TEST(ChessBoardPresentation, ACaptureIsFoughtWhenBothPiecesCanFight) {
     using platform::testing::FakeAudioGroup;
     using platform::testing::RecordingAudio;
@@ -239,7 +241,7 @@ TEST(ChessBoardPresentation, ACaptureIsFoughtWhenBothPiecesCanFight) {
                 for (auto& piece : colour) {
                     for (const char* part :
                          {"StaticModel", "AttackReference", "ShatterReference", "Vfx_Sparks"})
-                        piece.entity->addChild(host::Entity::make(part));
+                        piece.entity->addChild(host::ModelEntity::make(part));
                 }
             }
         }
@@ -283,7 +285,8 @@ TEST(ChessBoardPresentation, ACaptureIsFoughtWhenBothPiecesCanFight) {
         EXPECT_NEAR(glm::distance(victimEntity.position(f.board->root().get()), slot), 0.0f, 1e-4f);
         EXPECT_EQ(strike->count(Play::play), fighting ? 1 : 0);
         EXPECT_EQ(taken->count(Play::play), 1);
-        EXPECT_EQ(knock->count(Play::play), fighting ? 0 : 1);
+        EXPECT_EQ(knock->count(Play::play), 0) << "no piece lands with a knock";
+        EXPECT_EQ(victimEntity.parent()->name(), "White Player's Graveyard");
         if (fighting) {
             EXPECT_TRUE(victimEntity.findEntity("StaticModel")->isEnabled());
             EXPECT_FALSE(victimEntity.findEntity("ShatterReference")->isEnabled());
@@ -436,14 +439,7 @@ TEST(ChessBoardPresentation, APromotionsFightSetsOffWithThePawnsSlide) {
 TEST(ChessBoardPresentation, TheCheckingPieceIsMarkedUntilTheCheckEnds) {
     TableFixture f({localSeat(), localSeat()});
     f.startSettled(creationFromFen("4r2k/8/8/8/8/8/8/4K3 w - - 0 1"));
-    const auto& marks = f.board->checkMarkers();
-    ASSERT_TRUE(marks[0]->isEnabled());
-    EXPECT_FALSE(marks[1]->isEnabled());
-    EXPECT_EQ(marks[0]->parent(), f.board->root().get());
-    const host::Vec3 e8 = geometry::squareCentre(BoardLocation(GridPosition::e8));
-    EXPECT_NEAR(marks[0]->position().x, e8.x, 1e-5f);
-    EXPECT_NEAR(marks[0]->position().z, e8.z, 1e-5f);
-    EXPECT_GT(marks[0]->position().y, 0.0f) << "over the board's top";
+    EXPECT_EQ(f.board->checkingSquares(), std::vector{BoardLocation(GridPosition::e8)});
 
     f.play(0.1);
     auto threatened = [&](GridPosition square) {
@@ -453,8 +449,7 @@ TEST(ChessBoardPresentation, TheCheckingPieceIsMarkedUntilTheCheckEnds) {
     EXPECT_FALSE(threatened(GridPosition::h8));
 
     f.dragAndDrop(GridPosition::e1, geometry::squareCentre(BoardLocation(GridPosition::d1)));
-    EXPECT_FALSE(marks[0]->isEnabled());
-    EXPECT_FALSE(marks[1]->isEnabled());
+    EXPECT_TRUE(f.board->checkingSquares().empty());
     f.play(0.5);
     EXPECT_FALSE(threatened(GridPosition::d1)) << "out of check";
 }
@@ -541,8 +536,9 @@ TEST(ChessBoardPresentation, OnlyAPieceThatCanMoveIsLiftedUnderThePointer) {
     EXPECT_NEAR(f.entityOn(GridPosition::a1).scale().x, 1.0f, 1e-6f) << "not lifted";
 }
 
-// A carried piece lights the lit square under it and leaves a cancel marker on its own square;
-// off its squares its own square is the one lit. The hint asks for a square meanwhile.
+// A carried piece hovers the lit square's marker under it and leaves the cancel marker on its
+// own square; off its squares its own square's marker is the one hovered. The hint asks for a
+// square meanwhile.
 TEST(ChessBoardPresentation, TheSquareUnderACarriedPieceLightsAndUnlights) {
     TableFixture f;
     f.startSettled(Chess::newGameCreationData({}));
@@ -550,16 +546,11 @@ TEST(ChessBoardPresentation, TheSquareUnderACarriedPieceLightsAndUnlights) {
         return f.board->hintMessageShown();
     };
     EXPECT_EQ(hint(), platform::QFString::localized("Chess.Hint.PickValidPiece"));
-    EXPECT_FALSE(f.board->cancelMarker()->isEnabled());
-    EXPECT_FALSE(f.board->hoverMarker()->isEnabled());
+    EXPECT_FALSE(f.board->cancelSquare().has_value());
+    EXPECT_FALSE(f.board->hoveredMarkerSquare().has_value());
 
     host::Entity& pawn = f.entityOn(GridPosition::e2);
     f.board->pickedUp(pawn);
-    const auto at = [&f](const std::shared_ptr<host::Entity>& marker, GridPosition square) {
-        const host::Vec3 centre = geometry::squareCentre(BoardLocation(square));
-        const host::Vec3 p = marker->position(f.board->root().get());
-        return marker->isEnabled() && std::abs(p.x - centre.x) < 1e-5f && std::abs(p.z - centre.z) < 1e-5f;
-    };
     struct Step {
         const char* name;
         host::Vec3 over;
@@ -578,20 +569,21 @@ TEST(ChessBoardPresentation, TheSquareUnderACarriedPieceLightsAndUnlights) {
         EXPECT_EQ(f.board->grabState().hoveredTile,
                   step.lit ? std::optional(BoardLocation(*step.lit)) : std::nullopt)
             << step.name;
-        EXPECT_TRUE(at(f.board->hoverMarker(), step.lit.value_or(GridPosition::e2))) << step.name;
-        EXPECT_TRUE(at(f.board->cancelMarker(), GridPosition::e2)) << step.name;
+        EXPECT_EQ(f.board->hoveredMarkerSquare(), BoardLocation(step.lit.value_or(GridPosition::e2)))
+            << step.name;
+        EXPECT_EQ(f.board->cancelSquare(), BoardLocation(GridPosition::e2)) << step.name;
         EXPECT_EQ(hint(), platform::QFString::localized("Chess.Hint.PickValidSquare")) << step.name;
     }
     pawn.setPosition(geometry::squareCentre(BoardLocation(GridPosition::e2)), f.board->root().get());
     f.board->dropped(pawn);
     f.frame();
     EXPECT_FALSE(f.board->grabState().hoveredTile.has_value());
-    EXPECT_FALSE(f.board->cancelMarker()->isEnabled());
-    EXPECT_FALSE(f.board->hoverMarker()->isEnabled());
+    EXPECT_FALSE(f.board->cancelSquare().has_value());
+    EXPECT_FALSE(f.board->hoveredMarkerSquare().has_value());
     EXPECT_EQ(hint(), platform::QFString::localized("Chess.Hint.PickValidPiece"));
 }
 
-// A selected piece lights the lit square the pointer is over.
+// A selected piece hovers the marker of the lit square the pointer is over.
 TEST(ChessBoardPresentation, TheLitSquareUnderThePointerLightsForASelectedPiece) {
     TableFixture f;
     f.startSettled(Chess::newGameCreationData({}));
@@ -601,8 +593,7 @@ TEST(ChessBoardPresentation, TheLitSquareUnderThePointerLightsForASelectedPiece)
     f.board->markerHovered(*f.board->markers()[1], true);
     f.frame();
     EXPECT_EQ(f.board->grabState().hoveredTile, lit[1]);
-    EXPECT_NEAR(f.board->hoverMarker()->position(f.board->root().get()).x, geometry::squareCentre(lit[1]).x,
-                1e-5f);
+    EXPECT_EQ(f.board->hoveredMarkerSquare(), lit[1]);
     // The pointer may come onto the next square before the last one is told it left.
     f.board->markerHovered(*f.board->markers()[0], true);
     f.board->markerHovered(*f.board->markers()[1], true);
@@ -612,8 +603,7 @@ TEST(ChessBoardPresentation, TheLitSquareUnderThePointerLightsForASelectedPiece)
     f.board->markerHovered(*f.board->markers()[1], false);
     f.frame();
     EXPECT_FALSE(f.board->grabState().hoveredTile.has_value());
-    EXPECT_NEAR(f.board->hoverMarker()->position(f.board->root().get()).x,
-                geometry::squareCentre(BoardLocation(GridPosition::g1)).x, 1e-5f);
+    EXPECT_EQ(f.board->hoveredMarkerSquare(), BoardLocation(GridPosition::g1));
 }
 
 // Between a castling's king and its rook the table pauses 0.7 s and the hint says "Castling";

@@ -1,6 +1,7 @@
 #include "games/chess/visuals/ChessCaptureFight.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "host/scene/ModelEntity.hpp"
 #include "platform/entities/tests/RecordingAudio.hpp"
 
 #include <gtest/gtest.h>
@@ -16,13 +17,13 @@ using Play = RecordingAudio::Event::Kind;
 
 constexpr float boardTop = 0.012f;
 
-// A piece with the fight's parts (or without those named in `missing`), at rest.
+// A piece with the fight's parts, each a model (or without those named in `missing`), at rest.
 std::shared_ptr<host::Entity> fightingPiece(const std::string& name,
                                             const std::vector<std::string>& missing = {}) {
     auto piece = host::Entity::make(name);
     for (const std::string part : {"StaticModel", "AttackReference", "ShatterReference", "Vfx_Sparks"}) {
         if (std::find(missing.begin(), missing.end(), part) == missing.end())
-            piece->addChild(host::Entity::make(part));
+            piece->addChild(host::ModelEntity::make(part));
     }
     ChessCaptureFight::showResting(*piece);
     return piece;

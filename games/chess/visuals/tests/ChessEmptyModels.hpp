@@ -8,7 +8,6 @@ namespace chess::testing {
 inline ChessAssetManifest emptyModels() {
     ChessAssetManifest assets;
     assets.board.entity = host::Entity::make("board model");
-    assets.targetMarker.entity = host::Entity::make("marker model");
     for (auto& colour : assets.pieces) {
         for (auto& piece : colour)
             piece.entity = host::Entity::make("piece model");

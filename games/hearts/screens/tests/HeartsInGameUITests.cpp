@@ -1,4 +1,4 @@
-#include "games/hearts/screens/HeartsButtonLayout.hpp"
+#include "games/hearts/screens/YachtButtonLayout.hpp"
 #include "games/hearts/screens/HeartsInGameUI.hpp"
 #include "games/hearts/session/Hearts.hpp"
 #include "games/hearts/stats/tests/HeartsStatsFixture.hpp"
@@ -83,8 +83,8 @@ TEST_F(HeartsInGameUITest, TheWinPageGoesHome) {
 // The bar's statistics button sends the game event at every press; the controller's table
 // disables it only with an entry false.
 TEST_F(HeartsInGameUITest, TheStatisticsButtonFollowsTheController) {
-    ui::testing::expectTheStatisticsButtonFollowsTheController<HeartsButtonLayout>(*this, dependencies,
-                                                                                   "stats");
+    ui::testing::expectTheStatisticsButtonFollowsTheController<YachtButtonLayout>(*this, dependencies,
+                                                                                  "stats");
 }
 
 } // namespace

@@ -621,13 +621,13 @@ std::vector<HeartsCodableCard> midRound() {
 
 // Wherever the score wheel stands it covers no hand and no card on a trick or taken, in a wide
 // window, in the widest window that takes the corner (beside the pass pile its digits would
-// read too small there) and in an upright one; it stays clear of the game's buttons and inside
-// the window. In the corner it covers none of the player's hints either, in English or German.
-// (Beside the pass pile the hint to play a card, grown to read, reaches under its edge.)
+// read too small there), in an upright one and in the narrowest (320 x 560); it stays clear of the game's
+// buttons and inside the window. In the corner it covers none of the player's hints either, in English or
+// German. (Beside the pass pile the hint to play a card, grown to read, reaches under its edge.)
 TEST(HeartsSeatCamera, TheScoreWheelCoversNoCardsHintsOrButtons) {
     for (const auto& [window, inCorner] :
          {std::pair{glm::vec2(1280.0f, 800.0f), false}, std::pair{glm::vec2(1090.0f, 800.0f), true},
-          std::pair{glm::vec2(640.0f, 800.0f), true}}) {
+          std::pair{glm::vec2(640.0f, 800.0f), true}, std::pair{glm::vec2(320.0f, 560.0f), true}}) {
         for (const char* language : {"en", "de"}) {
             SCOPED_TRACE(std::string(language) + " " + std::to_string(static_cast<int>(window.x)) + "x" +
                          std::to_string(static_cast<int>(window.y)));

@@ -103,6 +103,49 @@ TEST(HeartsTableGesture, APassHasATrayUnderEachOfItsThreeCards) {
     }
 }
 
+// The table is offered to the pointer only once the deal has played, or at once when a dealt
+// match is resumed; nine drop spots lie on it, the stock's first, all hidden until a card is
+// carried.
+TEST(HeartsTableGesture, TheTableListensOnceTheDealHasPlayedOrAtOnceWhenResumed) {
+    HeartsGameStateData dealt;
+    for (const bool resumed : {false, true}) {
+        SCOPED_TRACE(resumed ? "resumed" : "new match");
+        testing::HeartsMatchFixture f(testing::playerAndThreeBots());
+        auto pointer = runner::UniversalInputHandler::make();
+        auto coordinator = platform::InputCoordinator2::make(pointer->handlers());
+        HeartsTableServices services;
+        services.inputCoordinator = coordinator;
+        auto root = host::Entity::make("Game Root");
+        auto board =
+            HeartsTablePresentation::make(testing::plainCards(), root, {true, false, false, false}, services);
+        EXPECT_FALSE(board->isListening()) << "nothing listens before the match starts";
+        const std::vector<HeartsPile> spotPiles{
+            HeartsPile::stock(),  HeartsPile::trick(0), HeartsPile::trick(1),
+            HeartsPile::trick(2), HeartsPile::trick(3), HeartsPile::trade(0),
+            HeartsPile::trade(1), HeartsPile::trade(2), HeartsPile::trade(3)};
+        for (const HeartsPile& pile : spotPiles) {
+            ASSERT_NE(board->dropSpot(pile), nullptr) << description(pile);
+            EXPECT_FALSE(board->dropSpot(pile)->visible());
+        }
+        f.presentation = board;
+        if (!resumed) {
+            f.start(testing::HeartsMatchFixture::newGame(42));
+            EXPECT_FALSE(board->isListening()) << "the deal plays first";
+            f.play(0.5);
+            EXPECT_FALSE(board->isListening());
+            ASSERT_TRUE(f.playUntil([&] { return board->isListening(); }, 20.0));
+            EXPECT_TRUE(cards::cardsInPile(f.game().referee().cards(), HeartsPile::stock()).empty());
+            dealt = f.game().referee().state();
+        } else {
+            f.start(testing::HeartsMatchFixture::running(dealt));
+            EXPECT_TRUE(board->isListening()) << "a dealt table listens at once";
+        }
+        f.instance->game->tearDown();
+        EXPECT_FALSE(board->isListening());
+        pointer->handlers().detach();
+    }
+}
+
 TEST(HeartsTableGesture, ChosenCardsArePassedTogetherByAPressOnThePass) {
     enum class Press { tray, dropSpot, doubleClick, nothing };
     const struct {

@@ -2,6 +2,8 @@
 
 #include "platform/contract/tests/GameTypeAnswers.hpp"
 
+#include "host/json/Json.hpp"
+
 #include <gtest/gtest.h>
 
 namespace klondike {
@@ -23,6 +25,17 @@ TEST(KlondikeGameType, OneSeatNoBotsAndDealsOfTheConfiguredDifficulty) {
     daily.scoring = KlondikeScoringSystem::standard;
     EXPECT_EQ(KlondikeGameSaveSlot::slotForConfiguration(daily).stateRestorationId(), "Klondike_daily");
     EXPECT_EQ(KlondikeGameSaveSlot::autoSave().stateRestorationId(), "Klondike_autosave");
+}
+
+// Klondike has no bots: a seat that names a bot's difficulty is refused when read, while the
+// seats Klondike can have still read back.
+TEST(KlondikeGameType, SeatDataNamingABotDoesNotDecode) {
+    using Seat = platform::PlayerSlotState<Klondike>;
+    EXPECT_THROW(host::decodeJson<Seat>(R"({"ai": {"configuration": {"easy": {}}, "color": {"red": {}}}})"),
+                 host::DecodingError);
+    for (const Seat& seat : platform::defaultPlayerSlots<Klondike>()) {
+        EXPECT_EQ(host::decodeJson<Seat>(host::encodeJson(seat)), seat);
+    }
 }
 
 } // namespace

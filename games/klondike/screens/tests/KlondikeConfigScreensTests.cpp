@@ -67,18 +67,6 @@ TEST_F(KlondikeConfigScreensTest, TheDefaultConfigurationShowsItsChoices) {
     }
 }
 
-// The menu's cover fans these cards 46 points apart, closer than their themes' names are wide:
-// a card carries no name that would run into its neighbour's.
-TEST_F(KlondikeConfigScreensTest, TheCoverCardsCarryNoThemeNames) {
-    for (const Theme theme : cards::CardAssetDatabase::selectableThemes) {
-        const std::string name = cards::title(theme).description();
-        SCOPED_TRACE(name);
-        ViewHost view(KlondikeCoverCard(theme), {200, 200});
-        settle(view);
-        EXPECT_FALSE(host::ui::testing::visibleText(view, name));
-    }
-}
-
 // A difficulty the pickers do not offer shows nothing chosen, and a tap still chooses one.
 // Every option reads on one line, in the smallest window and the default one: no word is broken.
 TEST_F(KlondikeConfigScreensTest, EveryOptionKeepsItsLabelOnOneLine) {

@@ -1,3 +1,4 @@
+#include "games/klondike/screens/KlondikeAssets.hpp"
 #include "games/klondike/screens/KlondikeDailyStart.hpp"
 #include "games/klondike/screens/KlondikeMainMenu.hpp"
 
@@ -7,6 +8,7 @@
 #include "localizations/Localizations.hpp"
 #include "platform/contract/tests/StatisticsTestDatabase.hpp"
 #include "platform/foundation/DailyPeriods.hpp"
+#include "uicomponents/tests/PictureChecks.hpp"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +105,12 @@ struct KlondikeMainMenuTest : ::testing::Test {
         return host::ui::testing::tapAndSettle(view, loop, id, host::ui::testing::Workers::awaited);
     }
 };
+
+// The icon (daily menu, statistics, win screen, game tile), the box and the four covers ship in
+// Klondike's own bundle.
+TEST(KlondikePictures, EveryPictureShipsInTheGamesBundle) {
+    ui::testing::expectEveryPictureShips(KlondikeAssets::all(), klondikeBundleName);
+}
 
 // A saved game that cannot be read is kept, and the custom page tells so in place of Resume, once
 // a run rather than at every showing of the menu.

@@ -2,6 +2,7 @@
 
 #include "games/klondike/rules/KlondikeDeal.hpp"
 
+#include "host/async/Sleep.hpp"
 #include "host/log/Log.hpp"
 #include "host/storage/UserDefaults.hpp"
 #include "host/testing/TemporaryFolder.hpp"
@@ -9,6 +10,8 @@
 #include "platform/network/RequestAuthority.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace klondike {
 namespace {
@@ -35,15 +38,25 @@ cards::RankAndSuit topOf(const KlondikeGame& game, KlondikePile pile) {
     return cards::rankAndSuit(*cards::topCardInPile(game.referee().cards(), pile));
 }
 
-TEST(KlondikeGame, ANewMatchDealsFromItsSeedAndListensOnceTheDealHasPlayed) {
+// The deck lies shuffled in the stock until the first frame deals it; that frame counts no play
+// time.
+TEST(KlondikeGame, ANewMatchDealsFromItsSeedOnTheFirstFrameAndListensOnceTheDealHasPlayed) {
     KlondikeMatchFixture f;
     f.start(KlondikeMatchFixture::newGame(6466));
     EXPECT_EQ(f.game().referee().cards(), KlondikeDeal::dealtTable(6466, KlondikeGameMode::oneCardDraw));
-    EXPECT_EQ(f.table->cards, f.game().referee().cards());
+    EXPECT_EQ(f.game().state(), KlondikeGameState{KlondikeGameState::start{}});
+    EXPECT_EQ(f.table->cards, KlondikeDeal::shuffledStock(6466));
+    EXPECT_TRUE(f.table->kinds.empty());
     EXPECT_FALSE(f.table->interactive);
     EXPECT_TRUE(f.table->player()->liftableGrab(topOf(f.game(), KlondikePile::waste)).empty());
     EXPECT_TRUE(f.buttons->isDisabled(KlondikeCustomButton::undo));
+    f.frame();
+    EXPECT_EQ(f.game().state(), KlondikeGameState{KlondikeGameState::running{}});
+    EXPECT_EQ(f.table->kinds, std::vector{KlondikeTableStep::Kind::dealt});
+    EXPECT_EQ(f.table->cards, f.game().referee().cards());
+    EXPECT_EQ(f.game().referee().statistics().durationTime, 0.0);
     f.play(5.0);
+    EXPECT_EQ(f.table->kinds, std::vector{KlondikeTableStep::Kind::dealt}) << "dealt once";
     EXPECT_TRUE(f.table->interactive);
     EXPECT_TRUE(f.game().isIdle());
     EXPECT_FALSE(f.table->player()->liftableGrab(topOf(f.game(), KlondikePile::waste)).empty());
@@ -192,6 +205,14 @@ TEST(KlondikeGame, RefusedExecutionsLeaveALineNamingWhatWasTried) {
         // Opened as every refusal is, which is what the headless matches count.
         EXPECT_TRUE(logs.contains("[KLONDIKE] - refused an executed update: " + line));
     }
+    {
+        // An undo with nothing to take back is silent and saves nothing.
+        const int saves = f.saves->saves;
+        host::ScopedLogCapture logs;
+        f.receiver->receiveStateUpdate({Update::undo{}});
+        EXPECT_FALSE(logs.contains("refused"));
+        EXPECT_EQ(f.saves->saves, saves);
+    }
 
     // With stock and waste both empty a draw is refused in its own words.
     KlondikeGameStateData emptyStock = oneMoveFromTheWin();
@@ -219,7 +240,7 @@ TEST(KlondikeGame, ASavedMatchResumesToTheSameState) {
             f.table->player()->pilePressed(KlondikePile::stock);
             f.play(0.5);
         }
-        EXPECT_GT(f.saves->saves, 4);
+        EXPECT_EQ(f.saves->saves, 4) << "each draw saves; the deal itself does not";
         saved = f.receiver->currentCreationData();
     }
     KlondikeMatchFixture resumed;
@@ -239,6 +260,7 @@ TEST(KlondikeGame, AWonMatchIsRecordedOnceAndNotAgainWhenResumed) {
         f.table->player()->cardPressed(kingHearts);
         f.play(3.0);
         EXPECT_FALSE(f.instance->isPlaying());
+        EXPECT_EQ(f.saves->saves, 1) << "the won table is saved before its save ends";
         EXPECT_EQ(f.saves->finishes, 1);
         EXPECT_EQ(f.results, std::vector<platform::Analytics::Result>{platform::Analytics::Result::win});
         EXPECT_EQ(f.pages->wins, 1);
@@ -340,6 +362,11 @@ TEST(KlondikeGame, AResumedDealNothingWasPlayedOnIsDealtAgain) {
         f.start(KlondikeMatchFixture::running(c.state));
         EXPECT_EQ(f.game().referee().state(), c.state);
         EXPECT_EQ(f.table->interactive, !c.dealtAgain);
+        EXPECT_TRUE(f.table->kinds.empty());
+        if (c.dealtAgain) {
+            EXPECT_EQ(f.table->cards, KlondikeDeal::shuffledStock(31)) << "back in the stock";
+        }
+        f.frame();
         EXPECT_EQ(f.table->kinds, c.dealtAgain ? std::vector{KlondikeTableStep::Kind::dealt}
                                                : std::vector<KlondikeTableStep::Kind>{});
         f.play(2.0);
@@ -370,6 +397,73 @@ TEST(KlondikeGame, ARestartDuringTheDealStopsItAndDealsTheNewSeed) {
     const auto before = f.game().referee().state();
     f.receiver->restart(KlondikeMatchFixture::running(broken), platform::GamePlayerSlots<Klondike>{f.slots});
     EXPECT_EQ(f.game().referee().state(), before);
+}
+
+// A restart of a running match deals its seed at once and leaves the saved game alone: the old
+// match stays saved until the fresh deal's first move.
+TEST(KlondikeGame, ARestartDealsAtOnceAndSavesNothing) {
+    KlondikeMatchFixture f;
+    f.start(KlondikeMatchFixture::newGame(5));
+    f.play(5.0);
+    f.table->player()->pilePressed(KlondikePile::stock);
+    f.play(1.0);
+    const int savesBefore = f.saves->saves;
+    host::ScopedLogCapture logs;
+    f.receiver->restart({KlondikeCreateSessionMessageData::restart{host::UUID::random(), 5}},
+                        platform::GamePlayerSlots<Klondike>{f.slots});
+    EXPECT_TRUE(logs.contains("restart session message"));
+    EXPECT_EQ(f.game().state(), KlondikeGameState{KlondikeGameState::running{}});
+    EXPECT_EQ(f.table->kinds.back(), KlondikeTableStep::Kind::dealt);
+    EXPECT_EQ(f.table->cards, KlondikeDeal::dealtTable(5, KlondikeGameMode::oneCardDraw));
+    const auto deals =
+        std::count(f.table->kinds.begin(), f.table->kinds.end(), KlondikeTableStep::Kind::dealt);
+    f.play(5.0);
+    EXPECT_EQ(std::count(f.table->kinds.begin(), f.table->kinds.end(), KlondikeTableStep::Kind::dealt), deals)
+        << "the restart's deal plays once";
+    EXPECT_EQ(f.saves->saves, savesBefore);
+    EXPECT_TRUE(f.buttons->isDisabled(KlondikeCustomButton::undo));
+    f.table->player()->pilePressed(KlondikePile::stock);
+    f.play(1.0);
+    EXPECT_EQ(f.saves->saves, savesBefore + 1);
+}
+
+// Every executed draw, drop and move asks the hint search's running task to stop, whether the
+// update is then carried out or refused; a pick-up leaves it running.
+TEST(KlondikeGame, DrawsDropsAndMovesCancelTheHintSearch) {
+    KlondikeMatchFixture f;
+    f.start(KlondikeMatchFixture::newGame(31));
+    f.play(5.0);
+    const Grab waste{topOf(f.game(), KlondikePile::waste)};
+    const struct {
+        const char* what;
+        Update update;
+        bool cancels;
+    } cases[] = {
+        {"a draw", {Update::drawNewCardFromStock{}}, true},
+        {"a refused drop", {Update::drop{waste, KlondikePile::foundationClubs}}, true},
+        {"a refused move", {Update::move{waste, KlondikePile::foundationClubs}}, true},
+        {"a pick-up", {Update::pickup{waste}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& calculator = f.player().possibleMovesCalculator();
+        auto search = host::spawn([]() -> host::Task<KlondikePossibleMovesCalculator::ReasonForPlaying> {
+            co_await host::sleepFor(60.0);
+            co_return KlondikePossibleMovesCalculator::ReasonForPlaying{
+                KlondikePossibleMovesCalculator::ReasonForPlaying::none{}};
+        });
+        calculator.currentTask = search;
+        f.player().perform(c.update);
+        EXPECT_EQ(search.isCancelled(), c.cancels);
+        EXPECT_EQ(calculator.currentTask.has_value(), !c.cancels);
+        search.cancel();
+        f.play(0.5);
+        calculator.currentTask.reset();
+    }
+    // With no task, nothing changes.
+    f.player().perform({Update::drawNewCardFromStock{}});
+    EXPECT_FALSE(f.player().possibleMovesCalculator().currentTask.has_value());
+    EXPECT_TRUE(f.player().possibleMovesCalculator().nodeStates.empty());
 }
 
 // A rig is laid out on the next frame, with a fresh history, and the table listens; a rig that

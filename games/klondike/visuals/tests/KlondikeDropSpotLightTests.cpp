@@ -206,3 +206,34 @@ TEST(KlondikeDropSpotLight, ARefusedGrabFlaresUpRedAndFades) {
 
 } // namespace
 } // namespace klondike
+
+namespace klondike {
+namespace {
+
+// A new table lays every pile's cancel spot (thirteen, one per pile) and a drop spot on every pile
+// but the stock (twelve), all hidden, each on its pile's place 0.2 m beyond the game root.
+TEST(KlondikeDropSpotLight, ANewTableHasHiddenSpotsOnItsPilesAndNoneToDropOnTheStock) {
+    KlondikeAssetManifest manifest;
+    cards::testing::addBareCards(manifest);
+    auto root = host::Entity::make("game root");
+    auto table = KlondikeTablePresentation::make(manifest, root, KlondikeGameMode::oneCardDraw);
+    EXPECT_EQ(table->tableRoot()->position(), glm::vec3(0.0f, 0.0f, -0.2f));
+    for (const KlondikePile pile : KlondikePiles::allPiles) {
+        SCOPED_TRACE(description(pile));
+        const cards::PileCancelSpot& cancel = table->cancelSpot(pile);
+        EXPECT_FALSE(cancel.visible());
+        EXPECT_FALSE(cancel.entity()->isEnabled());
+        EXPECT_EQ(cancel.entity()->parent(), table->tableRoot().get());
+        EXPECT_EQ(cancel.entity()->position(), table->placeholders().position(pile));
+        EXPECT_FALSE(table->showsDropSpot(pile));
+    }
+    std::size_t dropSpots = 0;
+    for (const auto& child : table->tableRoot()->children()) {
+        dropSpots += child->name().rfind("Klondike Drop Spot ", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(dropSpots, 12u);
+    EXPECT_FALSE(root->findEntity("Klondike Drop Spot " + description(KlondikePile::stock)));
+}
+
+} // namespace
+} // namespace klondike

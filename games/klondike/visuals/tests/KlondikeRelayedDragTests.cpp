@@ -105,10 +105,15 @@ TEST(KlondikeRelayedDrag, TheWatchingTableFollowsADragAndPutsTheCardDownOrBack) 
         ASSERT_TRUE(t.playUntil([&] { return near(mirrored->position(), carried); }, 3.0))
             << "the watched card reaches where it is carried";
         EXPECT_TRUE(watcher.table->isHeldElsewhere(card));
-        ASSERT_NE(mover.table->cancelSpot(), nullptr);
-        EXPECT_TRUE(mover.table->cancelSpot()->isEnabled()) << "the slot the card came from is marked";
-        EXPECT_TRUE(near(mover.table->cancelSpot()->position(), home + glm::vec3(0.0f, 0.0003f, 0.0f)));
-        EXPECT_FALSE(watcher.table->cancelSpot()->isEnabled());
+        const KlondikePile from = cards::firstCardForRankAndSuit(mover.table->shownCards(), card)->pile;
+        for (const KlondikePile pile : KlondikePiles::allPiles) {
+            SCOPED_TRACE(description(pile));
+            EXPECT_EQ(mover.table->cancelSpot(pile).entity()->isEnabled(), pile == from)
+                << "only the slot the card came from is marked";
+            EXPECT_FALSE(watcher.table->cancelSpot(pile).entity()->isEnabled());
+        }
+        EXPECT_TRUE(
+            near(mover.table->cancelSpot(from).entity()->position(), home + glm::vec3(0.0f, 0.0003f, 0.0f)));
 
         switch (ending) {
         case DragEnding::letGoWhereItMayGo: { // on a pile that takes it
@@ -139,7 +144,7 @@ TEST(KlondikeRelayedDrag, TheWatchingTableFollowsADragAndPutsTheCardDownOrBack) 
         case DragEnding::letGoWhereItMayNotGo: { // beside every pile
             held->setPosition({0.5f, 0.03f, 0.5f});
             mover.table->input()->pickupDropped(session);
-            EXPECT_FALSE(mover.table->cancelSpot()->isEnabled());
+            EXPECT_FALSE(mover.table->cancelSpot(from).entity()->isEnabled());
             EXPECT_TRUE(platform::testing::bothPutBackAndStay(t, *held, *mirrored, home))
                 << "both tables put the card back and it stays there";
             EXPECT_FALSE(watcher.table->isHeldElsewhere(card));

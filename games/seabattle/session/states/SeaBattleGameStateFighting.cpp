@@ -1,11 +1,11 @@
 #include "games/seabattle/session/states/SeaBattleGameStateFighting.hpp"
 
 #include "games/seabattle/rules/SeaBattleBotLogic.hpp"
+#include "games/seabattle/rules/SeaBattleLog.hpp"
 #include "games/seabattle/rules/SeaBattleMatchReferee.hpp"
 
+#include "localizations/QFStringKeys.hpp"
 #include "platform/animation/MetaRigs.hpp"
-
-#include <string_view>
 
 namespace seabattle {
 
@@ -38,24 +38,36 @@ void SeaBattleGameStateFighting::exit() {
     attackRequested_ = false;
 }
 
+void SeaBattleGameStateFighting::playerSlotsChanged() {
+    // Every fleet is whole on its board through the fight; a snapshot that lacks a ship is told
+    // and shown as it is.
+    const auto& boards = data().gameDataNetworked();
+    for (std::int64_t seat = 0; seat < boards.seatCount; ++seat) {
+        const auto* board = boards.boardForSeat(seat);
+        for (SeaBattleShipType type : allShipTypes) {
+            if (board && !board->hasShip(type))
+                logGameError("No networked ship instance for ship type " + std::string(caseName(type)) +
+                             " at seat " + std::to_string(seat));
+        }
+    }
+    refreshTurn();
+}
+
 bool SeaBattleGameStateFighting::botHasAMove(std::int64_t seat) const {
     const auto* turn = data().match.stateSerialized.fightingData();
     return turn && !turn->isCeasefire && turn->attackingSeat == seat && !missileFlying_;
 }
 
-const char* SeaBattleGameStateFighting::hintKey() const {
+std::optional<SeaBattleHint> SeaBattleGameStateFighting::hint() const {
     const auto* turn = data().match.stateSerialized.fightingData();
     if (!turn || turn->isCeasefire)
-        return nullptr;
-    // Only the device whose player fires is asked to; the target and any watcher see no box.
+        return std::nullopt;
+    // Only the device whose player fires is asked to, under "your turn"; the target and any
+    // watcher see no box.
     const auto local = data().localSeat();
-    return local && turn->attackingSeat == *local ? "SeaBattle.Hint.FireMissile" : nullptr;
-}
-
-bool SeaBattleGameStateFighting::hintHasHeader() const {
-    // The call to fire is the player's turn: it stands under "your turn".
-    const char* key = hintKey();
-    return key && std::string_view(key) == "SeaBattle.Hint.FireMissile";
+    if (!local || turn->attackingSeat != *local)
+        return std::nullopt;
+    return SeaBattleHint{loc::QFString::SeaBattle::Hint::FireMissile(), true};
 }
 
 void SeaBattleGameStateFighting::launchMissile(std::int64_t attacker, std::int64_t target,
@@ -174,21 +186,26 @@ void SeaBattleGameStateFighting::attackPressed(const GridPosition& cell) {
 
 void SeaBattleGameStateFighting::actAutomatically(std::int64_t seat) {
     const auto* turn = data().match.stateSerialized.fightingData();
-    if (!botHasAMove(seat) || (seat == data().localSeat() && attackRequested_))
+    if (!turn || turn->isCeasefire)
         return;
-    const auto* target = data().gameDataNetworked().boardForSeat(turn->targetSeat);
-    if (!target)
+    // Fired at the other seat, whoever's turn it is: the arbitrator takes only the attacker's.
+    const std::int64_t target = seat == 0 ? 1 : 0;
+    const auto* board = data().gameDataNetworked().boardForSeat(target);
+    if (!board)
+        return;
+    std::vector<GridPosition> open;
+    for (std::int64_t y = 0; y < board->height; ++y)
+        for (std::int64_t x = 0; x < board->width; ++x)
+            if (!board->isAttacked({x, y}))
+                open.push_back({x, y});
+    if (open.empty())
         return;
     SeaBattleBotRandom random = SeaBattleBotRandom::system();
-    const auto cell =
-        SeaBattleBotLogic::computeAttack(seat, platform::EmberwickAIConfiguration::easy(), *target, random);
-    if (!cell)
-        return;
-    if (seat == data().localSeat()) {
-        attackRequested_ = true;
-        table().setAttackEnabled(false);
-    }
-    services_->networkSender.attackPosition(seat, turn->targetSeat, *cell);
+    const GridPosition cell = open[random.nextIndex(open.size())];
+    // This device shows only its own player's keys.
+    if (seat == data().localSeat())
+        table().showAttackPressed(cell);
+    services_->networkSender.attackPosition(seat, target, cell);
 }
 
 } // namespace seabattle

@@ -21,7 +21,7 @@ public:
     void exit() override;
     SeaBattleGameState update(double) override { return next_; }
     host::FrameDue secondsUntilDue() const override { return host::dueWhile(next_ != state()); }
-    void playerSlotsChanged() override { refreshTurn(); }
+    void playerSlotsChanged() override;
     // Fires at a cell the seat may fire at, as its bot would on the easy level.
     void actAutomatically(std::int64_t seat) override;
     bool botHasAMove(std::int64_t seat) const override;
@@ -35,8 +35,7 @@ public:
     void attackPressed(const GridPosition& cell);
 
 protected:
-    const char* hintKey() const override;
-    bool hintHasHeader() const override;
+    std::optional<SeaBattleHint> hint() const override;
 
 private:
     struct Shot {

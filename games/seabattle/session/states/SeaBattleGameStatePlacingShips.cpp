@@ -3,6 +3,7 @@
 #include "games/seabattle/rules/SeaBattleBotLogic.hpp"
 #include "games/seabattle/rules/SeaBattleMatchReferee.hpp"
 
+#include "localizations/QFStringKeys.hpp"
 #include "platform/animation/MetaRigs.hpp"
 
 namespace seabattle {
@@ -39,15 +40,15 @@ bool SeaBattleGameStatePlacingShips::botHasAMove(std::int64_t seat) const {
     return data().state() == state() && board && !board->shipsLocked;
 }
 
-const char* SeaBattleGameStatePlacingShips::hintKey() const {
+std::optional<SeaBattleHint> SeaBattleGameStatePlacingShips::hint() const {
     const auto* board = data().localBoard();
     if (!board)
-        return nullptr;
+        return std::nullopt;
     if (!board->shipsLocked)
-        return "SeaBattle.Hint.PlaceShips";
+        return SeaBattleHint{loc::QFString::SeaBattle::Hint::PlaceShips()};
     if (!SeaBattleMatchReferee::isPlacementComplete(data().gameDataNetworked()))
-        return "SeaBattle.Hint.WaitingForOtherPlayer";
-    return nullptr;
+        return SeaBattleHint{loc::QFString::SeaBattle::Hint::WaitingForOtherPlayer()};
+    return std::nullopt;
 }
 
 bool SeaBattleGameStatePlacingShips::isPlacingLocally() const {

@@ -44,7 +44,7 @@ public:
     void confirmPlacementPressed();
 
 protected:
-    const char* hintKey() const override;
+    std::optional<SeaBattleHint> hint() const override;
 
 private:
     bool isPlacingLocally() const;

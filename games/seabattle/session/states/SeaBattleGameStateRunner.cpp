@@ -3,12 +3,12 @@
 namespace seabattle {
 
 void SeaBattleGameStateRunner::refreshHint() {
-    const char* key = hintKey();
-    if (!key) {
+    const auto shown = hint();
+    if (!shown) {
         table().hideHint();
         return;
     }
-    table().setHintMessage(platform::QFString::localized(key), hintHasHeader());
+    table().setHintMessage(shown->message, shown->withHeader);
     table().showHint();
 }
 

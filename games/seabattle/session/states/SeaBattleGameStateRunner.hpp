@@ -4,11 +4,20 @@
 #include "games/seabattle/session/states/SeaBattleStateServices.hpp"
 
 #include "host/scene/FrameDue.hpp"
+#include "platform/foundation/QFString.hpp"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace seabattle {
+
+// What the hint box tells the local player: the message, and whether it stands under the
+// "your turn" header.
+struct SeaBattleHint {
+    platform::QFString message;
+    bool withHeader = false;
+};
 
 // How a state is entered: by the switch from the state before it (its replicated data fresh),
 // or from a snapshot (a joiner, a resumed save, a restart), whose data it takes as it is.
@@ -56,10 +65,8 @@ protected:
     explicit SeaBattleGameStateRunner(std::shared_ptr<SeaBattleStateServices> services)
         : services_(std::move(services)) {}
 
-    // The hint's key for the local player now, or nothing.
-    virtual const char* hintKey() const { return nullptr; }
-    // Whether the hint stands under the "your turn" header.
-    virtual bool hintHasHeader() const { return false; }
+    // The hint for the local player now, or nothing.
+    virtual std::optional<SeaBattleHint> hint() const { return std::nullopt; }
 
     SeaBattleGameDataHolder& data() const { return *services_->data; }
     SeaBattleTable& table() const { return *services_->table; }

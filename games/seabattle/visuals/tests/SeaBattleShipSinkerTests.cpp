@@ -13,22 +13,27 @@ namespace {
 
 // A three-part ship sunk at 60 frames a second: it waits half a second, blows up one part
 // every tenth of a second, starts to go down with the last one and lies still 1.5 s later,
-// 0.014 lower and tilted, turned (never sheared) all the way.
+// 0.014 lower and tilted, turned (never sheared) all the way; its completion runs once, on the
+// frame it is done.
 TEST(SeaBattleShipSinker, WaitsThenBlowsUpEachPartThenSettlesIntoTheWater) {
     auto wreck = host::Entity::make("Wreck");
     const SeaBattleShipSinker::Pose afloat{{0.1f, 0.01f, 0.2f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f)};
     std::vector<double> explosions;
     std::optional<double> sinkingBegan;
+    std::vector<double> completions;
     double time = 0.0;
     SeaBattleShipSinker sinker(
         wreck, afloat, {{0, 0, 0}, {0, 0, 0.03f}, {0, 0, 0.06f}}, {},
-        [&](const glm::vec3&) { explosions.push_back(time); }, [&] { sinkingBegan = time; });
+        [&](const glm::vec3&) { explosions.push_back(time); }, [&] { sinkingBegan = time; },
+        [&] { completions.push_back(time); });
     std::optional<double> done;
     constexpr double frame = 1.0 / 60.0;
     while (!done && time < 5.0) {
         time += frame;
         if (sinker.tick(frame))
             done = time;
+        else
+            EXPECT_TRUE(completions.empty()) << "at " << time;
         if (sinkingBegan) {
             const glm::quat q = wreck->orientation();
             EXPECT_NEAR(glm::length(q), 1.0f, 1e-5f) << "at " << time;
@@ -45,9 +50,25 @@ TEST(SeaBattleShipSinker, WaitsThenBlowsUpEachPartThenSettlesIntoTheWater) {
     ASSERT_TRUE(done);
     EXPECT_NEAR(*done - *sinkingBegan, SeaBattleShipSinker::sinkSeconds, 1.5 * frame);
     EXPECT_LT(glm::distance(wreck->position(), afloat.position - glm::vec3(0, 0.014f, 0)), 1e-5f);
-    // Upright at first, it ends tilted about x by a fourteenth of a half turn.
-    const glm::quat heeled = glm::angleAxis(-3.14159265f / 14, glm::vec3(1, 0, 0));
+    ASSERT_EQ(completions.size(), 1u);
+    EXPECT_DOUBLE_EQ(completions.front(), *done);
+    // Upright at first, it ends tilted about x: the turn by a fourteenth of a half turn added to
+    // no turn, four numbers to four, which is a turn by half that angle.
+    const glm::quat heeled = glm::angleAxis(-3.14159265f / 28, glm::vec3(1, 0, 0));
     EXPECT_GT(std::abs(glm::dot(wreck->orientation(), heeled)), 0.99999f);
+}
+
+// A hull lying across the table keeps its heading as it heels: the tilt is its own, about its
+// own x, whichever way it lies.
+TEST(SeaBattleShipSinker, AHullKeepsItsHeadingAsItHeels) {
+    for (const float heading : {0.0f, 1.5707963f, 3.1415927f, -0.7f}) {
+        SCOPED_TRACE(heading);
+        const glm::quat turn = glm::angleAxis(heading, glm::vec3(0, 1, 0));
+        const SeaBattleShipSinker::Pose sunk = SeaBattleShipSinker::sunkPose({{0, 0.01f, 0}, turn});
+        const glm::quat expected = turn * glm::angleAxis(-3.14159265f / 28, glm::vec3(1, 0, 0));
+        EXPECT_GT(std::abs(glm::dot(sunk.orientation, expected)), 0.99999f);
+        EXPECT_NEAR(sunk.position.y, 0.01f - 0.014f, 1e-6f);
+    }
 }
 
 // A long first frame does not hurry the first blast: the wait's rest is not carried over; the

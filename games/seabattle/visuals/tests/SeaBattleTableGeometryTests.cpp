@@ -64,10 +64,11 @@ TEST(SeaBattleTableGeometry, ASunkHullIsTurnedNotSheared) {
         const auto heading = geometry::shipHeading(SeaBattleShipType::cruiser, {{4, 4}, orientation});
         const glm::quat sunk = geometry::sunkOrientation(heading);
         EXPECT_TRUE(isUnitTurn(sunk));
-        // Its beam keeps its line; the hull tilts by a fourteenth of a half turn about it.
+        // Its beam keeps its line; the hull tilts about it by the turn of a fourteenth of a half
+        // turn added to no turn, four numbers to four: half that angle.
         const glm::vec3 beam = heading * glm::vec3(1, 0, 0);
         EXPECT_NEAR(glm::dot(sunk * glm::vec3(1, 0, 0), beam), 1.0f, 1e-4f);
-        EXPECT_NEAR(glm::dot(sunk * glm::vec3(0, 1, 0), glm::vec3(0, 1, 0)), std::cos(3.14159265f / 14),
+        EXPECT_NEAR(glm::dot(sunk * glm::vec3(0, 1, 0), glm::vec3(0, 1, 0)), std::cos(3.14159265f / 28),
                     1e-4f);
         EXPECT_GT(std::abs(glm::dot(geometry::sunkOrientation(heading, 0.0f), heading)), 0.99999f)
             << "not yet tilted as it starts to go down";
@@ -127,6 +128,26 @@ TEST(SeaBattleMissileFlight, TheFlightStartsAndEndsOnItsPointsAndNeverTurnsToNot
     const glm::vec3 nose = top.orientation * glm::vec3(0, 1, 0);
     EXPECT_NEAR(nose.y, 0.0f, 0.05f);
     EXPECT_GT(glm::dot(nose, glm::normalize(b - a)), 0.95f);
+}
+
+// The missile's nose follows each step from where it stood a frame before, its top (the model's
+// +z) kept towards the sky: it never rolls, whichever way it flies.
+TEST(SeaBattleMissileFlight, TheNoseFollowsTheStepAndTheTopStaysUp) {
+    const glm::quat previous = glm::angleAxis(0.3f, glm::vec3(0, 0, 1));
+    const glm::vec3 from(0.1f, 0.0f, 0.2f), to(-0.1f, 0.01f, -0.2f);
+    for (const double t : {0.1, 0.3, 0.5, 0.7, 0.9}) {
+        SCOPED_TRACE(t);
+        const glm::vec3 before = missilePose(from, to, 0.2f, t - 0.05, previous).position;
+        const auto pose = missilePoseAfter(from, to, 0.2f, t, previous, 0.5f, before);
+        const glm::vec3 step = glm::normalize(pose.position - before);
+        EXPECT_GT(glm::dot(pose.orientation * glm::vec3(0, 1, 0), step), 0.9999f);
+        const glm::vec3 top = pose.orientation * glm::vec3(0, 0, 1);
+        EXPECT_GT(top.y, 0.0f);
+        EXPECT_NEAR(glm::dot(top, glm::normalize(glm::cross(step, glm::vec3(0, 1, 0)))), 0.0f, 1e-4f);
+    }
+    // Straight up there is no way to keep the top up: the missile keeps its turn.
+    const auto rising = missilePoseAfter(from, from, 0.2f, 0.25, previous, 0.5f, from);
+    EXPECT_EQ(rising.orientation, previous);
 }
 
 // The top of the arc lies half way unless the flight crosses the table's middle near an end:

@@ -153,10 +153,14 @@ TEST(SeaBattleTablePresentation, AMissileFliesThenLeavesAPegAndASunkShipShowsHee
     f.play(0.5);
     EXPECT_TRUE(f.table->isMoving());
     EXPECT_EQ(f.table->pegCount(), 3u) << "still in the air";
-    f.play(geometry::missileSeconds + geometry::impactSeconds);
-    EXPECT_TRUE(f.animator.isIdle());
+    f.play(geometry::missileSeconds);
     EXPECT_GT(f.table->particles().particleCount(), 0u) << "the hit is still burning";
-    f.play(2.0);
+    // The next turn waits until the wreck lies still: from the landing (0.8 s after the launch)
+    // 0.5 s, a tenth for each of its two parts, then 1.5 s going down.
+    f.play(1.5);
+    EXPECT_FALSE(f.animator.isIdle()) << "the wreck is still going down";
+    f.play(0.3);
+    EXPECT_TRUE(f.animator.isIdle());
     EXPECT_FALSE(f.table->isMoving());
     EXPECT_EQ(f.table->pegCount(), 4u);
     const auto sunk = f.root->findEntity("SeaBattle Ship - destroyer Opponent");

@@ -3,6 +3,8 @@
 #include "games/wordgame/assets/WordGameAssetManifest.hpp"
 
 #include "host/scene/AnimationResource.hpp"
+#include "host/scene/MeshResource.hpp"
+#include "host/scene/ModelEntity.hpp"
 
 #include <string>
 
@@ -45,6 +47,9 @@ inline WordGameAssetManifest::Models standInModels(bool withNineKeys = true) {
          {&m.typewriterShadow, &m.key, &m.mustUseKey, &m.paper, &m.shuffleButton, &m.submitButton,
           &m.deleteButton, &m.hintButton, &m.popupBox, &m.starParticle, &m.levelCircle})
         *model = host::Entity::make("Model");
+    // Letter keys are pressed by the hull of their own mesh: a flat cap 4 cm across.
+    for (auto* key : {&m.key, &m.mustUseKey})
+        *key = host::ModelEntity::make("Key", {host::MeshResource::generateBox({0.04f, 0.012f, 0.04f}), {}});
     // The star rises over half a second.
     m.starParticle->addChild(host::Entity::make("Stars"));
     host::AnimationTrack rise;

@@ -34,13 +34,23 @@ struct WordGameUIControllerTest : ::testing::Test {
     }
 };
 
-TEST_F(WordGameUIControllerTest, APanelOrTheEndShowsItsPageAndARunningPuzzleNone) {
+// Every state shows its page; a running puzzle's page is empty. Equal states show it once.
+TEST_F(WordGameUIControllerTest, EveryStateShowsItsPageARunningPuzzlesAnEmptyOne) {
+    int shown = 0;
+    auto counting = inGameUI->showingPublisher().sink(
+        [&](const Showing& showing) { shown += showing.is<Showing::inGameUi>(); });
     controller->show(withPanel(Panel{Panel::confirmHint{1}}));
     ASSERT_TRUE(shownPage());
     EXPECT_TRUE(shownPage()->showingPanel);
     controller->show(withPanel(std::nullopt));
     loop.runUntilIdle();
-    EXPECT_TRUE(inGameUI->showing().is<Showing::none>());
+    ASSERT_TRUE(shownPage());
+    EXPECT_FALSE(shownPage()->showingPanel);
+    EXPECT_FALSE(shownPage()->isGameOver);
+    EXPECT_EQ(shown, 2);
+    controller->show(withPanel(std::nullopt));
+    loop.runUntilIdle();
+    EXPECT_EQ(shown, 2) << "an equal state is not shown again";
     controller->show(withPanel(std::nullopt, true));
     ASSERT_TRUE(shownPage());
     EXPECT_TRUE(shownPage()->isGameOver);

@@ -258,13 +258,12 @@ TEST(WordGameTypewriterPictures, EveryPrintedTextReadsAgainstWhatIsBehindIt) {
         }
         loop.runUntilIdle();
         const bool enabled = !state->pendingWord.empty();
+        // The shuffle and hint keys have no words: their marks are their models' own.
         const std::vector<std::pair<std::string, std::shared_ptr<host::Entity>>> labels = {
             {"a letter key", table->keys().back()->label()->entity()},
             {"the must-use key", table->keys().front()->label()->entity()},
             {"ENTER", table->button(Button::submit)->label()->entity()},
             {"DELETE", table->button(Button::erase)->label()->entity()},
-            {"the shuffle key", table->button(Button::shuffle)->label()->entity()},
-            {"the hint key", table->button(Button::hint)->label()->entity()},
             {"the points", table->levelMeter().pointLabel()->entity()},
         };
         const auto with = picture.take("wordgame-printed");

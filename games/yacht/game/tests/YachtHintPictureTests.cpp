@@ -2,7 +2,9 @@
 #include "games/yacht/game/tests/YachtPictureFixture.hpp"
 
 #include "localizations/QFStringKeys.hpp"
+#include "host/scene/PerspectiveCamera.hpp"
 #include "platform/entities/ScalerComponent.hpp"
+#include "platform/pictures/CatalogueModels.hpp"
 #include "platform/widgets3d/InGameWidgets.hpp"
 #include "platform/widgets3d/QFHintBox.hpp"
 #include "platform/widgets3d/tests/WidgetTestSupport.hpp"
@@ -10,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace yacht::testing {
 namespace {
@@ -33,17 +37,24 @@ std::shared_ptr<platform::BasicUiAssets> hintBoxAssets() {
 // cream plate read at 3 to 3.4 : 1 in English.)
 TEST(YachtTablePicture, TheTurnsHintLiesOffThePadAndReads) {
     const auto widgets = platform::InGameWidgets::from(hintBoxAssets(), nullptr, nullptr, nullptr);
+    namespace Hint = loc::QFString::Yacht::Hint;
+    std::vector<std::pair<const char*, platform::QFString>> hints;
+    for (const char* locale : {"en_US", "de_DE"}) {
+        for (const auto& hint :
+             {Hint::PickUpDice(), Hint::RollsLeft(2), Hint::SelectScore(), Hint::OpenScoresheet()})
+            hints.emplace_back(locale, hint);
+    }
     for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{640, 800}, std::pair{320, 560}}) {
-        for (const char* locale : {"en_US", "de_DE"}) {
+        for (const auto& [locale, shownHint] : hints) {
             WindowedMatch windowed(locale, width, height);
-            SCOPED_TRACE(windowed.shown());
+            SCOPED_TRACE(windowed.shown() + " " + shownHint.key);
             auto& match = windowed.match;
             match.start(YachtMatchFixture::newGame());
             match.play(1.0);
             auto box = makeTurnHintBox(widgets);
             auto& pad = *match.game().scorePad();
             pad.carry(box->entity());
-            box->setMessage(loc::QFString::Yacht::Hint::PickUpDice());
+            box->setMessage(shownHint);
             box->show();
             for (int frame = 0; frame < 60; ++frame) {
                 windowed.window.view.frame(0.05);
@@ -75,13 +86,40 @@ TEST(YachtTablePicture, TheTurnsHintLiesOffThePadAndReads) {
                     message = drawn;
             }
             ASSERT_TRUE(message) << "the message shows";
-            // At 320 x 560 the box has grown as far as a box may, and the longer German line
-            // shrinks to fit its plate: there the window does not allow 11 pixels.
-            if (!(width == 320 && std::string(locale) == "de_DE")) {
-                EXPECT_GE(message->heightPixels, runner::legibility::minimumTextPixels);
-            }
+            EXPECT_GE(message->heightPixels, runner::legibility::minimumTextPixels);
             EXPECT_GE(message->typicalContrast, runner::legibility::minimumTypicalContrast)
                 << "strongest " << message->strongestContrast;
+        }
+    }
+}
+
+// The throw button lies inside what the game's camera frames at the table, whole, in a wide,
+// a narrow and the narrowest window (it once lay half beyond the right edge at 320 x 560).
+TEST(YachtTablePicture, TheThrowButtonShowsInEveryWindow) {
+    for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{640, 800}, std::pair{320, 560}}) {
+        WindowedMatch windowed("de_DE", width, height);
+        SCOPED_TRACE(windowed.shown());
+        auto& match = windowed.match;
+        match.table->looks.throwButton = platform::loadCatalogueModel(
+            assets3d::UI3DAssetsSmall::uiButtonNeutralDefaultUIRoundButtonPlayModel());
+        match.start(YachtMatchFixture::newGame());
+        match.play(1.0);
+        windowed.window.settle();
+        const auto& button = match.game().throwButton();
+        ASSERT_TRUE(button);
+        const host::BoundingBox bounds = button->visualBounds(true, nullptr, true);
+        ASSERT_FALSE(bounds.isEmpty());
+        const host::Vec2 viewport(static_cast<float>(width), static_cast<float>(height));
+        for (int corner = 0; corner < 8; ++corner) {
+            const host::Vec3 at{corner & 1 ? bounds.max.x : bounds.min.x,
+                                corner & 2 ? bounds.max.y : bounds.min.y,
+                                corner & 4 ? bounds.max.z : bounds.min.z};
+            const auto seen = host::PerspectiveCamera::project(*windowed.window.view.camera(), at, viewport);
+            ASSERT_TRUE(seen);
+            EXPECT_GE(seen->x, 0.0f);
+            EXPECT_LE(seen->x, viewport.x);
+            EXPECT_GE(seen->y, 0.0f);
+            EXPECT_LE(seen->y, viewport.y);
         }
     }
 }

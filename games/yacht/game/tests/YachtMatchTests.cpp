@@ -320,6 +320,37 @@ TEST(YachtMatch, TheResultBoxFacesTheThrowersSeat) {
     }
 }
 
+// Lining the dice up turns each die the alignment names to its result and straightens every
+// other one to the face it shows, keeping the way it was turned about the vertical.
+TEST(YachtMatch, AnAlignmentShowsTheNamedResultsAndStraightensTheRest) {
+    YachtMatchFixture match;
+    match.start(YachtMatchFixture::newGame());
+    match.play(1.0);
+    auto& handler = *match.game().diceThrowHandler();
+    const auto* root = match.table->root.get();
+    const auto& dice = handler.dice();
+    ASSERT_GE(dice.size(), 2u);
+    const host::Quat heading = glm::angleAxis(0.6f, host::Vec3(0.0f, 1.0f, 0.0f));
+    const host::Quat tilt = glm::angleAxis(0.15f, host::Vec3(1.0f, 0.0f, 0.0f));
+    for (const auto& die : dice)
+        die->entity->setOrientation(heading * tilt, root);
+    const std::int64_t shownBefore = dice[1]->currentResult();
+    const std::int64_t named = dice[0]->currentResult() == 5 ? 2 : 5;
+    DiceActionType align{
+        DiceActionType::alignDiceToResult{{{dice[0]->networkId, named, false}}, {0, 0, 0.35f}}, 0.3};
+    handler.queueDiceAction(align);
+    ASSERT_TRUE(match.playUntil([&] { return !handler.isBusy(); }, 2.0));
+    EXPECT_EQ(dice[0]->currentResult(), named);
+    EXPECT_EQ(dice[1]->currentResult(), shownBefore);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const host::Vec3 up = dice[i]->entity->convertDirectionTo(
+            platform::Dice::orientationForResult(dice[i]->currentResult()), root);
+        EXPECT_NEAR(up.y, 1.0f, 1e-4f) << "die " << i << " lies flat";
+    }
+    // Straightening undoes the tilt alone: the die keeps its heading.
+    EXPECT_GT(std::abs(glm::dot(dice[1]->entity->orientation(root), heading)), 0.9999f);
+}
+
 // The last throw of a turn locks every die where it lands, so that the table shows no throw is
 // left, though no die was clicked; the earlier throws lock nothing, and the mark frees them all.
 TEST(YachtMatch, OnlyTheLastThrowOfATurnShowsEveryDieLocked) {

@@ -72,7 +72,7 @@ TEST(YachtPadCamera, TheTableAndThePadAreFramedFromAbove) {
     t.camera->focusTable();
     auto table = t.camera->lastPointOfInterest();
     ASSERT_TRUE(table);
-    ASSERT_EQ(table->points.size(), 4u) << "the pad's corner, the dice area and a margin beyond both";
+    ASSERT_EQ(table->points.size(), 2u) << "the pad's corner and the dice area";
     const auto lying = scorePadFocusBounds(false, {0.0f, 0.0f, -0.02f}, host::Quat(1, 0, 0, 0));
     expectNear(table->points[0], lying.minimum + host::Vec3(0, 1, 0), tolerance, "the pad's corner");
     expectNear(table->points[1], {0.1f, 1.003f, 0.22f}, tolerance, "the dice area");
@@ -81,11 +81,15 @@ TEST(YachtPadCamera, TheTableAndThePadAreFramedFromAbove) {
     expectNear(std::get<runner::PointOfInterest::Focus::Point>(table->focus.value).point, {0.0f, 1.0f, 0.1f},
                tolerance, "focus");
 
-    // A seat across the table: the pivot turns the dice area with it.
+    // A seat across the table: the pad's corner turns with the pivot, the dice area stays in the
+    // game root's own frame.
     t.pivot->setOrientation(glm::angleAxis(static_cast<float>(M_PI), host::Vec3(0, 1, 0)));
     t.camera->focusTable();
-    expectNear(t.camera->lastPointOfInterest()->points[1], {-0.1f, 1.003f, -0.22f}, tolerance,
-               "the dice area, turned");
+    const auto turned = scorePadFocusBounds(false, {0.0f, 0.0f, 0.02f}, t.pivot->orientation());
+    expectNear(t.camera->lastPointOfInterest()->points[0], turned.minimum + host::Vec3(0, 1, 0), tolerance,
+               "the pad's corner, turned");
+    expectNear(t.camera->lastPointOfInterest()->points[1], {0.1f, 1.003f, 0.22f}, tolerance,
+               "the dice area, not turned");
     EXPECT_NEAR(std::abs(t.camera->padAngle()), static_cast<float>(M_PI), 1e-5f);
 
     t.pivot->setOrientation(host::Quat(1, 0, 0, 0));

@@ -1,4 +1,4 @@
-#include "games/klondike/rules/KlondikePossibleMovesCalculator.hpp"
+#include "games/klondike/session/KlondikePossibleMovesCalculator.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,8 @@
 #include "games/klondike/rules/KlondikePile.hpp"
 #include "games/klondike/rules/KlondikeRulesMarshall.hpp"
 
+#include "host/async/Spawn.hpp"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,8 +18,9 @@
 
 namespace klondike {
 
-// The store of a hint search over table states. The game keeps one and cancels its task before
-// every deal, drop and move; no search is started by the game itself.
+// The store of a hint search over table states. The game makes one with its own rules marshall
+// and cancels its task before every draw, drop and move; the game starts no search itself, so a
+// search started into `currentTask` must end when it is cancelled.
 class KlondikePossibleMovesCalculator {
 public:
     struct Move {
@@ -80,9 +83,18 @@ public:
                                     KlondikeGameConfiguration configuration)
         : rulesMarshall(std::move(rulesMarshall)), configuration(std::move(configuration)) {}
 
+    // Asks the running search, if any, to stop (without waiting for it) and forgets it.
+    void cancelCurrentTask() {
+        if (currentTask && currentTask->isValid()) {
+            currentTask->cancel();
+        }
+        currentTask.reset();
+    }
+
     const std::shared_ptr<KlondikeRulesMarshall> rulesMarshall;
     std::unordered_map<std::int64_t, std::shared_ptr<VisitedState>> nodeStates;
     const KlondikeGameConfiguration configuration;
+    std::optional<host::TaskHandle<ReasonForPlaying>> currentTask;
 };
 
 } // namespace klondike

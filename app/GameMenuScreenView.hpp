@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/GameList.hpp"
+#include "platform/analytics/AnalyticsSessionContext.hpp"
+
+namespace app {
+
+// Tells the analytics session that the player opened the game's menu from the game list.
+void trackGameMenuScreenView(platform::AnalyticsSessionContext& analytics, GameId game);
+
+} // namespace app
