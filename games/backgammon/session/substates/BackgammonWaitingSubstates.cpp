@@ -57,10 +57,7 @@ BackgammonWaitForDoublingVisualSubstate::BackgammonWaitForDoublingVisualSubstate
                              std::move(parts), {}) {}
 
 void BackgammonWaitForDoublingVisualSubstate::enter() {
-    parts_->enqueueCall([state = state_, requester = type_.requester()](BackgammonVisualParts& parts) {
-        if (parts.table) {
-            parts.table->showTurn(state);
-        }
+    parts_->enqueueCall([requester = type_.requester()](BackgammonVisualParts& parts) {
         if (!parts.pages) {
             return;
         }
