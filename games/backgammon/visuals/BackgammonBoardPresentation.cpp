@@ -638,10 +638,11 @@ void BackgammonBoardPresentation::refreshThreats() {
 // nothing is held or chosen every piece of a stack a move may start from, a die the held
 // piece's move would use and a cube that may be offered yellow.
 BackgammonTint BackgammonBoardPresentation::wantedPieceTint(std::size_t index) const {
-    if (threatened_[index]) {
-        return BackgammonTint::threat;
-    }
-    return isMovable(index) ? BackgammonTint::yellow : BackgammonTint::none;
+    return tintOf(nextPieceState(index), threatened_[index]);
+}
+
+BackgammonPieceHighlightState BackgammonBoardPresentation::nextPieceState(std::size_t index) const {
+    return isMovable(index) ? BackgammonPieceHighlightState::grabbed : BackgammonPieceHighlightState::none;
 }
 
 bool BackgammonBoardPresentation::isMovable(std::size_t index) const {
@@ -662,18 +663,23 @@ BackgammonTint BackgammonBoardPresentation::wantedCubeTint() const {
     return highlights_.cubeActive ? BackgammonTint::yellow : BackgammonTint::none;
 }
 
-// A yellow piece, die or cube is also sent big, a red or plain one small.
+// While nothing is held or chosen every piece of a stack that may move is grabbed (yellow and
+// big); a die the held piece's move would use hovers over its point; a cube that may be offered
+// is selectable.
 void BackgammonBoardPresentation::refreshTints() {
     for (std::size_t i = 0; i < pieceTints_.size(); ++i) {
-        pieceTints_[i].want(wantedPieceTint(i));
-        setScaledUp(*pieces_[i], wantedPieceTint(i) == BackgammonTint::yellow);
+        pieceHighlights_[i].next = nextPieceState(i);
+        pieceHighlights_[i].nextIsThreatened = threatened_[i];
+        updateHighlight(pieceHighlights_[i], pieceTints_[i], *pieces_[i]);
     }
     for (std::size_t i = 0; i < dieTints_.size(); ++i) {
-        dieTints_[i].want(wantedDieTint(i));
-        setScaledUp(*dice_[i]->root(), wantedDieTint(i) == BackgammonTint::yellow);
+        dieHighlights_[i].next = litDice_[i] ? BackgammonDiceHighlightState::hoveringOverPoint
+                                             : BackgammonDiceHighlightState::none;
+        updateHighlight(dieHighlights_[i], dieTints_[i], *dice_[i]->root());
     }
-    cubeTint_->want(wantedCubeTint());
-    setScaledUp(*cube_, wantedCubeTint() == BackgammonTint::yellow);
+    cubeHighlight_.next = highlights_.cubeActive ? BackgammonCubeHighlightState::selectable
+                                                 : BackgammonCubeHighlightState::none;
+    updateHighlight(cubeHighlight_, *cubeTint_, *cube_);
 }
 
 bool BackgammonBoardPresentation::tintsFade() const {

@@ -211,6 +211,7 @@ private:
     BackgammonTint wantedPieceTint(std::size_t index) const;
     // Whether nothing is held or chosen and the piece stands where a move may start.
     bool isMovable(std::size_t index) const;
+    BackgammonPieceHighlightState nextPieceState(std::size_t index) const;
     BackgammonTint wantedDieTint(std::size_t index) const;
     BackgammonTint wantedCubeTint() const;
     void refreshTints();
@@ -269,6 +270,9 @@ private:
     std::vector<BackgammonHighlightTint> pieceTints_;
     std::vector<BackgammonHighlightTint> dieTints_;
     std::optional<BackgammonHighlightTint> cubeTint_;
+    std::array<BackgammonHighlight<BackgammonPieceHighlightState>, 30> pieceHighlights_{};
+    std::array<BackgammonHighlight<BackgammonDiceHighlightState>, 8> dieHighlights_{};
+    BackgammonHighlight<BackgammonCubeHighlightState> cubeHighlight_;
     // The colour of this device's player, if any: see setViewer.
     std::optional<BackgammonColor> viewer_;
 };

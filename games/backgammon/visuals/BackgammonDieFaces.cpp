@@ -3,8 +3,10 @@
 
 #include "host/scene/MeshResource.hpp"
 #include "host/scene/ModelEntity.hpp"
+#include "platform/foundation/Logging.hpp"
 
 #include <array>
+#include <string>
 
 namespace backgammon {
 
@@ -23,7 +25,13 @@ glm::quat dieOrientation(int value, float spin) {
         return around * glm::angleAxis(-pi / 2, glm::vec3(1, 0, 0));
     case 6:
         return around * glm::angleAxis(pi, glm::vec3(1, 0, 0));
+    case 1:
+        return around;
     default:
+        // A roll is 1 to 6 by the rules; a die told anything else shows its one rather than
+        // stopping the match.
+        platform::logMessage("value " + std::to_string(value) + " does not have a direction",
+                             platform::LogCategory::guruMeditation);
         return around;
     }
 }

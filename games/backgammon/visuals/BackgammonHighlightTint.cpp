@@ -90,4 +90,58 @@ void setScaledUp(host::Entity& entity, bool big) {
     }
 }
 
+BackgammonTint tintOf(BackgammonPieceHighlightState state, bool threatened) {
+    if (threatened) {
+        return BackgammonTint::threat;
+    }
+    return state == BackgammonPieceHighlightState::grabbed ? BackgammonTint::yellow : BackgammonTint::none;
+}
+
+BackgammonTint tintOf(BackgammonDiceHighlightState state, bool threatened) {
+    if (threatened) {
+        return BackgammonTint::threat;
+    }
+    return state == BackgammonDiceHighlightState::hoveringOverPoint ? BackgammonTint::yellow
+                                                                    : BackgammonTint::none;
+}
+
+BackgammonTint tintOf(BackgammonCubeHighlightState state) {
+    return state == BackgammonCubeHighlightState::selectable ? BackgammonTint::yellow : BackgammonTint::none;
+}
+
+namespace {
+
+template <typename State, typename Big>
+void showHighlight(BackgammonHighlight<State>& highlight, BackgammonHighlightTint& tint, host::Entity& entity,
+                   BackgammonTint shown, Big big) {
+    if (!highlight.take() || highlight.current == State::undefined) {
+        return;
+    }
+    tint.want(shown);
+    setScaledUp(entity, !highlight.currentIsThreatened && big(highlight.current));
+}
+
+} // namespace
+
+void updateHighlight(BackgammonHighlight<BackgammonPieceHighlightState>& highlight,
+                     BackgammonHighlightTint& tint, host::Entity& entity) {
+    using State = BackgammonPieceHighlightState;
+    showHighlight(highlight, tint, entity, tintOf(highlight.next, highlight.nextIsThreatened),
+                  [](State state) { return state == State::hover || state == State::grabbed; });
+}
+
+void updateHighlight(BackgammonHighlight<BackgammonDiceHighlightState>& highlight,
+                     BackgammonHighlightTint& tint, host::Entity& entity) {
+    using State = BackgammonDiceHighlightState;
+    showHighlight(highlight, tint, entity, tintOf(highlight.next, highlight.nextIsThreatened),
+                  [](State state) { return state == State::hover || state == State::hoveringOverPoint; });
+}
+
+void updateHighlight(BackgammonHighlight<BackgammonCubeHighlightState>& highlight,
+                     BackgammonHighlightTint& tint, host::Entity& entity) {
+    using State = BackgammonCubeHighlightState;
+    showHighlight(highlight, tint, entity, tintOf(highlight.next),
+                  [](State state) { return state == State::selectable; });
+}
+
 } // namespace backgammon

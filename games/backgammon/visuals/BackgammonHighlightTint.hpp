@@ -51,4 +51,44 @@ private:
 // entity without one keeps its size. Nothing changes while the flag already is `big`.
 void setScaledUp(host::Entity& entity, bool big);
 
+// What a piece, a die or the cube is asked to show next and what it shows now. Highlights are
+// lazy: callers write the next state (and whether it is threatened) and ask for it to be shown,
+// which does nothing while it is the one shown. Nothing is shown before the first request.
+enum class BackgammonPieceHighlightState { undefined, none, hover, grabbed };
+enum class BackgammonDiceHighlightState { undefined, none, hover, hoveringOverPoint };
+enum class BackgammonCubeHighlightState { undefined, none, selectable };
+
+template <typename State> struct BackgammonHighlight {
+    State next = State::none;
+    State current = State::undefined;
+    bool nextIsThreatened = false;
+    bool currentIsThreatened = false;
+
+    // Records the next state as the one shown; false when it already was.
+    bool take() {
+        if (next == current && nextIsThreatened == currentIsThreatened) {
+            return false;
+        }
+        current = next;
+        currentIsThreatened = nextIsThreatened;
+        return true;
+    }
+};
+
+// The tint a highlight shows: the threat's red over anything, the yellow of a grabbed piece, of a
+// die the held piece's move would use and of a cube that may be offered, else none.
+BackgammonTint tintOf(BackgammonPieceHighlightState state, bool threatened);
+BackgammonTint tintOf(BackgammonDiceHighlightState state, bool threatened);
+BackgammonTint tintOf(BackgammonCubeHighlightState state);
+
+// Shows the next state when it is not the one shown: the tint fades to it over 0.2 s, and the
+// entity goes big (hovered, grabbed, hovering over a point, selectable) or small (none, or
+// threatened); undefined is recorded and changes neither.
+void updateHighlight(BackgammonHighlight<BackgammonPieceHighlightState>& highlight,
+                     BackgammonHighlightTint& tint, host::Entity& entity);
+void updateHighlight(BackgammonHighlight<BackgammonDiceHighlightState>& highlight,
+                     BackgammonHighlightTint& tint, host::Entity& entity);
+void updateHighlight(BackgammonHighlight<BackgammonCubeHighlightState>& highlight,
+                     BackgammonHighlightTint& tint, host::Entity& entity);
+
 } // namespace backgammon

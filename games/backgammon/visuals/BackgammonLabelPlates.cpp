@@ -12,7 +12,7 @@ namespace backgammon {
 namespace {
 
 // The name's line, in millimetres, and the plate's margin round the text's plane.
-constexpr float nameRowMm = 26.0f;
+constexpr float nameRowMm = 34.0f;
 constexpr float namePlateMargin = 0.004f;
 constexpr float namePlateThickness = 0.0008f;
 

@@ -19,6 +19,9 @@ namespace {
 constexpr float faceDieScale = 0.9f;
 constexpr float faceDieSpacing = 0.034924097f;
 constexpr float unplayedLift = 0.0044886f;
+// Where a die's cross lies from the die: above its top face, where the die lies before it is
+// lifted as unplayed.
+constexpr glm::vec3 crossOffset{0.0f, 0.014962049f, -unplayedLift};
 constexpr float checkGap = 0.039924098f;
 constexpr float checkHeight = 0.01f;
 // The plate under the face: its top where the dice stand.
@@ -76,11 +79,10 @@ std::shared_ptr<host::Entity> checkMark(const std::shared_ptr<host::Entity>& mod
     return check;
 }
 
-// The cross over a die, its bars just above the die's top face.
+// The cross over a die (placed just above the top face of an unlifted die, see crossOffset).
 std::shared_ptr<host::Entity> cross(const std::shared_ptr<host::Entity>& model, const std::string& name) {
     auto holder = host::Entity::make(name);
     auto made = dieCross(model, dieEdge * faceDieScale, name + " Bars");
-    made->setPosition({0.0f, dieEdge * faceDieScale / 2 + 0.0008f, 0.0f});
     holder->addChild(made);
     return holder;
 }
@@ -136,7 +138,7 @@ void BackgammonDoneButton::place(const BackgammonGameState& state) {
         dice_[i]->setOrientation(dieOrientation(values[i]));
         const bool shown = static_cast<int>(i) < count;
         crosses_[i]->setEnabled(shown && unplayed[i]);
-        crosses_[i]->setPosition(at);
+        crosses_[i]->setPosition(at + crossOffset);
         dice_[i]->setEnabled(shown);
         if (shown) {
             check_->setPosition({at.x + checkGap, checkHeight, 0.0f});

@@ -16,8 +16,8 @@ namespace {
 
 constexpr float nameTagX = 0.36f;
 constexpr float nameTagZ = 0.16f;
-// High enough that the name under the leaning plate stays clear of the table.
-constexpr float nameTagHeight = 0.032f;
+// Just above the table: the plate and the name under it lie flat, read from above.
+constexpr float nameTagHeight = 0.004f;
 // The hint box lies this far in front of the middle of the viewer's edge of the board.
 constexpr float hintBoxZ = 0.315f;
 // The least height of the hint box's header row, in view points (see HintBoxLeastHeaderPoints).
@@ -72,7 +72,7 @@ glm::vec3 BackgammonTablePages::nameTagPlace(BackgammonColor color, std::optiona
 glm::quat BackgammonTablePages::nameTagOrientation(BackgammonColor color,
                                                    std::optional<BackgammonColor> viewer) {
     return towardsSide(readingSide(color, viewer)) *
-           glm::angleAxis(glm::radians(-60.0f), glm::vec3(1.0f, 0.0f, 0.0f));
+           glm::angleAxis(glm::radians(-90.0f), glm::vec3(1.0f, 0.0f, 0.0f));
 }
 
 void BackgammonTablePages::faceViewer() {

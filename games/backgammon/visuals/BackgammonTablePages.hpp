@@ -53,7 +53,7 @@ public:
     static glm::vec3 nameTagPlace(BackgammonColor color,
                                   std::optional<BackgammonColor> viewer = std::nullopt);
     static constexpr float nameTagHalfWidth = 0.055f;
-    // How that plate leans: back from the side it reads from, towards the viewer.
+    // How that plate lies: flat on the table, reading from the side it reads from.
     static glm::quat nameTagOrientation(BackgammonColor color, std::optional<BackgammonColor> viewer);
     // The hint box's message area, in metres: a longer text is drawn smaller to fit.
     static constexpr float hintMessageWidth = 0.165f;

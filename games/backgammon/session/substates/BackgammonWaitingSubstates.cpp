@@ -57,10 +57,7 @@ BackgammonWaitForDoublingVisualSubstate::BackgammonWaitForDoublingVisualSubstate
                              std::move(parts), {}) {}
 
 void BackgammonWaitForDoublingVisualSubstate::enter() {
-    parts_->enqueueCall([state = state_, requester = type_.requester()](BackgammonVisualParts& parts) {
-        if (parts.table) {
-            parts.table->showTurn(state);
-        }
+    parts_->enqueueCall([requester = type_.requester()](BackgammonVisualParts& parts) {
         if (!parts.pages) {
             return;
         }
@@ -199,7 +196,11 @@ void BackgammonWaitForRemoteMoveVisualSubstate::exit() {
 // The local player's dice listen before they are presented: a press while they come up rolls.
 void BackgammonWaitForRollDiceVisualSubstate::enter() {
     if (local_) {
-        parts_->enqueueCall([listening = diceListening_](BackgammonVisualParts&) { *listening = true; });
+        parts_->enqueueCall([listening = diceListening_](BackgammonVisualParts&) {
+            *listening = true;
+            logGameMessage("Started Dice Input Listener");
+            logGameMessage("Started Doubling Cube Input Listener");
+        });
     }
     if (parts_->table) {
         parts_->table->presentDiceForRoll(state_, parts_->animator);
@@ -209,6 +210,12 @@ void BackgammonWaitForRollDiceVisualSubstate::enter() {
 
 void BackgammonWaitForRollDiceVisualSubstate::exit() {
     *diceListening_ = false;
+    if (local_) {
+        parts_->enqueueCall([](BackgammonVisualParts&) {
+            logGameMessage("Stopped Dice Input Listener");
+            logGameMessage("Stopped  Doubling Cube Input Listener");
+        });
+    }
 }
 
 void BackgammonWaitForSubmitVisualSubstate::enter() {

@@ -44,11 +44,10 @@ TEST(BackgammonViewerSide, EachDeviceReadsTheTableFromItsPlayersEdge) {
                 EXPECT_NEAR((lying * glm::vec3(0.0f, 1.0f, 0.0f)).z, readFrom(player), 1e-4f)
                     << caseName(color) << "'s labels read upright from the player's edge";
             }
-            const glm::vec3 facing =
-                BackgammonTablePages::nameTagOrientation(color, table.viewer()) * glm::vec3(0.0f, 0.0f, 1.0f);
-            EXPECT_GT(facing.y, 0.5f);
-            EXPECT_LT(facing.z * readFrom(player), -0.4f)
-                << caseName(color) << "'s plate leans towards the player";
+            const glm::quat plate = BackgammonTablePages::nameTagOrientation(color, table.viewer());
+            EXPECT_NEAR((plate * glm::vec3(0.0f, 0.0f, 1.0f)).y, 1.0f, 1e-4f) << "face up";
+            EXPECT_NEAR((plate * glm::vec3(0.0f, 1.0f, 0.0f)).z, readFrom(player), 1e-4f)
+                << caseName(color) << "'s plate reads upright from the player's edge";
         }
     }
     const glm::quat lightCube = t.devices[0].table->cube()->orientation();
@@ -72,9 +71,8 @@ TEST(BackgammonViewerSide, WithoutAPlayerEachColoursLabelsReadFromItsOwnEdge) {
         const auto& label = f.board->indicators().pipLabel(color);
         ASSERT_TRUE(label);
         EXPECT_NEAR((label->entity()->orientation() * glm::vec3(0.0f, 1.0f, 0.0f)).z, readFrom(color), 1e-4f);
-        const glm::vec3 facing =
-            BackgammonTablePages::nameTagOrientation(color, std::nullopt) * glm::vec3(0.0f, 0.0f, 1.0f);
-        EXPECT_LT(facing.z * readFrom(color), -0.4f);
+        const glm::quat plate = BackgammonTablePages::nameTagOrientation(color, std::nullopt);
+        EXPECT_NEAR((plate * glm::vec3(0.0f, 1.0f, 0.0f)).z, readFrom(color), 1e-4f);
     }
 }
 
