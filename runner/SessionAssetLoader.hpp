@@ -5,8 +5,8 @@
 #include "host/scene/Material.hpp"
 #include "platform/assets/QFAudioGroupAsset.hpp"
 #include "platform/assets/loader/QFAssetKlump.hpp"
-#include "platform/assets/QFModelAsset.hpp"
-#include "platform/assets/QFSkyboxAsset.hpp"
+#include "platform/assets/QFModel.hpp"
+#include "platform/assets/types/QFSkyboxAsset.hpp"
 #include "platform/entities/QFAudioGroup.hpp"
 
 #include <memory>

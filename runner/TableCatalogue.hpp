@@ -2,7 +2,7 @@
 
 #include "core3dassets/VirtualEnvironmentsSkybox3DAssetsSmall/VirtualEnvironmentsSkybox3DAssetsSmall.hpp"
 #include "core3dassets/VirtualTables3DAssetsSmall/VirtualTables3DAssetsSmall.hpp"
-#include "platform/assets/QFMaterialDefinition.hpp"
+#include "platform/assets/types/QFMaterialDefinition.hpp"
 
 namespace runner {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/assets/QFColliderGroupAsset.hpp"
-#include "platform/assets/QFFileAssets.hpp"
-#include "platform/assets/QFMaterialDefinition.hpp"
-#include "platform/assets/QFModelAsset.hpp"
+#include "platform/assets/types/QFColliderGroupAsset.hpp"
+#include "platform/assets/types/QFFileAssets.hpp"
+#include "platform/assets/types/QFMaterialDefinition.hpp"
+#include "platform/assets/types/QFModelAsset.hpp"
 
 #include "platform/assets/QFCatalogueBundle.hpp"
 

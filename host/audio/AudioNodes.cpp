@@ -37,6 +37,19 @@ void AudioPlayerNode::setRate(float rate) {
     graph_->notify({id_, AudioNodeEvent::Kind::rate, gains_->rate.load()});
 }
 
+void AudioPlayerNode::setPosition(const std::array<float, 3>& position) {
+    for (float coordinate : position)
+        if (!std::isfinite(coordinate))
+            return;
+    std::lock_guard lock(positionLock_);
+    position_ = position;
+}
+
+std::array<float, 3> AudioPlayerNode::position() const {
+    std::lock_guard lock(positionLock_);
+    return position_;
+}
+
 void AudioPlayerNode::scheduleBuffer(std::shared_ptr<const AudioBuffer> buffer,
                                      std::function<void()> completion) {
     if (!buffer || buffer->frameCount() == 0 || buffer->sampleRate <= 0) {

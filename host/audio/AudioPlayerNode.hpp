@@ -3,8 +3,10 @@
 #include "host/audio/AudioBuffer.hpp"
 #include "host/audio/AudioGraph.hpp"
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace host {
 
@@ -30,6 +32,10 @@ public:
     // that is not finite is refused.
     void setRate(float rate);
     float rate() const { return gains_->rate.load(); }
+    // Where the source sits in 3D. Kept for whoever asks; the mixers here place nothing, so it
+    // does not change what is heard. A value that is not finite is refused.
+    void setPosition(const std::array<float, 3>& position);
+    std::array<float, 3> position() const;
 
     // Queues the whole buffer; a null buffer is completed at once.
     void scheduleBuffer(std::shared_ptr<const AudioBuffer> buffer, std::function<void()> completion);
@@ -44,6 +50,8 @@ private:
     std::shared_ptr<detail::AudioGraph> graph_;
     int id_;
     std::shared_ptr<detail::AudioGraph::Gains> gains_;
+    mutable std::mutex positionLock_;
+    std::array<float, 3> position_{0.0f, 0.0f, 0.0f};
 };
 
 } // namespace host

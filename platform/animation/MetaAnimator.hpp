@@ -28,7 +28,6 @@ public:
 private:
     std::vector<MetaRigList> pendingAnimations_;
     std::shared_ptr<MetaAnimationRunner> currentAnimation_;
-    std::uint64_t cancelGeneration_ = 0;
 };
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/animation/QFShaderProgramsMetal.hpp"
-#include "platform/assets/QFMaterialDefinition.hpp"
+#include "platform/assets/types/QFMaterialDefinition.hpp"
 #include "platform/assets/QFTextureCache.hpp"
 
 #include "host/scene/Material.hpp"

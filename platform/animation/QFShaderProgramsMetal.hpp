@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/assets/QFShaderAsset.hpp"
+#include "platform/assets/types/QFShaderAsset.hpp"
 
 #include "host/scene/Material.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/assets/QFModelAsset.hpp"
+#include "platform/assets/types/QFModelAsset.hpp"
 
 #include <utility>
 

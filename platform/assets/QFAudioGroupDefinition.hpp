@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/assets/QFFileAssets.hpp"
+#include "platform/assets/types/QFFileAssets.hpp"
 #include "platform/foundation/PersistedVolumes.hpp"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "platform/assets/QFCatalogueBundle.hpp"
-#include "platform/assets/QFMaterialDefinition.hpp"
-#include "platform/assets/QFModelAsset.hpp"
+#include "platform/assets/types/QFMaterialDefinition.hpp"
+#include "platform/assets/types/QFModelAsset.hpp"
 
 namespace platform {
 namespace {

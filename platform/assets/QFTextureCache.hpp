@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/assets/QFFileAssets.hpp"
+#include "platform/assets/types/QFFileAssets.hpp"
 
 #include "host/scene/TextureResource.hpp"
 

@@ -23,3 +23,11 @@ NetworkSessionId NetworkSessionId::random() {
 }
 
 } // namespace platform
+
+std::size_t
+std::hash<platform::NetworkSessionId>::operator()(const platform::NetworkSessionId& id) const noexcept {
+    std::size_t seed = std::hash<std::size_t>{}(id.value.index());
+    const std::size_t payload =
+        std::visit([](const auto& c) { return std::hash<std::decay_t<decltype(c._0)>>{}(c._0); }, id.value);
+    return seed ^ (payload + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+}

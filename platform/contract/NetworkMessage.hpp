@@ -8,6 +8,7 @@
 #include "platform/contract/PickupSynchronizationMessage.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <variant>
 
@@ -118,6 +119,19 @@ struct NetworkSessionId {
     static NetworkSessionId random();
     friend bool operator==(const NetworkSessionId&, const NetworkSessionId&) = default;
 };
+
+} // namespace platform
+
+// Hashing: every origin is the same value, so all hash alike; a session identifier feeds its
+// case index (0 number, 1 named) and then its payload, so number 5 and named "5" stay apart.
+template <> struct std::hash<platform::FullStateUpdateOrigin> {
+    std::size_t operator()(const platform::FullStateUpdateOrigin&) const noexcept { return 0; }
+};
+template <> struct std::hash<platform::NetworkSessionId> {
+    std::size_t operator()(const platform::NetworkSessionId& id) const noexcept;
+};
+
+namespace platform {
 
 HOST_CODABLE(NetworkSessionNumber, _0)
 HOST_CODABLE(NetworkSessionName, _0)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/assets/QFMaterialDefinition.hpp"
+#include "platform/assets/types/QFMaterialDefinition.hpp"
 #include "platform/entities/AnimateMaterialComponent.hpp"
 
 #include "host/scene/Entity.hpp"

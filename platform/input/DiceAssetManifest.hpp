@@ -2,7 +2,7 @@
 
 #include "platform/contract/DiceTheme.hpp"
 
-#include "platform/assets/QFModelAsset.hpp"
+#include "platform/assets/QFModel.hpp"
 #include "platform/entities/QFAudioGroup.hpp"
 
 #include "host/scene/Material.hpp"

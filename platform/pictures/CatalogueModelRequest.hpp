@@ -4,7 +4,7 @@
 // of a table: it answers the same asks as a session's asset request (runner::SessionAssetRequest),
 // so a game names its assets once for both.
 
-#include "platform/assets/QFModelAsset.hpp"
+#include "platform/assets/QFModel.hpp"
 #include "platform/pictures/CatalogueModels.hpp"
 
 namespace platform {

@@ -3,8 +3,8 @@
 // Catalogue models for tests and pictures of the table: the mesh's stand-in file, dressed with
 // the catalogue's materials (their textures read from the bundle), as the asset loader will.
 
-#include "platform/assets/QFMaterialDefinition.hpp"
-#include "platform/assets/QFModelAsset.hpp"
+#include "platform/assets/types/QFMaterialDefinition.hpp"
+#include "platform/assets/types/QFModelAsset.hpp"
 
 #include "host/scene/Entity.hpp"
 #include "host/scene/Material.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/assets/QFModelAsset.hpp"
+#include "platform/assets/QFModel.hpp"
 #include "platform/contract/PlayerColor.hpp"
 #include "platform/entities/QFAudioGroup.hpp"
 #include "platform/ingame/InGameUIAssetSet.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/assets/QFModelAsset.hpp"
+#include "platform/assets/QFModel.hpp"
 #include "platform/input/InputListeners.hpp"
 
 #include "host/scene/Entity.hpp"

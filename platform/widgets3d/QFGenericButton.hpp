@@ -2,7 +2,7 @@
 
 #include "platform/widgets3d/QFLabel.hpp"
 
-#include "platform/assets/QFModelAsset.hpp"
+#include "platform/assets/QFModel.hpp"
 #include "platform/entities/QFAudioGroup.hpp"
 #include "platform/input/AnyInputCoordinator.hpp"
 #include "platform/input/InputListeners.hpp"

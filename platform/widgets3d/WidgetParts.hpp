@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/assets/QFModelAsset.hpp"
+#include "platform/assets/QFModel.hpp"
 
 #include "host/scene/BoundingBox.hpp"
 #include "host/scene/Entity.hpp"

@@ -1,6 +1,6 @@
 #include "tools/assetforge/AssetList.hpp"
 
-#include "platform/assets/QFShaderAsset.hpp"
+#include "platform/assets/types/QFShaderAsset.hpp"
 
 #include <algorithm>
 #include <fstream>

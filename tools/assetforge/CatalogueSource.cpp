@@ -72,7 +72,7 @@ std::string catalogueHeader(const Catalogue& c, const std::string& banner) {
     std::ostringstream h;
     h << banner << "#pragma once\n\n#include \"core3dassets/support/CatalogueSupport.hpp\"\n";
     if (!c.skyboxes.empty())
-        h << "#include \"platform/assets/QFSkyboxAsset.hpp\"\n";
+        h << "#include \"platform/assets/types/QFSkyboxAsset.hpp\"\n";
     h << "\n#include <string>\n\nnamespace " << c.nameSpace << " {\n\n";
     h << "// The resource bundle " << quoted(c.bundleName) << ", found on first use.\n";
     h << "struct " << c.exportName << " {\n"

@@ -3,7 +3,7 @@
 #include "host/async/Task.hpp"
 #include "host/graphics/Rgba.hpp"
 #include "host/ui/Image.hpp"
-#include "platform/assets/QFFileAssets.hpp"
+#include "platform/assets/types/QFFileAssets.hpp"
 #include "platform/contract/PlayerSlotOccupant.hpp"
 #include "platform/foundation/QFString.hpp"
 #include "platform/foundation/SessionType.hpp"

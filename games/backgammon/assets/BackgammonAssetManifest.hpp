@@ -2,7 +2,7 @@
 
 #include "games/backgammon/rules/BackgammonGameConfiguration.hpp"
 
-#include "platform/assets/QFModelAsset.hpp"
+#include "platform/assets/QFModel.hpp"
 #include "platform/entities/QFAudioGroup.hpp"
 
 #include <glm/glm.hpp>

@@ -4,7 +4,7 @@
 #include "games/cards/Rank.hpp"
 #include "games/cards/Suit.hpp"
 
-#include "platform/assets/QFModelAsset.hpp"
+#include "platform/assets/types/QFModelAsset.hpp"
 
 #include <string>
 #include <vector>

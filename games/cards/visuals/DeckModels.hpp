@@ -5,7 +5,7 @@
 #include "games/cards/Suit.hpp"
 #include "games/cards/visuals/CardModels.hpp"
 
-#include "platform/assets/QFModelAsset.hpp"
+#include "platform/assets/QFModel.hpp"
 
 #include <map>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "games/chess/rules/ChessGameConfiguration.hpp"
 #include "games/chess/rules/ChessVocabulary.hpp"
 
-#include "platform/assets/QFModelAsset.hpp"
+#include "platform/assets/QFModel.hpp"
 #include "platform/entities/QFAudioGroup.hpp"
 
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "games/chess/rules/ChessVocabulary.hpp"
 
-#include "platform/assets/QFModelAsset.hpp"
+#include "platform/assets/types/QFModelAsset.hpp"
 #include "platform/foundation/QFString.hpp"
 
 #include <array>

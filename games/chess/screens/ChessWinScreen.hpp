@@ -4,7 +4,7 @@
 
 #include "host/json/UUID.hpp"
 #include "host/ui/View.hpp"
-#include "platform/assets/QFFileAssets.hpp"
+#include "platform/assets/types/QFFileAssets.hpp"
 #include "platform/contract/PlayerSlotOccupant.hpp"
 #include "platform/contract/QFString.hpp"
 #include "uicomponents/LabelData.hpp"

@@ -4,7 +4,7 @@
 #include "games/cards/visuals/DeckModels.hpp"
 #include "games/hearts/rules/HeartsGameConfiguration.hpp"
 
-#include "platform/assets/QFModelAsset.hpp"
+#include "platform/assets/QFModel.hpp"
 #include "platform/entities/QFAudioGroup.hpp"
 
 #include <map>

@@ -4,7 +4,7 @@
 #include "games/hearts/visuals/HeartsEffectFacing.hpp"
 
 #include "platform/animation/MetaRigs.hpp"
-#include "platform/assets/QFModelAsset.hpp"
+#include "platform/assets/QFModel.hpp"
 #include "platform/entities/QFAudioGroup.hpp"
 
 #include "host/scene/Entity.hpp"

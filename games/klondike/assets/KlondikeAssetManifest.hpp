@@ -5,7 +5,7 @@
 #include "games/klondike/rules/KlondikeGameConfiguration.hpp"
 #include "games/klondike/rules/KlondikePile.hpp"
 
-#include "platform/assets/QFModelAsset.hpp"
+#include "platform/assets/QFModel.hpp"
 #include "platform/entities/QFAudioGroup.hpp"
 
 #include <map>

@@ -3,7 +3,7 @@
 #include "games/reversi/rules/ReversiGameConfiguration.hpp"
 
 #include "host/scene/TextureResource.hpp"
-#include "platform/assets/QFModelAsset.hpp"
+#include "platform/assets/QFModel.hpp"
 #include "platform/entities/QFAudioGroup.hpp"
 
 #include <memory>

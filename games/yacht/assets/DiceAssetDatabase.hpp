@@ -2,8 +2,8 @@
 
 #include "host/json/CodableMacros.hpp"
 #include "platform/assets/QFAudioGroupAsset.hpp"
-#include "platform/assets/QFMaterialDefinition.hpp"
-#include "platform/assets/QFModelAsset.hpp"
+#include "platform/assets/types/QFMaterialDefinition.hpp"
+#include "platform/assets/types/QFModelAsset.hpp"
 #include "platform/contract/DiceTheme.hpp"
 #include "platform/foundation/QFString.hpp"
 

@@ -5,7 +5,7 @@
 #include "games/yacht/rules/YachtGameConfiguration.hpp"
 
 #include "host/scene/Material.hpp"
-#include "platform/assets/QFModelAsset.hpp"
+#include "platform/assets/QFModel.hpp"
 #include "platform/input/DiceAssetManifest.hpp"
 
 #include <map>

@@ -43,6 +43,10 @@ void AudioEngineSound::applySpeed() {
     node_->setRate(static_cast<float>(speed));
 }
 
+void AudioEngineSound::applyPosition() {
+    node_->setPosition(position);
+}
+
 host::Task<void> AudioEngineSound::play(double fadeoutDurationOnCancel) {
     auto self = shared_from_this();
     // A cancelled waiter fades the sound out; the stop completes the buffer, which ends this call.

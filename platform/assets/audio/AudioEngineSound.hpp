@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/assets/QFFileAssets.hpp"
+#include "platform/assets/types/QFFileAssets.hpp"
 #include "platform/entities/AudioEngineAudio.hpp"
 
 #include "host/audio/AudioBuffer.hpp"
@@ -31,6 +31,7 @@ public:
 
     void applyGain() override;
     void applySpeed() override;
+    void applyPosition() override;
     // Plays from the start, without a fade when cancelled.
     host::Task<void> play() override { return play(0.0); }
     // Plays from the start and returns when the sound has ended or its node was stopped (by a

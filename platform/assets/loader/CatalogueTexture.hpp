@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/scene/TextureResource.hpp"
-#include "platform/assets/QFFileAssets.hpp"
+#include "platform/assets/types/QFFileAssets.hpp"
 
 #include <memory>
 

@@ -2,10 +2,10 @@
 
 #include "platform/assets/QFAnimationAsset.hpp"
 #include "platform/assets/QFAudioGroupAsset.hpp"
-#include "platform/assets/QFFileAssets.hpp"
-#include "platform/assets/QFMaterialDefinition.hpp"
-#include "platform/assets/QFModelAsset.hpp"
-#include "platform/assets/QFSkyboxAsset.hpp"
+#include "platform/assets/types/QFFileAssets.hpp"
+#include "platform/assets/types/QFMaterialDefinition.hpp"
+#include "platform/assets/types/QFModelAsset.hpp"
+#include "platform/assets/types/QFSkyboxAsset.hpp"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/assets/QFColliderGroupAsset.hpp"
-#include "platform/assets/QFModelAsset.hpp"
+#include "platform/assets/types/QFColliderGroupAsset.hpp"
+#include "platform/assets/QFModel.hpp"
 
 #include "host/scene/ModelEntity.hpp"
 #include "host/scene/ShapeResource.hpp"

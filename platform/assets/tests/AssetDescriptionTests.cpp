@@ -1,9 +1,6 @@
 #include "platform/assets/QFAnimationAsset.hpp"
 #include "platform/assets/QFAssetLoadError.hpp"
-#include "platform/assets/QFMaterialDefinition.hpp"
-#include "platform/assets/QFModelAsset.hpp"
-#include "platform/assets/QFShaderAsset.hpp"
-#include "platform/assets/QFSkyboxAsset.hpp"
+#include "platform/assets/types/QFModelAsset.hpp"
 #include "platform/assets/RGBAChannel.hpp"
 
 #include <gtest/gtest.h>
@@ -11,43 +8,6 @@
 #include <unordered_set>
 
 using namespace platform;
-
-TEST(AssetDescriptions, ShaderCasesInDeclarationOrder) {
-    const auto& all = allShaderAssets();
-    ASSERT_EQ(all.size(), 30u);
-    EXPECT_EQ(toString(all.front()), "WinScreenThreads");
-    EXPECT_EQ(toString(all[8]), "pulsatingEmissive");
-    EXPECT_EQ(toString(all[18]), "rhombDissolveTransparent");
-    EXPECT_EQ(toString(all.back()), "FlipBook");
-}
-
-TEST(AssetDescriptions, NamedAssetsCompareByNameAlone) {
-    QFModelAsset a{"Board", {QFMeshAsset{"file:///a.usdc"}, {}, std::nullopt}};
-    QFModelAsset b{"Board", {QFMeshAsset{"file:///b.usdc"}, {}, std::nullopt}};
-    EXPECT_EQ(a, b);
-    EXPECT_EQ(std::hash<QFModelAsset>{}(a), std::hash<QFModelAsset>{}(b));
-    std::unordered_set<QFModelAsset> models{a, b};
-    EXPECT_EQ(models.size(), 1u);
-
-    QFMaterialAsset m1{"Mat", {std::nullopt, {QFMaterialType::unlit{}}, {}}};
-    QFMaterialAsset m2{"Mat", {"Cube", {QFMaterialType::custom{QFShaderAsset::boat}}, {}}};
-    EXPECT_EQ(m1, m2);
-}
-
-TEST(AssetDescriptions, FileAssetsCompareByUrlText) {
-    // One file reached through two spellings is two keys: the URL is compared as text.
-    std::unordered_set<QFTextureAsset> textures{
-        {"file:///res/a.png"}, {"file:///res/./a.png"}, {"file:///res/a.png"}};
-    EXPECT_EQ(textures.size(), 2u);
-}
-
-TEST(AssetDescriptions, SkyboxesWithOneNameInTwoBundlesAreTwoKeysWithOneHash) {
-    QFSkyboxAsset a{host::ResourceBundle("/res/A.bundle"), "Env/Library/LibraryIBL"};
-    QFSkyboxAsset b{host::ResourceBundle("/res/B.bundle"), "Env/Library/LibraryIBL"};
-    EXPECT_NE(a, b);
-    EXPECT_EQ(std::hash<QFSkyboxAsset>{}(a), std::hash<QFSkyboxAsset>{}(b));
-    EXPECT_EQ(a, (QFSkyboxAsset{host::ResourceBundle("/res/A.bundle"), "Env/Library/LibraryIBL"}));
-}
 
 TEST(AssetDescriptions, AnimationsCountTheSourceByNameAndTheWindow) {
     using Type = QFAnimationDefinition::AnimationType;

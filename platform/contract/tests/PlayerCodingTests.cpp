@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unordered_set>
+
 namespace platform::testgame {
 namespace {
 
@@ -280,6 +282,20 @@ TEST(NetworkMessage, StateUpdateRequestCodesAndDecodes) {
         wrongKeys);
     EXPECT_NE(host::encodeJson(NetworkSessionId{NetworkSessionId::Number{5}}),
               host::encodeJson(NetworkSessionId{NetworkSessionId::Named{"5"}}));
+}
+
+// Session identifiers and origins key sets: equal values meet, number 5 and named "5" do not.
+TEST(NetworkMessage, SessionIdentifiersAndOriginsKeySets) {
+    const std::unordered_set<NetworkSessionId> ids = {{NetworkSessionId::Number{5}},
+                                                      {NetworkSessionId::Named{"5"}},
+                                                      {NetworkSessionId::Number{5}},
+                                                      {NetworkSessionId::Named{"5"}},
+                                                      {NetworkSessionId::Number{-5}}};
+    EXPECT_EQ(ids.size(), 3u);
+    EXPECT_TRUE(ids.contains({NetworkSessionId::Named{"5"}}));
+    EXPECT_FALSE(ids.contains({NetworkSessionId::Named{"6"}}));
+    const std::unordered_set<FullStateUpdateOrigin> origins = {{}, {}};
+    EXPECT_EQ(origins.size(), 1u);
 }
 
 } // namespace

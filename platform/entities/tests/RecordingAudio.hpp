@@ -22,6 +22,7 @@ public:
 
     void applyGain() override { events.push_back({Event::Kind::gain, gain}); }
     void applySpeed() override { events.push_back({Event::Kind::speed, speed}); }
+    void applyPosition() override {}
     host::Task<void> play() override {
         events.push_back({Event::Kind::play, 0.0});
         co_return;

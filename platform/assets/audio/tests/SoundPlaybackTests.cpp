@@ -44,9 +44,15 @@ TEST_F(SoundPlayback, DecibelsBecomeLinearVolumes) {
     EXPECT_NEAR(linearToDecibels(decibelsToLinear(-12.0)), -12.0f, 1e-4);
 }
 
-TEST_F(SoundPlayback, PlayReturnsWhenTheSoundHasEndedAndGainAndSpeedReachTheNode) {
+TEST_F(SoundPlayback, PlayReturnsWhenTheSoundHasEndedAndGainSpeedAndPositionReachTheNode) {
     auto sound = load(wavFile("Audio/click", 0.5));
     EXPECT_DOUBLE_EQ(sound->duration, 0.5);
+    using Position = std::array<float, 3>;
+    EXPECT_EQ(sound->position, (Position{0.0f, 0.0f, 0.0f}));
+    sound->position = {1.0f, -2.0f, 0.5f};
+    EXPECT_EQ(sound->node().position(), (Position{0.0f, 0.0f, 0.0f})); // only applying moves it
+    sound->applyPosition();
+    EXPECT_EQ(sound->node().position(), (Position{1.0f, -2.0f, 0.5f}));
     sound->gain = -6.0;
     sound->applyGain();
     sound->speed = 2.0;

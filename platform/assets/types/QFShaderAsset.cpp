@@ -1,4 +1,4 @@
-#include "platform/assets/QFShaderAsset.hpp"
+#include "platform/assets/types/QFShaderAsset.hpp"
 
 namespace platform {
 

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "platform/assets/QFColliderGroupAsset.hpp"
-#include "platform/assets/QFFileAssets.hpp"
-#include "platform/assets/QFMaterialDefinition.hpp"
+#include "platform/assets/types/QFColliderGroupAsset.hpp"
+#include "platform/assets/types/QFFileAssets.hpp"
+#include "platform/assets/types/QFMaterialDefinition.hpp"
 
-#include "host/scene/Entity.hpp"
-
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,17 +24,12 @@ struct QFModelAsset {
     bool operator==(const QFModelAsset& other) const { return name == other.name; }
 
     // The engine layer's feedback models, named "Custom.": the interface catalogue's feedback
-    // mesh with one custom material each (QFPlatformCustomAssets.cpp). "Hightlight" is their name.
+    // mesh with one custom material each. "Hightlight" is their name. Defined by platform_assets
+    // (platform/assets/QFPlatformCustomAssets.cpp), like the custom materials.
     static const QFModelAsset& uiFeedbackBaseCancelModel();
     static const QFModelAsset& uiFeedbackBaseWarningModel();
     static const QFModelAsset& uiFeedbackBaseCancelHightlightModel();
     static const QFModelAsset& uiFeedbackBaseNormalHightlightModel();
-};
-
-// A loaded model: its description and its own entity tree.
-struct QFModel {
-    QFModelDefinition modelDefinition;
-    std::shared_ptr<host::Entity> entity;
 };
 
 } // namespace platform

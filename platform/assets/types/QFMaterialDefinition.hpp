@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/assets/QFFileAssets.hpp"
-#include "platform/assets/QFShaderAsset.hpp"
+#include "platform/assets/types/QFFileAssets.hpp"
+#include "platform/assets/types/QFShaderAsset.hpp"
 
 #include <optional>
 #include <string>
@@ -52,7 +52,8 @@ struct QFMaterialAsset {
     bool operator==(const QFMaterialAsset& other) const { return name == other.name; }
 
     // The engine layer's own materials, named "Custom.": built from catalogue textures on first
-    // use (QFPlatformCustomAssets.cpp), the same value from then on.
+    // use, the same value from then on. They are the engine layer's: platform_assets defines
+    // them (platform/assets/QFPlatformCustomAssets.cpp) and only its users may call them.
     static const QFMaterialAsset& emptyRhombusShader();
     static const QFMaterialAsset& uiFeedbackCancelMaterial0();
     static const QFMaterialAsset& uiFeedbackWarningMaterial0();
