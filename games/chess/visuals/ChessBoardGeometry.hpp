@@ -50,8 +50,8 @@ inline constexpr float badgeScale = 1.6f;
 inline constexpr float badgeHalfSize = 0.015f * badgeScale;
 // The name under a badge, in the badge's own size: the widest it is drawn (a longer name shrinks
 // to it) and how far below the badge's centre it stands, clear of the round badge.
-inline constexpr float badgeNameMaxWidth = 0.06f;
-inline constexpr float badgeNameBelow = 0.042f;
+inline constexpr float badgeNameMaxWidth = 0.07f;
+inline constexpr float badgeNameBelow = 0.044f;
 inline host::Vec3 badgePlace(bool white) {
     const float side = white ? 1.0f : -1.0f;
     return {side * (hintBoxHalfWidth * hintBoxShownScale + badgeHalfSize + 0.004f), 0.06f,

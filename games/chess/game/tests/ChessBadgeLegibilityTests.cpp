@@ -94,13 +94,14 @@ const host::Entity* shownPlane(const platform::QFLabel& label) {
 }
 
 // The players' names under their badges by the board ("YOU" by white's end, "BOT" by black's), in
-// capitals, in 1280 x 800 and 640 x 800 windows under the table's light: each whole below its
-// round badge, at least 11 pixels tall with a typical stroke at 4.5 to 1 as drawn. (They once sat
-// half under the badge at about 6 pixels.)
+// capitals, in 1280 x 800 and 640 x 800 windows and in the 1150 x 800 view that the bar leaves of
+// a 1280 x 800 window, under the table's light: each whole below its round badge, at least 11
+// pixels tall with a typical stroke at 4.5 to 1 as drawn. (They once sat half under the badge at
+// about 6 pixels.)
 TEST(ChessBadgeLegibility, EachBadgeNamesItsPlayerReadably) {
     ::setenv("PLAYDEN_LOCALE", "en", 1);
     loc::installLocalizations();
-    for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{640, 800}}) {
+    for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{1150, 800}, std::pair{640, 800}}) {
         const std::string shown = std::to_string(width) + "x" + std::to_string(height);
         SCOPED_TRACE(shown);
         host::TestMainLoop loop;
