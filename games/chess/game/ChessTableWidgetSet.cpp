@@ -1,10 +1,14 @@
 #include "games/chess/game/ChessTableWidgetSet.hpp"
 
 #include "games/chess/visuals/ChessBoardGeometry.hpp"
+#include "host/scene/MeshResource.hpp"
+#include "host/scene/ModelEntity.hpp"
 #include "localizations/QFStringKeys.hpp"
 #include "runner/camera/SeatView.hpp"
 
 #include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
 
 namespace {
 // The hint box's plate is cream: its messages are dark brown like every hint box's, not the
@@ -38,19 +42,38 @@ void turnBadge(host::Entity& place, std::size_t viewingSeat) {
                          glm::angleAxis(glm::radians(-60.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
 }
 
-// A name under a badge: light capitals, as the lobby's badges write names, no wider than the board's
-// corner leaves.
+// The name under a badge, in the badge's own size: its line in millimetres, the plate's margin
+// round the text's plane and its thickness. Light capitals straight on the lit wood read at about
+// 2.5:1; the near-black plate behind them holds them above 4.5:1.
+constexpr float nameRowMm = 22.0f;
+constexpr float namePlateMargin = 0.003f;
+constexpr float namePlateThickness = 0.0008f;
+constexpr host::Color namePlateTint{0.02f, 0.016f, 0.012f, 1.0f};
+
+// Light capitals, as the lobby's badges write names, unlit so that the table's light does not
+// wash them out.
 platform::QFLabelStyle nameStyle() {
-    auto style = platform::QFLabelStyle::plainLightMedium16();
-    style.textCasing = platform::QFLabelCasing::uppercased;
-    return style;
+    return platform::QFLabelStyle::make(
+        {platform::QFTextColors::offWhite()}, platform::QFLabelCasing::uppercased,
+        platform::QFFontType::Role::sfProRounded_Semibold_NormalSize, nameRowMm, 0.0f, std::nullopt,
+        std::nullopt, std::nullopt, platform::QFLabelMaterial{platform::QFLabelMaterial::unlit{}});
 }
 
-void showName(platform::QFLabel& label, const platform::PlayerSlotOccupant& occupant) {
-    const bool seated = !std::holds_alternative<platform::PlayerSlotOccupant::None>(occupant.value);
-    label.entity()->setEnabled(seated);
-    if (seated)
-        label.setText(occupant.displayName());
+std::shared_ptr<host::ModelEntity> makeNamePlate() {
+    host::UnlitMaterial material;
+    material.color.tint = namePlateTint;
+    auto plate = host::ModelEntity::make(
+        "ChessBadgeNamePlate",
+        host::ModelComponent{host::MeshResource::generateBox({1.0f, 1.0f, namePlateThickness}), {material}});
+    plate->setPosition({0.0f, 0.0f, -namePlateThickness});
+    return plate;
+}
+
+// The plate takes the size of the name's text plane with a margin round it.
+void fitPlate(host::Entity& plate, const platform::QFLabel& label) {
+    const host::Vec2 size = label.size();
+    plate.setScale({std::max(size.x, 0.001f) + 2 * namePlateMargin,
+                    std::max(size.y, 0.001f) + 2 * namePlateMargin, 1.0f});
 }
 
 } // namespace
@@ -76,11 +99,17 @@ ChessTableWidgetSet::ChessTableWidgetSet(const platform::InGameWidgets& widgets,
         turnBadge(*place, 0);
         place->addChild(badges_[index]->entity());
         platform::QFLabel::Options options;
-        options.maxWidth = 0.055f;
-        names_[index] = widgets.makeLabel(platform::QFString::verbatim(" "), nameStyle(), options);
-        names_[index]->entity()->setPosition({0.0f, -0.022f, 0.0f});
-        names_[index]->entity()->setEnabled(false);
-        place->addChild(names_[index]->entity());
+        options.maxWidth = geometry::badgeNameMaxWidth;
+        auto& name = names_[index];
+        name.root = host::Entity::make("ChessBadgeName");
+        name.root->setPosition({0.0f, -geometry::badgeNameBelow, 0.0f});
+        name.label = widgets.makeLabel(platform::QFString::verbatim(" "), nameStyle(), options);
+        name.plate = makeNamePlate();
+        fitPlate(*name.plate, *name.label);
+        name.root->addChild(name.plate);
+        name.root->addChild(name.label->entity());
+        name.root->setEnabled(false);
+        place->addChild(name.root);
         gameRoot->addChild(place);
         badgePlaces_[index] = std::move(place);
     }
@@ -89,7 +118,23 @@ ChessTableWidgetSet::ChessTableWidgetSet(const platform::InGameWidgets& widgets,
 std::shared_ptr<platform::QFLabel> ChessTableWidgetSet::nameLabel(int seat) const {
     if (seat < 0 || seat > 1)
         return nullptr;
-    return names_[static_cast<std::size_t>(seat)];
+    return names_[static_cast<std::size_t>(seat)].label;
+}
+
+std::shared_ptr<host::Entity> ChessTableWidgetSet::namePlate(int seat) const {
+    if (seat < 0 || seat > 1)
+        return nullptr;
+    return names_[static_cast<std::size_t>(seat)].plate;
+}
+
+void ChessTableWidgetSet::showName(int seat, const platform::PlayerSlotOccupant& occupant) {
+    auto& name = names_[static_cast<std::size_t>(seat)];
+    const bool seated = !std::holds_alternative<platform::PlayerSlotOccupant::None>(occupant.value);
+    name.root->setEnabled(seated);
+    if (!seated)
+        return;
+    name.label->setText(occupant.displayName());
+    fitPlate(*name.plate, *name.label);
 }
 
 std::shared_ptr<host::Entity> ChessTableWidgetSet::badgeEntity(int seat) const {
@@ -114,8 +159,8 @@ void ChessTableWidgetSet::setOccupants(const platform::PlayerSlotOccupant& white
     runner::placeBeforeSeat(*hintPlace_, hintPosition, viewingSeat, 2);
     badges_[0]->update(white);
     badges_[1]->update(black);
-    showName(*names_[0], white);
-    showName(*names_[1], black);
+    showName(0, white);
+    showName(1, black);
     for (const auto& place : badgePlaces_)
         turnBadge(*place, viewingSeat);
     if (!hasLocalSeat_)

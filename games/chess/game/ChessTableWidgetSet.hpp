@@ -32,15 +32,24 @@ public:
     // The player's badge of a colour (0 white, 1 black), standing at that colour's end of the
     // board; nothing for another index.
     std::shared_ptr<host::Entity> badgeEntity(int seat) const;
-    // The name under a colour's badge; nothing for another index.
+    // The name under a colour's badge, light capitals on a dark plate, its whole tree disabled
+    // for an empty seat; nothing for another index.
     std::shared_ptr<platform::QFLabel> nameLabel(int seat) const;
+    std::shared_ptr<host::Entity> namePlate(int seat) const;
 
 private:
     std::shared_ptr<platform::AnyHintBox> hint_;
     std::shared_ptr<host::Entity> hintPlace_;
     std::array<std::shared_ptr<platform::AnyNameTagIcon>, 2> badges_;
-    // The seat's player's name under each badge, in capitals as the lobby's badges write it.
-    std::array<std::shared_ptr<platform::QFLabel>, 2> names_;
+    // The seat's player's name under each badge, in capitals as the lobby's badges write it, and
+    // the plate behind it that lets it read on the wood whatever the light.
+    struct BadgeName {
+        std::shared_ptr<host::Entity> root;
+        std::shared_ptr<platform::QFLabel> label;
+        std::shared_ptr<host::Entity> plate;
+    };
+    std::array<BadgeName, 2> names_;
+    void showName(int seat, const platform::PlayerSlotOccupant& occupant);
     std::array<std::shared_ptr<host::Entity>, 2> badgePlaces_;
     bool hasLocalSeat_ = true;
 };

@@ -43,13 +43,27 @@ inline constexpr float hintBoxShownScale = 1.3f;
 
 // The players' badges stand on the table beyond the board's corners, each at its colour's end on
 // its player's right, beside the turn hint (white's at +x, +z) and clear of its plate as it
-// shows, drawn larger as the hint is; the camera's framing takes in their far edges.
+// shows, drawn larger as the hint is; the camera's framing takes in their far edges. Each rides
+// high enough over the table that the name under it, leaning with it towards the camera, stands
+// clear of the wood.
 inline constexpr float badgeScale = 1.6f;
 inline constexpr float badgeHalfSize = 0.015f * badgeScale;
+// The name under a badge, in the badge's own size: the widest it is drawn (a longer name shrinks
+// to it) and how far below the badge's centre it stands, clear of the round badge.
+inline constexpr float badgeNameMaxWidth = 0.07f;
+inline constexpr float badgeNameBelow = 0.044f;
 inline host::Vec3 badgePlace(bool white) {
     const float side = white ? 1.0f : -1.0f;
-    return {side * (hintBoxHalfWidth * hintBoxShownScale + badgeHalfSize + 0.004f), 0.025f,
+    return {side * (hintBoxHalfWidth * hintBoxShownScale + badgeHalfSize + 0.004f), 0.06f,
             side * (hintBoxDistance - 0.02f)};
+}
+// The outer end of the name under a colour's badge on the table, the badge leaning its name
+// towards the viewer 60 degrees back from upright.
+inline host::Vec3 badgeNameOuterEnd(bool white) {
+    const float side = white ? 1.0f : -1.0f;
+    const float below = badgeNameBelow * badgeScale;
+    return badgePlace(white) +
+           host::Vec3(side * badgeNameMaxWidth * badgeScale / 2, -below * 0.5f, below * 0.866f);
 }
 
 // The square under a point of the piece root's space, or nothing off the board (or for a point that

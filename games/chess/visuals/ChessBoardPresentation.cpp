@@ -168,7 +168,9 @@ void ChessBoardPresentation::frameCamera() {
                                  {geometry::hintBoxHalfWidth, 0.0f, hintNearEdge},
                                  {-geometry::hintBoxHalfWidth, 0.0f, hintNearEdge},
                                  geometry::badgePlace(true) + host::Vec3(geometry::badgeHalfSize),
-                                 geometry::badgePlace(false) - host::Vec3(geometry::badgeHalfSize)},
+                                 geometry::badgePlace(false) - host::Vec3(geometry::badgeHalfSize),
+                                 geometry::badgeNameOuterEnd(true),
+                                 geometry::badgeNameOuterEnd(false)},
                                 runner::PointOfInterest::Priority::game,
                                 topDown ? glm::normalize(glm::vec3(0.0f, 1.0f, 0.00001f))
                                         : glm::normalize(glm::vec3(0.0f, 2.0f, 1.0f)),

@@ -179,12 +179,12 @@ TEST(ChessTableWidgetSet, EachBadgeNamesItsPlayer) {
     f.set.setOccupants(Occupant::localPlayer(ada), Occupant::none());
     const auto white = f.set.nameLabel(0), black = f.set.nameLabel(1);
     ASSERT_TRUE(white && black);
-    EXPECT_TRUE(white->entity()->isEnabled());
-    EXPECT_FALSE(black->entity()->isEnabled());
+    EXPECT_TRUE(white->entity()->isEnabledInHierarchy());
+    EXPECT_FALSE(black->entity()->isEnabledInHierarchy());
     EXPECT_EQ(white->styledStrings().front().style.cased("Ada"), "ADA");
     EXPECT_GE(f.drawnHeight(*white), 11.0f);
     f.set.setOccupants(Occupant::localPlayer(ada), Occupant::ai(platform::AIColor::red));
-    EXPECT_TRUE(black->entity()->isEnabled());
+    EXPECT_TRUE(black->entity()->isEnabledInHierarchy());
     EXPECT_FALSE(f.set.nameLabel(2));
 }
 
