@@ -211,12 +211,20 @@ void HeartsTablePresentation::buildWidgets() {
     // The score card stands beside the viewer's pass pile with the viewer's own wedge in front,
     // or, in a narrow window, larger in the corner at the viewer's lower right.
     scoreCard_ = services_.widgets->makeRoundScoreCard(platform::ScoreCardData{});
-    const platform::NarrowWindowPose poses = scoreWheelPoses(viewingSeat_);
     scoreCard_->entity()->setName("HeartsScorePlate");
+    placeScoreCard();
+    gameRoot_->addChild(scoreCard_->entity());
+}
+
+// For the seat this device views the table from (seat 0's place for a device that plays none).
+void HeartsTablePresentation::placeScoreCard() {
+    if (!scoreCard_) {
+        return;
+    }
+    const platform::NarrowWindowPose poses = scoreWheelPoses(viewingSeat_);
     scoreCard_->entity()->setTransform(poses.wide);
     scoreCard_->entity()->set(poses);
     scoreCard_->setSlotOffset(viewingSeat_);
-    gameRoot_->addChild(scoreCard_->entity());
 }
 
 // MARK: - Cards
@@ -511,6 +519,14 @@ void HeartsTablePresentation::setLocalSeats(const std::vector<bool>& seats) {
         return;
     }
     localSeats_ = std::move(local);
+    // The runner turns the table to the new seat: the score card moves to that seat's side.
+    const auto first = std::find(localSeats_.begin(), localSeats_.end(), true);
+    const std::int64_t viewing =
+        first == localSeats_.end() ? 0 : static_cast<std::int64_t>(first - localSeats_.begin());
+    if (viewing != viewingSeat_) {
+        viewingSeat_ = viewing;
+        placeScoreCard();
+    }
     const auto playedHere = [this](const cards::RankAndSuit& value) {
         const auto card = cards::firstCardForRankAndSuit(shown_, value);
         return card && !card->pile.isStock() && localSeats_[static_cast<std::size_t>(card->pile.seat())];
