@@ -175,9 +175,9 @@ template <typename Decide> void timeDecisions(benchmark::State& state, Decide de
     state.counters["cpu_p90_ms"] = percentile(processorTimes, 90);
 }
 
-// One hard-bot decision (two plies ahead) on each of 100 played positions. Argument 0 gives
-// each decision a fresh bot (a match's first decision); 1 carries one bot through all of them,
-// as in a match. The counters give the median, the 90th percentile and the largest decision in
+// One hard-bot decision (one ply ahead over the three best candidates) on each of 100 played positions.
+// Argument 0 gives each decision a fresh bot (a match's first decision); 1 carries one bot through all of
+// them, as in a match. The counters give the median, the 90th percentile and the largest decision in
 // milliseconds of wall clock, and the median and 90th percentile of the deciding thread's
 // processor time.
 void HardBotDecisionOnPlayedPositions(benchmark::State& state) {
@@ -194,15 +194,15 @@ void HardBotDecisionOnPlayedPositions(benchmark::State& state) {
 }
 BENCHMARK(HardBotDecisionOnPlayedPositions)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The hard bot as it was before it looked two plies ahead (one ply over the three best
-// candidates), carried through the same positions: what the deeper look costs.
-void OnePlyDecisionOnPlayedPositions(benchmark::State& state) {
+// The deeper two-ply look-ahead search (a tool's level, no seat plays it), carried through the
+// same positions: what a look a ply further would cost.
+void TwoPlyDecisionOnPlayedPositions(benchmark::State& state) {
     BackgammonMLBot bot(BackgammonShippedEvaluator::evaluator(), 1);
     timeDecisions(state, [&](const BackgammonGameState& decision) {
-        return bot.chooseMoveOnePly(decision, decision.currentTurn).size();
+        return bot.chooseMoveTwoPly(decision, decision.currentTurn).size();
     });
 }
-BENCHMARK(OnePlyDecisionOnPlayedPositions)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(TwoPlyDecisionOnPlayedPositions)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The evaluator's inputs (the board units and every feature of both sides) for the candidate
 // boards of 100 played decisions: what the evaluator computes besides the network itself.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace platform {
 
 // What became of a running match's saves, as the player is told before leaving it.
@@ -17,8 +15,5 @@ enum class SaveStatus {
     // The last save failed for another reason (the log names it).
     writeFailed,
 };
-
-// The string key of the line the Home question shows for the status.
-std::string saveStatusLineKey(SaveStatus status);
 
 } // namespace platform

@@ -181,6 +181,9 @@ void QFLabel::produce(std::uint64_t generation) {
         apply(TextModelEntity{plane(size_.x, size_.y, clearMaterial()), size_.x, size_.y});
         return;
     }
+    // The plane's material is the first run's.
+    if (styledStrings_.empty())
+        fatalError("Tried to create text with no material");
     // A texture that cannot be made gives the translucent error plane, cached as the text's
     // plane: later labels with this text show it too.
     auto entity = makeTextEntity(*image, styledStrings_.front().style);

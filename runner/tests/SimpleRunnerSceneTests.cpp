@@ -1,3 +1,4 @@
+#include "localizations/QFStringKeys.hpp"
 #include "platform/assets/QFAssetLoadError.hpp"
 #include "platform/contract/tests/LoopbackNetwork.hpp"
 #include "platform/network/tests/RecordingNetwork.hpp"
@@ -396,12 +397,12 @@ TEST(RunnerNetworkedMatch, HomesQuestionTellsHowToTakeItUpAgainNeverThatItIsSave
     loop.runUntil([&] { return session->loading->isFinished(); });
     const auto& loaded = session->loading->get();
     ASSERT_TRUE(loaded.has_value());
-    ASSERT_TRUE(loaded->isKept && loaded->notSavedKey);
+    ASSERT_TRUE(loaded->isKept && loaded->notSaved);
     EXPECT_TRUE(loaded->isKept()) << "the guest holds the match";
-    EXPECT_EQ(loaded->notSavedKey(), "Menu.Pause.RejoinWithCode");
+    EXPECT_EQ(loaded->notSaved(), std::optional(loc::QFString::Menu::Pause::RejoinWithCode()));
     network->participants()->removeParticipant(guest);
     EXPECT_FALSE(loaded->isKept()) << "alone: leaving ends the match";
-    EXPECT_EQ(loaded->notSavedKey(), "") << "nothing is said of taking it up again";
+    EXPECT_EQ(loaded->notSaved(), std::nullopt) << "nothing is said of taking it up again";
     session.reset();
     loop.runUntilSettled(5.0);
 }

@@ -2,16 +2,16 @@
 // network under test and a fixed opponent, colours alternating, and the share won with its
 // 95% interval and the gammon shares.
 //   bgmatch --weights FILE [--opponent-weights FILE | --opponent race|easy|medium]
-//           [--level hard|one-ply|greedy] [--opponent-level hard|one-ply|greedy] [--games N] [--first-game F]
+//           [--level hard|two-ply|greedy] [--opponent-level hard|two-ply|greedy] [--games N] [--first-game F]
 //           [--seed S] [--threads T]
 //           [--widest-candidates W --reply-budget B] [--one-ply-candidates N --two-ply-candidates N
 //           --reply-candidates N --two-ply-margin P --reply-margin P] [--tally-every K] [--bearoff FILE]
 //           [--race FILE] [--opponent-bearoff FILE] [--opponent-race FILE]
 // The opponent is by default the network beside this tool (TDGammon.baseline.pdnn), played at
 // the same level as the bot under test unless --opponent-level names another. `hard` is the
-// game's hard bot (two plies ahead), `one-ply` the hard bot as it was before it looked two plies
-// ahead, `greedy` the best zero-ply candidate: a quicker comparison of two networks. The last two options
-// widen the tested bot's one-ply look-ahead (the opponent keeps the game's); the filter options
+// game's hard bot (one ply ahead over its three best candidates), `two-ply` the deeper two-ply
+// look-ahead search, `greedy` the best zero-ply candidate: a quicker comparison of two networks. The last two
+// options widen the tested bot's one-ply look-ahead (the opponent keeps the game's); the filter options
 // change its two-ply move filters, margins in thousandths of a win chance. Game g's dice and
 // colours depend on the seed and g alone, so a match can be played in slices (--first-game, an
 // even number) by separate processes and their tallies added. --bearoff gives the tested bot's
@@ -39,7 +39,7 @@ namespace {
 
 constexpr const char* usage =
     "bgmatch --weights FILE [--opponent-weights FILE | --opponent race|easy|medium] "
-    "[--level hard|one-ply|greedy] [--opponent-level hard|one-ply|greedy] [--games N] [--first-game F] "
+    "[--level hard|two-ply|greedy] [--opponent-level hard|two-ply|greedy] [--games N] [--first-game F] "
     "[--seed S] [--threads T] "
     "[--widest-candidates W --reply-budget B] [--one-ply-candidates N --two-ply-candidates N "
     "--reply-candidates N --two-ply-margin P --reply-margin P] "
@@ -50,7 +50,7 @@ constexpr const char* usage =
 struct Player {
     std::string kind; // "network", "race", "easy", "medium"
     std::shared_ptr<BackgammonMLBot> bot;
-    std::string level;                            // a network player's: "hard", "one-ply", "greedy"
+    std::string level;                            // a network player's: "hard", "two-ply", "greedy"
     std::vector<double>* decisionTimes = nullptr; // processor milliseconds of each decision, when kept
 };
 
@@ -92,9 +92,9 @@ std::vector<BackgammonMoveAction> moveOf(const Player& player, const BackgammonG
         return player.bot->chooseMoveZeroPly(state, color);
     if (player.level == "greedy")
         return greedyMove(*player.bot, state, color);
-    if (player.level == "one-ply")
-        return player.bot->chooseMoveOnePly(state, color);
-    return player.bot->chooseMoveTwoPly(state, color);
+    if (player.level == "two-ply")
+        return player.bot->chooseMoveTwoPly(state, color);
+    return player.bot->chooseMoveOnePly(state, color);
 }
 
 // Plays one single game; returns how it ended.
@@ -271,7 +271,7 @@ Options parseOptions(int argc, char** argv) {
     if (o.opponentLevel.empty())
         o.opponentLevel = o.level;
     for (const auto& named : {o.level, o.opponentLevel}) {
-        if (named != "hard" && named != "one-ply" && named != "greedy")
+        if (named != "hard" && named != "two-ply" && named != "greedy")
             tools::usageError("unknown level " + named, usage);
     }
     if (o.opponentKind != "network" && o.opponentKind != "race" && o.opponentKind != "easy" &&

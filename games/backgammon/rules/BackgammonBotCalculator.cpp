@@ -192,7 +192,7 @@ BackgammonBotDecision BackgammonBotCalculator::computeMove(int seat, const Backg
         sequence = mlBot_->chooseMoveZeroPly(state, color);
         break;
     case BackgammonBotDifficulty::hard:
-        sequence = mlBot_->chooseMoveTwoPly(state, color);
+        sequence = mlBot_->chooseMoveOnePly(state, color);
         break;
     }
     if (!sequence.empty()) {

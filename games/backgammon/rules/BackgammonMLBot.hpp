@@ -78,10 +78,11 @@ public:
     std::pair<float, float> evaluateWithVolatility(const BackgammonGameState& given,
                                                    BackgammonColor perspective);
     MoveSequence chooseMoveOnePly(const BackgammonGameState& given, BackgammonColor perspective);
-    // The hard bot's move: the candidates narrowed by the zero-ply and one-ply values, the best
-    // few valued two plies ahead (each of the opponent's rolls and its best reply, then each of
-    // this side's rolls and its best reply). The search keeps its scores in a cache of its own,
-    // so the other choosers' table and random draws are untouched.
+    // A deeper look than the hard bot's, for measuring networks in tools: the candidates narrowed
+    // by the zero-ply and one-ply values, the best few valued two plies ahead (each of the
+    // opponent's rolls and its best reply, then each of this side's rolls and its best reply).
+    // The search keeps its scores in a cache of its own, so the other choosers' table and random
+    // draws are untouched. No seat of the game plays it.
     MoveSequence chooseMoveTwoPly(const BackgammonGameState& given, BackgammonColor perspective);
     void setTwoPlyFilter(const BackgammonLookAheadSearch::Filter& filter) { twoPlyFilter_ = filter; }
     void setLookAhead(const LookAhead& lookAhead) { lookAhead_ = lookAhead; }

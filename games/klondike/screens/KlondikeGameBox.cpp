@@ -9,8 +9,8 @@ namespace klondike {
 host::ui::View KlondikeGameBox() {
     namespace Games = loc::QFString::Games;
     return ui::GameBox(Games::SolitaireTitle(), Games::SolitaireSubtitle(),
-                       KlondikeAssets::icon.image().resizable().scaledToFit().frame(44, 44),
-                       KlondikeAssets::gameBox.image().resizable(), ui::GameBoxSize::wide);
+                       KlondikeAssets::icon.image().resizable(), KlondikeAssets::gameBox.image().resizable(),
+                       ui::GameBoxSize::wide);
 }
 
 } // namespace klondike

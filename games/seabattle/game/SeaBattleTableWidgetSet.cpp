@@ -22,12 +22,10 @@ SeaBattleTableWidgetSet::SeaBattleTableWidgetSet(const platform::InGameWidgets& 
     // header is grown to read over the box beside the pool.
     hint_->hideHeader();
     hint_->setHeaderGrowth(platform::QFHintBox::readableHeaderGrowth);
-    // The box stands on a stand beside the pool, leaned back towards the player and larger than
-    // a flat one: read at a glance from where the player sits, not at a grazing angle.
-    hintStand_ = host::Entity::make("SeaBattle Hint Stand");
-    hintStand_->setPosition(geometry::hintBoxPosition());
-    hintStand_->setOrientation(glm::angleAxis(glm::radians(hintLeanDegrees), glm::vec3(1.0f, 0.0f, 0.0f)));
-    hintStand_->setScale(glm::vec3(hintScale));
+    // The box lies in its holder over the player's pool, towards the far side.
+    hintStand_ = host::Entity::make("SeaBattle Hint Holder");
+    hintStand_->setPosition(geometry::messageBoxPosition());
+    hintStand_->setScale(glm::vec3(geometry::messageBoxScale));
     hintStand_->addChild(hint_->entity());
     gameRoot->addChild(hintStand_);
     // Standing before the docks, leaning back towards the player.
@@ -41,8 +39,10 @@ SeaBattleTableWidgetSet::SeaBattleTableWidgetSet(const platform::InGameWidgets& 
         button->entity()->setEnabled(false);
         gameRoot->addChild(button->entity());
     }
-    nearTag_ = makeNameTag(widgets, gameRoot, {-0.31f, 0.03f, 0.34f});
-    farTag_ = makeNameTag(widgets, gameRoot, {-0.31f, 0.24f, -0.07f});
+    // Both beside the radar's left edge, where the fight's camera has them in every window: the
+    // player's low by its foot, the other seat's higher up.
+    nearTag_ = makeNameTag(widgets, gameRoot, {-0.28f, 0.05f, -0.08f});
+    farTag_ = makeNameTag(widgets, gameRoot, {-0.25f, 0.22f, -0.12f});
 }
 
 namespace {
@@ -132,6 +132,8 @@ void SeaBattleTableWidgetSet::setPlacementControls(bool visible, bool canConfirm
 }
 
 void SeaBattleTableWidgetSet::setHintMessage(const platform::QFString& message, bool withHeader) {
+    // In a narrow window the call to fire grows until its message reads at the table's least.
+    hint_->entity()->set(platform::HintBoxLeastHeaderPoints{withHeader ? fireHintLeastPoints : 0.0f});
     hint_->setMessage(message);
     if (withHeader)
         hint_->showHeader();

@@ -11,17 +11,19 @@
 
 namespace seabattle {
 
-// The table's widgets from the session's 3D widget kit: the hint box lying left of the pools,
+// The table's widgets from the session's 3D widget kit: the hint box lying over the player's pool,
 // the play (confirm) and shuffle (random placement) buttons standing before the docks, and a
-// name tag (the seat's plate and name) for each side: the player's before the own pool, the
-// other seat's beside the radar.
+// name tag (the seat's plate and name) for each side, both beside the radar's left edge: the
+// player's by its foot, the other seat's higher up.
 // The two buttons grow in when they are shown and shrink away when hidden, over 0.2 s.
 class SeaBattleTableWidgetSet final : public SeaBattleTableWidgets {
 public:
     static constexpr double buttonGrowSeconds = 0.2;
-    // The hint box's stand: leaned back from lying flat towards the player, and its scale.
-    static constexpr float hintLeanDegrees = 45.0f;
-    static constexpr float hintScale = 1.4f;
+    // The least height of the call to fire's header row, in view points, that the box grows to in
+    // a narrow window (see HintBoxLeastHeaderPoints), so that its header and message read at 11
+    // points. The other messages keep the table's least: grown further, the long placement hint
+    // runs past the window's edge, as its box lies centred on the pool.
+    static constexpr float fireHintLeastPoints = 14.0f;
     // The name tags' turn from upright, back towards the player's seat, and their names' colours:
     // off-white on a near-black plate.
     static constexpr float nameTagLeanDegrees = -45.0f;

@@ -39,12 +39,10 @@ void addBox(std::vector<glm::vec3>& points, const glm::vec3& centre, float x, fl
 }
 
 // Room around a button's centre and around the hint box's. The box's message is up to 0.185 m
-// wide and, with its header, 0.065 m deep; it shows at 1.3 times that, on a stand 1.4 times larger.
+// wide and, with its header, 0.065 m deep; it shows at 1.3 times that, in a holder at 0.8.
 constexpr float buttonHalf = 0.03f;
-constexpr float hintShownScale = 1.3f * 1.4f;
+constexpr float hintShownScale = 1.3f * geometry::messageBoxScale;
 constexpr float hintHalfWidth = 0.185f / 2 * hintShownScale, hintHalfDepth = 0.065f / 2 * hintShownScale;
-// A seat's face, as its avatar shows it.
-constexpr float faceRadius = 0.036f;
 // The framing keeps no margin next to the button bar, only the bar's own width, and in a landscape
 // window the fleet's docks are the right-most thing framed while placing: this much table beyond
 // them keeps the ships from touching the bar.
@@ -96,24 +94,18 @@ PointOfInterest placing(const SeaBattleFramedPlaces& places) {
 }
 
 PointOfInterest fighting(const SeaBattleFramedPlaces& places) {
-    std::vector<glm::vec3> points;
-    for (const glm::vec3& corner : radarCorners())
-        points.push_back(corner);
-    // The own pool, where the other seat's missiles come down, in front of the radar.
-    for (const glm::vec3& corner : poolCorners(places.nearPool))
-        points.push_back(corner);
-    addBox(points, places.hintBox, hintHalfWidth, hintHalfDepth);
-    // The other seat's face beside the radar, which answers each shot, across its width.
-    for (const float side : {-faceRadius, faceRadius})
-        points.push_back(geometry::facePosition(false) + glm::vec3(side, 0.15f, 0.0f));
-    // Across, aimed at the middle of what is framed: the hint beside the pool is as wide as the
-    // radar, and a narrow window, whose width they fill, frames them larger than round the
-    // radar's own middle.
-    float left = points.front().x, right = left;
-    for (const glm::vec3& point : points)
-        left = std::min(left, point.x), right = std::max(right, point.x);
-    glm::vec3 focus = geometry::radarCentre() + glm::vec3(0.0f, -0.09f, 0.09f);
-    focus.x = (left + right) / 2;
+    // The player's seat is the table's near side: the seat's turn is none in the game root's
+    // space, and the offset below is the same turned once or twice.
+    std::vector<glm::vec3> points{places.attackGrid.min, places.attackGrid.max};
+    glm::vec3 corners(0.0f);
+    for (const host::BoundingBox& button : places.cornerButtons) {
+        points.push_back(button.min);
+        points.push_back(button.max);
+        corners += button.center();
+    }
+    if (!places.cornerButtons.empty())
+        corners /= static_cast<float>(places.cornerButtons.size());
+    const glm::vec3 focus = 0.5f * (places.attackGrid.center() + corners) + glm::vec3(0.0f, -0.09f, -0.09f);
     return framing(std::move(points), glm::vec3(0.0f, 0.5f, 0.5f), focus);
 }
 

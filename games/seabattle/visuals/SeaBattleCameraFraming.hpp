@@ -43,8 +43,9 @@ std::array<GridPosition, 4> radarCornerCells();
 //   out of it and both pools are in sight;
 // - placing: the player's pool with the ships in their docks, the placement buttons and the
 //   hint, from straight above, so a ship is dragged onto the cells the player sees;
-// - the fight: the radar the player fires at, the own pool in front of it and the hint, from
-//   above the player's shoulder, over the middle of the three;
+// - the fight: the grid the player fires at and its four corner keys, from above the player's
+//   shoulder (0, 0.5, 0.5), aimed at the middle between the grid's centre and the corner keys'
+//   and from there 0.09 lower and 0.09 further off;
 // - the fight intro and the end of the match keep the camera where it stands (nothing framed).
 std::optional<runner::PointOfInterest> cameraFraming(SeaBattleGameState state,
                                                      const SeaBattleFramedPlaces& places);

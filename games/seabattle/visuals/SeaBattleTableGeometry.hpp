@@ -89,11 +89,13 @@ inline glm::vec3 confirmButtonPosition() {
 inline glm::vec3 shuffleButtonPosition() {
     return {0.25f, 0.03f, 0.31f};
 }
-// The hint box, left of the player's pool and clear of its frame (a box under the frame's edge
-// loses the end of its message), raised so that its leaned face stays above the table.
-inline glm::vec3 hintBoxPosition() {
-    return {-0.41f, 0.03f, 0.06f};
+// The player's message box (the hint box): its holder stands over the player's pool, 0.015 up and
+// 0.16 from the pool's centre towards the far side, at 0.8 of its size. Every message lies at the
+// holder's level: 0.025 lower, where the call to fire would lie, its plate sinks under the water.
+inline glm::vec3 messageBoxPosition() {
+    return glm::vec3(0.0f, 0.015f, nearPoolZ - 0.16f);
 }
+inline constexpr float messageBoxScale = 0.8f;
 
 // The centre of a pool.
 inline glm::vec3 poolCentre(bool near) {

@@ -324,7 +324,7 @@ void SeaBattleTablePresentation::frameCamera(SeaBattleGameState state) {
         places.docks[static_cast<std::size_t>(type)] = nearSide().dock(type);
     places.confirmButton = geometry::confirmButtonPosition();
     places.shuffleButton = geometry::shuffleButtonPosition();
-    places.hintBox = geometry::hintBoxPosition();
+    places.hintBox = geometry::messageBoxPosition();
     framedAttackGrid(places);
     auto point = cameraFraming(state, places);
     // A match resumed past the fight still needs a view of the table: the fight's.

@@ -14,6 +14,7 @@
 
 #include "platform/entities/EntityAudio.hpp"
 #include "platform/foundation/EarliestDue.hpp"
+#include "platform/foundation/FatalError.hpp"
 #include "platform/foundation/Overloaded.hpp"
 #include "platform/input/AnyInputCoordinator.hpp"
 #include "platform/widgets3d/QFHintBox.hpp"
@@ -372,7 +373,9 @@ private:
             if (letterLanguage(language) == wordgamecore::letterLanguage<L>())
                 return language;
         }
-        return Language::americanEnglish;
+        // Every letter type is one language's.
+        platform::fatalError("No language for " +
+                             std::string(wordgamecore::caseName(wordgamecore::letterLanguage<L>())));
     }
 
     // The keys, then the function keys: shuffle, submit, erase, hint.

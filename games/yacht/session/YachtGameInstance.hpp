@@ -50,10 +50,11 @@ public:
     static std::shared_ptr<YachtGameInstance> create(Dependencies dependencies,
                                                      const YachtCreateSessionMessageData& creation);
 
+    // The hint and result boxes, then the table: dice, pad, pivot, shadows.
     void tick(double deltaTime) override {
-        game_->tick(deltaTime);
         if (deps_.pages)
             deps_.pages->tick(deltaTime);
+        game_->tick(deltaTime);
     }
     // Due when the table or the pages are.
     host::FrameDue secondsUntilDue() const override {

@@ -126,6 +126,7 @@ void YachtScorePad::buildButtons() {
             setCollider(*button, {cell.x, 0.0025f, cell.y});
             button->setEnabled(false);
             layOn(*button, Looks::Layer::cells);
+            button->set(YachtScoresheetButtonComponent{category, seat});
             entity_->addChild(button);
             buttons_.push_back({button, seat, category});
             if (input)

@@ -22,6 +22,13 @@
 
 namespace yacht {
 
+// Set on the touch target of every cell of the score pad: the category of its row and the seat
+// of its column, read back when the cell is pressed.
+struct YachtScoresheetButtonComponent {
+    YachtCategory category;
+    std::int64_t player;
+};
+
 // The score pad on the table: a card with a paper page whose picture is drawn at run time from
 // the sheet data, a grid of score cells (a row per category, a column per seat) and the markers
 // over the page: a pointer above the seat on turn, its column lit while it chooses, the hovered

@@ -23,14 +23,15 @@ double now() {
 
 } // namespace
 
+// The cell that carries the pressed entity's seat and category (buttons_ runs seat by seat, each
+// seat's categories in their order).
 const YachtScorePad::ScoreButton* YachtScorePad::buttonOf(const platform::EntityPtr& entity) const {
-    if (!entity)
+    const auto* cell = entity ? entity->get<YachtScoresheetButtonComponent>() : nullptr;
+    if (!cell || cell->player < 0)
         return nullptr;
-    for (const auto& button : buttons_) {
-        if (button.entity == entity)
-            return &button;
-    }
-    return nullptr;
+    const std::size_t index = static_cast<std::size_t>(cell->player) * allYachtCategories.size() +
+                              static_cast<std::size_t>(cell->category);
+    return index < buttons_.size() && buttons_[index].entity == entity ? &buttons_[index] : nullptr;
 }
 
 // Open: the seat on turn may still mark this category with the dice shown, and the player

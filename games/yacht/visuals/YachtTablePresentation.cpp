@@ -335,14 +335,14 @@ void YachtTablePresentation::subscribe() {
 
 void YachtTablePresentation::tick(double deltaTime) {
     diceThrowHandler_->update(deltaTime);
-    // After the dice moved, so that each shadow sits under its die in this frame.
-    if (setup_.shadows)
-        setup_.shadows->tick(deltaTime);
     refreshPad(showingPossibleScores_);
     padPose_->update(deltaTime);
     scorePad_->update();
     updatePivotRotation();
     refreshThrowButton();
+    // Last, so that each shadow sits under its die as this frame shows it.
+    if (setup_.shadows)
+        setup_.shadows->tick(deltaTime);
 }
 
 host::FrameDue YachtTablePresentation::secondsUntilDue() const {

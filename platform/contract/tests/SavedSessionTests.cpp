@@ -266,7 +266,6 @@ TEST(CoreDataSaveService, TheSaveStatusSaysWhetherTheMatchIsOnTheFileAndWhyNot) 
         host::ScopedLogCapture capture;
         f.service->save<TestGame>(Slot::autoSave(), TestGame::newGameCreationData({}), {}, f.seats);
         EXPECT_EQ(f.service->saveStatus(), SaveStatus::writeFailed);
-        EXPECT_EQ(saveStatusLineKey(f.service->saveStatus()), "Menu.Pause.NotSaved.WriteFailed");
         EXPECT_TRUE(capture.contains("Error while saving session "));
         // A store opened again makes the table anew, and the next save lands.
         auto again = std::make_shared<CoreDataSaveService>();

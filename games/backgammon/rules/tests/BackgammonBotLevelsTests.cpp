@@ -69,9 +69,8 @@ std::string text(const std::vector<int>& values) {
     return out;
 }
 
-// The easy and medium bots keep the play they had before the hard bot learned to look two
-// plies ahead: the same seeded bot picks the same boards, random draws included (the indexes
-// of the chosen final boards in their walk order).
+// The easy and medium bots keep their play whatever the hard bot's look-ahead: the same seeded bot picks the
+// same boards, random draws included (the indexes of the chosen final boards in their walk order).
 TEST(BackgammonBotLevels, EasyAndMediumKeepTheirChoices) {
     const auto positions = playedPositions(40);
     EXPECT_EQ(text(choices(positions, BackgammonBotDifficulty::medium)),
@@ -79,6 +78,19 @@ TEST(BackgammonBotLevels, EasyAndMediumKeepTheirChoices) {
     EXPECT_EQ(
         text(choices(positions, BackgammonBotDifficulty::easy)),
         "9,2,19,12,23,0,4,14,4,71,6,4,0,4,0,0,5,3,8,5,8,49,0,20,30,0,3,2,7,15,3,1,1,14,1,2,8,10,10,19,");
+}
+
+// The hard seat plays what the one-ply look-ahead over the three best candidates chooses.
+TEST(BackgammonBotLevels, HardPlaysTheOnePlyLookAhead) {
+    const auto positions = playedPositions(16);
+    const auto hard = choices(positions, BackgammonBotDifficulty::hard);
+    BackgammonMLBot reference(BackgammonShippedEvaluator::evaluator(), 5);
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const auto& position = positions[i];
+        EXPECT_EQ(hard[i],
+                  finalBoardIndex(position, reference.chooseMoveOnePly(position, position.currentTurn)))
+            << "position " << i;
+    }
 }
 
 } // namespace

@@ -68,17 +68,19 @@ TEST_F(SeaBattleTableWidgets, ThePlacementButtonsGrowInAndShrinkAway) {
     EXPECT_FALSE(widgets.shuffleEntity()->isEnabled());
 }
 
-// The hint box leans back towards the player (its face turned up and towards the near side of
-// the table) and stands larger than a flat box, so that its text reads at a glance.
-TEST_F(SeaBattleTableWidgets, TheHintBoxFacesThePlayer) {
+// The hint box lies flat over the player's own pool, at its middle across and in its far half,
+// towards the radar, where the placement's camera and the fight's both have it in sight.
+TEST_F(SeaBattleTableWidgets, TheHintBoxLiesOverThePlayersPoolTowardsTheFarSide) {
     const auto hint = widgets.hintEntity();
     ASSERT_TRUE(hint->parent());
-    // (The hidden box itself has the scale 0: its turn is read from its own and its stand's.)
-    const glm::quat turn = hint->parent()->orientation() * hint->orientation();
-    const glm::vec3 face = turn * glm::vec3(0.0f, 1.0f, 0.0f);
-    EXPECT_GT(face.z, 0.5f) << "turned towards the player";
-    EXPECT_GT(face.y, 0.5f) << "and up towards the camera";
-    EXPECT_GT(hint->parent()->scale().x, 1.2f);
+    // (The hidden box itself has the scale 0: its place is read from its holder's.)
+    const glm::vec3 at = hint->parent()->position(root.get());
+    const glm::vec3 pool = geometry::poolCentre(true);
+    EXPECT_NEAR(at.x, pool.x, 1e-6f) << "centred on the pool";
+    EXPECT_LT(at.z, pool.z - geometry::poolSize / 4) << "in its far half";
+    EXPECT_GT(at.z, pool.z - geometry::poolFrameHalf) << "over the pool";
+    const glm::vec3 face = hint->parent()->orientation() * glm::vec3(0.0f, 1.0f, 0.0f);
+    EXPECT_GT(face.y, 0.999f) << "lying flat, its face up";
 }
 
 // Only the call to fire stands under the "your turn" header; the other hints are messages
@@ -98,20 +100,23 @@ TEST_F(SeaBattleTableWidgets, OnlyTheCallToFireShowsTheYourTurnHeader) {
     }
 }
 
-// The leaned box stands wholly above the table and beside the pool's frame: a corner under the
-// table or under the frame hides part of the message (the end of "Pick a square to fire at").
-TEST_F(SeaBattleTableWidgets, TheHintBoxStandsClearOfTheTableAndThePool) {
-    const auto stand = widgets.hintEntity()->parent();
-    ASSERT_TRUE(stand);
-    // The message plate (0.185 wide, 0.04 deep) at the size a shown box has.
-    const glm::mat4 shown = stand->transformMatrix(root.get()) *
-                            glm::scale(glm::mat4(1.0f), glm::vec3(platform::QFHintBox::fullScale));
-    for (const float x : {-0.0925f, 0.0925f}) {
-        for (const float z : {-0.02f, 0.02f}) {
-            const glm::vec3 corner = glm::vec3(shown * glm::vec4(x, 0.0f, z, 1.0f));
-            EXPECT_GE(corner.y, 0.0f) << "corner " << x << "," << z << " under the table";
-            EXPECT_LT(corner.x, -geometry::poolFrameHalf)
-                << "corner " << x << "," << z << " under the pool's frame";
+// Shown, every message lies over the pool's water and inside the pool's frame: the widest
+// message plate (0.185 wide, 0.04 deep) at the size a shown box has, under or without the header.
+TEST_F(SeaBattleTableWidgets, EveryMessageLiesOverTheWaterInsideThePoolsFrame) {
+    for (const bool withHeader : {false, true}) {
+        SCOPED_TRACE(withHeader ? "with the header" : "alone");
+        widgets.setHintMessage(platform::QFString::verbatim("a message"), withHeader);
+        const glm::mat4 shown = widgets.hintEntity()->parent()->transformMatrix(root.get()) *
+                                glm::translate(glm::mat4(1.0f), widgets.hintEntity()->position()) *
+                                glm::scale(glm::mat4(1.0f), glm::vec3(platform::QFHintBox::fullScale));
+        for (const float x : {-0.0925f, 0.0925f}) {
+            for (const float z : {-0.02f, 0.02f}) {
+                const glm::vec3 corner = glm::vec3(shown * glm::vec4(x, 0.0f, z, 1.0f));
+                EXPECT_GT(corner.y, geometry::poolTop) << "corner " << x << "," << z << " under the water";
+                EXPECT_LT(std::abs(corner.x), geometry::poolFrameHalf) << "corner " << x << "," << z;
+                EXPECT_LT(std::abs(corner.z - geometry::nearPoolZ), geometry::poolFrameHalf)
+                    << "corner " << x << "," << z;
+            }
         }
     }
 }
@@ -133,7 +138,10 @@ struct FramedFight {
         SeaBattleFramedPlaces places;
         places.nearPool = {0.0f, geometry::poolTop, geometry::nearPoolZ};
         places.farPool = {0.0f, geometry::poolTop, geometry::farPoolZ};
-        places.hintBox = geometry::hintBoxPosition();
+        places.hintBox = geometry::messageBoxPosition();
+        places.attackGrid = radarFaceLayout();
+        for (const GridPosition& cell : radarCornerCells())
+            places.cornerButtons.push_back(radarCellLayout(cell));
         controller->activePointOfInterestChanged(cameraFraming(SeaBattleGameState::fighting, places),
                                                  std::nullopt);
     }

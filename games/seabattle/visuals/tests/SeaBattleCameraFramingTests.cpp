@@ -20,15 +20,6 @@ std::vector<glm::vec3> poolCorners(bool near) {
             c + glm::vec3(h, 0, h)};
 }
 
-std::vector<glm::vec3> radarCorners() {
-    std::vector<glm::vec3> corners;
-    const float h = geometry::radarFaceSize / 2;
-    for (const glm::vec2 at : {glm::vec2(-h, -h), glm::vec2(h, -h), glm::vec2(-h, h), glm::vec2(h, h)})
-        corners.push_back(geometry::radarCentre() +
-                          geometry::radarOrientation() * glm::vec3(at.x, 0.0f, at.y));
-    return corners;
-}
-
 // The camera as a state of the table frames it in a window of the given size.
 struct FramedView {
     std::shared_ptr<host::Scene> scene = std::make_shared<host::Scene>();
@@ -70,7 +61,7 @@ TEST(SeaBattleCameraFraming, EachStateFramesWhatThePlayerNeedsFromItsOwnSide) {
         // How steeply the camera looks down: its rise against its way back towards the player.
         float minimumSteepness, maximumSteepness;
     };
-    std::vector<glm::vec3> opening = poolCorners(true), placing = poolCorners(true), fight = radarCorners();
+    std::vector<glm::vec3> opening = poolCorners(true), placing = poolCorners(true), fight;
     for (const auto& corner : poolCorners(false))
         opening.push_back(corner);
     // Whole ships in their docks (bow and stern), the buttons and the hint box.
@@ -81,14 +72,19 @@ TEST(SeaBattleCameraFraming, EachStateFramesWhatThePlayerNeedsFromItsOwnSide) {
     }
     placing.push_back(geometry::confirmButtonPosition() + glm::vec3(0.025f, 0.0f, 0.0f));
     placing.push_back(geometry::shuffleButtonPosition() + glm::vec3(-0.025f, 0.0f, 0.0f));
-    // The hint box's two ends: its widest message (0.165 m) at its shown size (1.3) on its stand (1.4).
-    const float hintHalf = 0.165f / 2 * 1.3f * 1.4f;
+    // The hint box's two ends: its widest message (0.165 m) at its shown size (1.3) in its holder.
+    const float hintHalf = 0.165f / 2 * 1.3f * geometry::messageBoxScale;
     for (const float dx : {-hintHalf, 0.0f, hintHalf})
-        placing.push_back(geometry::hintBoxPosition() + glm::vec3(dx, 0.0f, 0.0f));
-    for (const auto& corner : poolCorners(true))
-        fight.push_back(corner);
+        placing.push_back(geometry::messageBoxPosition() + glm::vec3(dx, 0.0f, 0.0f));
+    // The fight: the grid's box (its lowest and highest corners) and the keys on its four corner
+    // cells, and the call to fire in front of the grid.
+    fight = {radarFaceLayout().min, radarFaceLayout().max};
+    for (const GridPosition& cell : radarCornerCells()) {
+        fight.push_back(radarCellLayout(cell).min);
+        fight.push_back(radarCellLayout(cell).max);
+    }
     for (const float dx : {-hintHalf, 0.0f, hintHalf})
-        fight.push_back(geometry::hintBoxPosition() + glm::vec3(dx, 0.0f, 0.0f));
+        fight.push_back(geometry::messageBoxPosition() + glm::vec3(dx, 0.0f, 0.0f));
     const Case cases[] = {{State::intro, opening, 0.1f, 0.6f},
                           {State::placingShips, placing, 20.0f, 1000.0f},
                           {State::fighting, fight, 0.6f, 1.6f}};
