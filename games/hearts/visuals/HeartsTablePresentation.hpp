@@ -184,7 +184,6 @@ private:
     void frameTable();
     void frameAllPiles();
     void buildWidgets();
-    void placeScoreCard();
     // Names the seat that shot the moon in the boxes of this device's seats; empty: they go.
     void announceShooter(const platform::QFString& message);
     // Queues the heart's and the trophy's part of a stage: the trophy and the heart going at a
