@@ -10,8 +10,10 @@ namespace hearts::placeholders {
 namespace {
 constexpr float cardWidth = cards::FrenchCardSize::dimensions.x;
 constexpr float cardThickness = cards::FrenchCardSize::dimensions.y;
-// Cards lie this far above their pile's place, clear of the trays.
+// Cards of a pass or a trick lie this far above their pile's place, clear of the trays; the
+// stock and the taken cards, which have no tray, stack from half a millimetre up.
 constexpr float pileLift = 0.0009f;
+constexpr float deckLift = 0.0005f;
 } // namespace
 
 glm::quat seatRotation(std::int64_t seat) {
@@ -32,7 +34,7 @@ cards::CardTransform restingTransform(const HeartsPile& pile, const CardPlacemen
     const auto i = static_cast<float>(placement.index);
     const cards::Face face = placement.showsFace ? cards::Face::up : cards::Face::down;
     if (pile.isStock()) {
-        return {{0.0f, pileLift + i * cardThickness, 0.0f}, cards::lyingOrientation(face, 0.0f)};
+        return {{0.0f, deckLift + i * cardThickness, 0.0f}, cards::lyingOrientation(face, 0.0f)};
     }
     const std::int64_t seat = pile.seat();
     const glm::quat turn = seatRotation(seat);
@@ -55,7 +57,7 @@ cards::CardTransform restingTransform(const HeartsPile& pile, const CardPlacemen
         local = {0.0f, pileLift + i * cardThickness, trickDistance};
         break;
     default: // score: a stack to the seat's left
-        local = {-0.2f, pileLift + i * cardThickness, 0.265f};
+        local = {-0.2f, deckLift + i * cardThickness, 0.265f};
         break;
     }
     return {turn * local, orientation};

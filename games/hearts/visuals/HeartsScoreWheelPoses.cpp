@@ -37,4 +37,11 @@ platform::NarrowWindowPose scoreWheelPoses(std::int64_t viewingSeat) {
     return poses;
 }
 
+void placeScoreWheel(platform::AnyScoreCard& wheel, std::int64_t viewingSeat) {
+    const platform::NarrowWindowPose poses = scoreWheelPoses(viewingSeat);
+    wheel.entity()->setTransform(poses.wide);
+    wheel.entity()->set(poses);
+    wheel.setSlotOffset(viewingSeat);
+}
+
 } // namespace hearts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/entities/NarrowWindowPose.hpp"
+#include "platform/widgets3d/QFRoundScoreCard.hpp"
 
 #include <cstdint>
 
@@ -13,5 +14,8 @@ namespace hearts {
 // it lies larger in the free corner at the viewer's lower right, right of the viewer's own hand
 // and nearer than the right-hand player's hand and taken cards.
 platform::NarrowWindowPose scoreWheelPoses(std::int64_t viewingSeat);
+
+// Puts the wheel at those poses, the viewer's own wedge in front.
+void placeScoreWheel(platform::AnyScoreCard& wheel, std::int64_t viewingSeat);
 
 } // namespace hearts

@@ -34,14 +34,19 @@ namespace {
 namespace place = placeholders;
 using namespace table_pace;
 
+// The seat this device views the table from: its first seat, else seat 0's place.
+std::int64_t firstLocalSeat(const std::vector<bool>& localSeats) {
+    const auto first = std::find(localSeats.begin(), localSeats.end(), true);
+    return first == localSeats.end() ? 0 : static_cast<std::int64_t>(first - localSeats.begin());
+}
+
 } // namespace
 
 HeartsTablePresentation::HeartsTablePresentation(std::shared_ptr<host::Entity> gameRoot,
                                                  std::vector<bool> localSeats, HeartsTableServices services)
     : gameRoot_(std::move(gameRoot)), localSeats_(std::move(localSeats)), services_(std::move(services)) {
     localSeats_.resize(static_cast<std::size_t>(numberOfSeats), false);
-    const auto first = std::find(localSeats_.begin(), localSeats_.end(), true);
-    viewingSeat_ = first == localSeats_.end() ? 0 : static_cast<std::int64_t>(first - localSeats_.begin());
+    viewingSeat_ = firstLocalSeat(localSeats_);
 }
 
 std::shared_ptr<HeartsTablePresentation> HeartsTablePresentation::make(const HeartsAssetManifest& assets,
@@ -211,11 +216,8 @@ void HeartsTablePresentation::buildWidgets() {
     // The score card stands beside the viewer's pass pile with the viewer's own wedge in front,
     // or, in a narrow window, larger in the corner at the viewer's lower right.
     scoreCard_ = services_.widgets->makeRoundScoreCard(platform::ScoreCardData{});
-    const platform::NarrowWindowPose poses = scoreWheelPoses(viewingSeat_);
     scoreCard_->entity()->setName("HeartsScorePlate");
-    scoreCard_->entity()->setTransform(poses.wide);
-    scoreCard_->entity()->set(poses);
-    scoreCard_->setSlotOffset(viewingSeat_);
+    placeScoreWheel(*scoreCard_, viewingSeat_);
     gameRoot_->addChild(scoreCard_->entity());
 }
 
@@ -511,6 +513,13 @@ void HeartsTablePresentation::setLocalSeats(const std::vector<bool>& seats) {
         return;
     }
     localSeats_ = std::move(local);
+    // The runner turns the table to the new seat: the score card moves to that seat's side.
+    if (const std::int64_t viewing = firstLocalSeat(localSeats_); viewing != viewingSeat_) {
+        viewingSeat_ = viewing;
+        if (scoreCard_) {
+            placeScoreWheel(*scoreCard_, viewingSeat_);
+        }
+    }
     const auto playedHere = [this](const cards::RankAndSuit& value) {
         const auto card = cards::firstCardForRankAndSuit(shown_, value);
         return card && !card->pile.isStock() && localSeats_[static_cast<std::size_t>(card->pile.seat())];

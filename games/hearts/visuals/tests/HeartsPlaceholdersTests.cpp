@@ -37,8 +37,12 @@ TEST(HeartsPlaceholders, Piles) {
         {HeartsPile::trade(0), 2, {0.06852f, 0.0009f, 0.15113f}},
         {HeartsPile::trick(2), 0, {0.0f, 0.0009f, -0.08001f}},
         {HeartsPile::trick(3), 0, {0.08001f, 0.0009f, 0.0f}},
-        {HeartsPile::score(0), 0, {-0.2f, 0.0009f, 0.265f}},
-        {HeartsPile::score(2), 0, {0.2f, 0.0009f, -0.265f}},
+        {HeartsPile::trick(3), 2, {0.08001f, 0.0014f, 0.0f}},
+        {HeartsPile::score(0), 0, {-0.2f, 0.0005f, 0.265f}},
+        {HeartsPile::score(2), 0, {0.2f, 0.0005f, -0.265f}},
+        {HeartsPile::score(1), 2, {-0.265f, 0.001f, -0.2f}},
+        {HeartsPile::stock(), 0, {0.0f, 0.0005f, 0.0f}},
+        {HeartsPile::stock(), 51, {0.0f, 0.01325f, 0.0f}},
     };
     for (const Case& c : cases) {
         expectNear(place::restingTransform(c.pile, {c.index, 3, false, 0.0f}).position, c.expected);

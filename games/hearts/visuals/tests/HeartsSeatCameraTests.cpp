@@ -669,6 +669,32 @@ TEST(HeartsSeatCamera, TheScoreWheelCoversNoCardsHintsOrButtons) {
     }
 }
 
+// When the player takes another seat (or leaves the table and watches), the runner turns the
+// table to that seat and the score wheel goes with the player: it shows where it showed
+// before, in a wide window and in a narrow one. A watching device sees it from seat 0's side.
+TEST(HeartsSeatCamera, TheScoreWheelFollowsThePlayerToANewSeat) {
+    for (const glm::vec2 window : {glm::vec2(1280.0f, 800.0f), glm::vec2(640.0f, 800.0f)}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(window.x)) + " wide");
+        host::TestMainLoop loop; // the labels draw on the loop
+        SeatedDevice device(0, true, nullptr, window);
+        const auto plate = device.gameRoot->findEntity("HeartsScorePlate");
+        ASSERT_TRUE(plate);
+        const glm::vec2 before = device.onScreen(*plate);
+        for (const auto& [seats, turnedTo] :
+             {std::pair{std::vector<bool>{false, false, true, false}, std::size_t{2}},
+              std::pair{std::vector<bool>{false, true, false, true}, std::size_t{1}},
+              std::pair{std::vector<bool>{false, false, false, false}, std::size_t{0}}}) {
+            SCOPED_TRACE("viewed from seat " + std::to_string(turnedTo));
+            device.anchor->setLocalRotation(runner::seatAngle(turnedTo, numberOfSeats), false);
+            device.table->setLocalSeats(seats);
+            device.view.frame(1.0 / 60.0);
+            const glm::vec2 after = device.onScreen(*plate);
+            EXPECT_NEAR(after.x, before.x, 2.0f);
+            EXPECT_NEAR(after.y, before.y, 2.0f);
+        }
+    }
+}
+
 // "YOUR TURN" over the player's pass hint reads from the seat under the table's light, in
 // English and German, at 1280 x 800 and 640 x 800: its capitals at least 11 pixels tall and a
 // typical stroke at 4.5 to 1 as drawn.
