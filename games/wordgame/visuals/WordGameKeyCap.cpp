@@ -8,6 +8,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
+#include <vector>
+
 namespace wordgame {
 
 namespace {
@@ -20,6 +23,29 @@ std::shared_ptr<const host::ShapeResource> boundsShape(const host::Entity& model
     return host::ShapeResource::generateBox(bounds.max - bounds.min)->offsetBy(bounds.center());
 }
 
+// The mesh's vertices that lie furthest along a spread of directions (each axis, each pair and
+// each triple of axes, both ways): a handful of the hull's own corners. A cap's mesh repeats
+// its corners per face and carries printed detail; the hull of every vertex would cost the
+// fourth power of their count, where these corners give the cap's shape.
+std::vector<host::Vec3> outermostVertices(const std::vector<host::Vec3>& positions) {
+    std::vector<host::Vec3> corners;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y)
+            for (int z = -1; z <= 1; ++z) {
+                if (x == 0 && y == 0 && z == 0)
+                    continue;
+                const host::Vec3 direction(static_cast<float>(x), static_cast<float>(y),
+                                           static_cast<float>(z));
+                const auto furthest = std::max_element(
+                    positions.begin(), positions.end(), [&](const host::Vec3& a, const host::Vec3& b) {
+                        return glm::dot(direction, a) < glm::dot(direction, b);
+                    });
+                if (std::find(corners.begin(), corners.end(), *furthest) == corners.end())
+                    corners.push_back(*furthest);
+            }
+    return corners;
+}
+
 // One convex shape around the model's own mesh (not its children's). A model loaded without one
 // is told and takes the box around what it draws, so the key can still be pressed.
 std::shared_ptr<const host::ShapeResource> meshHullShape(const host::Entity& model) {
@@ -28,7 +54,10 @@ std::shared_ptr<const host::ShapeResource> meshHullShape(const host::Entity& mod
         platform::loggerFor(platform::LogCategory::assetLoader).error("Asset has no model.");
         return boundsShape(model);
     }
-    if (auto hull = host::ShapeResource::generateConvex(component->mesh->data().positions))
+    const auto& positions = component->mesh->data().positions;
+    if (positions.empty())
+        return boundsShape(model);
+    if (auto hull = host::ShapeResource::generateConvex(outermostVertices(positions)))
         return hull;
     return boundsShape(model);
 }
