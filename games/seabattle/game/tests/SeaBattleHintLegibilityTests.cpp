@@ -127,8 +127,11 @@ void expectTheHintReads(SeaBattleGameState state, const platform::QFString& mess
         if (!image)
             PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
         const auto& box = dynamic_cast<const platform::QFHintBox&>(*window.widgets->hintBox());
-        std::vector<std::pair<const char*, std::shared_ptr<platform::QFLabel>>> texts{
-            {"message", box.messageLabel()}};
+        // Filled by push_back: growing a vector made from a one-element list trips the optimiser's
+        // array-bounds warning.
+        std::vector<std::pair<std::string, std::shared_ptr<platform::QFLabel>>> texts;
+        texts.reserve(2);
+        texts.emplace_back("message", box.messageLabel());
         if (withHeader)
             texts.emplace_back("header", box.headerLabel());
         for (const auto& [what, label] : texts) {
