@@ -111,6 +111,7 @@ public:
     void dicePressed() override;
     bool acceptsCube() const override;
     void cubePressed() override;
+    bool isLocalSeat(BackgammonColor color) const override { return isLocal(color); }
     void donePressed(BackgammonColor color) override;
     void backToDoublingPressed() override;
     std::vector<BackgammonDiceId> diceForDrop(BackgammonPieceId piece,

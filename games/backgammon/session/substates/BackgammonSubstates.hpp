@@ -242,17 +242,28 @@ private:
 // roll, and wait.
 class BackgammonWaitForRollDiceVisualSubstate final : public BackgammonSubstateBase {
 public:
+    // The local player's phase makes its dice and cube listeners (not started) with a copy of the
+    // state; another seat's has none.
     BackgammonWaitForRollDiceVisualSubstate(BackgammonGameState state, BackgammonSharedParts parts,
                                             bool local)
         : BackgammonSubstateBase(BackgammonVisualSubstateType::waitForRollDice(), std::move(state),
                                  std::move(parts), {}),
-          local_(local) {}
+          local_(local) {
+        if (local_ && parts_->table) {
+            diceListener_ = parts_->table->makeDiceInputListener(state_);
+            doublingCubeListener_ = parts_->table->makeDoublingCubeInputListener(state_);
+        }
+    }
     void enter() override;
     void exit() override;
     bool diceListenWhileAnimating() const override { return *diceListening_; }
 
+    const std::shared_ptr<BackgammonPhaseInputListener>& diceListener() const { return diceListener_; }
+
 private:
     bool local_;
+    std::shared_ptr<BackgammonPhaseInputListener> diceListener_;
+    std::shared_ptr<BackgammonPhaseInputListener> doublingCubeListener_;
     // Set when the presentation of the dice starts (everything queued before has played), cleared
     // when the phase is left.
     std::shared_ptr<bool> diceListening_ = std::make_shared<bool>(false);

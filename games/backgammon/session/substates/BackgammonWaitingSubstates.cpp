@@ -193,13 +193,23 @@ void BackgammonWaitForRemoteMoveVisualSubstate::exit() {
     }
 }
 
-// The local player's dice listen before they are presented: a press while they come up rolls.
+// The local player's listeners start before the dice are presented: a press while they come
+// up rolls.
 void BackgammonWaitForRollDiceVisualSubstate::enter() {
     if (local_) {
-        parts_->enqueueCall([listening = diceListening_](BackgammonVisualParts&) {
+        parts_->enqueueCall([listening = diceListening_, dice = diceListener_,
+                             cube = doublingCubeListener_](BackgammonVisualParts&) {
             *listening = true;
-            logGameMessage("Started Dice Input Listener");
-            logGameMessage("Started Doubling Cube Input Listener");
+            if (dice) {
+                dice->start();
+            } else {
+                logGameMessage("Started Dice Input Listener");
+            }
+            if (cube) {
+                cube->start();
+            } else {
+                logGameMessage("Started Doubling Cube Input Listener");
+            }
         });
     }
     if (parts_->table) {
@@ -211,9 +221,17 @@ void BackgammonWaitForRollDiceVisualSubstate::enter() {
 void BackgammonWaitForRollDiceVisualSubstate::exit() {
     *diceListening_ = false;
     if (local_) {
-        parts_->enqueueCall([](BackgammonVisualParts&) {
-            logGameMessage("Stopped Dice Input Listener");
-            logGameMessage("Stopped  Doubling Cube Input Listener");
+        parts_->enqueueCall([dice = diceListener_, cube = doublingCubeListener_](BackgammonVisualParts&) {
+            if (dice) {
+                dice->stop();
+            } else {
+                logGameMessage("Stopped Dice Input Listener");
+            }
+            if (cube) {
+                cube->stop();
+            } else {
+                logGameMessage("Stopped  Doubling Cube Input Listener");
+            }
         });
     }
 }
