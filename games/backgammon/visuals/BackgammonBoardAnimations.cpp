@@ -432,7 +432,10 @@ void BackgammonBoardPresentation::playReset(const BackgammonGameState& state,
         }
         return group;
     })});
-    animator.enqueue(platform::MetaRigList{platform::metaCall([this, state] { showState(state); })});
+    animator.enqueue(platform::MetaRigList{platform::metaCall([this, state] {
+        showState(state);
+        showScores(state);
+    })});
 }
 
 // The winner's borne-off pieces hop one after another, 0.05 s apart (3 cm up in 0.1 s, a pause

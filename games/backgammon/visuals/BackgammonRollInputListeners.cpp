@@ -29,7 +29,8 @@ void BackgammonDiceInputListener::stop() {
     isStarted_ = false;
 }
 
-platform::InputPressUpResult BackgammonDiceInputListener::canPressUpPressable(const platform::EntityPtr& entity) {
+platform::InputPressUpResult
+BackgammonDiceInputListener::canPressUpPressable(const platform::EntityPtr& entity) {
     for (const auto& die : dice_) {
         if (die.root == entity) {
             logGameMessage("Success Can Press Dice");
@@ -48,12 +49,12 @@ void BackgammonDiceInputListener::pressedUpPressable(const platform::EntityList&
 
 bool BackgammonDoublingCubeInputListener::canRequestDouble() const {
     const auto owner = state_.doublingCube.owner;
-    if (playerSlots_ && playerSlots_(BackgammonColor::light) && state_.currentTurn == BackgammonColor::light &&
-        owner != BackgammonDoublingCube::Owner::dark) {
+    if (playerSlots_ && playerSlots_(BackgammonColor::light) &&
+        state_.currentTurn == BackgammonColor::light && owner != BackgammonDoublingCube::Owner::dark) {
         return true;
     }
-    return playerSlots_ && playerSlots_(BackgammonColor::dark) && state_.currentTurn == BackgammonColor::dark &&
-           owner != BackgammonDoublingCube::Owner::light;
+    return playerSlots_ && playerSlots_(BackgammonColor::dark) &&
+           state_.currentTurn == BackgammonColor::dark && owner != BackgammonDoublingCube::Owner::light;
 }
 
 void BackgammonDoublingCubeInputListener::start() {

@@ -45,8 +45,9 @@ public:
                                 const BackgammonBoardLayout& visualPositions,
                                 std::weak_ptr<BackgammonTableListener> networkSender,
                                 std::shared_ptr<platform::PickupSynchronizer> pickupSynchronizer,
-                                std::vector<std::shared_ptr<host::Entity>> points, BackgammonSeatIsLocal playerSlots,
-                                BackgammonGameState state, std::vector<BackgammonListenedDie> dice)
+                                std::vector<std::shared_ptr<host::Entity>> points,
+                                BackgammonSeatIsLocal playerSlots, BackgammonGameState state,
+                                std::vector<BackgammonListenedDie> dice)
         : inputCoordinator_(std::move(inputCoordinator)), visualPositions_(visualPositions),
           networkSender_(std::move(networkSender)), pickupSynchronizer_(std::move(pickupSynchronizer)),
           points_(std::move(points)), playerSlots_(std::move(playerSlots)), state_(std::move(state)),
