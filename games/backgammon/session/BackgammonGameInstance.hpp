@@ -129,6 +129,7 @@ private:
     void presentAtRest();
     // The pieces laid out and the opening roll shown, as a new match starts.
     void presentOpening();
+    void logRefusal(const BackgammonStateUpdateMessageData& update, const std::string& refusal);
     void performMoves(const std::vector<BackgammonMoveAction>& moves, bool isDrag);
     void performUndo();
     void endTurn(bool isPass);
