@@ -171,7 +171,11 @@ BackgammonBoardPresentation::makeDiceInputListener(const BackgammonGameState& st
     }
     return std::make_shared<BackgammonDiceInputListener>(
         services_.inputCoordinator, assets_.layout, listener_, services_.pickupSynchronizer,
-        std::move(points), seatIsLocal(), state, std::move(dice));
+        std::move(points), seatIsLocal(), state, std::move(dice),
+        [this](std::optional<BackgammonColor> roller) {
+            rollerDice_ = roller;
+            refreshTints();
+        });
 }
 
 std::shared_ptr<BackgammonPhaseInputListener>

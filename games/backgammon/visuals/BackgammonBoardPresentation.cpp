@@ -627,8 +627,12 @@ bool BackgammonBoardPresentation::isMovable(std::size_t index) const {
     });
 }
 
+bool BackgammonBoardPresentation::isDieLitNow(std::size_t index) const {
+    return litDice_[index] || (rollerDice_ && dice_[index]->color() == *rollerDice_);
+}
+
 BackgammonTint BackgammonBoardPresentation::wantedDieTint(std::size_t index) const {
-    return litDice_[index] ? BackgammonTint::yellow : BackgammonTint::none;
+    return isDieLitNow(index) ? BackgammonTint::yellow : BackgammonTint::none;
 }
 
 BackgammonTint BackgammonBoardPresentation::wantedCubeTint() const {
@@ -637,8 +641,8 @@ BackgammonTint BackgammonBoardPresentation::wantedCubeTint() const {
 }
 
 // While nothing is held or chosen every piece of a stack that may move is grabbed (yellow and
-// big); a die the held piece's move would use hovers over its point; a cube that may be offered
-// is selectable.
+// big); a die the held piece's move would use, and the roller's dice while a roll is awaited,
+// hover over their point; a cube that may be offered is selectable.
 void BackgammonBoardPresentation::refreshTints() {
     for (std::size_t i = 0; i < pieceTints_.size(); ++i) {
         pieceHighlights_[i].next = nextPieceState(i);
@@ -646,8 +650,8 @@ void BackgammonBoardPresentation::refreshTints() {
         updateHighlight(pieceHighlights_[i], pieceTints_[i], *pieces_[i]);
     }
     for (std::size_t i = 0; i < dieTints_.size(); ++i) {
-        dieHighlights_[i].next = litDice_[i] ? BackgammonDiceHighlightState::hoveringOverPoint
-                                             : BackgammonDiceHighlightState::none;
+        dieHighlights_[i].next = isDieLitNow(i) ? BackgammonDiceHighlightState::hoveringOverPoint
+                                                : BackgammonDiceHighlightState::none;
         updateHighlight(dieHighlights_[i], dieTints_[i], *dice_[i]->root());
     }
     updateHighlight(cubeHighlight_, *cubeTint_, *cube_);

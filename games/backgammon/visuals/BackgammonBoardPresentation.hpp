@@ -215,6 +215,8 @@ private:
     // Whether nothing is held or chosen and the piece stands where a move may start.
     bool isMovable(std::size_t index) const;
     BackgammonPieceHighlightState nextPieceState(std::size_t index) const;
+    // The held piece's move would use the die, or it is the roller's while a roll is awaited.
+    bool isDieLitNow(std::size_t index) const;
     BackgammonTint wantedDieTint(std::size_t index) const;
     BackgammonTint wantedCubeTint() const;
     void refreshTints();
@@ -264,6 +266,8 @@ private:
     std::array<std::unique_ptr<BackgammonDoneButton>, 2> doneButtons_;
     std::array<std::unique_ptr<BackgammonBackToDoublingButton>, 2> backButtons_;
     std::array<bool, 8> litDice_{};
+    // The colour whose dice wait for the press of a roll, lit by the roll phase's dice listener.
+    std::optional<BackgammonColor> rollerDice_;
     std::array<bool, 30> threatened_{};
     // By piece and die identity, and the cube's.
     std::vector<BackgammonHighlightTint> pieceTints_;

@@ -16,6 +16,9 @@ void BackgammonDiceInputListener::start() {
     }
     logGameMessage("Started Dice Input Listener");
     isStarted_ = true;
+    if (highlightDice_) {
+        highlightDice_(state_.currentTurn);
+    }
 }
 
 void BackgammonDiceInputListener::stop() {
@@ -27,6 +30,9 @@ void BackgammonDiceInputListener::stop() {
     }
     logGameMessage("Stopped Dice Input Listener");
     isStarted_ = false;
+    if (highlightDice_) {
+        highlightDice_(std::nullopt);
+    }
 }
 
 platform::InputPressUpResult

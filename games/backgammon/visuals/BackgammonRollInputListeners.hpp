@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace backgammon {
@@ -47,11 +48,12 @@ public:
                                 std::shared_ptr<platform::PickupSynchronizer> pickupSynchronizer,
                                 std::vector<std::shared_ptr<host::Entity>> points,
                                 BackgammonSeatIsLocal playerSlots, BackgammonGameState state,
-                                std::vector<BackgammonListenedDie> dice)
+                                std::vector<BackgammonListenedDie> dice,
+                                std::function<void(std::optional<BackgammonColor>)> highlightDice = {})
         : inputCoordinator_(std::move(inputCoordinator)), visualPositions_(visualPositions),
           networkSender_(std::move(networkSender)), pickupSynchronizer_(std::move(pickupSynchronizer)),
           points_(std::move(points)), playerSlots_(std::move(playerSlots)), state_(std::move(state)),
-          dice_(std::move(dice)) {}
+          dice_(std::move(dice)), highlightDice_(std::move(highlightDice)) {}
 
     bool isStarted() const override { return isStarted_; }
     void start() override;
@@ -76,6 +78,9 @@ private:
     BackgammonSeatIsLocal playerSlots_;
     BackgammonGameState state_;
     std::vector<BackgammonListenedDie> dice_;
+    // While started, the dice of the colour on turn show `hoveringOverPoint` (yellow) and the
+    // others none; none of them once stopped.
+    std::function<void(std::optional<BackgammonColor>)> highlightDice_;
     bool isStarted_ = false;
 };
 

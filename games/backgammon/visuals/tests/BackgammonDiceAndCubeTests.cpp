@@ -300,13 +300,13 @@ TEST(BackgammonDiceAndCube, APressWhileTheDiceComeUpRolls) {
 
 // The roll phase's listeners at a real input coordinator: the dice listener registers the four
 // dice of the colour on turn (the double's two included) and nothing of the other colour; a
-// press released on one of them sends one roll, one on anything else passes; stopped, no die is
-// registered. The cube listener registers the cube and shows it selectable only while this
-// device's player may double: with the cube in the middle or its own, never the opponent's,
-// and never on a table neither seat plays; a press then opens nothing.
+// press released on one of them sends one roll, one on anything else passes; the dice of the
+// colour on turn glow yellow while it runs; stopped, no die is registered or lit. The cube listener registers
+// the cube and shows it selectable only while this device's player may double: with the cube in the middle or
+// its own, never the opponent's, and never on a table neither seat plays; a press then opens nothing.
 TEST(BackgammonDiceAndCube, TheRollPhaseListensToTheRollersDiceAndTheCube) {
-    const auto cubeGlow = [](host::Entity& cube) {
-        const auto model = platform::firstModelEntity(cube);
+    const auto glowOf = [](host::Entity& entity) {
+        const auto model = platform::firstModelEntity(entity);
         return std::get<host::PhysicallyBasedMaterial>(model->model()->materials.front()).emissiveColor.color;
     };
     host::TestMainLoop loop;
@@ -329,9 +329,12 @@ TEST(BackgammonDiceAndCube, TheRollPhaseListensToTheRollersDiceAndTheCube) {
     EXPECT_FALSE(dice->isStarted());
     dice->start();
     EXPECT_TRUE(dice->isStarted());
+    board->tick(0.2);
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(coordinator->isListened(board->die(BackgammonColor::light, i))) << "light die " << i;
         EXPECT_FALSE(coordinator->isListened(board->die(BackgammonColor::dark, i))) << "dark die " << i;
+        EXPECT_NE(glowOf(*board->die(BackgammonColor::light, i)), host::Color::black()) << "lit: " << i;
+        EXPECT_EQ(glowOf(*board->die(BackgammonColor::dark, i)), host::Color::black()) << "dark die " << i;
     }
     EXPECT_EQ(dice->canPressUpPressable(board->piece(BackgammonPieceId::piece00)).kind,
               platform::InputPressUpResult::Kind::pass);
@@ -342,8 +345,10 @@ TEST(BackgammonDiceAndCube, TheRollPhaseListensToTheRollersDiceAndTheCube) {
     EXPECT_EQ(seats->rolls, 1);
     dice->stop();
     EXPECT_FALSE(dice->isStarted());
+    board->tick(0.2);
     for (int i = 0; i < 4; ++i) {
         EXPECT_FALSE(coordinator->isListened(board->die(BackgammonColor::light, i))) << "light die " << i;
+        EXPECT_EQ(glowOf(*board->die(BackgammonColor::light, i)), host::Color::black()) << "light die " << i;
     }
 
     struct Case {
@@ -367,13 +372,13 @@ TEST(BackgammonDiceAndCube, TheRollPhaseListensToTheRollersDiceAndTheCube) {
         EXPECT_TRUE(coordinator->isListened(board->cube())) << c.name;
         EXPECT_EQ(cube->canRequestDouble(), c.selectable) << c.name;
         board->tick(0.2);
-        EXPECT_EQ(cubeGlow(*board->cube()) != host::Color::black(), c.selectable) << c.name;
+        EXPECT_EQ(glowOf(*board->cube()) != host::Color::black(), c.selectable) << c.name;
         cube->pressedUpPressable({board->cube()});
         EXPECT_EQ(seats->offers, c.selectable ? 1 : 0) << c.name;
         cube->stop();
         board->tick(0.2);
         EXPECT_FALSE(coordinator->isListened(board->cube())) << c.name;
-        EXPECT_EQ(cubeGlow(*board->cube()), host::Color::black()) << c.name;
+        EXPECT_EQ(glowOf(*board->cube()), host::Color::black()) << c.name;
     }
     pointer->handlers().detach();
 }
