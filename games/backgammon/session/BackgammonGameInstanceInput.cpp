@@ -304,8 +304,6 @@ void BackgammonGameInstance::refreshHighlights() {
     highlights_ = highlights;
     if (deps_.table) {
         deps_.table->showHighlights(highlights_);
-        deps_.table->showDoneButton(waitsForConfirmation() ? std::optional(state_.currentTurn) : std::nullopt,
-                                    state_);
         deps_.table->showBackToDoublingButton(
             answersDouble() ? std::optional(opponent(state_.moves.back().requester)) : std::nullopt);
     }

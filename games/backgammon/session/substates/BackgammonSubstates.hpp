@@ -395,6 +395,7 @@ public:
         : BackgammonSubstateBase(BackgammonVisualSubstateType::waitForSubmit(), std::move(state),
                                  std::move(parts)) {}
     void enter() override;
+    void exit() override;
 };
 
 } // namespace backgammon
