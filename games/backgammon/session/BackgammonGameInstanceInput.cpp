@@ -49,7 +49,7 @@ void BackgammonGameInstance::sendRequest(const BackgammonStateUpdateMessageData&
                    [&](const Update::undo&) { sender.tryUndo(); },
                    [&](const Update::confirm& action) { sender.tryConfirm(action.turn); },
                    [&](const Update::pass& action) { sender.tryPass(action.turn); },
-                   [&](const Update::requestDouble& action) { sender.tryRequestDouble(action.requester); },
+                   [&](const Update::requestDouble& action) { sender.tryRequestDoubling(action.requester); },
                    [&](const Update::doubleAccept& action) { sender.tryAcceptDouble(action.requester); },
                    [&](const Update::doubleReject& action) { sender.tryRejectDouble(action.requester); },
                    // An empty action and a drop are not asked for.
