@@ -2,6 +2,7 @@
 
 #include "games/backgammon/rules/BackgammonLog.hpp"
 #include "games/backgammon/rules/BackgammonMatchReferee.hpp"
+#include "games/backgammon/session/substates/BackgammonSubstates.hpp"
 
 #include "platform/foundation/Logging.hpp"
 #include "platform/foundation/Overloaded.hpp"
@@ -206,11 +207,22 @@ void BackgammonGameInstance::selectionCleared() {
     }
 }
 
+namespace {
+
+// The roll phase of this device's player has started its dice listener (from when its dice start
+// coming up for the roll until the phase is left).
+bool rollPhaseListens(const BackgammonVisualSubstate& phase) {
+    const auto* roll = dynamic_cast<const BackgammonWaitForRollDiceVisualSubstate*>(&phase);
+    return roll && roll->diceListener() && roll->diceListener()->isStarted();
+}
+
+} // namespace
+
 // The dice take a press while they are still coming up for the roll: the throw then follows
 // their presentation.
 bool BackgammonGameInstance::acceptsDice() const {
     const bool listening =
-        localTakesInput() || (localOnTurnInWaitingPhase() && visual_->subState().diceListenWhileAnimating());
+        localTakesInput() || (localOnTurnInWaitingPhase() && rollPhaseListens(visual_->subState()));
     return listening && state_.canRollDice();
 }
 

@@ -374,7 +374,6 @@ public:
     }
     void enter() override;
     void exit() override;
-    bool diceListenWhileAnimating() const override { return *diceListening_; }
 
     const std::shared_ptr<BackgammonPhaseInputListener>& diceListener() const { return diceListener_; }
 
@@ -382,9 +381,6 @@ private:
     bool local_;
     std::shared_ptr<BackgammonPhaseInputListener> diceListener_;
     std::shared_ptr<BackgammonPhaseInputListener> doublingCubeListener_;
-    // Set when the presentation of the dice starts (everything queued before has played), cleared
-    // when the phase is left.
-    std::shared_ptr<bool> diceListening_ = std::make_shared<bool>(false);
 };
 using BackgammonWaitForRemoteRollDiceVisualSubstate = BackgammonWaitForRollDiceVisualSubstate;
 

@@ -201,9 +201,7 @@ void BackgammonWaitForRemoteMoveVisualSubstate::exit() {
 // up rolls.
 void BackgammonWaitForRollDiceVisualSubstate::enter() {
     if (local_) {
-        parts_->enqueueCall([listening = diceListening_, dice = diceListener_,
-                             cube = doublingCubeListener_](BackgammonVisualParts&) {
-            *listening = true;
+        parts_->enqueueCall([dice = diceListener_, cube = doublingCubeListener_](BackgammonVisualParts&) {
             if (dice) {
                 dice->start();
             } else {
@@ -223,7 +221,6 @@ void BackgammonWaitForRollDiceVisualSubstate::enter() {
 }
 
 void BackgammonWaitForRollDiceVisualSubstate::exit() {
-    *diceListening_ = false;
     if (local_) {
         parts_->enqueueCall([dice = diceListener_, cube = doublingCubeListener_](BackgammonVisualParts&) {
             if (dice) {
