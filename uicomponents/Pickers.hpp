@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -171,19 +173,53 @@ host::ui::View TabbedPicker(std::vector<T> options, std::function<host::ui::View
     });
 }
 
+namespace detail {
+// An item's identifier as the identity its tile takes among its siblings.
+template <class Id> std::string identityText(const Id& id) {
+    if constexpr (std::is_convertible_v<Id, std::string>) {
+        return std::string(id);
+    } else if constexpr (std::is_enum_v<Id>) {
+        return std::to_string(static_cast<long long>(id));
+    } else {
+        return std::to_string(id);
+    }
+}
+// An identifiable item's own identifier: its `id`, or the value itself where it is one (an
+// enumeration case, a number).
+template <class T> auto ownIdentifier(const T& item) {
+    if constexpr (requires { item.id; }) {
+        return item.id;
+    } else {
+        return item;
+    }
+}
+} // namespace detail
+
 // Picture tiles (80 to 100 points a side) in wrapping rows; the chosen one wears a thick ring.
-template <class T>
+// Each tile is known by its item's identifier, `id`, so a tile keeps its place in the view's
+// memory when the items are reordered.
+template <class T, class Id>
 host::ui::View ThemePicker(host::ui::Binding<T> selected, std::vector<T> items,
+                           std::function<Id(const T&)> id,
                            std::function<host::ui::View(const T&)> itemBuilder) {
     using namespace host::ui;
     std::vector<View> tiles;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const T item = items[i];
+    for (const T& item : items) {
         tiles.push_back(detail::themeTile(itemBuilder(item), item == selected.get(), [selected, item] {
                             withAnimation(Animation::spring(0.15, 0.85, 0.25), [&] { selected.set(item); });
-                        }).id(std::to_string(i)));
+                        }).id(detail::identityText(id(item))));
     }
     return FlowStack(HorizontalAlignment::leading, FlowSpacing{FlowSpacing::Kind::constant, 8}, 0, tiles);
+}
+
+// The picker of identifiable items: each is known by its own identifier.
+template <class T>
+host::ui::View ThemePicker(host::ui::Binding<T> selected, std::vector<T> items,
+                           std::function<host::ui::View(const T&)> itemBuilder) {
+    using Id = decltype(detail::ownIdentifier(std::declval<const T&>()));
+    return ThemePicker<T, Id>(
+        selected, std::move(items), [](const T& item) { return detail::ownIdentifier(item); },
+        std::move(itemBuilder));
 }
 
 } // namespace ui

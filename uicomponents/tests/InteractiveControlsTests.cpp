@@ -133,6 +133,29 @@ TEST(InteractiveControls, TransitionViewSwapsUnderTheBlackCover) {
     EXPECT_FALSE(host.frameOf("menu"));
 }
 
+// The card's gradient runs from light through the card's own colour to dark, top to bottom; the
+// light and dark ends are opaque, the middle keeps the colour's own opacity: over a white page a
+// half-transparent grey shows lighter there than the opaque grey does (half of the page, darkened
+// by the card's own soft shadow, seen through it).
+TEST(InteractiveControls, AMenuCardsGradientPassesThroughItsOwnColour) {
+    struct Case {
+        host::Rgba color;
+        float top, middle, bottom;
+    };
+    for (const Case& c :
+         {Case{host::Rgba{0.5f, 0.5f, 0.5f, 1}, 0.7f, 0.5f, 0.3f},
+          Case{host::Rgba{0.5f, 0.5f, 0.5f, 0.5f}, 0.7f, 0.5f * 0.5f + 0.5f * (1 - 0.33f * 0.5f), 0.3f}}) {
+        SCOPED_TRACE(c.color.a);
+        const auto image = renderToImage(
+            ZStack({host::ui::Color(host::Rgba::white()), MenuCardView(c.color, Spacer())}), {300, 200});
+        const auto at = [&](int y) {
+            return image.pixel(150, y).r;
+        };
+        EXPECT_NEAR(at(1), c.top, 0.03);
+        EXPECT_NEAR(at(100), c.middle, 0.03);
+        EXPECT_NEAR(at(198), c.bottom, 0.03);
+    }
+}
 TEST(InteractiveControls, DropdownPickerWritesThePickedRowAndCloses) {
     host::TestMainLoop loop;
     auto value = std::make_shared<int>(3);
@@ -480,6 +503,32 @@ TEST(InteractiveControls, SegmentedPickerDrawsItsFillFromTheFirstFrame) {
             loop.runUntilIdle();
         }
     }
+}
+
+// A theme tile is known by its item's identifier: when the items come in another order, each
+// picture keeps its own tile (the view of "b" is still the one it was), and a tapped tile writes
+// its own item. Items with an identifier of their own are known by it.
+TEST(InteractiveControls, AThemeTileIsKnownByItsItemsIdentifier) {
+    struct Deck {
+        std::string id;
+        int shade = 0;
+        bool operator==(const Deck&) const = default;
+    };
+    auto chosen = std::make_shared<Deck>(Deck{"b", 2});
+    const auto picker = [&chosen](std::vector<Deck> decks) {
+        return ThemePicker<Deck>(Binding<Deck>::cell(chosen), std::move(decks), [](const Deck& deck) {
+            return View(host::ui::Color(host::Rgba::white()).accessibilityIdentifier("deck." + deck.id));
+        });
+    };
+    ViewHost host(picker({{"a", 1}, {"b", 2}, {"c", 3}}), {400, 200});
+    host.render();
+    host::ui::Element* before = host.find("deck.b");
+    ASSERT_NE(before, nullptr);
+    host.setRoot(picker({{"c", 3}, {"a", 1}, {"b", 2}}));
+    host.render();
+    EXPECT_EQ(host.find("deck.b"), before);
+    support::click(host, host.frameOf("deck.c")->center());
+    EXPECT_EQ(chosen->id, "c");
 }
 
 } // namespace
