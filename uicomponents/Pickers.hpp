@@ -6,6 +6,7 @@
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
 #include "platform/foundation/QFString.hpp"
+#include "uicomponents/ItemIdentity.hpp"
 
 #include <functional>
 #include <optional>
@@ -172,28 +173,6 @@ host::ui::View TabbedPicker(std::vector<T> options, std::function<host::ui::View
         return VStack(HorizontalAlignment::center, {detail::tabStrip(tabs), view(*selection)});
     });
 }
-
-namespace detail {
-// An item's identifier as the identity its tile takes among its siblings.
-template <class Id> std::string identityText(const Id& id) {
-    if constexpr (std::is_convertible_v<Id, std::string>) {
-        return std::string(id);
-    } else if constexpr (std::is_enum_v<Id>) {
-        return std::to_string(static_cast<long long>(id));
-    } else {
-        return std::to_string(id);
-    }
-}
-// An identifiable item's own identifier: its `id`, or the value itself where it is one (an
-// enumeration case, a number).
-template <class T> auto ownIdentifier(const T& item) {
-    if constexpr (requires { item.id; }) {
-        return item.id;
-    } else {
-        return item;
-    }
-}
-} // namespace detail
 
 // Picture tiles (80 to 100 points a side) in wrapping rows; the chosen one wears a thick ring.
 // Each tile is known by its item's identifier, `id`, so a tile keeps its place in the view's

@@ -505,6 +505,42 @@ TEST(InteractiveControls, SegmentedPickerDrawsItsFillFromTheFirstFrame) {
     }
 }
 
+// A sheet shown for an item keeps its content's state while the item keeps its identity; an item
+// of another identity is another sheet, whose content starts afresh.
+TEST(InteractiveControls, ACardSheetForAnotherItemIsAnotherSheet) {
+    host::TestMainLoop loop;
+    enum class Page { options, news };
+    auto item = std::make_shared<std::optional<Page>>(Page::options);
+    const View page = Component("SheetPage", [](Context& ctx) {
+        auto taps = ctx.state(0);
+        return View(Button(Text(std::to_string(*taps)), [taps] {
+                        taps.set(*taps + 1);
+                    }).accessibilityIdentifier("taps." + std::to_string(*taps)));
+    });
+    ViewHost host(cardSheet<Page>(host::ui::Color(host::Rgba::black()),
+                                  Binding<std::optional<Page>>::cell(item),
+                                  [page](const Page&) { return page; }),
+                  {400, 300});
+    host.render();
+    support::click(host, host.frameOf("taps.0")->center());
+    loop.advance(1);
+    host.render();
+    ASSERT_TRUE(host.frameOf("taps.1"));
+    *item = Page::options;
+    host.setNeedsLayout();
+    host.render();
+    EXPECT_TRUE(host.frameOf("taps.1")) << "the same item keeps its sheet";
+    *item = Page::news;
+    host.setRoot(cardSheet<Page>(host::ui::Color(host::Rgba::black()),
+                                 Binding<std::optional<Page>>::cell(item),
+                                 [page](const Page&) { return page; }));
+    host.render();
+    loop.advance(1);
+    host.render();
+    EXPECT_TRUE(host.frameOf("taps.0")) << "another item's sheet starts afresh";
+    EXPECT_FALSE(host.frameOf("taps.1"));
+}
+
 // A theme tile is known by its item's identifier: when the items come in another order, each
 // picture keeps its own tile (the view of "b" is still the one it was), and a tapped tile writes
 // its own item. Items with an identifier of their own are known by it.
