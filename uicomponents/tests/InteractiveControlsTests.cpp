@@ -541,6 +541,31 @@ TEST(InteractiveControls, ACardSheetForAnotherItemIsAnotherSheet) {
     EXPECT_FALSE(host.frameOf("taps.1"));
 }
 
+// The chosen tab's raised outline and the base line it runs on are drawn in the foreground style
+// of the picker's surroundings, not in the chosen caption's black: in a red screen the line under
+// the other tabs is red.
+TEST(InteractiveControls, TheTabOutlineTakesTheSurroundingsForegroundStyle) {
+    const auto caption = [](const std::string& s) {
+        return View(Text(s).accessibilityIdentifier("tab." + s));
+    };
+    const auto content = [](const std::string& s) {
+        return View(Text(s));
+    };
+    ViewHost host(
+        TabbedPicker<std::string>({"one", "two"}, caption, content).foregroundColor(host::Rgba{1, 0, 0, 1}),
+        {400, 200});
+    host.render();
+    const auto two = host.frameOf("tab.two");
+    ASSERT_TRUE(two);
+    // The base line lies 2 points under the tabs, which end 16 points under their caption.
+    bool red = false;
+    for (int y = static_cast<int>(two->maxY() + 16); y < static_cast<int>(two->maxY() + 22); ++y) {
+        const host::Rgba p = host.layer().pixel(static_cast<int>(two->center().x), y);
+        red = red || (p.a > 0.3f && p.r > 0.6f && p.g < 0.3f && p.b < 0.3f);
+    }
+    EXPECT_TRUE(red);
+}
+
 // A theme tile is known by its item's identifier: when the items come in another order, each
 // picture keeps its own tile (the view of "b" is still the one it was), and a tapped tile writes
 // its own item. Items with an identifier of their own are known by it.
