@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -88,6 +90,54 @@ float cross(host::Vec2 a, host::Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
+// Where a point of the plane, given as fractions across and down its texture, lies in the
+// picture; nothing behind the camera.
+using ScreenPoint = std::function<std::optional<host::Vec2>(float, float)>;
+
+// The letters' height as drawn: down each column of a line's ink, the line's rows from its top to
+// its bottom, measured on screen across the line's own run there. A slanted plane draws its near
+// letters taller than its far ones and its line aslant; the median column of the line is its
+// middle letters' height, where the line's extent across the picture would count its slant as
+// height. The tallest line's; 0 when no line shows.
+float lettersHeight(const std::vector<double>& ink, int width, int height, const ScreenPoint& onScreen) {
+    auto inkAt = [&](int tx, int ty) {
+        return ink[static_cast<std::size_t>(ty) * static_cast<std::size_t>(width) +
+                   static_cast<std::size_t>(tx)];
+    };
+    auto u = [&](float tx) {
+        return tx / static_cast<float>(width);
+    };
+    auto v = [&](float ty) {
+        return ty / static_cast<float>(height);
+    };
+    float tallestLine = 0;
+    for (const InkRows& line : inkRows(ink, width, height)) {
+        std::vector<float> heights;
+        const float middle = (static_cast<float>(line.first + line.last) + 1.0f) * 0.5f;
+        for (int tx = 0; tx < width; ++tx) {
+            bool inked = false;
+            for (int ty = line.first; ty <= line.last && !inked; ++ty)
+                inked = inkAt(tx, ty) >= 0.5;
+            if (!inked)
+                continue;
+            const float across = u(static_cast<float>(tx) + 0.5f);
+            const auto top = onScreen(across, v(static_cast<float>(line.first)));
+            const auto bottom = onScreen(across, v(static_cast<float>(line.last) + 1.0f));
+            const auto here = onScreen(across, v(middle));
+            const auto further = onScreen(u(static_cast<float>(tx) + 1.5f), v(middle));
+            if (!top || !bottom || !here || !further || glm::distance(*here, *further) <= 0.0f)
+                continue;
+            heights.push_back(std::abs(cross(glm::normalize(*further - *here), *bottom - *top)));
+        }
+        if (heights.empty())
+            continue;
+        const auto median = heights.begin() + static_cast<std::ptrdiff_t>(heights.size() / 2);
+        std::nth_element(heights.begin(), median, heights.end());
+        tallestLine = std::max(tallestLine, *median);
+    }
+    return tallestLine;
+}
+
 } // namespace
 
 host::Rgba medianByLuminance(std::vector<host::Rgba> colours) {
@@ -142,36 +192,7 @@ std::optional<DrawnText> measureDrawnText(const host::RgbaBitmap& image, const h
         return ty / static_cast<float>(text.height);
     };
 
-    // The letters' height as drawn: down each column of a line's ink, the line's rows from its
-    // top to its bottom, measured on screen across the line's own run there. A slanted plane
-    // draws its near letters taller than its far ones and its line aslant; the median column of
-    // the line is its middle letters' height, where the line's extent across the picture would
-    // count its slant as height.
-    float tallestLine = 0;
-    for (const InkRows& line : inkRows(ink, text.width, text.height)) {
-        std::vector<float> heights;
-        const float middle = (static_cast<float>(line.first + line.last) + 1.0f) * 0.5f;
-        for (int tx = 0; tx < text.width; ++tx) {
-            bool inked = false;
-            for (int ty = line.first; ty <= line.last && !inked; ++ty)
-                inked = inkAt(tx, ty) >= 0.5;
-            if (!inked)
-                continue;
-            const float across = u(static_cast<float>(tx) + 0.5f);
-            const auto top = onScreen(across, v(static_cast<float>(line.first)));
-            const auto bottom = onScreen(across, v(static_cast<float>(line.last) + 1.0f));
-            const auto here = onScreen(across, v(middle));
-            const auto further = onScreen(u(static_cast<float>(tx) + 1.5f), v(middle));
-            if (!top || !bottom || !here || !further || glm::distance(*here, *further) <= 0.0f)
-                continue;
-            heights.push_back(std::abs(cross(glm::normalize(*further - *here), *bottom - *top)));
-        }
-        if (heights.empty())
-            continue;
-        const auto median = heights.begin() + static_cast<std::ptrdiff_t>(heights.size() / 2);
-        std::nth_element(heights.begin(), median, heights.end());
-        tallestLine = std::max(tallestLine, *median);
-    }
+    const float tallestLine = lettersHeight(ink, text.width, text.height, onScreen);
 
     std::map<std::pair<int, int>, Coverage> pixels;
     for (int ty = 0; ty < text.height; ++ty) {

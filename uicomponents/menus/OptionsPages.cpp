@@ -43,20 +43,18 @@ View AudioOptions(std::shared_ptr<platform::AudioEnginePlayer> audioEngine) {
                                      &platform::AudioEnginePlayer::setSoundEffectsVolume);
         auto music = volumeBinding(weak, &platform::AudioEnginePlayer::musicVolume,
                                    &platform::AudioEnginePlayer::setMusicVolume);
-        // The kit's slider: a press alone or a wobble under its drag threshold leaves the volume
-        // as it is; a drag moves it by how far the pointer travelled.
-        auto row = [](const std::string& label, Binding<double> volume, const std::string& identifier) {
-            return HStack(VerticalAlignment::center, 16,
-                          {BodyText(label).frame(180, std::nullopt, Alignment::leading()),
-                           EmberwickSlider(volume, 0, 1).accessibilityIdentifier(identifier)});
-        };
-        return VStack(HorizontalAlignment::center, 20,
-                      {
-                          row(tr(loc::QFString::Menu::Settings::Audio::SoundEffectVolume()), effects,
-                              "audio.effects"),
-                          row(tr(loc::QFString::Menu::Settings::Audio::MusicVolume()), music, "audio.music"),
-                      })
-            .fixedSize(false, true);
+        // A column of the two labels beside a column of the two sliders; the spacers hold each
+        // label level with its slider. The kit's slider: a press alone or a wobble under its drag
+        // threshold leaves the volume as it is; a drag moves it by how far the pointer travelled.
+        View labels = VStack(
+            HorizontalAlignment::center,
+            {Spacer(0), BodyText(tr(loc::QFString::Menu::Settings::Audio::SoundEffectVolume())), Spacer(0),
+             Spacer(0), BodyText(tr(loc::QFString::Menu::Settings::Audio::MusicVolume())), Spacer(0)});
+        View sliders =
+            VStack(HorizontalAlignment::center,
+                   {EmberwickSlider(effects, 0, 1).maxWidth().accessibilityIdentifier("audio.effects"),
+                    EmberwickSlider(music, 0, 1).maxWidth().accessibilityIdentifier("audio.music")});
+        return HStack(VerticalAlignment::center, {labels, sliders}).fixedSize(false, true);
     });
 }
 

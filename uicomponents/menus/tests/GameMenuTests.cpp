@@ -219,9 +219,9 @@ TEST_F(GameMenuFixture, TheMenuIsACardNavigationInTheGamesColour) {
     loop.runUntilIdle();
     loop.advance(0.05);
     host->render();
-    const auto sliding = seen(*host, "DIFFICULTY");
+    const auto sliding = seen(*host, "Difficulty");
     settleAfterInput(*host);
-    const auto settled = seen(*host, "DIFFICULTY");
+    const auto settled = seen(*host, "Difficulty");
     ASSERT_TRUE(sliding);
     ASSERT_TRUE(settled);
     EXPECT_GT(sliding->x, settled->x + 40) << "the page comes in from the right";
@@ -230,7 +230,7 @@ TEST_F(GameMenuFixture, TheMenuIsACardNavigationInTheGamesColour) {
 
     // Back by the chevron, by Escape and by a swipe from the left edge.
     auto onPlayPage = [&] {
-        return seen(*host, "DIFFICULTY").has_value();
+        return seen(*host, "Difficulty").has_value();
     };
     ASSERT_TRUE(tap(*host, "menu.back"));
     EXPECT_FALSE(onPlayPage());
