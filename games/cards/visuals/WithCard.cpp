@@ -32,8 +32,8 @@ private:
 
 } // namespace
 
-WithCard::WithCard(std::string cardText, std::shared_ptr<platform::Animator> cardAnimator, glm::vec3 fromPosition,
-                   glm::quat fromOrientation, platform::RigList rigs)
+WithCard::WithCard(std::string cardText, std::shared_ptr<platform::Animator> cardAnimator,
+                   glm::vec3 fromPosition, glm::quat fromOrientation, platform::RigList rigs)
     : cardText_(std::move(cardText)), cardAnimator_(std::move(cardAnimator)), fromPosition_(fromPosition),
       fromOrientation_(fromOrientation), rigs_(std::move(rigs)) {}
 

@@ -14,12 +14,14 @@ namespace {
 using platform::MetaAnimationResult;
 
 CardEntity ownAnimatorCard() {
-    return CardEntity({Rank::ace, Suit::hearts}, host::Entity::make("Model"), CardEntity::Driving::ownAnimator);
+    return CardEntity({Rank::ace, Suit::hearts}, host::Entity::make("Model"),
+                      CardEntity::Driving::ownAnimator);
 }
 
 // A move that takes this long (a delay would finish at the first update past its end).
 platform::RigList waitFor(double seconds) {
-    return platform::RigList{std::make_shared<platform::LinearRelativeTranslation>(seconds, glm::vec3(0, 0.1f, 0))};
+    return platform::RigList{
+        std::make_shared<platform::LinearRelativeTranslation>(seconds, glm::vec3(0, 0.1f, 0))};
 }
 
 // The step finishes when the card's own clock reaches the end of its rigs, not when the
@@ -52,7 +54,8 @@ TEST(WithCard, TwoStepsForOneCardPlayOneAfterTheOther) {
     orchestration.enqueue(platform::MetaRigList{std::make_shared<platform::MetaInParallel>(
         platform::MetaRigList{card.animate(waitFor(1.0)), card.animate(waitFor(1.0))})});
     double finished = -1.0;
-    orchestration.enqueue(platform::MetaRigList{std::make_shared<platform::MetaCall>([&] { finished = 1.0; })});
+    orchestration.enqueue(
+        platform::MetaRigList{std::make_shared<platform::MetaCall>([&] { finished = 1.0; })});
     for (double t = 0.0; t <= 1.5; t += 0.25) {
         orchestration.update(t);
         card.update(t);
@@ -82,9 +85,8 @@ TEST(WithCard, TextsNameTheCardTheRigsAndTheLatch) {
         << text;
     EXPECT_EQ(text.back(), '}');
     const std::string runnerText = step->makeRunner(0.0)->description();
-    EXPECT_EQ(runnerText.rfind("WithCardRunner(" + description(RankAndSuit{Rank::ace, Suit::hearts}) +
-                                   ", latch: ",
-                               0),
+    EXPECT_EQ(runnerText.rfind(
+                  "WithCardRunner(" + description(RankAndSuit{Rank::ace, Suit::hearts}) + ", latch: ", 0),
               0u)
         << runnerText;
 }
