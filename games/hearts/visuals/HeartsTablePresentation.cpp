@@ -174,16 +174,19 @@ void HeartsTablePresentation::frameTable() {
     if (!services_.pointOfInterest) {
         return;
     }
-    const glm::vec3 towardsViewer{0.0f, 2.0f, 1.1f};
-    // Across, the side hands' inner halves: a window narrower than the table is framed by this
-    // width, and framed to the hands' outer edges the player's ranks stood 8 points tall at
-    // 640 x 800. A wider window is framed by the depth.
-    std::vector<host::Vec3> corners = {glm::vec3{0.25f, 0.0f, 0.36f}, glm::vec3{-0.25f, 0.0f, 0.36f},
-                                       glm::vec3{0.25f, 0.0f, -0.3f}, glm::vec3{-0.25f, 0.0f, -0.3f}};
+    // The player's hand and the three other passes, each pushed out by the card's own extent
+    // across the view: a card's width sideways, half its length far away.
+    const float width = cards::FrenchCardSize::dimensions.x;
+    const float halfLength = cards::FrenchCardSize::dimensions.z / 2;
+    std::vector<host::Vec3> points = {
+        place::seatPoint(0, {0.0f, 0.0f, place::handDistance}),
+        place::seatPoint(1, {0.0f, 0.0f, place::tradeDistance}) + glm::vec3{-width, 0.0f, 0.0f},
+        place::seatPoint(2, {0.0f, 0.0f, place::tradeDistance}) + glm::vec3{0.0f, 0.0f, -halfLength},
+        place::seatPoint(3, {0.0f, 0.0f, place::tradeDistance}) + glm::vec3{width, 0.0f, 0.0f}};
     services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
-        std::move(corners), runner::PointOfInterest::Priority::game, glm::normalize(towardsViewer), 0.0f,
-        runner::PointOfInterest::Perspective::normal,
-        runner::PointOfInterest::Focus::point({0.0f, 0.0f, 0.06f})));
+        std::move(points), runner::PointOfInterest::Priority::game,
+        glm::normalize(glm::vec3{0.0f, 1.0f, 0.1f}), 0.6f, runner::PointOfInterest::Perspective::normal,
+        runner::PointOfInterest::Focus::point({0.0f, 0.0f, 0.09f})));
 }
 
 void HeartsTablePresentation::frameAllPiles() {
