@@ -191,9 +191,11 @@ TEST(HeartsTableEffects, ShootingTheMoonShowsTheTrophyAndNamesTheShooter) {
     advance(10.0);
     EXPECT_TRUE(animator.isIdle());
     EXPECT_EQ(view->shownPoints(), (std::vector<std::int64_t>{36, 46, 30, 66}));
-    // The trophy is gone by shrinking to nothing; it stays enabled until it springs up again.
-    EXPECT_TRUE(trophy->isEnabled());
+    // The trophy has shrunk to nothing, and once the taken cards are spread it is switched off
+    // and the announcement cleared.
+    EXPECT_FALSE(trophy->isEnabled());
     EXPECT_EQ(trophy->scale(), glm::vec3(0.0f));
+    EXPECT_FALSE(hint->isEnabled());
     EXPECT_FALSE(view->brokenHeart()->entity()->isEnabled());
     platform::installQFStringLocalizer(nullptr);
 }
