@@ -143,7 +143,7 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
         auto spot = std::make_unique<cards::PileDropSpot>(
             description(pile), assets.dropSpot.entity ? assets.dropSpot.entity->clone(true) : nullptr,
             assets.hoverDropSpot.entity ? assets.hoverDropSpot.entity->clone(true) : nullptr,
-            assets.hoverSound);
+            assets.canDropSound);
         spot->entity()->setPosition(place::restingTransform(pile, {}).position);
         spot->setVisible(false);
         gameRoot_->addChild(spot->entity());

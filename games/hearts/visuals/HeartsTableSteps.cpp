@@ -183,7 +183,7 @@ void HeartsTablePresentation::addStepSound(const HeartsTableStep& step, bool tur
         delayedSound(turnsFaceUp ? sounds_.flipSound : sounds_.placeSound, timelines::touchDown(dropPace));
         break;
     case HeartsTableStep::Kind::traded:
-        delayedSound(sounds_.tradeSound, 0.0);
+        delayedSound(sounds_.shuffle2StopSound, 0.0);
         break;
     case HeartsTableStep::Kind::trickCollected:
         // Gathered as the cards lift; each card sounds its score as it lands (its own moves).
@@ -268,9 +268,9 @@ void HeartsTablePresentation::dealRound(const HeartsTableStep& step,
         }
     };
     if (gathers) {
-        soundAt(sounds_.shuffleStartSound, 0.0);
+        soundAt(sounds_.shuffle2StartSound, 0.0);
     }
-    soundAt(sounds_.shuffleStartSound, schedule.shuffleStart());
+    soundAt(sounds_.shuffle2StartSound, schedule.shuffleStart());
     soundAt(sounds_.dealSound, schedule.dealtStart(0));
 }
 
@@ -354,7 +354,8 @@ platform::MetaRigPtr HeartsTablePresentation::trickCollected(const HeartsTableSt
                              ? nullptr
                              : cards_[indexOf({firstTrick.front().rank, firstTrick.front().suit})].entity();
     return cards_[card].animateTo(
-        timelines::collectedCardRigs(from, takersTrick, rest, 1.0, sounds_.scoreSound, soundAt), rest);
+        timelines::collectedCardRigs(from, takersTrick, rest, 1.0, sounds_.scoreAfterCollectSound, soundAt),
+        rest);
 }
 
 platform::MetaRigPtr HeartsTablePresentation::pointGlow(std::size_t card, float from, float to,
@@ -498,18 +499,17 @@ void HeartsTablePresentation::addSpreadSounds(const std::vector<HeartsCodableCar
     }
     const double spreading = (0.7 + 0.005 * static_cast<double>(largest)) * x;
     using platform::Fade;
-    if (sounds_.shuffleStartSound) {
+    if (sounds_.shuffle2StartSound) {
         spread.push_back(platform::metaInSequence(
             {platform::metaDelay(0.05 * x), std::make_shared<platform::PlayAudio>(
-                                                sounds_.shuffleStartSound, 0.0, Fade::noFade(),
+                                                sounds_.shuffle2StartSound, 0.0, Fade::noFade(),
                                                 Fade::withDuration(0.1 * x), first, spreading - 0.1 * x)}));
     }
-    // The pass's sound is the two-card shuffle's stop.
-    if (sounds_.tradeSound) {
-        spread.push_back(
-            platform::metaInSequence({platform::metaDelay(spreading - 0.4 * x),
-                                      std::make_shared<platform::PlayAudio>(
-                                          sounds_.tradeSound, 0.0, Fade::noFade(), Fade::noFade(), first)}));
+    if (sounds_.shuffle2StopSound) {
+        spread.push_back(platform::metaInSequence(
+            {platform::metaDelay(spreading - 0.4 * x),
+             std::make_shared<platform::PlayAudio>(sounds_.shuffle2StopSound, 0.0, Fade::noFade(),
+                                                   Fade::noFade(), first)}));
     }
 }
 

@@ -643,7 +643,7 @@ TEST(HeartsCardTimelines, EachCollectedCardSoundsItsScoreAsItLands) {
     HeardSound collect(0.2), score(0.2);
     HeartsAssetManifest manifest = testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold);
     manifest.collectSound = collect.group;
-    manifest.scoreSound = score.group;
+    manifest.scoreAfterCollectSound = score.group;
     TimelineTable table;
     table.view = HeartsTablePresentation::make(manifest, table.root, {true, false, false, false}, {});
     table.view->showCards(clubTrick(std::nullopt));
