@@ -701,6 +701,7 @@ void HeartsTablePresentation::turnEffectsToTheViewer() {
     heart_->facing().face(place::seatRotation(seat));
     trophy_->facing().face(place::seatRotation(seat));
     heart_->facing().update(elapsed_);
+    heart_->update(elapsed_);
     trophy_->facing().update(elapsed_);
 }
 
@@ -708,8 +709,8 @@ host::FrameDue HeartsTablePresentation::secondsUntilDue() const {
     const bool traysFading = passTraysShown_ != (passTraysUp_ ? 1.0f : 0.0f);
     const bool cardMoving =
         std::any_of(cards_.begin(), cards_.end(), [](const auto& card) { return card.isAnimating(); });
-    const bool effectTurning =
-        (heart_ && heart_->facing().isBusy()) || (trophy_ && trophy_->facing().isBusy());
+    const bool effectTurning = (heart_ && (heart_->facing().isBusy() || heart_->isGlowing())) ||
+                               (trophy_ && trophy_->facing().isBusy());
     return platform::earliestDueOfAll(
         host::dueWhile(traysFading || cardMoving || effectTurning || !soundAnimator_.isIdle()),
         messageBoxes_);

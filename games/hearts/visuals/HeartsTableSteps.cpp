@@ -572,6 +572,7 @@ void HeartsTablePresentation::queuePlayEffects(const HeartsTableStep& step, bool
         heartUp_ = true;
     }
     if (heartUp_ && !wereBroken && areHeartsBroken(step.cards)) {
+        heart_->startGlow();
         animator.enqueue(platform::MetaRigList{heart_->breakApart()});
     }
 }
