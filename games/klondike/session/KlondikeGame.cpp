@@ -279,6 +279,7 @@ void KlondikeGame::perform(const Update& update) {
         return;
     }
     if (const auto* cancel = std::get_if<Update::cancelPickup>(&update.value)) {
+        awaitingExecutionFor_ = -1.0;
         deps_.table->showPickedUp(cancel->cards, false, animator_);
         return;
     }
@@ -481,10 +482,10 @@ void KlondikeGame::grabReleased(const Grab& grab, std::optional<KlondikePile> pi
         send({Update::drop{grab, *pile}});
         return;
     }
-    // Back to where they lie, for this device and every other.
-    show({{KlondikeTableStep::Kind::moved, referee_.cards()}});
-    if (!grab.empty() && !referee_.refusalOfGrab(grab)) {
-        deps_.networkSender.send({Update::cancelPickup{grab}});
+    // The cards go back to where they lie, for this device and every other, when the cancel
+    // is executed.
+    if (!grab.empty()) {
+        send({Update::cancelPickup{grab}});
     }
 }
 
@@ -527,8 +528,9 @@ void KlondikeGame::tick(double deltaTime) {
         layOutRig(entries);
     }
     animator_.update(elapsed_);
-    // The frame that deals counts no play time.
-    if (isPlaying() && listening_ && !dealsNow) {
+    // The frame that deals counts no play time; every running frame after it does, the deal's
+    // own frames too, until the table is complete.
+    if (isPlaying() && !dealsNow && std::holds_alternative<KlondikeGameState::running>(state_.value)) {
         // A still table is due for nothing and starts again from the step that wakes it: the
         // time it slept is read from the loop's clock, so that the player's thinking counts.
         const auto now = loopTime();

@@ -53,8 +53,7 @@ platform::CardInputPickupResult KlondikeTableInput::pickupResult(const platform:
     }
     const auto onTable = cards::firstCardForRankAndSuit(table->shown_, *card);
     const auto grab = listener->liftableGrab(*card);
-    // The stock is clicked, not carried.
-    if (grab.empty() || !onTable || onTable->pile == KlondikePile::stock) {
+    if (grab.empty() || !onTable) {
         return platform::CardInputPickupResult::pass();
     }
     return platform::CardInputPickupResult::pickup(table->entitiesOf(grab),
@@ -119,13 +118,18 @@ void KlondikeTableInput::released(const std::shared_ptr<platform::CardPickupSess
     for (const auto& card : grab) {
         table->cards_[table->indexOf(card)].settle();
     }
+    // The drop spot the first card lies over decides; else the pile whose cards it lies over.
+    // Whether the cards may go there is the controller's to judge.
     std::optional<KlondikePile> pile;
-    if (overTable && !grab.empty()) {
-        const glm::vec3 point = table->cards_[table->indexOf(grab.front())].entity()->position();
-        pile = table->placeholders_.bestDropPile(point, listener->dropTargets(grab), table->shown_);
+    if (overTable) {
+        pile = table->dropSpotUnder(grab);
+        if (!pile) {
+            pile = table->pileUnder(grab);
+        }
     }
     table->showDropSpots({});
-    table->letGo_ = pile ? grab : std::vector<cards::RankAndSuit>{};
+    // They lie where they were let go until the drop or its cancel comes back and moves them.
+    table->strayed_.insert(table->strayed_.end(), grab.begin(), grab.end());
     listener->grabReleased(grab, pile);
 }
 
