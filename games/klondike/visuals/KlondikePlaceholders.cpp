@@ -145,7 +145,8 @@ std::optional<KlondikePile> largestOverlap(const Candidates& candidates, Area ar
 } // namespace
 
 std::optional<KlondikePile>
-KlondikePlaceholders::bestDropSpot(glm::vec3 point, const std::vector<std::pair<KlondikePile, glm::vec3>>& spots) {
+KlondikePlaceholders::bestDropSpot(glm::vec3 point,
+                                   const std::vector<std::pair<KlondikePile, glm::vec3>>& spots) {
     return largestOverlap(spots, [&](glm::vec3 spot) {
         const float overlapX = std::max(0.0f, W - std::abs(spot.x - point.x));
         const float overlapZ = std::max(0.0f, L - std::abs(spot.z - point.z));
@@ -153,9 +154,9 @@ KlondikePlaceholders::bestDropSpot(glm::vec3 point, const std::vector<std::pair<
     });
 }
 
-KlondikePlaceholders::Footprint KlondikePlaceholders::pileFootprint(KlondikePile pile,
-                                                                  const std::vector<KlondikeCodableCard>& table,
-                                                                  const std::vector<glm::vec3>& cardsNotHeld) const {
+KlondikePlaceholders::Footprint
+KlondikePlaceholders::pileFootprint(KlondikePile pile, const std::vector<KlondikeCodableCard>& table,
+                                    const std::vector<glm::vec3>& cardsNotHeld) const {
     const glm::vec3 slot = cardPosition(pile, 0, table);
     float left = slot.x - W / 2, right = slot.x + W / 2;
     float nearEdge = slot.z - L / 2, farEdge = slot.z + L / 2;
@@ -169,7 +170,8 @@ KlondikePlaceholders::Footprint KlondikePlaceholders::pileFootprint(KlondikePile
 }
 
 std::optional<KlondikePile>
-KlondikePlaceholders::bestOverlapPile(glm::vec3 point, const std::vector<std::pair<KlondikePile, Footprint>>& piles) {
+KlondikePlaceholders::bestOverlapPile(glm::vec3 point,
+                                      const std::vector<std::pair<KlondikePile, Footprint>>& piles) {
     return largestOverlap(piles, [&](const Footprint& pile) {
         const float overlapX = std::min(point.x + W, pile.x + pile.width) - std::max(point.x, pile.x);
         const float overlapZ = std::min(point.z + L, pile.z + pile.depth) - std::max(point.z, pile.z);

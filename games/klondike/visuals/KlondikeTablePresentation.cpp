@@ -48,9 +48,9 @@ void markPointed(std::vector<std::shared_ptr<host::Entity>>& pointedAt,
 
 // The drop spots in the order they are judged in, the earlier winning a tie.
 constexpr std::array<KlondikePile, 12> dropSpotOrder = {
-    KlondikePile::tableau1,        KlondikePile::tableau2,         KlondikePile::tableau3,
-    KlondikePile::tableau4,        KlondikePile::tableau5,         KlondikePile::tableau6,
-    KlondikePile::tableau7,        KlondikePile::foundationClubs,  KlondikePile::foundationHearts,
+    KlondikePile::tableau1,         KlondikePile::tableau2,           KlondikePile::tableau3,
+    KlondikePile::tableau4,         KlondikePile::tableau5,           KlondikePile::tableau6,
+    KlondikePile::tableau7,         KlondikePile::foundationClubs,    KlondikePile::foundationHearts,
     KlondikePile::foundationSpades, KlondikePile::foundationDiamonds, KlondikePile::waste};
 
 } // namespace
