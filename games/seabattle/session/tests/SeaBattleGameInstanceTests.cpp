@@ -23,11 +23,16 @@ template <typename Condition> bool playUntil(SeaBattleMatchFixture& f, double se
 // The local player places the fleet by the random button and confirms it.
 void placeAndConfirm(SeaBattleMatchFixture& f) {
     ASSERT_TRUE(playUntil(f, 10.0, [&] { return f.instance->state() == State::placingShips; }));
+    f.frame();
+    // Random placement takes fewer than five ships, confirm five.
+    EXPECT_TRUE(f.table->shuffleEnabled);
+    EXPECT_FALSE(f.table->confirmEnabled);
     f.instance->randomPlacementPressed();
     // The ships land one after another.
     ASSERT_TRUE(playUntil(
         f, 2.0, [&] { return f.instance->serializedState().gameDataNetworked.board(0).hasAllShips(); }));
     EXPECT_TRUE(f.table->confirmEnabled);
+    EXPECT_FALSE(f.table->shuffleEnabled);
     f.instance->confirmPlacementPressed();
     f.loop.runUntilIdle();
     EXPECT_TRUE(f.instance->serializedState().gameDataNetworked.board(0).shipsLocked);
