@@ -122,7 +122,7 @@ KlondikePlaceholders::restingTransform(const KlondikeCodableCard& card,
                                        const std::vector<KlondikeCodableCard>& table) const {
     const std::size_t index = cards::indexInPile(table, card);
     return {cardPosition(card.pile, index, table),
-            cardOrientation(card.pile, index) * cards::lyingOrientation(card.face, 0.0f)};
+            cards::lyingOrientation(card.face, 0.0f) * cardOrientation(card.pile, index)};
 }
 
 namespace {

@@ -31,7 +31,8 @@ public:
     glm::vec3 cardPosition(KlondikePile pile, std::size_t index,
                            const std::vector<KlondikeCodableCard>& table) const;
     glm::quat cardOrientation(KlondikePile pile, std::size_t index) const;
-    // Position and orientation of a card at rest showing its face or its back.
+    // Position and orientation of a card at rest showing its face or its back: the face's turn
+    // times the slot's own small turn, the face's turn the left factor.
     cards::CardTransform restingTransform(const KlondikeCodableCard& card,
                                           const std::vector<KlondikeCodableCard>& table) const;
 

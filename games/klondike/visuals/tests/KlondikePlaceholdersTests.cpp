@@ -131,6 +131,24 @@ TEST(KlondikePlaceholders, TheUndoPlateLiesInsideTheColumnsClearOfThePilesAndThe
     }
 }
 
+// A resting card is the face's turn times the slot's small turn, the face's turn first: a card
+// lying face down at a slot is turned about the vertical the other way from one face up there.
+TEST(KlondikePlaceholders, AFaceDownCardTurnsItsSlotsWayMirrored) {
+    const KlondikePlaceholders places(KlondikeGameMode::oneCardDraw);
+    std::vector<KlondikeCodableCard> table = KlondikeDeal::newDeck();
+    table[0].pile = KlondikePile::tableau3;
+    table[0].sortOrder = 0;
+    const glm::vec3 along{0.0f, 0.0f, 1.0f};
+    const auto yawOf = [&](cards::Face face) {
+        table[0].face = face;
+        const glm::vec3 axis = places.restingTransform(table[0], table).orientation * along;
+        return std::atan2(axis.x, axis.z);
+    };
+    const float up = yawOf(cards::Face::up);
+    ASSERT_GT(std::abs(up), 1e-5f) << "the slot has a turn of its own";
+    EXPECT_NEAR(yawOf(cards::Face::down), -up, 1e-5f);
+}
+
 // The drop spot a held card overlaps most is chosen, the earlier of equal ones; a card that
 // touches a spot only along an edge chooses none.
 TEST(KlondikePlaceholders, AHeldCardChoosesTheDropSpotItOverlapsMost) {
