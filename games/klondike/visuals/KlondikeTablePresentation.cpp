@@ -504,8 +504,9 @@ void KlondikeTablePresentation::updatePointOfInterest() {
         runner::PointOfInterest::Focus::point({0.0f, 0.0f, 0.02f})));
 }
 
-void KlondikeTablePresentation::tick(double) {
+void KlondikeTablePresentation::tick(double deltaTime) {
     updateDropSpotHighlights();
+    scorePlate_->tick(deltaTime);
 }
 
 void KlondikeTablePresentation::tearDown() {
