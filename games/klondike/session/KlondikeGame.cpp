@@ -420,8 +420,9 @@ void KlondikeGame::cardPressed(const cards::RankAndSuit& card) {
 }
 
 void KlondikeGame::cardDoublePressed(const cards::RankAndSuit& card) {
-    // With automatic moves the first click of the two has sent the card already.
-    if (!takesInput() || deps_.configuration.singleClickMode == KlondikeSingleClickMode::autoMove) {
+    // With automatic moves the first click of the two has usually sent the card already: it is
+    // on its way, and the second asks nothing.
+    if (!takesInput()) {
         return;
     }
     select({});

@@ -2,6 +2,8 @@
 
 #include "games/klondike/visuals/KlondikeTablePresentation.hpp"
 
+#include "games/cards/CardList.hpp"
+
 #include "platform/entities/EntityAudio.hpp"
 #include "platform/input/PressableInputSessions.hpp"
 
@@ -70,13 +72,24 @@ void KlondikeTableInput::grow(const platform::EntityList& entities, bool grown) 
 }
 
 void KlondikeTableInput::hoverStarted(const std::shared_ptr<platform::CardHoverSession>& session) {
+    auto table = table_.lock();
+    if (table && !table->carried_.empty()) {
+        // Nothing is hovered while cards are carried.
+        table->hoverRefused_ = true;
+        session->end();
+        table->hoverRefused_ = false;
+        return;
+    }
     grow(session->entities(), true);
-    if (auto table = table_.lock()) {
+    if (table) {
         table->pointAtCards(session->entities(), true);
     }
 }
 
 void KlondikeTableInput::hoverEnded(const std::shared_ptr<platform::CardHoverSession>& session) {
+    if (auto table = table_.lock(); table && table->hoverRefused_) {
+        return;
+    }
     grow(session->entities(), false);
     if (auto table = table_.lock()) {
         table->pointAtCards(session->entities(), false);
@@ -165,18 +178,40 @@ void KlondikeTableInput::pressedFirstCard(const platform::EntityList& entities, 
 
 // MARK: - Places
 
-bool KlondikePlaceInput::answers(const platform::EntityPtr& entity) const {
+bool KlondikePlaceInput::takes(const platform::EntityPtr& entity, bool hover) const {
     auto table = table_.lock();
-    return table && entity && table->interactive_ && entity->isEnabled();
+    if (!table || !entity || !table->interactive_) {
+        return false;
+    }
+    // A drop spot is pressed whether it shows or not.
+    for (const auto& [pile, spot] : table->dropSpots_) {
+        if (spot->entity() == entity) {
+            return !hover || spot->visible();
+        }
+    }
+    if (!entity->isEnabled()) {
+        return false;
+    }
+    if (table->undoPlate_ && entity == table->undoPlate_->entity()) {
+        return true;
+    }
+    for (const auto& [pile, place] : table->places_) {
+        if (place == entity) {
+            const bool empty = cards::cardsInPile(table->shown_, pile).empty();
+            return empty && (!hover || pile == KlondikePile::stock);
+        }
+    }
+    return false;
 }
 
 platform::InputHoverResult KlondikePlaceInput::hoverResult(const platform::EntityPtr& entity) {
-    return answers(entity) ? platform::InputHoverResult::hover({entity}) : platform::InputHoverResult::pass();
+    return takes(entity, true) ? platform::InputHoverResult::hover({entity})
+                               : platform::InputHoverResult::pass();
 }
 
 platform::InputPressUpResult KlondikePlaceInput::pressUpResult(const platform::EntityPtr& entity) {
-    return answers(entity) ? platform::InputPressUpResult::press({entity})
-                           : platform::InputPressUpResult::pass();
+    return takes(entity, false) ? platform::InputPressUpResult::press({entity})
+                                : platform::InputPressUpResult::pass();
 }
 
 void KlondikePlaceInput::grow(const std::shared_ptr<platform::PressableHoverSession>& session, bool grown) {

@@ -193,6 +193,8 @@ private:
     std::vector<cards::RankAndSuit> strayed_;
     // The cards this device's player let go over a pile, until the next stage moves them.
     std::vector<cards::RankAndSuit> letGo_;
+    // While a hover opened during a drag is being ended.
+    bool hoverRefused_ = false;
     bool interactive_ = false;
     bool listening_ = false;
 };
