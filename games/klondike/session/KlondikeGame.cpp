@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <optional>
 #include <random>
 
@@ -274,7 +275,12 @@ void KlondikeGame::perform(const Update& update) {
     if (const auto* drop = std::get_if<Update::drop>(&update.value))
         log("got command to  drop " + cards::description(drop->cards) + " on " + description(drop->onPile));
     if (const auto* pickup = std::get_if<Update::pickup>(&update.value)) {
-        log("klondike about to pickup: " + cards::description(pickup->cards));
+        // A selection that holds a lifted card ends.
+        if (std::any_of(pickup->cards.begin(), pickup->cards.end(),
+                        [&](const cards::RankAndSuit& card) { return contains(selection_, card); })) {
+            select({});
+        }
+        std::cout << "klondike about to pickup: " << cards::description(pickup->cards) << std::endl;
         deps_.table->showPickedUp(pickup->cards, true, animator_);
         return;
     }
