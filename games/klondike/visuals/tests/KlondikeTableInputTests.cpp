@@ -91,6 +91,41 @@ TEST(KlondikeTableInput, ADropSpotUnderThePointerSaysTheCardsMayGoThere) {
     }
 }
 
+// A hover the pointer opens while cards are carried is ended at once and grows no card.
+TEST(KlondikeTableInput, NothingHoversWhileCardsAreCarried) {
+    host::TestMainLoop loop;
+    KlondikeAssetManifest manifest;
+    cards::testing::addBareCards(manifest);
+    auto table = KlondikeTablePresentation::make(manifest, host::Entity::make("game root"),
+                                                 KlondikeGameMode::oneCardDraw);
+    auto player = std::make_shared<LiftingPlayer>();
+    table->setCardListener(player);
+    const auto dealt = KlondikeDeal::dealtTable(6466, KlondikeGameMode::oneCardDraw);
+    table->showCards(dealt);
+    table->setInteractive(true);
+    auto input = std::make_shared<KlondikeTableInput>(table);
+    auto held = std::make_shared<HeldCards>();
+    held->held = {
+        table->cardEntity(cards::rankAndSuit(*cards::topCardInPile(dealt, KlondikePile::waste))).entity()};
+    input->pickupStarted(held);
+
+    struct Hover final : platform::CardHoverSession {
+        host::UUID identity = host::UUID::random();
+        platform::EntityList pointed;
+        int ended = 0;
+        const host::UUID& id() const override { return identity; }
+        const platform::EntityList& entities() const override { return pointed; }
+        void end() override { ++ended; }
+    };
+    auto hover = std::make_shared<Hover>();
+    const auto& other =
+        table->cardEntity(cards::rankAndSuit(*cards::topCardInPile(dealt, KlondikePile::tableau3)));
+    hover->pointed = {other.entity()};
+    input->hoverStarted(hover);
+    EXPECT_EQ(hover->ended, 1);
+    EXPECT_EQ(other.entity()->scale(), glm::vec3(1.0f));
+}
+
 // What the places answer: a shown drop spot hovers and any drop spot takes a press; the stock's
 // place hovers and takes a press only while the stock is empty, a foundation's place never
 // hovers and takes a press only while its pile is empty.
