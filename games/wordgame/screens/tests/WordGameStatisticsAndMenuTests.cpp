@@ -135,8 +135,9 @@ TEST_F(WordGameScreensStatistics, PlayingTheDailyResumesOnlyTodaysSavedPuzzle) {
             ASSERT_EQ(told.size(), 1u);
             const auto* streak = std::get_if<WordgameIngameAnalyticsEvent::updateStreak>(&told[0].value);
             ASSERT_TRUE(streak);
+            // Never played before: today alone is the current streak, and no longest one yet.
             EXPECT_EQ(streak->currentStreak, 1);
-            EXPECT_EQ(streak->totalStreak, 1);
+            EXPECT_EQ(streak->totalStreak, 0);
         }
         const auto& start = std::get<platform::GameMenuUiEvent<WordGame>::startGame>(event->value);
         EXPECT_EQ(start.config.dayNumber(), 20250);

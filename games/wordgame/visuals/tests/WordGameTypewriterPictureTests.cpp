@@ -219,7 +219,7 @@ TEST(WordGameTypewriterPictures, TheTypewriterAtTheStartMidPuzzleAndAtTheEnd) {
     EXPECT_GE(reason.contrast, ui::minimumTextContrast) << "the reason against its box";
 
     auto end = middle;
-    end.foundWords.assign(puzzle.scoringWords.begin(), puzzle.scoringWords.end());
+    end.foundWords.write().assign(puzzle.scoringWords.begin(), puzzle.scoringWords.end());
     end.pendingWord.clear();
     end.endingReason = wordgamecore::EndingReason::foundAllWords;
     end.points = end.levels.back().minimumScore;
