@@ -4,6 +4,7 @@
 #include "host/scene/ModelEntity.hpp"
 #include "host/scene/ShapeResource.hpp"
 #include "platform/entities/ShownScale.hpp"
+#include "platform/foundation/Logging.hpp"
 #include "localizations/QFStringKeys.hpp"
 
 #include <glm/gtc/quaternion.hpp>
@@ -166,6 +167,11 @@ void WordGamePaper::fitWordsToTheView() {
     const std::size_t firstShown = sheetStarts_[page_.sheet % sheetStarts_.size()];
     page_.wordPoints = size;
     sheetStarts_ = paperSheetStarts(page_);
+    platform::logGameMessage("the sheet's words at " + std::to_string(static_cast<int>(size)) +
+                                 " points over " + std::to_string(sheetStarts_.size()) +
+                                 " sheets, the view showing " + std::to_string(shown->points * metresDown) +
+                                 " points a page point",
+                             platform::SessionType::wordGame);
     const auto after = std::upper_bound(sheetStarts_.begin(), sheetStarts_.end(), firstShown);
     page_.sheet = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, after - sheetStarts_.begin() - 1));
     redraw();
