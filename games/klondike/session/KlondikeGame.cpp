@@ -361,7 +361,19 @@ void KlondikeGame::updateRemoteDrags() {
 }
 
 KlondikeCreateSessionMessageData KlondikeGame::currentCreationData() const {
-    return {KlondikeCreateSessionMessageData::runningGame{matchID_, referee_.state()}};
+    // The snapshot lists the piles in the table's walking order, each bottom first and numbered
+    // from 0 within its pile, whatever sort orders the cards carry.
+    KlondikeGameStateData state = referee_.state();
+    std::vector<KlondikeCodableCard> listed;
+    for (const KlondikePile pile : KlondikePiles::allPiles) {
+        std::int64_t position = 0;
+        for (KlondikeCodableCard card : cards::cardsInPile(state.cards, pile)) {
+            card.sortOrder = position++;
+            listed.push_back(card);
+        }
+    }
+    state.cards = std::move(listed);
+    return {KlondikeCreateSessionMessageData::runningGame{matchID_, std::move(state)}};
 }
 
 // MARK: - The local player
