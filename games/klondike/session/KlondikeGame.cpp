@@ -264,8 +264,14 @@ void KlondikeGame::perform(const Update& update) {
     }
     if (auto refusal = refusalOf(update)) {
         // An undo with nothing to take back (a won table, an empty history) changes nothing
-        // and says nothing.
+        // and says nothing; one whose every action was taken back already still sets the
+        // button and the score, and saves.
         if (std::holds_alternative<Update::undo>(update.value)) {
+            if (hasMatch_ && !referee_.isWon() && !referee_.ledger().moves.empty()) {
+                refreshUndo();
+                refreshScore();
+                save();
+            }
             return;
         }
         // The headless matches count refusals by this opening.
