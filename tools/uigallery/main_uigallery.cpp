@@ -5,6 +5,7 @@
 #include "tools/CommandLine.hpp"
 #include "tools/uigallery/BackgammonImageArt.hpp"
 #include "tools/uigallery/CardImageArt.hpp"
+#include "tools/uigallery/CheckersImageArt.hpp"
 #include "tools/uigallery/ChessImageArt.hpp"
 #include "tools/uigallery/GalleryViews.hpp"
 #include "tools/uigallery/KitGallery.hpp"
@@ -46,6 +47,7 @@ const std::pair<std::string_view, bool (*)(const std::filesystem::path&)> imageS
     {"--runner-images", tools::uigallery::drawRunnerImages},
     {"--backgammon-images", tools::uigallery::drawBackgammonImages},
     {"--chess-images", tools::uigallery::drawChessImages},
+    {"--checkers-images", tools::uigallery::drawCheckersImages},
     {"--seabattle-images", tools::uigallery::drawSeaBattleImages},
     {"--card-images", tools::uigallery::drawCardImages},
     {"--hearts-images", tools::uigallery::drawHeartsImages},
