@@ -11,6 +11,7 @@
 #include "tools/uigallery/KitGallery.hpp"
 #include "tools/uigallery/KitImageArt.hpp"
 #include "tools/uigallery/ReversiImageArt.hpp"
+#include "tools/uigallery/WordGameImageArt.hpp"
 #include "tools/uigallery/SeaBattleImageArt.hpp"
 #include "tools/uigallery/YachtImageArt.hpp"
 
@@ -53,6 +54,7 @@ const std::pair<std::string_view, bool (*)(const std::filesystem::path&)> imageS
     {"--klondike-images", tools::uigallery::drawKlondikeImages},
     {"--yacht-images", tools::uigallery::drawYachtImages},
     {"--reversi-images", tools::uigallery::drawReversiImages},
+    {"--wordgame-images", tools::uigallery::drawWordGameImages},
     {"--kit-images", tools::uigallery::drawKitImages},
 };
 

@@ -69,11 +69,11 @@ TEST(ChessPictures, ARequiredPictureMissingIsToldAndLeftEmpty) {
 TEST(ChessPictures, TheGameBoxShowsTheBoxPicture) {
     host::TestMainLoop loop;
     loc::installLocalizations();
-    ViewHost view(ChessGameBox().frame(580, 200), {580, 200}, 1);
+    ViewHost view(ChessGameBox().frame(400, 300), {400, 300}, 1);
     view.render();
     // Right of the print, at the board's frame: opaque, not the clear layer.
-    EXPECT_GT(view.layer().pixel(540, 100).a, 0.9f);
-    EXPECT_GT(view.layer().pixel(20, 185).a, 0.9f);
+    EXPECT_GT(view.layer().pixel(370, 150).a, 0.9f);
+    EXPECT_GT(view.layer().pixel(20, 285).a, 0.9f);
     platform::installQFStringLocalizer(nullptr);
 }
 
