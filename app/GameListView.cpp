@@ -1,5 +1,7 @@
 #include "app/GameListView.hpp"
 
+#include "host/graphics/Canvas.hpp"
+#include "host/graphics/TextLayout.hpp"
 #include "host/ui/Component.hpp"
 #include "host/ui/Image.hpp"
 #include "host/ui/Shape.hpp"
@@ -12,6 +14,9 @@
 #include "uicomponents/RoundButton.hpp"
 #include "uicomponents/Theme.hpp"
 #include "uicomponents/UIAssets.hpp"
+
+#include <cmath>
+#include <map>
 
 namespace app {
 namespace {
@@ -27,12 +32,28 @@ constexpr double halfTileSpacing = -15;
 // A grid column is flexible, at least 10 wide.
 constexpr double gridColumnMinimumWidth = 10;
 
+// The emblem of a game without a picture of its own: its glyph drawn once into a picture, so
+// that it fits the emblem's row as a picture does.
+View glyphEmblem(const std::string& glyph) {
+    static std::map<std::string, host::ImageSurface> drawn;
+    auto it = drawn.find(glyph);
+    if (it == drawn.end()) {
+        constexpr double scale = 2;
+        host::TextAttributes attributes;
+        attributes.font = host::Font::named("DejaVuSans-Bold", 48);
+        const host::TextLayout layout(host::AttributedText::plain(glyph, attributes),
+                                      host::TextLayoutOptions{});
+        host::ImageSurface image(static_cast<int>(std::ceil(layout.size().width * scale)),
+                                 static_cast<int>(std::ceil(layout.size().height * scale)));
+        host::Canvas canvas(image, scale);
+        canvas.drawText(layout, {0, 0}, host::Rgba::white());
+        it = drawn.emplace(glyph, image).first;
+    }
+    return Image::bitmap(it->second, 2).resizable();
+}
+
 View tile(const GameListEntry& entry, const GameListActions& actions) {
-    // A glyph does not shrink with the emblem's row as a picture does: it is drawn at the row's
-    // height on a box of the list's width.
-    View emblem = Text(entry.emblem)
-                      .font(host::Font::named("DejaVuSans-Bold", 14))
-                      .foregroundColor(host::Rgba::white());
+    View emblem = glyphEmblem(entry.emblem);
     View decoration = Text(entry.emblem)
                           .font(host::Font::named("DejaVuSans-Bold", 84))
                           .foregroundColor(host::Rgba::white());

@@ -2,8 +2,10 @@
 
 #include "host/async/Task.hpp"
 #include "host/ui/Binding.hpp"
+#include "host/ui/Transition.hpp"
 #include "host/ui/View.hpp"
 #include "platform/foundation/QFString.hpp"
+#include "uicomponents/ItemIdentity.hpp"
 
 #include <functional>
 #include <optional>
@@ -27,7 +29,9 @@ host::ui::View EmberwickSlider(host::ui::Binding<double> value, double lower, do
 host::ui::View cardSheet(const host::ui::View& root, host::ui::Binding<bool> isPresented,
                          std::function<host::ui::View()> content,
                          host::ui::ShapeStyle background = host::Rgba::clear());
-// The item form: shown while the binding holds an item, built for it; dismissing clears it.
+// The item form: shown while the binding holds an item, built for it; dismissing clears it. An
+// item of another identity (its `id`, or the value itself) is another sheet: the old one goes and
+// the new one comes, with state of its own; an item of the same identity keeps the sheet.
 template <class T>
 host::ui::View cardSheet(const host::ui::View& root, host::ui::Binding<std::optional<T>> item,
                          std::function<host::ui::View(const T&)> content,
@@ -42,7 +46,12 @@ host::ui::View cardSheet(const host::ui::View& root, host::ui::Binding<std::opti
         root, shown,
         [item, content]() -> host::ui::View {
             auto value = item.get();
-            return value ? content(*value) : host::ui::View();
+            if (!value) {
+                return host::ui::View();
+            }
+            return content(*value)
+                .id(detail::identityText(detail::ownIdentifier(*value)))
+                .transition(host::ui::Transition::move(host::ui::Edge::bottom));
         },
         std::move(background));
 }

@@ -62,7 +62,8 @@ bool registerFont(QFUIFonts font) {
         return true;
     }
     host::Logger("ui", "fonts")
-        .error("the font \"" + name + "\" is not installed (run scripts/setup); the system font stands in");
+        .error("Couldn't create font from data: the font \"" + name +
+               "\" is not installed (run scripts/setup); the system font stands in");
     return false;
 }
 

@@ -1,5 +1,8 @@
 #include "uicomponents/GameBox.hpp"
 
+#include "host/graphics/TextLayout.hpp"
+#include "host/text/Locale.hpp"
+#include "host/text/TextTransforms.hpp"
 #include "host/ui/Component.hpp"
 #include "host/ui/Shape.hpp"
 #include "host/ui/Text.hpp"
@@ -39,10 +42,34 @@ View subtitleLabel(GameBoxSize size) {
     });
 }
 
+// The title's size as the upper block lays it out: the block offers the title half of the height
+// inside its padding, the emblem taking the rest, and a title that needs more lines than fit
+// there shrinks, to 0.6 of its size at the least, until it fits.
+double fittedTitleSize(const platform::QFString& title, double size, double width, double height) {
+    const std::string shown = host::uppercased(title.description(), host::Locale::current());
+    host::TextLayoutOptions options;
+    options.wrapWidth = width;
+    options.alignment = host::TextAlignment::center;
+    for (double scale = 1; scale > 0.6; scale -= 0.05) {
+        host::TextAttributes attributes;
+        attributes.font =
+            host::Font::system(size * scale, host::FontWeight::medium, host::FontDesign::rounded);
+        const host::TextLayout layout(host::AttributedText::plain(shown, attributes), options);
+        if (layout.size().height <= height && !layout.splitsWords())
+            return size * scale;
+    }
+    return size * 0.6;
+}
+
 } // namespace
 
 double gameBoxAspectRatio(GameBoxSize size) {
-    return size == GameBoxSize::half ? 1.35 : 2.9;
+    return size == GameBoxSize::half ? 2.0 / 3.0 : 4.0 / 3.0;
+}
+
+double gameBoxSideMargin(GameBoxSize size) {
+    // About 13 points on a half tile of the game list (207.5 wide), 11 on a wide one (400).
+    return size == GameBoxSize::half ? 20.0 / 310 : 18.0 / 616;
 }
 
 View GameBox(const platform::QFString& title, const platform::QFString& subtitle, View icon, View gameBox,
@@ -53,9 +80,13 @@ View GameBox(const platform::QFString& title, const platform::QFString& subtitle
         // The game's emblem stands on the kit's golden lines.
         View emblem =
             ZStack({UIAssets::Icons::lines.image().resizable().scaledToFit().shadow(darkBrown, 2, 0, 2),
-                    icon.scaledToFit().shadow(darkBrown, 2, 0, 2)});
+                    icon.scaledToFit().shadow(darkBrown, 2, 0, 2).accessibilityIdentifier("gameBox.icon")})
+                .accessibilityIdentifier("gameBox.emblem");
+        const bool half = size == GameBoxSize::half;
+        const double printWidth = w * (1 - (half ? 0.16 + 0.075 : 0.091 + 0.4)) - 16;
+        const double titleSize = fittedTitleSize(title, h * 0.14, printWidth, (h * 0.5 - 32) / 2);
         View titleText = textStyle(Text(title.description())
-                                       .font(host::Font::system(h * 0.14, host::FontWeight::medium,
+                                       .font(host::Font::system(titleSize, host::FontWeight::medium,
                                                                 host::FontDesign::rounded)),
                                    TextStyle::boxTitle)
                              .minimumScaleFactor(0.6);
@@ -96,15 +127,22 @@ View DrawnGameBoxArt(host::Rgba light, host::Rgba dark, GameBoxSize size, View d
     View art = decoration.isEmpty() || size == GameBoxSize::half
                    ? EmptyView()
                    : HStack({Spacer(), decoration.opacity(0.28).padding(Edge::trailing, 36)});
+    View box = ZStack({body, art, lid.clipShape(RoundedRectangle(corner, true)), rim})
+                   .shadow(host::Rgba::black(0.35f), 8, 0, 5);
+    // The box stands in its picture with clear sides; the subtitle's label is laid out on the
+    // whole picture, as the print is.
+    View picture = GeometryReader([box, size](const GeometryProxy& proxy) {
+        const double margin = proxy.size.width * gameBoxSideMargin(size);
+        return box.padding(Edges::horizontal(), margin);
+    });
     // Like a picture, the drawn art has a size of its own, which gives its proportions to a box
     // that fits it into the space offered.
     FrameBounds pictureSize;
-    pictureSize.idealHeight = 200;
-    pictureSize.idealWidth = 200 * gameBoxAspectRatio(size);
-    return ZStack({body, art, subtitleLabel(size), lid.clipShape(RoundedRectangle(corner, true)), rim})
+    pictureSize.idealHeight = 300;
+    pictureSize.idealWidth = 300 * gameBoxAspectRatio(size);
+    return ZStack({picture, subtitleLabel(size)})
         .frame(pictureSize)
-        .aspectRatio(gameBoxAspectRatio(size), ContentMode::fit)
-        .shadow(host::Rgba::black(0.35f), 8, 0, 5);
+        .aspectRatio(gameBoxAspectRatio(size), ContentMode::fit);
 }
 
 } // namespace ui

@@ -62,11 +62,11 @@ Rgba menuCardDark(Rgba c) {
 }
 
 View MenuCardView(Rgba color, View content) {
-    View card = MenuCardShape()
-                    .fill(LinearGradientStyle{
-                        host::evenStops({menuCardLight(color), color.withAlpha(1), menuCardDark(color)}),
-                        UnitPoint::top(), UnitPoint::bottom()})
-                    .shadow(Rgba::black(0.33f), 4);
+    View card =
+        MenuCardShape()
+            .fill(LinearGradientStyle{host::evenStops({menuCardLight(color), color, menuCardDark(color)}),
+                                      UnitPoint::top(), UnitPoint::bottom()})
+            .shadow(Rgba::black(0.33f), 4);
     return VStack({content.frame(unboundedFrame())}).background(ZStack({card}).ignoresSafeArea());
 }
 

@@ -91,9 +91,7 @@ View BottomPanel(View titleIcon, View content, std::function<void()> didPressDis
 View ForfeitPanel(View titleImage, std::function<void()> confirm, std::function<void()> cancel) {
     const auto forfeit = loc::QFString::Menu::Pause::ForfeitButtonLabel();
     const auto ask = loc::QFString::Menu::InGame::ForfeitAskConfirmation();
-    // The way back from the question is a plain cancel: the settings' "Undo changes" read as if
-    // something would be taken back.
-    const auto cancelLabel = loc::QFString::Menu::Cancel();
+    const auto cancelLabel = loc::QFString::Menu::Settings::VirtualEnvironment::Revert();
     View cancelButton =
         buttonStyle(Button(QFText(cancelLabel).lineLimit(0).minimumScaleFactor(0.7), std::move(cancel)),
                     EmberwickButtonStyle::secondary())

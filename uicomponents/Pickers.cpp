@@ -180,6 +180,15 @@ View tabStrip(std::vector<View> tabs) {
         .clipShape(Rectangle(), false);
 }
 
+host::Font headlineFont() {
+    return host::Font::system(17, host::FontWeight::semibold);
+}
+
+View inForegroundStyle(Shape shape) {
+    return Component("ForegroundStroke",
+                     [shape](Context& context) { return shape.stroke(context.environment().foreground, 1); });
+}
+
 void tabbedPickerWithoutOptions() {
     platform::fatalError("Tabbed picker did not have any options this is not allowed");
 }

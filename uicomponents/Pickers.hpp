@@ -6,10 +6,13 @@
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
 #include "platform/foundation/QFString.hpp"
+#include "uicomponents/ItemIdentity.hpp"
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -55,6 +58,10 @@ host::ui::View pickerItem(host::ui::View content, bool selected, double cornerRa
 // One theme tile: the picture with a thick ring when chosen, a thin one otherwise.
 host::ui::View themeTile(host::ui::View picture, bool chosen, std::function<void()> tap);
 host::ui::View tabStrip(std::vector<host::ui::View> tabs);
+// The platform's headline text style: 17 points, semibold.
+host::Font headlineFont();
+// `shape` stroked 1 point wide in the foreground style of its surroundings.
+host::ui::View inForegroundStyle(host::ui::Shape shape);
 // The segmented picker's row; `selected` gives the index of the segment equal to the selection.
 // The fill is one view (identifier "segmented.selection") placed over the selected segment's
 // measured frame, so a change of selection moves it rather than drawing it anew elsewhere.
@@ -154,16 +161,21 @@ host::ui::View TabbedPicker(std::vector<T> options, std::function<host::ui::View
         std::vector<View> tabs;
         for (std::size_t i = 0; i < options.size(); ++i) {
             const T option = options[i];
-            View caption =
-                label(option).lineLimit(1).minimumScaleFactor(0.5).textCaseUppercase().padding(16).maxWidth();
+            View caption = label(option)
+                               .lineLimit(1)
+                               .minimumScaleFactor(0.5)
+                               .textCaseUppercase()
+                               .padding(16)
+                               .maxWidth()
+                               .font(detail::headlineFont());
             const bool chosen = option == *selection;
             View tab = detail::pickerItem(caption, chosen, 1, [selection, option] {
                 withAnimation(Animation::spring(0.5, 0.85, 0), [&] { selection.set(option); });
             });
             if (chosen) {
                 // The raised outline of the chosen tab, running on as the strip's base line.
-                tab = tab.background(TabShape(static_cast<long>(options.size()), static_cast<long>(i))
-                                         .stroke(host::Rgba::white(0.8f), 1));
+                tab = tab.background(detail::inForegroundStyle(
+                    TabShape(static_cast<long>(options.size()), static_cast<long>(i))));
             }
             tabs.push_back(tab.id(std::to_string(i)));
         }
@@ -172,18 +184,30 @@ host::ui::View TabbedPicker(std::vector<T> options, std::function<host::ui::View
 }
 
 // Picture tiles (80 to 100 points a side) in wrapping rows; the chosen one wears a thick ring.
-template <class T>
+// Each tile is known by its item's identifier, `id`, so a tile keeps its place in the view's
+// memory when the items are reordered.
+template <class T, class Id>
 host::ui::View ThemePicker(host::ui::Binding<T> selected, std::vector<T> items,
+                           std::function<Id(const T&)> id,
                            std::function<host::ui::View(const T&)> itemBuilder) {
     using namespace host::ui;
     std::vector<View> tiles;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const T item = items[i];
+    for (const T& item : items) {
         tiles.push_back(detail::themeTile(itemBuilder(item), item == selected.get(), [selected, item] {
                             withAnimation(Animation::spring(0.15, 0.85, 0.25), [&] { selected.set(item); });
-                        }).id(std::to_string(i)));
+                        }).id(detail::identityText(id(item))));
     }
     return FlowStack(HorizontalAlignment::leading, FlowSpacing{FlowSpacing::Kind::constant, 8}, 0, tiles);
+}
+
+// The picker of identifiable items: each is known by its own identifier.
+template <class T>
+host::ui::View ThemePicker(host::ui::Binding<T> selected, std::vector<T> items,
+                           std::function<host::ui::View(const T&)> itemBuilder) {
+    using Id = decltype(detail::ownIdentifier(std::declval<const T&>()));
+    return ThemePicker<T, Id>(
+        selected, std::move(items), [](const T& item) { return detail::ownIdentifier(item); },
+        std::move(itemBuilder));
 }
 
 } // namespace ui

@@ -7,6 +7,8 @@
 #include "host/gameservice/LocalGameService.hpp"
 #include "host/testing/TemporaryFolder.hpp"
 #include "host/ui/Views.hpp"
+#include "localizations/Localizations.hpp"
+#include "uicomponents/RoomBackdrop.hpp"
 #include "platform/ingame/GameServiceViewManager.hpp"
 #include "runner/legibility/DrawnLayerText.hpp"
 #include "uicomponents/menus/GameServiceViews.hpp"
@@ -66,6 +68,94 @@ TEST(GameListView, TheHalfTilesStandTwoByTwoTheSecondColumnFifteenPointsIn) {
                         << tiles[a].first << " and " << tiles[b].first;
                 }
             }
+        }
+    }
+}
+
+// The frame of the first view called `identifier` inside `element`.
+std::optional<host::Rect> frameWithin(const host::ui::Element* element, const std::string& identifier) {
+    if (!element)
+        return std::nullopt;
+    if (element->traits().accessibilityIdentifier == identifier)
+        return element->frame();
+    for (const auto& child : element->children()) {
+        if (auto frame = frameWithin(child.get(), identifier))
+            return frame;
+    }
+    return std::nullopt;
+}
+
+std::string describe(host::Rgba c) {
+    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+}
+
+// Whether `seen` is the room behind the list, at most darkened by a box's soft shadow: the same
+// colour, each channel scaled alike by 0.5 to 1.
+bool isTheRoom(host::Rgba seen, host::Rgba room) {
+    const float r = seen.r / room.r, g = seen.g / room.g, b = seen.b / room.b;
+    const float low = std::min({r, g, b}), high = std::max({r, g, b});
+    return low > 0.5f && high < 1.05f && high - low < 0.15f;
+}
+
+// The list as drawn, in a wide, a narrow and a small window (each tall enough to lay out every
+// tile): the logo's gold is centred in the window; every tile's emblem is a picture of a size to
+// be seen; and between the two half tiles of a row the room shows, so that neither box is
+// drawn over its neighbour though the second column begins 15 points in.
+TEST(GameListView, TheDrawnListShowsACentredLogoEmblemsOfASizeAndHalfTilesApart) {
+    loc::installLocalizations();
+    for (double width : {1280.0, 640.0, 320.0}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(width)));
+        const host::Size window{width, 2800};
+        host::ui::ViewHost host(GameListView({}), window);
+        host.render();
+        host::ui::testing::keepPicture(host,
+                                       "game-list-whole-" + std::to_string(static_cast<int>(width)) + ".png");
+        const host::ImageSurface room = host::ui::renderToImage(ui::RoomBackdrop(), window);
+        const host::ImageSurface& list = host.layer();
+
+        const auto logo = host.frameOf("gameList.logo");
+        ASSERT_TRUE(logo);
+        int goldLeft = static_cast<int>(width), goldRight = -1;
+        for (int y = static_cast<int>(logo->y); y < static_cast<int>(logo->y + logo->height); ++y) {
+            for (int x = static_cast<int>(logo->x); x < static_cast<int>(logo->x + logo->width); ++x) {
+                const host::Rgba p = list.pixel(x, y);
+                if (p.r > 0.75f && p.g > 0.6f && p.b < 0.45f) {
+                    goldLeft = std::min(goldLeft, x);
+                    goldRight = std::max(goldRight, x);
+                }
+            }
+        }
+        ASSERT_GT(goldRight, goldLeft) << "no gold in the logo";
+        EXPECT_NEAR((goldLeft + goldRight + 1) / 2.0, width / 2, 3) << "the logo's gold is off-centre";
+
+        std::vector<host::Rect> halves;
+        for (const auto& entry : gameListEntries()) {
+            const std::string id = "tile." + entry.title.key;
+            const host::ui::Element* tile = host.find(id);
+            ASSERT_TRUE(tile) << id;
+            const auto icon = frameWithin(tile, "gameBox.icon");
+            const auto emblem = frameWithin(tile, "gameBox.emblem");
+            ASSERT_TRUE(icon && emblem) << id;
+            EXPECT_GE(icon->height, width < 400 ? 18 : 24) << id << ": the emblem is too small to be seen";
+            EXPECT_LE(emblem->height, tile->frame().height * 0.4) << id;
+            if (entry.size == ui::GameBoxSize::half)
+                halves.push_back(tile->frame());
+        }
+        ASSERT_EQ(halves.size(), 6u);
+        for (std::size_t row = 0; row < 3; ++row) {
+            SCOPED_TRACE("row " + std::to_string(row + 1));
+            const host::Rect& left = halves[2 * row];
+            const host::Rect& right = halves[2 * row + 1];
+            const int y = static_cast<int>(left.y + left.height * 0.5);
+            int roomSeen = 0;
+            for (int x = static_cast<int>(right.x); x < static_cast<int>(left.x + left.width); ++x) {
+                if (isTheRoom(list.pixel(x, y), room.pixel(x, y)))
+                    ++roomSeen;
+            }
+            EXPECT_GE(roomSeen, 2) << "the two half boxes touch or cover each other; seen "
+                                   << describe(list.pixel(static_cast<int>(left.x + left.width - 7), y))
+                                   << ", room "
+                                   << describe(room.pixel(static_cast<int>(left.x + left.width - 7), y));
         }
     }
 }

@@ -34,10 +34,11 @@ private:
     };
 
     double minimumGap() const { return params().spacing.amount; }
-    bool borders() const { return params().spacing.kind == FlowSpacing::Kind::dynamicIncludingBorders; }
 
-    // Lines for a width: a child starts a new line when it, with the gaps, would pass the width;
-    // a line break ends the line; children of no width take no room and open no line.
+    // Lines for a width: a child starts a new line when it, with the gaps between it and its
+    // neighbours, would pass the width (the border gaps of a bordered spacing are not counted); a
+    // line break is a line of its own that shows nothing, and the next child starts the line
+    // after it; children of no width take no room and open no line.
     std::vector<Line> lines(double width, std::vector<Size>& sizes) {
         std::vector<Element*> kids = layoutChildren();
         sizes.assign(kids.size(), {});
@@ -46,9 +47,7 @@ private:
         bool open = false;
         for (std::size_t i = 0; i < kids.size(); ++i) {
             if (dynamic_cast<LineBreakElement*>(kids[i])) {
-                if (!open) {
-                    out.push_back({});
-                }
+                out.push_back({});
                 open = false;
                 continue;
             }
@@ -56,8 +55,7 @@ private:
             if (sizes[i].width <= 0) {
                 continue;
             }
-            double edge = borders() ? 2 * minimumGap() : 0;
-            if (open && used + minimumGap() + sizes[i].width + edge > width + 1e-6) {
+            if (open && used + minimumGap() + sizes[i].width > width + 1e-6) {
                 open = false;
             }
             if (!open) {

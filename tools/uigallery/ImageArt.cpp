@@ -1,6 +1,7 @@
 #include "tools/uigallery/ImageArt.hpp"
 
 #include "host/graphics/TextLayout.hpp"
+#include "uicomponents/GameBox.hpp"
 
 #include <cstdio>
 
@@ -19,20 +20,35 @@ void centredText(host::Canvas& c, const std::string& text, const host::Font& fon
 }
 
 ImageArt gameBoxArt(GameBox box, std::function<void(host::Canvas&)> inside) {
-    return {box.width, box.height, [box, inside = std::move(inside)](host::Canvas& c) {
-                const double w = box.width, h = box.height;
+    // The box stands upright (half) or on its side (wide) in a picture with clear sides; the
+    // inside art keeps its own size, laid along the box's foot (half) or across its middle (wide).
+    const ui::GameBoxSize size = box.width > 2 * box.height ? ui::GameBoxSize::wide : ui::GameBoxSize::half;
+    const double margin = box.width * ui::gameBoxSideMargin(size) / (1 - 2 * ui::gameBoxSideMargin(size));
+    const double pictureWidth = box.width + 2 * margin;
+    const double pictureHeight = pictureWidth / ui::gameBoxAspectRatio(size);
+    const double insideTop =
+        size == ui::GameBoxSize::half ? pictureHeight - box.height : (pictureHeight - box.height) / 2;
+    return {pictureWidth, pictureHeight,
+            [box, margin, pictureHeight, insideTop, inside = std::move(inside)](host::Canvas& c) {
+                const double w = box.width, h = pictureHeight;
+                c.save();
+                c.translate(margin, 0);
                 const auto lid = host::Path::roundedRect({0, 0, w, h}, 14, true);
                 if (box.body)
                     c.fill(lid, vertical(box.body->first, box.body->second, 0, h));
                 c.save();
                 c.clip(lid);
+                c.save();
+                c.translate(0, insideTop);
                 inside(c);
+                c.restore();
                 c.fillRect({0, 0, w, 10}, host::Rgba::white(box.sheen));
                 if (box.seam)
                     c.fillRect({0, 10, w, 2}, host::Rgba::black(0.18f));
                 c.restore();
                 c.stroke(host::Path::roundedRect({0.75, 0.75, w - 1.5, h - 1.5}, 14, true),
                          host::Rgba::white(0.22f), {.lineWidth = 1.5});
+                c.restore();
             }};
 }
 

@@ -34,9 +34,11 @@ host::LinearGradient vertical(host::Rgba top, host::Rgba bottom, double y0, doub
 void centredText(host::Canvas& c, const std::string& text, const host::Font& font, double cx, double cy,
                  const host::Paint& paint);
 
-// A game's box in the game list: a rounded lid of `width` by `height` (filled with a gradient from
-// `body`'s first colour at the top to its second, when it has one), what `inside` draws clipped to
-// the lid, a light band of `sheen` along the top with a dark seam under it, and a pale rim.
+// A game's box in the game list, at the game list's proportions (half boxes upright, wide ones
+// on their side, both with clear sides): a rounded lid `width` wide (filled with a gradient from
+// `body`'s first colour at the top to its second, when it has one), what `inside` draws in
+// `width` by `height` clipped to the lid (along a half box's foot, across a wide box's middle), a
+// light band of `sheen` along the top with a dark seam under it, and a pale rim.
 struct GameBox {
     double width = 270, height = 200;
     std::optional<std::pair<host::Rgba, host::Rgba>> body = std::nullopt;

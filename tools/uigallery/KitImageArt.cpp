@@ -61,7 +61,11 @@ void text(Canvas& c, const std::string& s, const host::Font& font, Rect box, con
     options.wrapWidth = box.width;
     options.alignment = host::TextAlignment::center;
     host::TextLayout layout(host::AttributedText::plain(s, a), options);
-    c.drawText(layout, {box.x, box.y + (box.height - layout.size().height) / 2}, paint);
+    // Centred in the box both ways: a line is laid out only as wide as its text.
+    c.drawText(
+        layout,
+        {box.x + (box.width - layout.size().width) / 2, box.y + (box.height - layout.size().height) / 2},
+        paint);
 }
 
 // The round buttons: a symbol on the kit's round face.
@@ -144,10 +148,15 @@ void addLogosAndCovers(ImageArtCatalogue& art) {
                                          vertical({paleGold, darkGold}, 2, 58), {.lineWidth = 2});
                                 c.drawSymbol("dice.fill", {12, 12, 36, 36}, 32, paleGold);
                             }};
+    // The name in gold, and under it the kit's golden lines running out from their diamond.
     art["Logos/Playden"] = {
-        240, 80, [](Canvas& c) {
-            text(c, "Playden", host::Font::named("NotoSerif-Bold", 44), {0, 0, 240, 80},
+        240, 100, [](Canvas& c) {
+            text(c, "Playden", host::Font::named("NotoSerif-Bold", 44), {0, 0, 240, 76},
                  host::LinearGradient{host::evenStops({paleGold, gold, darkGold}), {0, 14}, {0, 66}});
+            c.save();
+            c.translate(30, 70);
+            lines(c, 180, 30);
+            c.restore();
         }};
     art["Logos/Quillfen"] = {80, 80, [](Canvas& c) {
                                  c.fill(Path::ellipse({4, 4, 72, 72}), Rgba::hex(0x1D1D1D));
@@ -280,8 +289,7 @@ void heroArt(Canvas& c, double w, double h) {
         c.fill(Path::roundedRect({x, y, 120, 170}, 10, true), Rgba::hex(0xFBF8F1));
         c.stroke(Path::roundedRect({x + 6, y + 6, 108, 158}, 7, true), ink.withAlpha(0.35f),
                  {.lineWidth = 2});
-        text(c, suit, host::Font::named("DejaVuSans", 64), {x + 37, y + 45, 120, 80},
-             ink); // the glyph sits at the box's start
+        text(c, suit, host::Font::named("DejaVuSans", 64), {x, y + 45, 120, 80}, ink);
     };
     disc(w * 0.16, h * 0.30, 46, Rgba::hex(0x1A1A1A));
     disc(w * 0.25, h * 0.22, 46, Rgba::hex(0xEDE8DC));

@@ -137,18 +137,20 @@ ImageArtCatalogue catalogue() {
                    }};
     // The game list's tile: a pool of water with its grid, a fleet and the pegs of a battle;
     // the shared game box prints title and subtitle over it.
-    art["GameBox"] = gameBoxArt({.sheen = 0.12f, .seam = false}, [](Canvas& c) {
-        water(c, {0, 0, 270, 200});
-        grid(c, {15, 15, 240, 240}, 10, 0.3f);
-        // The middle stays open water: the title and subtitle are printed there.
-        hull(c, 70, 172, 96, 16);
-        hull(c, 236, 150, 62, 14, std::numbers::pi / 2);
-        hull(c, 200, 184, 44, 12);
-        peg(c, 87, 172, 5, true);
-        peg(c, 135, 183, 5, false);
-        peg(c, 40, 40, 5, false);
-        splash(c, 40, 40, 10);
-    });
+    art["GameBox"] = gameBoxArt(
+        {.body = std::pair{Rgba::hex(0x22477F), Rgba::hex(0x3F6FA8)}, .sheen = 0.12f, .seam = false},
+        [](Canvas& c) {
+            water(c, {0, 0, 270, 200});
+            grid(c, {15, 15, 240, 240}, 10, 0.3f);
+            // The middle stays open water: the title and subtitle are printed there.
+            hull(c, 70, 172, 96, 16);
+            hull(c, 236, 150, 62, 14, std::numbers::pi / 2);
+            hull(c, 200, 184, 44, 12);
+            peg(c, 87, 172, 5, true);
+            peg(c, 135, 183, 5, false);
+            peg(c, 40, 40, 5, false);
+            splash(c, 40, 40, 10);
+        });
     // The menu's cover: the two pools seen from above, a missile flying from one fleet to the other.
     art["CoverImages/CoverImage1"] = {
         600, 200, [](Canvas& c) {

@@ -133,6 +133,29 @@ TEST(InteractiveControls, TransitionViewSwapsUnderTheBlackCover) {
     EXPECT_FALSE(host.frameOf("menu"));
 }
 
+// The card's gradient runs from light through the card's own colour to dark, top to bottom; the
+// light and dark ends are opaque, the middle keeps the colour's own opacity: over a white page a
+// half-transparent grey shows lighter there than the opaque grey does (half of the page, darkened
+// by the card's own soft shadow, seen through it).
+TEST(InteractiveControls, AMenuCardsGradientPassesThroughItsOwnColour) {
+    struct Case {
+        host::Rgba color;
+        float top, middle, bottom;
+    };
+    for (const Case& c :
+         {Case{host::Rgba{0.5f, 0.5f, 0.5f, 1}, 0.7f, 0.5f, 0.3f},
+          Case{host::Rgba{0.5f, 0.5f, 0.5f, 0.5f}, 0.7f, 0.5f * 0.5f + 0.5f * (1 - 0.33f * 0.5f), 0.3f}}) {
+        SCOPED_TRACE(c.color.a);
+        const auto image = renderToImage(
+            ZStack({host::ui::Color(host::Rgba::white()), MenuCardView(c.color, Spacer())}), {300, 200});
+        const auto at = [&](int y) {
+            return image.pixel(150, y).r;
+        };
+        EXPECT_NEAR(at(1), c.top, 0.03);
+        EXPECT_NEAR(at(100), c.middle, 0.03);
+        EXPECT_NEAR(at(198), c.bottom, 0.03);
+    }
+}
 TEST(InteractiveControls, DropdownPickerWritesThePickedRowAndCloses) {
     host::TestMainLoop loop;
     auto value = std::make_shared<int>(3);
@@ -480,6 +503,93 @@ TEST(InteractiveControls, SegmentedPickerDrawsItsFillFromTheFirstFrame) {
             loop.runUntilIdle();
         }
     }
+}
+
+// A sheet shown for an item keeps its content's state while the item keeps its identity; an item
+// of another identity is another sheet, whose content starts afresh.
+TEST(InteractiveControls, ACardSheetForAnotherItemIsAnotherSheet) {
+    host::TestMainLoop loop;
+    enum class Page { options, news };
+    auto item = std::make_shared<std::optional<Page>>(Page::options);
+    const View page = Component("SheetPage", [](Context& ctx) {
+        auto taps = ctx.state(0);
+        return View(Button(Text(std::to_string(*taps)), [taps] {
+                        taps.set(*taps + 1);
+                    }).accessibilityIdentifier("taps." + std::to_string(*taps)));
+    });
+    ViewHost host(cardSheet<Page>(host::ui::Color(host::Rgba::black()),
+                                  Binding<std::optional<Page>>::cell(item),
+                                  [page](const Page&) { return page; }),
+                  {400, 300});
+    host.render();
+    support::click(host, host.frameOf("taps.0")->center());
+    loop.advance(1);
+    host.render();
+    ASSERT_TRUE(host.frameOf("taps.1"));
+    *item = Page::options;
+    host.setNeedsLayout();
+    host.render();
+    EXPECT_TRUE(host.frameOf("taps.1")) << "the same item keeps its sheet";
+    *item = Page::news;
+    host.setRoot(cardSheet<Page>(host::ui::Color(host::Rgba::black()),
+                                 Binding<std::optional<Page>>::cell(item),
+                                 [page](const Page&) { return page; }));
+    host.render();
+    loop.advance(1);
+    host.render();
+    EXPECT_TRUE(host.frameOf("taps.0")) << "another item's sheet starts afresh";
+    EXPECT_FALSE(host.frameOf("taps.1"));
+}
+
+// The chosen tab's raised outline and the base line it runs on are drawn in the foreground style
+// of the picker's surroundings, not in the chosen caption's black: in a red screen the line under
+// the other tabs is red.
+TEST(InteractiveControls, TheTabOutlineTakesTheSurroundingsForegroundStyle) {
+    const auto caption = [](const std::string& s) {
+        return View(Text(s).accessibilityIdentifier("tab." + s));
+    };
+    const auto content = [](const std::string& s) {
+        return View(Text(s));
+    };
+    ViewHost host(
+        TabbedPicker<std::string>({"one", "two"}, caption, content).foregroundColor(host::Rgba{1, 0, 0, 1}),
+        {400, 200});
+    host.render();
+    const auto two = host.frameOf("tab.two");
+    ASSERT_TRUE(two);
+    // The base line lies 2 points under the tabs, which end 16 points under their caption.
+    bool red = false;
+    for (int y = static_cast<int>(two->maxY() + 16); y < static_cast<int>(two->maxY() + 22); ++y) {
+        const host::Rgba p = host.layer().pixel(static_cast<int>(two->center().x), y);
+        red = red || (p.a > 0.3f && p.r > 0.6f && p.g < 0.3f && p.b < 0.3f);
+    }
+    EXPECT_TRUE(red);
+}
+
+// A theme tile is known by its item's identifier: when the items come in another order, each
+// picture keeps its own tile (the view of "b" is still the one it was), and a tapped tile writes
+// its own item. Items with an identifier of their own are known by it.
+TEST(InteractiveControls, AThemeTileIsKnownByItsItemsIdentifier) {
+    struct Deck {
+        std::string id;
+        int shade = 0;
+        bool operator==(const Deck&) const = default;
+    };
+    auto chosen = std::make_shared<Deck>(Deck{"b", 2});
+    const auto picker = [&chosen](std::vector<Deck> decks) {
+        return ThemePicker<Deck>(Binding<Deck>::cell(chosen), std::move(decks), [](const Deck& deck) {
+            return View(host::ui::Color(host::Rgba::white()).accessibilityIdentifier("deck." + deck.id));
+        });
+    };
+    ViewHost host(picker({{"a", 1}, {"b", 2}, {"c", 3}}), {400, 200});
+    host.render();
+    host::ui::Element* before = host.find("deck.b");
+    ASSERT_NE(before, nullptr);
+    host.setRoot(picker({{"c", 3}, {"a", 1}, {"b", 2}}));
+    host.render();
+    EXPECT_EQ(host.find("deck.b"), before);
+    support::click(host, host.frameOf("deck.c")->center());
+    EXPECT_EQ(chosen->id, "c");
 }
 
 } // namespace

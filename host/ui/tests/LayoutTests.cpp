@@ -229,8 +229,10 @@ TEST(LayoutTests, TextsBesideSpacersGetTheirIdealAndShrinkBeforeSplittingWords) 
 namespace host::ui {
 namespace {
 
-// Children wrap when they and the gaps would pass the width (exactly filling still fits), line
-// breaks end lines, zero-width children take no room, and dynamic gaps spread a line across.
+// Children wrap when they and the gaps would pass the width (exactly filling still fits), a line
+// break is an empty line of its own (the line after it starts with the next child), zero-width
+// children take no room, dynamic gaps spread a line across, and the border gaps of a bordered
+// spacing do not count when children are fitted into a line.
 TEST(LayoutTests, FlowStackWrapsChildrenIntoLines) {
     auto box = [](const std::string& id, double w) {
         return Color(Rgba::white()).frame(w, 20).accessibilityIdentifier(id);
@@ -247,13 +249,13 @@ TEST(LayoutTests, FlowStackWrapsChildrenIntoLines) {
         double x, y;
     };
     for (const Expect& e : {Expect{"a", 0, 0}, Expect{"b", 50, 0}, Expect{"c", 110, 0}, Expect{"d", 0, 25},
-                            Expect{"e", 0, 50}}) {
+                            Expect{"e", 0, 55}}) {
         auto f = host.frameOf(e.id);
         ASSERT_TRUE(f) << e.id;
         EXPECT_NEAR(f->x, e.x, 0.01) << e.id;
         EXPECT_NEAR(f->y - host.frameOf("flow")->y, e.y, 0.01) << e.id;
     }
-    EXPECT_NEAR(host.frameOf("flow")->height, 70, 0.01);
+    EXPECT_NEAR(host.frameOf("flow")->height, 75, 0.01);
 
     View spread = FlowStack(HorizontalAlignment::leading, FlowSpacing{FlowSpacing::Kind::dynamic, 4}, 0,
                             {box("p", 20), box("q", 20), box("r", 20)})
@@ -263,6 +265,17 @@ TEST(LayoutTests, FlowStackWrapsChildrenIntoLines) {
     EXPECT_NEAR(wide.frameOf("p")->x, 0, 0.01);
     EXPECT_NEAR(wide.frameOf("q")->x, 40, 0.01);
     EXPECT_NEAR(wide.frameOf("r")->x, 80, 0.01);
+
+    // 30 + 4 + 30 + 4 + 32 fill the 100 exactly: one line, its two border gaps added outside.
+    View bordered =
+        FlowStack(HorizontalAlignment::leading, FlowSpacing{FlowSpacing::Kind::dynamicIncludingBorders, 4}, 0,
+                  {box("u", 30), box("v", 30), box("w", 32)})
+            .frame(100, std::nullopt, Alignment::topLeading());
+    ViewHost full(VStack({bordered, Spacer()}).frame(100, 100, Alignment::topLeading()), {100, 100});
+    full.render();
+    EXPECT_NEAR(full.frameOf("u")->y, full.frameOf("w")->y, 0.01);
+    EXPECT_NEAR(full.frameOf("u")->x, 4, 0.01);
+    EXPECT_NEAR(full.frameOf("w")->x, 4 + 30 + 4 + 30 + 4, 0.01);
 }
 
 } // namespace

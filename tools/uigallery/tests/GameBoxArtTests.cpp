@@ -20,7 +20,8 @@ namespace {
 using namespace host::ui;
 using host::Rgba;
 
-constexpr int tileWidth = 270, tileHeight = 200;
+// A half tile at its upright proportions.
+constexpr int tileWidth = 200, tileHeight = 300;
 
 struct Box {
     int left = tileWidth, top = tileHeight, right = 0, bottom = 0;
@@ -43,6 +44,12 @@ bool isPlum(Rgba p) {
 // white paper, its black ink and its red ink (green above blue) are none of it.
 bool isWine(Rgba p) {
     return p.a > 0.9f && p.r > p.b + 0.2f && p.b > p.g + 0.03f;
+}
+
+// Drawn by the box art: the box itself, not the clear sides it stands between (where the slanted
+// print's lowest line may run out).
+bool isArt(Rgba p) {
+    return p.a > 0.5f;
 }
 
 struct Case {
@@ -90,7 +97,7 @@ TEST(GameBoxArt, TheArtLiesClearOfTheTitleAndSubtitle) {
             int covered = 0;
             for (int y = block.top; y < block.bottom; ++y)
                 for (int x = block.left; x < block.right; ++x)
-                    covered += c.isLid(art.layer().pixel(x, y)) ? 0 : 1;
+                    covered += isArt(art.layer().pixel(x, y)) && !c.isLid(art.layer().pixel(x, y)) ? 1 : 0;
             EXPECT_EQ(covered, 0) << "block " << block.left << "," << block.top << " to " << block.right
                                   << "," << block.bottom;
         }

@@ -22,14 +22,15 @@ TEST(BackgammonPictures, EveryPictureShipsInTheGamesBundle) {
     ui::testing::expectEveryPictureShips(BackgammonAssets::all(), "Backgammon_Backgammon.bundle");
 }
 
-// The game list's tile: the walnut box picture fills the tile, the print stands on it.
+// The game list's tile, at its upright proportions: the walnut box picture fills the tile, the
+// print stands on it.
 TEST(BackgammonPictures, TheGameBoxShowsTheBoxPicture) {
     host::TestMainLoop loop;
     loc::installLocalizations();
-    ViewHost view(BackgammonGameBox().frame(270, 200), {270, 200}, 1);
+    ViewHost view(BackgammonGameBox().frame(200, 300), {200, 300}, 1);
     view.render();
     // Near the bottom left corner, under the print: the box's dark walnut, not the clear layer.
-    const host::Rgba corner = view.layer().pixel(20, 185);
+    const host::Rgba corner = view.layer().pixel(20, 285);
     EXPECT_GT(corner.a, 0.9f);
     EXPECT_GT(corner.r, corner.b);
     platform::installQFStringLocalizer(nullptr);

@@ -22,10 +22,10 @@ TEST(SeaBattlePictures, EveryPictureShipsInTheGamesBundle) {
 TEST(SeaBattlePictures, TheGameBoxShowsItsPictureOfTheSea) {
     host::TestMainLoop loop;
     loc::installLocalizations();
-    ViewHost view(SeaBattleGameBox().frame(270, 200), {270, 200}, 1);
+    ViewHost view(SeaBattleGameBox().frame(200, 300), {200, 300}, 1);
     view.render();
     // Near the bottom left corner, under the print: deep water, not the clear layer.
-    const host::Rgba corner = view.layer().pixel(20, 185);
+    const host::Rgba corner = view.layer().pixel(20, 285);
     EXPECT_GT(corner.a, 0.9f);
     EXPECT_GT(corner.b, corner.r);
     platform::installQFStringLocalizer(nullptr);
