@@ -32,7 +32,7 @@ const glm::vec3 badgeForSeatZero{shownPlateHalfWidth + badgeHalfSize + 0.004f, 0
 // drawn (a longer name shrinks to it), the plate's margin round the text's plane and its
 // thickness. Light text alone measured 2.5:1 on the lit wood; the near-black plate behind it
 // holds it above 4.5:1.
-constexpr float nameRowMm = 17.0f;
+constexpr float nameRowMm = 21.0f;
 constexpr float nameMaxWidth = 0.06f;
 constexpr float nameBelowBadge = 0.042f;
 constexpr float namePlateMargin = 0.003f;

@@ -45,7 +45,7 @@ void turnBadge(host::Entity& place, std::size_t viewingSeat) {
 // The name under a badge, in the badge's own size: its line in millimetres, the plate's margin
 // round the text's plane and its thickness. Light capitals straight on the lit wood read at about
 // 2.5:1; the near-black plate behind them holds them above 4.5:1.
-constexpr float nameRowMm = 22.0f;
+constexpr float nameRowMm = 25.0f;
 constexpr float namePlateMargin = 0.003f;
 constexpr float namePlateThickness = 0.0008f;
 constexpr host::Color namePlateTint{0.02f, 0.016f, 0.012f, 1.0f};
