@@ -272,7 +272,9 @@ TEST(ChessTablePicture, TheTopDownTableWhileAPieceIsCarriedACastlingAndACheck) {
     if (!carried || !castling || !check)
         PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
     EXPECT_GT(tally(*carried).cancel, 1500) << "the carried pawn's own square";
-    EXPECT_GT(tally(*check).warning, 500) << "the checking rook's square";
+    // The warning as its model draws it, through its own opacity texture: a mustard rim round the
+    // square, most of it outside the token (about 190 px here; none while it is hidden).
+    EXPECT_GT(tally(*check).warning, 120) << "the checking rook's square";
     // Red well above its green and blue: the halo over a dark square (the tokens cast no shadow
     // that would darken it).
     int red = 0;
