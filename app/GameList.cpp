@@ -13,6 +13,8 @@
 #include "games/seabattle/screens/SeaBattleAssets.hpp"
 #include "games/seabattle/screens/SeaBattleGameBox.hpp"
 #include "games/yacht/screens/YachtAssets.hpp"
+#include "games/wordgame/screens/WordGameAssets.hpp"
+#include "games/wordgame/screens/WordGameScreenServices.hpp"
 #include "games/yacht/screens/YachtScreens.hpp"
 #include "localizations/QFStringKeys.hpp"
 #include "uicomponents/UIAssets.hpp"
@@ -25,7 +27,7 @@ const std::vector<GameListEntry>& gameListEntries() {
     using host::Rgba;
     static const std::vector<GameListEntry> entries = {
         {GameId::wordGame, Games::WordGameTitle(), Games::WordGameSubtitle(), GameBoxSize::wide,
-         Rgba::hex(0xE4B23A), Rgba::hex(0xA8670F), "Aa"},
+         Rgba::hex(0xE4B23A), Rgba::hex(0xA8670F), "Aa", wordgame::WordGameGameBox},
         {GameId::klondike, Games::SolitaireTitle(), Games::SolitaireSubtitle(), GameBoxSize::wide,
          Rgba::hex(0x4F9C6B), Rgba::hex(0x1F5A37), "\u2660", klondike::KlondikeGameBox},
         {GameId::chess, Games::ChessTitle(), Games::ChessSubtitle(), GameBoxSize::wide, Rgba::hex(0x6B7489),
@@ -55,6 +57,8 @@ const std::vector<ui::ImageAsset>& gameListPictures() {
             all.push_back(game.icon());
             all.push_back(game.gameBox());
         }
+        all.push_back(wordgame::WordGameAssets::icon);
+        all.push_back(wordgame::WordGameAssets::gameBox);
         all.push_back(klondike::KlondikeAssets::icon);
         all.push_back(klondike::KlondikeAssets::gameBox);
         // The logo, the lines every box's emblem stands on, the menu bar's two round buttons.

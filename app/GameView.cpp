@@ -67,6 +67,13 @@ void follow(const DeepLink& link, const MainMenuContext& context) {
     }
 }
 
+// The options services of a match: its options menu offers the game service's access point.
+ui::OptionsServices optionsWith(ui::OptionsServices options,
+                                std::shared_ptr<platform::GameServiceViewManager> gameServiceViews) {
+    options.gameServiceViews = std::move(gameServiceViews);
+    return options;
+}
+
 } // namespace
 
 View GameView(GameViewServices services, platform::AppDatabase appDatabase, SessionStarter startSession) {
@@ -136,7 +143,7 @@ View GameView(GameViewServices services, platform::AppDatabase appDatabase, Sess
                         return;
                     toMainMenu();
                 },
-                services.options);
+                optionsWith(services.options, gameServiceViews));
             screen = screen.accessibilityIdentifier("route.playing");
         } else if (const auto* lobby = std::get_if<Path::LobbyRoute>(&route)) {
             LobbyScreenContext lobbyContext{services.gameService,

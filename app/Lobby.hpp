@@ -37,7 +37,7 @@ SeatRow seatRowFor(const platform::PlayerSlotState<Game>& seat, std::int64_t loc
         const auto occupant = own ? platform::PlayerSlotOccupant::localPlayer(player->playerData)
                                   : platform::PlayerSlotOccupant::remotePlayer(player->playerData);
         return {occupant.displayName().description(), rgba(platform::color(player->playerData.color)),
-                ui::playerPhoto(player->playerData.gameCenterIcon), own};
+                ui::playerPhoto(player->playerData.gameCenterIcon)};
     }
     return {loc::QFString::Lobby::Empty().description(), host::Rgba::hex(0x8E8E93), std::nullopt};
 }

@@ -8,7 +8,12 @@
 #include "host/ui/Views.hpp"
 #include "localizations/QFStringKeys.hpp"
 #include "uicomponents/Controls.hpp"
+#include "uicomponents/Panels.hpp"
 #include "uicomponents/PlayerBadge.hpp"
+#include "uicomponents/Theme.hpp"
+#include "uicomponents/RoundButton.hpp"
+#include "uicomponents/TextStyle.hpp"
+#include "uicomponents/UIAssets.hpp"
 
 namespace app {
 namespace {
@@ -33,6 +38,40 @@ View onBackground(View card) {
                return ScrollView(card.frame(fill), Axis::vertical, true, true);
            })
         .background(lobbyBackground());
+}
+
+// The lobby's panel: at most 700 wide, on a rounded plate shading down from the card colour.
+View lobbyPanel(View content) {
+    const host::Rgba card{0.443f, 0.353f, 0.302f, 1.0f};
+    auto shade = [&](float grey) {
+        return host::Rgba{card.r * grey, card.g * grey, card.b * grey, 1.0f};
+    };
+    return content.frame(maximumWidthFrame(700))
+        .padding()
+        .background(RoundedRectangle(20, true).fill(
+            LinearGradientStyle{host::evenStops({shade(1.0f), shade(0.64f), shade(0.58f), shade(0.33f)}),
+                                UnitPoint::top(), UnitPoint::bottom()}));
+}
+
+// The emblem (the lines under the menu's hamburger, at most 300 wide) over the lobby's title.
+View lobbyHeader() {
+    View emblem = ZStack({ui::UIAssets::Icons::lines.image().resizable().scaledToFit(),
+                          ui::UIAssets::Icons::hamburger.image().resizable().scaledToFit().padding(5)})
+                      .shadow(host::Rgba::black(0.5f), 3, 0, 3);
+    FrameBounds header;
+    header.maxHeight = 100;
+    return VStack(HorizontalAlignment::center, 0,
+                  {HStack({emblem})
+                       .padding(0)
+                       .frame(maximumWidthFrame(300))
+                       .accessibilityIdentifier("lobby.emblem"),
+                   ui::textStyle(Text(loc::QFString::Menu::Multiplayer::Title().description()),
+                                 ui::TextStyle::title)
+                       .lineLimit(1)
+                       .minimumScaleFactor(0.5)
+                       .accessibilityIdentifier("lobby.title")})
+        .frame(header)
+        .padding(Edge::bottom);
 }
 
 View invitationBox(const LobbyScreenParts& parts) {
@@ -86,17 +125,8 @@ host::Task<void> tapSeat(std::function<void()> tap) {
 View seatRowView(const SeatRow& row, std::function<void()> tap, const std::string& identifier) {
     // A player's own photo where the seat has one, else the figure tinted in the seat's colour.
     Image picture = row.photo ? *row.photo : Image::symbol("person.fill").renderingTemplate();
-    View seat = ui::PlayerBadgeSeat(platform::QFString::verbatim(row.name), row.color, picture,
-                                    [tap] { return tapSeat(tap); });
-    if (!row.own)
-        return seat.accessibilityIdentifier(identifier);
-    // A light frame over the row's own edge: the row's plate is opaque, so a mark behind it
-    // would not show. It takes no clicks, which belong to the badge and the seat button.
-    return seat
-        .overlay(RoundedRectangle(12, true)
-                     .strokeBorder(menuTextColor, 3)
-                     .allowsHitTesting(false)
-                     .accessibilityIdentifier(identifier + ".own"))
+    return ui::PlayerBadgeSeat(platform::QFString::verbatim(row.name), row.color, picture,
+                               [tap] { return tapSeat(tap); })
         .accessibilityIdentifier(identifier);
 }
 
@@ -112,13 +142,11 @@ View lobbySeatingScreen(const LobbyScreenParts& parts) {
             },
             "lobby.seat." + std::to_string(i)));
     }
-    std::vector<View> content{menuTitle(loc::QFString::Menu::Multiplayer::Title().description())
-                                  .accessibilityIdentifier("lobby.title")
-                                  .padding(Edge::bottom, 8)};
+    std::vector<View> content{lobbyHeader()};
     if (parts.invitation)
         content.push_back(invitationBox(parts));
     content.push_back(
-        VStack(HorizontalAlignment::center, 8, rows).frame(maximumWidthFrame(400)).padding(Edge::bottom, 8));
+        VStack(HorizontalAlignment::center, rows).frame(maximumWidthFrame(400)).padding(Edge::bottom));
     if (!parts.arrivals.empty()) {
         std::vector<View> lines;
         for (const auto& arrival : parts.arrivals)
@@ -143,13 +171,18 @@ View lobbySeatingScreen(const LobbyScreenParts& parts) {
                           .disabled(parts.busy));
     if (parts.options) {
         auto shown = parts.showingOptions;
-        actions.push_back(menuButton(
-            loc::QFString::Menu::Pause::OptionsButtonLabel().description(), MenuButtonRole::secondary,
-            [shown] { withAnimation(Animation::spring(0.5, 1.0, 0), [&] { shown.set(!shown.get()); }); },
-            "lobby.options"));
+        actions.push_back(
+            buttonStyle(Button(Text(loc::QFString::Menu::Pause::OptionsButtonLabel().description()),
+                               [shown] {
+                                   withAnimation(Animation::spring(0.5, 1.0, 0),
+                                                 [&] { shown.set(!shown.get()); });
+                               }),
+                        ui::EmberwickRoundButtonStyle{ui::RoundButtonIcon::settings, true})
+                .padding(Edge::bottom)
+                .accessibilityIdentifier("lobby.options"));
     }
     content.push_back(VStack(HorizontalAlignment::center, 20, actions).frame(maximumWidthFrame(400)));
-    View screen = onBackground(menuCard(VStack(HorizontalAlignment::center, 12, content)));
+    View screen = onBackground(lobbyPanel(VStack(HorizontalAlignment::center, content)).padding());
     if (!parts.options)
         return screen;
     auto shown = parts.showingOptions;
@@ -164,27 +197,40 @@ View lobbySeatingScreen(const LobbyScreenParts& parts) {
                                [shown] { shown.set(false); }),
                         [](const ButtonConfiguration& c) { return c.label.opacity(c.isPressed ? 0.6 : 1.0); })
                 .accessibilityIdentifier("lobby.options.close");
-        return VStack(
-            HorizontalAlignment::center, 8,
-            {HStack({close, Spacer()}), options().frame(maximumWidthFrame(700)).padding(), Spacer()});
+        return VStack(HorizontalAlignment::center,
+                      {HStack(VerticalAlignment::center, {close, Spacer()}),
+                       options().frame(maximumWidthFrame(700)).padding(), Spacer()});
     });
 }
 
 View IncompatibleLobbyView(std::function<void()> backToMainMenu) {
-    View card = VStack(HorizontalAlignment::center, 20,
-                       {menuTitle(loc::QFString::Menu::Multiplayer::VersionMismatch::Title().description()),
-                        menuBody(loc::QFString::Menu::Multiplayer::VersionMismatch::Body().description()),
-                        menuButton(loc::QFString::Menu::Pause::BackToHome().description(),
-                                   MenuButtonRole::destructive, backToMainMenu, "incompatible.back")});
-    return onBackground(menuCard(card)).accessibilityIdentifier("incompatibleLobby");
+    View card =
+        VStack(HorizontalAlignment::center, 20,
+               {ui::textStyle(Text(loc::QFString::Menu::Multiplayer::VersionMismatch::Title().description()),
+                              ui::TextStyle::title)
+                    .minimumScaleFactor(0.5),
+                ui::textStyle(Text(loc::QFString::Menu::Multiplayer::VersionMismatch::Body().description()),
+                              ui::TextStyle::body),
+                menuButton(loc::QFString::Menu::Pause::BackToHome().description(),
+                           MenuButtonRole::destructive, backToMainMenu, "incompatible.back")})
+            .foregroundColor(menuTextColor)
+            .frame(maximumWidthFrame(700))
+            .padding()
+            .background(RoundedRectangle(30, true).fill(ui::panelGlow()))
+            .padding();
+    return onBackground(VStack(HorizontalAlignment::center, {Spacer(), card, Spacer()}))
+        .accessibilityIdentifier("incompatibleLobby");
 }
 
+// The panel without a close control: why, and a plain button back to the main menu.
 View lobbyRefusalPanel(const std::string& message, std::function<void()> backToMainMenu) {
-    View card = VStack(HorizontalAlignment::center, 20,
-                       {menuBody(message).accessibilityIdentifier("lobby.refusal"),
-                        menuButton(loc::QFString::Menu::BackButtonLabel().description(),
-                                   MenuButtonRole::secondary, backToMainMenu, "lobby.refusal.back")});
-    return onBackground(menuCard(card));
+    return ui::Panel(
+        VStack(HorizontalAlignment::center,
+               {Text(message)
+                    .multilineTextAlignment(host::TextAlignment::center)
+                    .accessibilityIdentifier("lobby.refusal"),
+                Button(Text(loc::QFString::Menu::BackButtonLabel().description()), backToMainMenu)
+                    .accessibilityIdentifier("lobby.refusal.back")}));
 }
 
 } // namespace app

@@ -20,7 +20,6 @@ struct SeatRow {
     std::string name;
     host::Rgba color;
     std::optional<host::ui::Image> photo; // the player's own picture, where it has one
-    bool own = false;                     // the seat of the player at this device
 };
 
 // What stands above the lobby's quit button: a start button, or a line saying why not yet.
@@ -34,8 +33,7 @@ struct LobbyStatus {
 // occupied seats than the largest.
 LobbyStatus lobbyStatus(std::int64_t occupiedSeats, std::int64_t maxNumberOfAis, platform::ClosedRange seats);
 
-// One seat: the kit's badge seat; this device's own seat stands out by a light frame along its
-// edge (the frame's identifier is the row's followed by ".own").
+// One seat: the kit's badge seat, the same for every seat (this device's own is not marked).
 host::ui::View seatRowView(const SeatRow& row, std::function<void()> tap, const std::string& identifier);
 
 // The seating screen: the title, the session code when this device hosts, the seat rows, the

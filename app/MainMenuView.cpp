@@ -182,9 +182,10 @@ View MainMenuView(MainMenuContext context) {
         auto gameServiceViews = context.gameServiceViews;
         if (gameServiceViews) {
             // The game list signs the player in and shows the access point; a card over it hides it.
-            list = ui::gameServiceAccessPoint(list, gameServiceViews, true).onAppear([gameServiceViews] {
-                gameServiceViews->authenticate();
-            });
+            const auto direction = ui.environment().layoutDirection;
+            list =
+                ui::gameServiceAccessPoint(list, gameServiceViews, true)
+                    .onAppear([gameServiceViews, direction] { gameServiceViews->authenticate(direction); });
         }
         // The card comes on a see-through card sheet over the list: the card draws its own look,
         // nothing behind it takes clicks, and a downward swipe or Escape closes it.

@@ -59,17 +59,17 @@ std::shared_ptr<runner::CatalogueAssetLoader> SessionAssetLoaders::make() {
 
 void SessionAssetLoaders::pause() {
     paused_ = true;
-    // The labels' text planes are made with the loaders' textures: they wait with them.
-    platform::QFTextCache::shared().pause();
     for (const auto& loader : living())
         loader->pause();
+    // The labels' text planes are made with the loaders' textures: they wait with them, last.
+    platform::QFTextCache::shared().pause();
 }
 
 void SessionAssetLoaders::resume() {
     paused_ = false;
-    platform::QFTextCache::shared().resume();
     for (const auto& loader : living())
         loader->resume();
+    platform::QFTextCache::shared().resume();
 }
 
 std::size_t SessionAssetLoaders::alive() const {

@@ -2,6 +2,7 @@
 
 #include "runner/HintBoxLegibility.hpp"
 #include "runner/NarrowWindowPoses.hpp"
+#include "runner/ShownScales.hpp"
 
 namespace runner {
 
@@ -20,6 +21,7 @@ SceneViewHost::SceneViewHost() {
         onFrame(dt);
         keepNarrowWindowPoses(*scene_, {width_, height_});
         keepHintBoxesLegible(*scene_, *camera_, {width_, height_});
+        keepShownScales(*scene_, *camera_, {width_, height_});
     });
 }
 

@@ -72,6 +72,27 @@ TEST_F(LobbyScreenFixture, TheOptionsSheetOpensFromItsButtonAndClosesWithTheChev
     }
 }
 
+// The header: the emblem, at most 300 points wide, stands over the title; the panel shades down
+// from the card colour at its top to about a third of it at its foot.
+TEST_F(LobbyScreenFixture, TheHeaderCarriesTheEmblemOverTheTitleOnTheShadedPanel) {
+    ViewHost host(screen(true), {1280, 800});
+    settle(host);
+    const auto emblem = host.frameOf("lobby.emblem");
+    const auto title = host.frameOf("lobby.title");
+    ASSERT_TRUE(emblem);
+    ASSERT_TRUE(title);
+    EXPECT_LE(emblem->width, 300.5);
+    EXPECT_LE(emblem->maxY(), title->minY() + 0.5) << "the emblem above the title";
+    EXPECT_LE(title->maxY() - emblem->minY(), 100.5) << "the header at most 100 tall";
+    const auto quit = host.frameOf("lobby.quit");
+    ASSERT_TRUE(quit);
+    // Beside the title, near the panel's top, the plate is about the card colour.
+    const host::Rgba top = host.layer().pixel(static_cast<int>((title->minX() - 40) * host.pixelScale()),
+                                              static_cast<int>(title->center().y * host.pixelScale()));
+    EXPECT_NEAR(top.r, 0.41f, 0.06f);
+    EXPECT_GT(top.r, top.b);
+}
+
 TEST_F(LobbyScreenFixture, AGameWithoutAFullConfigurationHasNoOptionsButton) {
     ViewHost host(screen(false), {1280, 800});
     settle(host);
@@ -148,8 +169,8 @@ TEST_F(LobbyScreenFixture, SeatRowsAreBadgeSeatsThatSelectTheirSeat) {
 
 // A player goes by one name in the lobby and on the match's plates: without a name of their
 // own, by their colour ("Blue (you)" on this device's seat); a long name is cut as the plates
-// cut it. Only this device's seat is marked.
-TEST_F(LobbyScreenFixture, APlayerHasTheNameOfTheMatchPlatesAndOnlyTheOwnSeatIsMarked) {
+// cut it. No seat is marked: this device's own looks like any other.
+TEST_F(LobbyScreenFixture, APlayerHasTheNameOfTheMatchPlatesAndNoSeatIsMarked) {
     loc::installLocalizations();
     using Seat = platform::PlayerSlotState<backgammon::Backgammon>;
     const auto seated = [](std::int64_t participant, platform::PlayerColor color, platform::PlayerName name) {
@@ -162,19 +183,17 @@ TEST_F(LobbyScreenFixture, APlayerHasTheNameOfTheMatchPlatesAndOnlyTheOwnSeatIsM
         Seat seat;
         platform::PlayerSlotOccupant plate;
         std::string name;
-        bool own;
     } cases[] = {
         {"own seat, no name", seated(local, platform::PlayerColor::blue, platform::PlayerName::defaultName()),
-         platform::PlayerSlotOccupant::localPlayer({platform::PlayerColor::blue, {}, {}}), "Blue (you)",
-         true},
+         platform::PlayerSlotOccupant::localPlayer({platform::PlayerColor::blue, {}, {}}), "Blue (you)"},
         {"another player, no name",
          seated(8, platform::PlayerColor::red, platform::PlayerName::defaultName()),
-         platform::PlayerSlotOccupant::remotePlayer({platform::PlayerColor::red, {}, {}}), "Red", false},
+         platform::PlayerSlotOccupant::remotePlayer({platform::PlayerColor::red, {}, {}}), "Red"},
         {"own seat, a long name",
          seated(local, platform::PlayerColor::green, platform::PlayerName::custom("Maximiliane Alexandra")),
          platform::PlayerSlotOccupant::localPlayer(
              {platform::PlayerColor::green, platform::PlayerName::custom("Maximiliane Alexandra"), {}}),
-         "Maximiliane Ale", true},
+         "Maximiliane Ale"},
     };
     std::vector<SeatRow> rows;
     for (const auto& c : cases) {
@@ -182,22 +201,16 @@ TEST_F(LobbyScreenFixture, APlayerHasTheNameOfTheMatchPlatesAndOnlyTheOwnSeatIsM
         const SeatRow row = seatRowFor(c.seat, local);
         EXPECT_EQ(row.name, c.name);
         EXPECT_EQ(row.name, c.plate.displayName().description());
-        EXPECT_EQ(row.own, c.own);
         rows.push_back(row);
     }
-    EXPECT_FALSE(seatRowFor(Seat::empty(), local).own);
 
     LobbyScreenParts parts;
     parts.seats = rows;
     ViewHost host(lobbySeatingScreen(parts), {1280, 800});
     settle(host);
-    host::ui::testing::keepPicture(host, "lobby-own-seat.png");
+    host::ui::testing::keepPicture(host, "lobby-seats.png");
     EXPECT_TRUE(host::ui::testing::shownText(host, "BLUE (YOU)"));
-    EXPECT_TRUE(host.frameOf("lobby.seat.0.own"));
-    EXPECT_FALSE(host.frameOf("lobby.seat.1.own"));
-    EXPECT_TRUE(host.frameOf("lobby.seat.2.own"));
-    // The mark shows: a light frame along the own rows' edge, where another row's edge is dark.
-    // (It once lay behind the row's opaque plate, where nobody saw it.)
+    // Every row's edge is the same: nothing marks this device's own seat.
     const auto edge = [&](std::size_t seat) {
         const auto row = host.frameOf("lobby.seat." + std::to_string(seat));
         EXPECT_TRUE(row);
@@ -207,9 +220,8 @@ TEST_F(LobbyScreenFixture, APlayerHasTheNameOfTheMatchPlatesAndOnlyTheOwnSeatIsM
                                                    static_cast<int>(row->center().y * host.pixelScale()));
         return ui::relativeLuminance(seen);
     };
-    EXPECT_GT(edge(0), 0.6) << "own seat";
-    EXPECT_LT(edge(1), 0.1) << "another player's seat";
-    EXPECT_GT(edge(2), 0.6) << "own seat";
+    EXPECT_NEAR(edge(0), edge(1), 0.05);
+    EXPECT_NEAR(edge(2), edge(1), 0.05);
     platform::installQFStringLocalizer(nullptr);
 }
 
@@ -219,7 +231,7 @@ TEST_F(LobbyScreenFixture, APlayerHasTheNameOfTheMatchPlatesAndOnlyTheOwnSeatIsM
 TEST_F(LobbyScreenFixture, AHostsLobbyFitsItsWindowOrScrollsToItsLastButton) {
     loc::installLocalizations();
     LobbyScreenParts parts;
-    parts.seats = {{"Ada", host::Rgba::hex(0x638BC7), std::nullopt, true},
+    parts.seats = {{"Ada", host::Rgba::hex(0x638BC7), std::nullopt},
                    {"Bot", host::Rgba::hex(0xE03D27), std::nullopt}};
     parts.invitation = "ABCD-EFGH";
     parts.shareInvitation = [] {
@@ -349,7 +361,7 @@ TEST_F(LobbyScreenFixture, TheInvitationIsCopiedToTheClipboard) {
 TEST_F(LobbyScreenFixture, EveryTextOfTheLobbyCanBeRead) {
     loc::installLocalizations();
     LobbyScreenParts parts;
-    parts.seats = {{"Blue (you)", host::Rgba::hex(0x638BC7), std::nullopt, true},
+    parts.seats = {{"Blue (you)", host::Rgba::hex(0x638BC7), std::nullopt},
                    {"Computer", host::Rgba::hex(0xE03D27), std::nullopt}};
     parts.invitation = "ABCD-EFGH";
     parts.status = lobbyStatus(1, 0, {2, 2});

@@ -32,7 +32,7 @@ CreateMessage midMatch() {
     }
     state.points = 40;
     state.updateLevels();
-    state.pendingWord = {state.mustUseLetters.elements().front()};
+    state.pendingWord = {state.mustUseLetters->elements().front()};
     return CreateMessage::of(std::move(state));
 }
 

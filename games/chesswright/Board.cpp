@@ -1,5 +1,6 @@
 #include "games/chesswright/Board.hpp"
 
+#include "host/log/Log.hpp"
 #include "platform/foundation/FatalError.hpp"
 
 #include <algorithm>
@@ -175,6 +176,25 @@ std::optional<Board> Board::initWithDictionary(const Dictionary& dictionary) {
     return board;
 }
 
+std::vector<BoardLocation> Board::getLocationsOfColor(Color color) const {
+    std::vector<BoardLocation> locations;
+    for (BoardLocation location : BoardLocation::all()) {
+        const Piece* piece = pieceAt(location);
+        if (piece != nullptr && piece->color == color) {
+            locations.push_back(location);
+        }
+    }
+    return locations;
+}
+
+std::vector<Piece> Board::getPieces(Color color) const {
+    std::vector<Piece> pieces;
+    for (BoardLocation location : getLocationsOfColor(color)) {
+        pieces.push_back(*pieceAt(location));
+    }
+    return pieces;
+}
+
 // --- printing
 
 namespace {
@@ -204,6 +224,26 @@ std::string Board::boardPieceTypesText() const {
 
 std::string Board::boardStateText() const {
     return boardText(*this, [](const Piece& piece) { return piece.boardCharacter(); });
+}
+
+namespace {
+
+void printLine(const std::string& text) {
+    host::writeToStandardOutput(text + "\n");
+}
+
+} // namespace
+
+void Board::printBoardColors() const {
+    printLine(boardColorsText());
+}
+
+void Board::printBoardPieceTypes() const {
+    printLine(boardPieceTypesText());
+}
+
+void Board::printBoardState() const {
+    printLine(boardStateText());
 }
 
 } // namespace chesswright

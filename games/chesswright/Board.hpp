@@ -27,6 +27,14 @@ struct Square {
     static Square initWithDictionary(const Dictionary& dictionary);
 };
 
+// A board drawn as text. Declared for completeness: nothing builds or reads one.
+struct ASCIIBoard {
+    std::string artString;
+    std::optional<bool> stringContainsColors;
+
+    friend bool operator==(const ASCIIBoard&, const ASCIIBoard&) = default;
+};
+
 // A chess position. A plain value: every trial move works on a copy.
 class Board {
 public:
@@ -56,6 +64,8 @@ public:
         const auto& piece = squares[location.index].piece;
         return piece ? &*piece : nullptr;
     }
+    // The piece on that square, as a value.
+    std::optional<Piece> getPiece(BoardLocation location) const { return squares[location.index].piece; }
     void setPiece(Piece piece, BoardLocation location);
     void removePiece(BoardLocation location) { squares[location.index].piece.reset(); }
     // Moves the piece on `from` with its capture and en-passant bookkeeping; the records in
@@ -64,6 +74,9 @@ public:
     // The same move without building the records, for the many trial moves of the rules.
     void applyMove(BoardLocation from, BoardLocation to);
     void resetEnPassantFlags();
+    // The squares, and the pieces, of one colour, in ascending square order.
+    std::vector<BoardLocation> getLocationsOfColor(Color color) const;
+    std::vector<Piece> getPieces(Color color) const;
 
     // --- movement (the piece's own rule, check not considered)
     std::vector<BoardLocation> possibleMoveLocations(BoardLocation from) const;
@@ -88,10 +101,14 @@ public:
     Dictionary dictionaryRepresentation() const;
     static std::optional<Board> initWithDictionary(const Dictionary& dictionary);
 
-    // --- printing: eight lines from rank 8 down to rank 1, '-' for an empty square
+    // --- printing: eight lines from rank 8 down to rank 1, '-' for an empty square. The print
+    // operations write that text and one more line end to the standard output in one call.
     std::string boardColorsText() const;
     std::string boardPieceTypesText() const;
     std::string boardStateText() const;
+    void printBoardColors() const;
+    void printBoardPieceTypes() const;
+    void printBoardState() const;
 
     // Equal when every square is equal by the square rule; tags and flags do not count.
     friend bool operator==(const Board& a, const Board& b) { return a.squares == b.squares; }

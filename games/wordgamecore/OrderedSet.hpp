@@ -13,6 +13,10 @@ namespace wordgamecore {
 // plain array; reading an array that repeats an element fails as corrupted data.
 template <class T> class OrderedSet {
 public:
+    using value_type = T;
+    using size_type = std::size_t;
+    using const_iterator = typename std::vector<T>::const_iterator;
+
     OrderedSet() = default;
     OrderedSet(std::initializer_list<T> elements) {
         for (const T& e : elements)

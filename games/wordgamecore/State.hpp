@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/wordgamecore/CopyOnWrite.hpp"
 #include "games/wordgamecore/Models.hpp"
 #include "games/wordgamecore/OrderedSet.hpp"
 #include "games/wordgamecore/Word.hpp"
@@ -18,16 +19,17 @@ namespace wordgamecore {
 // One running daily puzzle: everything the reducer reads and changes. Also the word game's
 // data format: saved games and messages carry it in the coded form below.
 template <Letter L> struct State {
-    std::set<Word<L>> scoringWords;  // every accepted word, with its accents; kept in text order
-    OrderedSet<L> mustUseLetters;    // an accepted word has at least one of them
-    OrderedSet<L> normalLetters;     // only shuffling reorders them
-    std::vector<Level> levels;       // nine, beginner to genius, non-decreasing thresholds
-    std::vector<L> pendingWord;      // typed since the last submission, at most 22 letters
-    std::vector<Word<L>> foundWords; // in the order found
+    // The collections share their storage between copies until one copy changes them.
+    CopyOnWrite<std::set<Word<L>>> scoringWords;  // every accepted word, with its accents; in text order
+    CopyOnWrite<OrderedSet<L>> mustUseLetters;    // an accepted word has at least one of them
+    CopyOnWrite<OrderedSet<L>> normalLetters;     // only shuffling reorders them
+    CopyOnWrite<std::vector<Level>> levels;       // nine, beginner to genius, non-decreasing thresholds
+    CopyOnWrite<std::vector<L>> pendingWord;      // typed since the last submission, at most 22 letters
+    CopyOnWrite<std::vector<Word<L>>> foundWords; // in the order found
     std::int64_t points = 0;
-    std::vector<Level> completedLevels; // stored: recomputed only when points change
+    CopyOnWrite<std::vector<Level>> completedLevels; // stored: recomputed only when points change
     Level highestLevel;
-    std::vector<host::Date> hintRevealTimes;
+    CopyOnWrite<std::vector<host::Date>> hintRevealTimes;
     std::int64_t usedHints = 0;
     std::optional<Panel> showingPanel;
     std::optional<EndingReason> endingReason; // none while the puzzle runs
@@ -35,7 +37,7 @@ template <Letter L> struct State {
     // The letters the player may type: the must-use letters in text order, then the normal
     // letters in their current order, each once.
     OrderedSet<L> allLetters() const {
-        std::vector<L> mustUse = mustUseLetters.elements();
+        std::vector<L> mustUse = mustUseLetters->elements();
         std::sort(mustUse.begin(), mustUse.end(), [](L a, L b) { return text(a) < text(b); });
         OrderedSet<L> all = OrderedSet<L>::from(mustUse);
         for (L letter : normalLetters)
@@ -47,11 +49,12 @@ template <Letter L> struct State {
 
     // Sets completedLevels and highestLevel from levels and points.
     void updateLevels() {
-        completedLevels.clear();
+        std::vector<Level> completed;
         for (const Level& level : levels) {
             if (level.minimumScore <= points)
-                completedLevels.push_back(level);
+                completed.push_back(level);
         }
+        completedLevels = std::move(completed);
         highestLevel = Level{LevelType::beginner, 0};
         bool any = false;
         for (const Level& level : completedLevels) {

@@ -153,7 +153,7 @@ private:
         if (!panelClosed(s) || !running(s))
             return Effect::nothing();
         // Every device replays the same shuffle: the shared multiply-high draw, as the deck deals use.
-        platform::seededShuffle(dependencies.rng, s.normalLetters.mutableOrder());
+        platform::seededShuffle(dependencies.rng, s.normalLetters.write().mutableOrder());
         return Effect::single(Animation{typename Animation::shuffleLetters{}});
     }
 

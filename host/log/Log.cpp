@@ -127,4 +127,9 @@ void Logger::write(LogLevel level, std::string_view message) const {
     sink->write(LogRecord{subsystem_, category_, level, std::string(message)});
 }
 
+void writeToStandardOutput(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
 } // namespace host

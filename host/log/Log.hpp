@@ -100,4 +100,8 @@ private:
     std::string category_;
 };
 
+// Writes a developer's debug print (a board drawn as text, say) to the standard output in one
+// call, apart from the log records, which go to the sink.
+void writeToStandardOutput(std::string_view text);
+
 } // namespace host

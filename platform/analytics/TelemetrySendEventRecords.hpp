@@ -170,9 +170,10 @@ struct TelemetrySendEventDataMatchStart : TelemetryMatchFields {
         field("ai_players", r.ai_players);
         field("ai_difficulty", r.ai_difficulty);
         field("origin", r.origin);
+        // Written in this order, unlike their declaration.
         field("first_session_ever", r.first_session_ever);
-        field("time_in_spatial", r.time_in_spatial);
         field("was_state_restored", r.was_state_restored, TelemetryFieldOrigin::currentFormatOnly);
+        field("time_in_spatial", r.time_in_spatial);
         field("config_data", r.config_data);
     }
 };

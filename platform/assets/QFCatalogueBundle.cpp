@@ -22,6 +22,14 @@ const host::ResourceBundle& catalogueBundle(std::string_view bundleName) {
 }
 
 std::string catalogueResourceURL(const host::ResourceBundle& bundle) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(bundle.path(), error)) {
+        // "<Package>_<Module>.bundle": the message names the catalogue's module.
+        std::string module = bundle.path().stem().string();
+        if (const auto underscore = module.find('_'); underscore != std::string::npos)
+            module.erase(0, underscore + 1);
+        fatalError("failed to get bundle resource url for " + module);
+    }
     return "file://" + std::filesystem::absolute(bundle.path()).lexically_normal().string();
 }
 

@@ -16,7 +16,8 @@ namespace platform {
 // our own resources: fatal "unable to find bundle named <name>".
 const host::ResourceBundle& catalogueBundle(std::string_view bundleName);
 
-// The file URL of the bundle's resource folder: "file://" followed by its absolute path.
+// The file URL of the bundle's resource folder: "file://" followed by its absolute path. A folder
+// that is gone is fatal: "failed to get bundle resource url for <Module>".
 std::string catalogueResourceURL(const host::ResourceBundle& bundle);
 
 // The URL of one file of a catalogue, as the catalogue's entries store it: the resource URL, the

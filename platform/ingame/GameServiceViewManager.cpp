@@ -12,31 +12,50 @@ GameServiceViewManager::~GameServiceViewManager() {
         gameService_->removeAuthenticationObserver(*observer_);
 }
 
-void GameServiceViewManager::authenticate() {
+void GameServiceViewManager::authenticate(host::WritingDirection layoutDirection) {
     if (!gameService_)
         return;
+    // Every call installs the handler again, with this screen's direction.
+    layoutDirection_ = layoutDirection;
     if (!observer_) {
         observer_ = gameService_->addAuthenticationObserver([this] { refresh(); });
     }
-    refresh();
-    if (!authenticationState_.isAuthenticated())
+    if (!gameService_->localPlayer().isAuthenticated) {
+        // The service's sign-in page; the state is left as it is.
         showSignIn();
+        return;
+    }
+    refresh();
 }
 
 void GameServiceViewManager::refresh() {
-    GameServiceAuthenticationState next;
     const auto player = gameService_->localPlayer();
-    if (player.isAuthenticated)
-        next.value = GameServiceAuthenticationState::authenticated{player.player, player.isUnderage,
-                                                                   player.isMultiplayerGamingRestricted};
-    if (next == authenticationState_)
+    // A player who signs out later stays authenticated for the life of the manager.
+    if (!player.isAuthenticated)
+        return;
+    const auto placement = layoutDirection_ == host::WritingDirection::rightToLeft
+                               ? GameServiceAccessPointPlacement::topLeading
+                               : GameServiceAccessPointPlacement::topTrailing;
+    GameServiceAuthenticationState next;
+    next.value = GameServiceAuthenticationState::authenticated{player.player, player.isUnderage,
+                                                               player.isMultiplayerGamingRestricted};
+    const bool signInShown =
+        item_ && std::holds_alternative<GameServicePresentingItem::signIn>(item_->screen);
+    if (next == authenticationState_ && placement == accessPointPlacement_ && !signInShown)
         return;
     objectWillChange();
+    accessPointPlacement_ = placement;
     authenticationState_ = std::move(next);
     // A signed-in player no longer needs the sign-in page.
-    if (authenticationState_.isAuthenticated() && item_ &&
-        std::holds_alternative<GameServicePresentingItem::signIn>(item_->screen))
+    if (signInShown)
         item_.reset();
+}
+
+void GameServiceViewManager::setChildIsPresented(bool presented) {
+    if (presented == childIsPresented_)
+        return;
+    objectWillChange();
+    childIsPresented_ = presented;
 }
 
 void GameServiceViewManager::showLeaderboard(std::string identifier,

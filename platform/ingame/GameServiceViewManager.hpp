@@ -2,6 +2,7 @@
 
 #include "host/gameservice/GameService.hpp"
 #include "host/reactive/Published.hpp"
+#include "host/text/Locale.hpp"
 #include "host/ui/Component.hpp"
 
 #include <map>
@@ -49,9 +50,12 @@ struct GameServicePresentingItem {
     bool operator==(const GameServicePresentingItem&) const = default;
 };
 
+// Where the game service's access point sits on the screen.
+enum class GameServiceAccessPointPlacement { topTrailing, topLeading };
+
 // Signs the local player in to the game service and presents its screens. Owned by the
-// application's root for its whole life. The state follows the service both ways: a sign-out
-// makes it unauthenticated again. Main loop only.
+// application's root for its whole life. Once the player is signed in the state stays
+// authenticated for the manager's life; nothing sets it back. Main loop only.
 class GameServiceViewManager : public host::ui::ObservableObject {
 public:
     explicit GameServiceViewManager(std::shared_ptr<host::GameService> gameService);
@@ -60,10 +64,16 @@ public:
     const std::optional<GameServicePresentingItem>& item() const { return item_; }
     const GameServiceAuthenticationState& authenticationState() const { return authenticationState_; }
     const std::shared_ptr<host::GameService>& gameService() const { return gameService_; }
+    // Whether the service overlay that came on screen last lies inside a presentation (a sheet
+    // or a pushed page); only overlays that match it host the service's cover.
+    bool childIsPresented() const { return childIsPresented_; }
+    void setChildIsPresented(bool presented);
 
-    // Reads the player now and follows later sign-ins and sign-outs; a player not signed in
-    // gets the sign-in page.
-    void authenticate();
+    // Reads the player now and follows later sign-ins; a player not signed in gets the sign-in
+    // page. A signed-in player places the access point by the screen's layout direction: top
+    // trailing left to right, top leading right to left.
+    void authenticate(host::WritingDirection layoutDirection = host::WritingDirection::leftToRight);
+    GameServiceAccessPointPlacement accessPointPlacement() const { return accessPointPlacement_; }
     void showSignIn() { present({0, GameServicePresentingItem::signIn{}}); }
     void showLeaderboard(std::string identifier, host::LeaderboardPlayerScopeKind playerScope,
                          host::LeaderboardTimeScopeKind timeScope);
@@ -97,6 +107,9 @@ private:
     std::shared_ptr<host::GameService> gameService_;
     std::optional<GameServicePresentingItem> item_;
     GameServiceAuthenticationState authenticationState_;
+    bool childIsPresented_ = false;
+    host::WritingDirection layoutDirection_ = host::WritingDirection::leftToRight;
+    GameServiceAccessPointPlacement accessPointPlacement_ = GameServiceAccessPointPlacement::topTrailing;
     std::optional<host::GameService::ObserverId> observer_;
     std::uint64_t nextItemId_ = 1;
     std::vector<std::pair<std::uint64_t, bool>> accessPoint_;

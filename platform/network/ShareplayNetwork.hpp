@@ -38,7 +38,10 @@ public:
     // Dropped without being disconnected (the program closing: its window, or a signal to end
     // it), it goes as the lobby's Quit goes: the last device in the session ends it, for its
     // record to go with it, and any other leaves.
-    ~ShareplayNetwork() override { disconnectNow(); }
+    ~ShareplayNetwork() override {
+        if (!disconnected_)
+            disconnectNow();
+    }
 
     NetworkParticipant localParticipant() const override {
         return participantFromSessionParticipant(session_->localParticipant().id);
@@ -201,9 +204,13 @@ private:
         participants_->participantsSubject.send(participants_->currentParticipantsAndLoaded());
     }
 
+    // Every run leaves or ends again (a session already left or ended ignores it); the second
+    // finds no subscriptions to cancel. The invalidation that leaving itself publishes, while
+    // the state subscription still runs, is part of this run.
     void disconnectNow() {
-        if (disconnected_)
+        if (disconnecting_)
             return;
+        disconnecting_ = true;
         disconnected_ = true;
         if (session_->activeParticipants().size() <= 1) {
             session_->end();
@@ -212,6 +219,7 @@ private:
         }
         participantSubscription_.cancel();
         stateSubscription_.cancel();
+        disconnecting_ = false;
     }
 
     std::shared_ptr<host::GroupSession> session_;
@@ -224,6 +232,7 @@ private:
     std::weak_ptr<TableAnchorSpatialMode> tableAnchor_;
     bool closed_ = false;
     bool disconnected_ = false;
+    bool disconnecting_ = false;
     std::size_t skippedEarlier_ = 0;
 };
 

@@ -69,4 +69,41 @@ std::shared_ptr<QFLabel> InGameWidgets::makeLabel(const QFString& text, const QF
     return QFLabel::initWithStyledString(text, style, std::move(options));
 }
 
+std::shared_ptr<const host::RgbaBitmap> InGameWidgets::avatarIcon(PlayerColor color) const {
+    switch (color) {
+    case PlayerColor::yellow:
+        return uiAssets->yellowAvatarIcon;
+    case PlayerColor::green:
+        return uiAssets->greenAvatarIcon;
+    case PlayerColor::red:
+        return uiAssets->redAvatarIcon;
+    case PlayerColor::blue:
+        return uiAssets->blueAvatarIcon;
+    case PlayerColor::pink:
+        return uiAssets->pinkAvatarIcon;
+    case PlayerColor::purple:
+        return uiAssets->purpleAvatarIcon;
+    case PlayerColor::cyan:
+        return uiAssets->cyanAvatarIcon;
+    case PlayerColor::gray:
+        return uiAssets->grayAvatarIcon;
+    case PlayerColor::singlePlayerGray:
+    case PlayerColor::noPlayer:
+        break;
+    }
+    return uiAssets->singlePlayerAvatarIcon;
+}
+
+std::shared_ptr<const host::RgbaBitmap> InGameWidgets::aiAvatarIcon(AIColor color) const {
+    switch (color) {
+    case AIColor::yellow:
+        return uiAssets->yellowAiAvatarIcon;
+    case AIColor::blue:
+        return uiAssets->blueAiAvatarIcon;
+    case AIColor::red:
+        break;
+    }
+    return uiAssets->redAiAvatarIcon;
+}
+
 } // namespace platform

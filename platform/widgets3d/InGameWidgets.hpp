@@ -54,6 +54,9 @@ struct InGameWidgets {
     // A label with the session's material factory and assets (every style works).
     std::shared_ptr<QFLabel> makeLabel(const QFString& text, const QFLabelStyle& style,
                                        QFLabel::Options options = {}) const;
+    // The set's face of a player's colour (no player: the single player's face) and of a bot's.
+    std::shared_ptr<const host::RgbaBitmap> avatarIcon(PlayerColor color) const;
+    std::shared_ptr<const host::RgbaBitmap> aiAvatarIcon(AIColor color) const;
 };
 
 } // namespace platform

@@ -37,14 +37,6 @@ bool hasCustomMaterial(host::Entity& entity) {
     return false;
 }
 
-// Every model below the entity takes the opacity (each look fades, not only the first).
-void setOpacityEverywhere(host::Entity& entity, float opacity) {
-    if (entity.isModelEntity() && entity.has<host::ModelComponent>())
-        setOpacity(entity, std::nullopt, opacity);
-    for (const auto& child : entity.children())
-        setOpacityEverywhere(*child, opacity);
-}
-
 } // namespace
 
 FeedbackComponent::FeedbackComponent(std::int64_t id, std::int64_t subId, QFModel available,
@@ -185,10 +177,12 @@ void QFFeedbackSystem::updateMarker(host::Entity& entity, double deltaTime) {
     const float u = static_cast<float>(c->t * c->scale);
     if (u > 0.001f) {
         entity.setEnabled(true);
+        // Eased in and out; the marker's first model takes the opacity.
         const float e = u * u / (2 * u * u - 2 * u + 1);
-        if (!firstModelEntity(entity))
+        const auto model = firstModelEntity(entity);
+        if (!model)
             fatalError("does not have model entity");
-        setOpacityEverywhere(entity, e);
+        setOpacity(*model, std::nullopt, e);
     } else {
         entity.setEnabled(false);
     }

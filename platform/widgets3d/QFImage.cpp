@@ -86,14 +86,17 @@ QFImage::QFImage(const QFImageStyle& style, float width, float height, std::opti
         plane = e->clampSize ? blendedPlane(e->baseColor, std::nullopt, 1.0f, e->emissive, side, side)
                              : blendedPlane(e->baseColor, std::nullopt, 1.0f, e->emissive, width, height);
     } else {
-        auto texture =
-            host::TextureResource::make(dividerImage(pixelWidth, pixelHeight), host::TextureSemantic::color);
-        if (!texture) {
+        // No gradient image: the pink error plane. An image no texture can be made of: a plane
+        // with nothing to show.
+        const host::RgbaBitmap image = dividerImage(pixelWidth, pixelHeight);
+        if (!image.isValid()) {
             loggerFor(LogCategory::assetLoader)
                 .debug("Error when creating texture for QFLabel. Will use pink error texture!");
             plane = planeWith(0.1f, 0.1f, pinkErrorMaterial());
-        } else {
+        } else if (auto texture = host::TextureResource::make(image, host::TextureSemantic::color)) {
             plane = texturedPlane(texture, width, height);
+        } else {
+            plane = host::ModelEntity::make("QFImagePlane");
         }
     }
     imageEntity_->addChild(plane);

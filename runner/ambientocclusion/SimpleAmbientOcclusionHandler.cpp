@@ -48,28 +48,13 @@ SimpleAmbientOcclusionHandler::make(bool enabled, std::shared_ptr<host::Entity> 
         new SimpleAmbientOcclusionHandler(enabled, std::move(reference), maxDistance));
 }
 
-SimpleAmbientOcclusionHandler::FootprintKey SimpleAmbientOcclusionHandler::keyOf(const Shape& shape) {
-    if (const auto* c = std::get_if<Shape::Circular>(&shape.value))
-        return {shape.value.index(), c->radius, 0.0f, 0.0f};
-    const auto& r = std::get<Shape::RoundedRectangle>(shape.value);
-    return {shape.value.index(), r.width, r.height, r.cornerRadius};
-}
-
 void SimpleAmbientOcclusionHandler::addEffect(const std::shared_ptr<host::Entity>& entity, Shape shape,
                                               AffectedSurface surface) {
     PendingDecal pending{entity, host::ModelEntity::make("Fake AO"), std::move(surface)};
-    const FootprintKey key = keyOf(shape);
-    auto [found, isNew] = footprints_.try_emplace(key);
-    Footprint& footprint = found->second;
-    if (footprint.texture) {
-        attachDecal(pending, shape, footprint.texture);
-        return;
-    }
-    footprint.waiting.push_back(std::move(pending));
-    if (!isNew)
-        return; // already being drawn
     std::weak_ptr<SimpleAmbientOcclusionHandler> weakSelf = weak_from_this();
-    host::spawn([weakSelf, key, shape]() -> host::Task<void> {
+    host::spawn([weakSelf, pending = std::move(pending), shape]() -> host::Task<void> {
+        if (weakSelf.expired())
+            co_return;
         auto bitmap = co_await host::runOnWorker([shape] {
             if (const auto* c = std::get_if<Shape::Circular>(&shape.value)) {
                 return AmbientOcclusionTexture::circular(c->radius);
@@ -78,20 +63,16 @@ void SimpleAmbientOcclusionHandler::addEffect(const std::shared_ptr<host::Entity
             return AmbientOcclusionTexture::roundedRectangle(r.width, r.height, r.cornerRadius);
         });
         if (auto self = weakSelf.lock())
-            self->footprintDrawn(key, shape, std::move(bitmap));
+            self->footprintDrawn(pending, shape, std::move(bitmap));
     });
 }
 
-void SimpleAmbientOcclusionHandler::footprintDrawn(const FootprintKey& key, const Shape& shape,
+void SimpleAmbientOcclusionHandler::footprintDrawn(const PendingDecal& pending, const Shape& shape,
                                                    host::RgbaBitmap bitmap) {
     auto texture = host::TextureResource::make(std::move(bitmap), host::TextureSemantic::color);
     if (!texture)
         platform::fatalError("Could not generate texture");
-    Footprint& footprint = footprints_[key];
-    footprint.texture = texture;
-    const auto waiting = std::exchange(footprint.waiting, {});
-    for (const PendingDecal& pending : waiting)
-        attachDecal(pending, shape, texture);
+    attachDecal(pending, shape, texture);
 }
 
 void SimpleAmbientOcclusionHandler::attachDecal(const PendingDecal& pending, const Shape& shape,

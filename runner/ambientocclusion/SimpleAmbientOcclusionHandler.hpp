@@ -5,10 +5,8 @@
 #include "host/scene/Entity.hpp"
 #include "host/scene/TextureResource.hpp"
 
-#include <map>
 #include <memory>
 #include <optional>
-#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -18,8 +16,8 @@ namespace runner {
 // gradient of its footprint drawn at run time. Every tick the decal drops straight down from
 // its object onto a surface (the table, or a rectangle on a plane), turns with the object's
 // heading, hides when the object is off the surface or too high, and fades with the height.
-// Main loop only; the texture is drawn on a worker, once per footprint: objects of one shape
-// (a board's sixty-four discs) share one texture, drawn and uploaded once.
+// Main loop only; each decal's texture is drawn on a worker, and the decal is built when its
+// texture arrives.
 class SimpleAmbientOcclusionHandler final
     : public platform::Tickable,
       public std::enable_shared_from_this<SimpleAmbientOcclusionHandler> {
@@ -111,22 +109,14 @@ private:
         std::shared_ptr<host::Entity> decal;
         AffectedSurface surface;
     };
-    // One texture per shape: drawn once, then shared by every decal of that shape.
-    struct Footprint {
-        std::shared_ptr<host::TextureResource> texture; // null while it is drawn
-        std::vector<PendingDecal> waiting;
-    };
-    using FootprintKey = std::tuple<std::size_t, float, float, float>;
-    static FootprintKey keyOf(const Shape& shape);
-
-    void footprintDrawn(const FootprintKey& key, const Shape& shape, host::RgbaBitmap bitmap);
+    // Each decal draws its own footprint's texture, and is built when that arrives.
+    void footprintDrawn(const PendingDecal& pending, const Shape& shape, host::RgbaBitmap bitmap);
     void attachDecal(const PendingDecal& pending, const Shape& shape,
                      const std::shared_ptr<host::TextureResource>& texture);
     void update(AOEffect& effect);
 
     bool enabled_;
     std::vector<AOEffect> effects_;
-    std::map<FootprintKey, Footprint> footprints_;
     float maxDistance_;
     std::shared_ptr<host::Entity> referenceEntity_;
     host::Mat4 referenceSeen_{0.0f};

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -61,6 +63,81 @@ std::uint8_t groundAlpha(const host::RgbaBitmap& text) {
     return *most * 3 >= texels ? static_cast<std::uint8_t>(most - counts.begin()) : 0;
 }
 
+// Rows of the text's texture that hold ink, with no empty row between them: one line of text
+// each (a dot standing apart, as an umlaut's, makes a short run of its own).
+struct InkRows {
+    int first = 0, last = 0;
+};
+
+std::vector<InkRows> inkRows(const std::vector<double>& ink, int width, int height) {
+    std::vector<InkRows> rows;
+    bool inRun = false;
+    for (int y = 0; y < height; ++y) {
+        bool inked = false;
+        for (int x = 0; x < width && !inked; ++x)
+            inked = ink[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                        static_cast<std::size_t>(x)] >= 0.5;
+        if (inked && !inRun)
+            rows.push_back({y, y});
+        if (inked)
+            rows.back().last = y;
+        inRun = inked;
+    }
+    return rows;
+}
+
+float cross(host::Vec2 a, host::Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+// Where a point of the plane, given as fractions across and down its texture, lies in the
+// picture; nothing behind the camera.
+using ScreenPoint = std::function<std::optional<host::Vec2>(float, float)>;
+
+// The letters' height as drawn: down each column of a line's ink, the line's rows from its top to
+// its bottom, measured on screen across the line's own run there. A slanted plane draws its near
+// letters taller than its far ones and its line aslant; the median column of the line is its
+// middle letters' height, where the line's extent across the picture would count its slant as
+// height. The tallest line's; 0 when no line shows.
+float lettersHeight(const std::vector<double>& ink, int width, int height, const ScreenPoint& onScreen) {
+    auto inkAt = [&](int tx, int ty) {
+        return ink[static_cast<std::size_t>(ty) * static_cast<std::size_t>(width) +
+                   static_cast<std::size_t>(tx)];
+    };
+    auto u = [&](float tx) {
+        return tx / static_cast<float>(width);
+    };
+    auto v = [&](float ty) {
+        return ty / static_cast<float>(height);
+    };
+    float tallestLine = 0;
+    for (const InkRows& line : inkRows(ink, width, height)) {
+        std::vector<float> heights;
+        const float middle = (static_cast<float>(line.first + line.last) + 1.0f) * 0.5f;
+        for (int tx = 0; tx < width; ++tx) {
+            bool inked = false;
+            for (int ty = line.first; ty <= line.last && !inked; ++ty)
+                inked = inkAt(tx, ty) >= 0.5;
+            if (!inked)
+                continue;
+            const float across = u(static_cast<float>(tx) + 0.5f);
+            const auto top = onScreen(across, v(static_cast<float>(line.first)));
+            const auto bottom = onScreen(across, v(static_cast<float>(line.last) + 1.0f));
+            const auto here = onScreen(across, v(middle));
+            const auto further = onScreen(u(static_cast<float>(tx) + 1.5f), v(middle));
+            if (!top || !bottom || !here || !further || glm::distance(*here, *further) <= 0.0f)
+                continue;
+            heights.push_back(std::abs(cross(glm::normalize(*further - *here), *bottom - *top)));
+        }
+        if (heights.empty())
+            continue;
+        const auto median = heights.begin() + static_cast<std::ptrdiff_t>(heights.size() / 2);
+        std::nth_element(heights.begin(), median, heights.end());
+        tallestLine = std::max(tallestLine, *median);
+    }
+    return tallestLine;
+}
+
 } // namespace
 
 host::Rgba medianByLuminance(std::vector<host::Rgba> colours) {
@@ -101,33 +178,32 @@ std::optional<DrawnText> measureDrawnText(const host::RgbaBitmap& image, const h
             return std::nullopt;
         return host::Vec2((clip.x / clip.w + 1.0f) * 0.5f * view.x, (1.0f - clip.y / clip.w) * 0.5f * view.y);
     };
-    const auto centre = onScreen(0.5f, 0.5f), above = onScreen(0.5f, 0.4f);
-    if (!centre || !above || glm::distance(*centre, *above) <= 0.0f)
-        return std::nullopt;
-    const host::Vec2 up = glm::normalize(*above - *centre);
-    const float texelHeight = glm::distance(*centre, *above) * 10.0f / static_cast<float>(text.height);
+    std::vector<double> ink(static_cast<std::size_t>(text.width) * static_cast<std::size_t>(text.height));
+    for (std::size_t i = 0; i < ink.size(); ++i)
+        ink[i] = inkOfTexel(text.pixels[i * 4 + 3]);
+    auto inkAt = [&](int tx, int ty) {
+        return ink[static_cast<std::size_t>(ty) * static_cast<std::size_t>(text.width) +
+                   static_cast<std::size_t>(tx)];
+    };
+    auto u = [&](float tx) {
+        return tx / static_cast<float>(text.width);
+    };
+    auto v = [&](float ty) {
+        return ty / static_cast<float>(text.height);
+    };
+
+    const float tallestLine = lettersHeight(ink, text.width, text.height, onScreen);
 
     std::map<std::pair<int, int>, Coverage> pixels;
-    float lowest = std::numeric_limits<float>::max(), highest = std::numeric_limits<float>::lowest();
     for (int ty = 0; ty < text.height; ++ty) {
         for (int tx = 0; tx < text.width; ++tx) {
-            const auto at = onScreen((static_cast<float>(tx) + 0.5f) / static_cast<float>(text.width),
-                                     (static_cast<float>(ty) + 0.5f) / static_cast<float>(text.height));
+            const auto at = onScreen(u(static_cast<float>(tx) + 0.5f), v(static_cast<float>(ty) + 0.5f));
             if (!at)
                 continue;
-            const double alpha =
-                inkOfTexel(text.pixels[(static_cast<std::size_t>(ty) * static_cast<std::size_t>(text.width) +
-                                        static_cast<std::size_t>(tx)) *
-                                           4 +
-                                       3]);
             Coverage& pixel =
                 pixels[{static_cast<int>(std::floor(at->x)), static_cast<int>(std::floor(at->y))}];
             ++pixel.texels;
-            pixel.ink += alpha;
-            if (alpha >= 0.5) {
-                lowest = std::min(lowest, glm::dot(*at, up));
-                highest = std::max(highest, glm::dot(*at, up));
-            }
+            pixel.ink += inkAt(tx, ty);
         }
     }
     auto inside = [&](int x, int y) {
@@ -163,11 +239,11 @@ std::optional<DrawnText> measureDrawnText(const host::RgbaBitmap& image, const h
         if (clear && nearStroke)
             ground.push_back(colourAt(image, x, y));
     }
-    if (strokes.empty() || ground.empty())
+    if (strokes.empty() || ground.empty() || tallestLine <= 0.0f)
         return std::nullopt;
     const host::Rgba groundColour = medianByLuminance(ground);
     DrawnText drawn;
-    drawn.heightPixels = highest - lowest + texelHeight;
+    drawn.heightPixels = tallestLine;
     drawn.typicalContrast = ui::contrastRatio(medianByLuminance(strokes), groundColour);
     for (const auto& stroke : strokes)
         drawn.strongestContrast = std::max(drawn.strongestContrast, ui::contrastRatio(stroke, groundColour));

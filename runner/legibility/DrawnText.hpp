@@ -18,7 +18,9 @@ inline constexpr double minimumTypicalContrast = 4.5;
 
 // How a text plane's letters read in a picture of the window.
 struct DrawnText {
-    // The ink's extent along the text's own up, on screen (a turned label is measured turned).
+    // The letters' height on screen: the tallest line's, from its top row of ink to its bottom
+    // one, measured across the line where it runs; on a slanted plane, whose near letters are
+    // drawn taller than its far ones, that of the line's middle letters.
     float heightPixels = 0;
     // The median stroke pixel against the median of the ground close round the letters: what an
     // eye reads, where the pixel that stands out most says little about a lit or blurred stroke.

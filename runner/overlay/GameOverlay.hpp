@@ -17,6 +17,7 @@
 #include "uicomponents/MarkdownView.hpp"
 #include "uicomponents/UIAssets.hpp"
 #include "uicomponents/menus/InGameOptionsMenu.hpp"
+#include "uicomponents/menus/GameServiceViews.hpp"
 #include "uicomponents/menus/InGameOverlayManager.hpp"
 #include "uicomponents/menus/MenuLook.hpp"
 #include "uicomponents/menus/OptionsView.hpp"
@@ -138,10 +139,12 @@ host::ui::View GameOptionsMenu(const std::shared_ptr<platform::InGameUIDependenc
     menu.didPressDismiss = [send] {
         send(Event{typename Event::dismissMenu{}});
     };
+    auto gameServiceViews = menu.services.gameServiceViews;
+    host::ui::View view = host::ui::EmptyView();
     if constexpr (requires(std::function<host::ui::View(host::ui::View)> around) {
                       Game::InGameOptionsUIType::body(dependencies, around);
                   }) {
-        return Game::InGameOptionsUIType::body(dependencies, [menu](host::ui::View buttons) {
+        view = Game::InGameOptionsUIType::body(dependencies, [menu](host::ui::View buttons) {
             auto withButtons = menu;
             withButtons.buttons = [buttons] {
                 return buttons;
@@ -149,8 +152,10 @@ host::ui::View GameOptionsMenu(const std::shared_ptr<platform::InGameUIDependenc
             return ui::InGameOptionsMenu(std::move(withButtons));
         });
     } else {
-        return ui::InGameOptionsMenu(std::move(menu));
+        view = ui::InGameOptionsMenu(std::move(menu));
     }
+    // The game service's access point is offered while the menu is on screen.
+    return gameServiceViews ? ui::gameServiceAccessPoint(view, gameServiceViews, true) : view;
 }
 
 // What covers the table for one value of InGameUI's `showing`: the game's page, or the notice

@@ -5,11 +5,13 @@
 #include "tools/CommandLine.hpp"
 #include "tools/uigallery/BackgammonImageArt.hpp"
 #include "tools/uigallery/CardImageArt.hpp"
+#include "tools/uigallery/CheckersImageArt.hpp"
 #include "tools/uigallery/ChessImageArt.hpp"
 #include "tools/uigallery/GalleryViews.hpp"
 #include "tools/uigallery/KitGallery.hpp"
 #include "tools/uigallery/KitImageArt.hpp"
 #include "tools/uigallery/ReversiImageArt.hpp"
+#include "tools/uigallery/WordGameImageArt.hpp"
 #include "tools/uigallery/SeaBattleImageArt.hpp"
 #include "tools/uigallery/YachtImageArt.hpp"
 
@@ -45,12 +47,14 @@ const std::pair<std::string_view, bool (*)(const std::filesystem::path&)> imageS
     {"--runner-images", tools::uigallery::drawRunnerImages},
     {"--backgammon-images", tools::uigallery::drawBackgammonImages},
     {"--chess-images", tools::uigallery::drawChessImages},
+    {"--checkers-images", tools::uigallery::drawCheckersImages},
     {"--seabattle-images", tools::uigallery::drawSeaBattleImages},
     {"--card-images", tools::uigallery::drawCardImages},
     {"--hearts-images", tools::uigallery::drawHeartsImages},
     {"--klondike-images", tools::uigallery::drawKlondikeImages},
     {"--yacht-images", tools::uigallery::drawYachtImages},
     {"--reversi-images", tools::uigallery::drawReversiImages},
+    {"--wordgame-images", tools::uigallery::drawWordGameImages},
     {"--kit-images", tools::uigallery::drawKitImages},
 };
 

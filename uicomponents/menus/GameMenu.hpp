@@ -96,14 +96,15 @@ host::ui::View DifficultySelector(const Difficulty& current, std::function<void(
                                                   choose(values[static_cast<std::size_t>(i)]);
                                           });
     return Component("DifficultySelector", [titles, selection](Context& context) {
+        // The caption as written, in the card's light body text; kept to one line, so that a
+        // narrow window does not break it letter by letter.
         View title = menulook::BodyText(menulook::tr(loc::QFString::Game::Difficulty::Difficulty()))
-                         .textCaseUppercase()
                          .lineLimit(1)
                          .minimumScaleFactor(0.7);
         View picker = menulook::SegmentedPicker(titles, selection, false, "menu.difficulty", -1, 50);
         if (context.environment().horizontalSizeClass == SizeClass::compact)
             return VStack(HorizontalAlignment::center, 8, {title, picker});
-        return HStack(VerticalAlignment::center, 12, {title.fixedSize(), Spacer(0), picker});
+        return HStack(VerticalAlignment::center, {title.fixedSize(), Spacer(0), picker});
     });
 }
 

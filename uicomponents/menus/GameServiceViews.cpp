@@ -248,13 +248,20 @@ View GameServiceScreen(std::shared_ptr<platform::GameServiceViewManager> manager
 View GameServiceOverlay(View content, std::shared_ptr<platform::GameServiceViewManager> manager) {
     return Component("GameServiceOverlay", [content, manager](Context& ctx) {
         ctx.observe(manager);
+        // Inside a sheet or a pushed page the environment can close what it is presented in.
+        const bool isPresented = static_cast<bool>(ctx.environment().dismiss);
         const auto& item = manager->item();
         std::vector<View> layers{content.allowsHitTesting(!item.has_value())};
-        if (item)
-            layers.push_back(ZStack({Color(host::Rgba::black(0.85f)), GameServiceScreen(manager, *item)})
-                                 .transition(Transition::opacity())
-                                 .accessibilityIdentifier("gameservice.cover"));
-        return ZStack(std::move(layers));
+        // Of several overlays on screen, only those placed like the one that appeared last host
+        // the cover.
+        if (item && manager->childIsPresented() == isPresented)
+            layers.push_back(
+                ZStack({Color(host::Rgba::black()).ignoresSafeArea(), GameServiceScreen(manager, *item)})
+                    .transition(Transition::opacity())
+                    .accessibilityIdentifier("gameservice.cover"));
+        return ZStack(std::move(layers))
+            .onAppear([manager, isPresented] { manager->setChildIsPresented(isPresented); })
+            .onDisappear([manager] { manager->setChildIsPresented(false); });
     });
 }
 
@@ -281,7 +288,10 @@ View GameServiceAccessPoint(std::shared_ptr<platform::GameServiceViewManager> ma
             .padding(16)
             .frame(FrameBounds{std::nullopt, std::numeric_limits<double>::infinity(), std::nullopt,
                                std::nullopt, std::numeric_limits<double>::infinity(), std::nullopt,
-                               Alignment::topTrailing()});
+                               manager->accessPointPlacement() ==
+                                       platform::GameServiceAccessPointPlacement::topLeading
+                                   ? Alignment::topLeading()
+                                   : Alignment::topTrailing()});
     });
 }
 

@@ -18,8 +18,8 @@ host::ui::View GameServiceOverlay(host::ui::View content,
 // The screen of one presented item: sign in, one leaderboard or the list of leaderboards.
 host::ui::View GameServiceScreen(std::shared_ptr<platform::GameServiceViewManager> manager,
                                  platform::GameServicePresentingItem item);
-// The small badge of the signed-in player (top trailing); pressing it opens the leaderboards.
-// Shown only while the last screen that asked for it wants it visible.
+// The small badge of the signed-in player, at the corner the manager placed it in; pressing it
+// opens the leaderboards. Shown only while the last screen that asked for it wants it visible.
 host::ui::View GameServiceAccessPoint(std::shared_ptr<platform::GameServiceViewManager> manager);
 // Asks for the access point while the view is on screen.
 host::ui::View gameServiceAccessPoint(host::ui::View view,

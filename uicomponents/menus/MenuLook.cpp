@@ -2,6 +2,7 @@
 
 #include "uicomponents/Pickers.hpp"
 
+#include "host/graphics/FontRegistry.hpp"
 #include "host/graphics/TextLayout.hpp"
 #include "host/text/TextTransforms.hpp"
 #include "uicomponents/ButtonStyles.hpp"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace ui::menulook {
 
@@ -139,24 +141,62 @@ namespace {
 
 // The picker's body text size.
 constexpr double segmentTitleSize = 17;
+// The capitals' height, in points, below which a title no longer reads where it is drawn (eleven
+// pixels in a window of one pixel a point), with half a point for the edges' rounding.
+constexpr double legibleCapitalHeight = 11.5;
 
-// The one size of every segment's title: the largest, up to the picker's own, at which each
-// title fits `segmentWidth` in capitals. Each shrunk to fit on its own, a long word ("SCHWER")
-// was drawn smaller than its neighbours ("LEICHT").
-double sharedTitleSize(const std::vector<std::string>& titles, std::optional<double> segmentWidth) {
+// A face a segment's title may take, with its capitals' height per point of size.
+struct TitleFace {
+    host::FontFace face;
+    double capitalHeight;
+};
+
+// The system font first; then the kit's sans ever narrower, for a word that cannot stand legibly
+// in its area in the system font ("SCHWER" in 50 points).
+const std::vector<TitleFace>& titleFaces() {
+    static const std::vector<TitleFace> faces = [] {
+        std::vector<TitleFace> installed{{host::Font::system(segmentTitleSize).face, 0.727}};
+        for (const char* family : {"Noto Sans SemiCondensed SemiBold", "Noto Sans Condensed SemiBold",
+                                   "Noto Sans ExtraCondensed SemiBold"}) {
+            const host::FontFace face{family, 600, false};
+            if (host::FontRegistry::isInstalled(face))
+                installed.push_back({face, 0.714});
+        }
+        return installed;
+    }();
+    return faces;
+}
+
+// The largest size, up to the picker's own, at which every title fits `width` in capitals.
+double fittingSize(const std::vector<std::string>& titles, const host::FontFace& face, double width) {
     double size = segmentTitleSize;
-    if (!segmentWidth)
-        return size;
     for (const std::string& title : titles) {
-        const host::TextAttributes attributes{host::Font::system(segmentTitleSize)};
+        const host::TextAttributes attributes{host::Font{face, segmentTitleSize}};
         const double natural =
             host::TextLayout(
                 host::AttributedText::plain(host::uppercased(title, host::Locale::current()), attributes))
                 .naturalWidth();
-        if (natural > *segmentWidth)
-            size = std::min(size, std::floor(segmentTitleSize * *segmentWidth / natural * 2) / 2);
+        if (natural > width)
+            size = std::min(size, std::floor(segmentTitleSize * width / natural * 2) / 2);
     }
     return size;
+}
+
+// The one font of every segment's title: the first face in which every title fits
+// `segmentWidth` in capitals at a size that reads, at the largest such size up to the picker's
+// own. Each shrunk to fit on its own, a long word ("SCHWER") was drawn smaller than its
+// neighbours ("LEICHT"); all shrunk together in the system font, the German titles stood 8
+// pixels tall.
+host::Font sharedTitleFont(const std::vector<std::string>& titles, std::optional<double> segmentWidth) {
+    if (!segmentWidth)
+        return host::Font::system(segmentTitleSize);
+    host::Font font = host::Font::system(segmentTitleSize);
+    for (const TitleFace& candidate : titleFaces()) {
+        font = host::Font{candidate.face, fittingSize(titles, candidate.face, *segmentWidth)};
+        if (font.size * candidate.capitalHeight >= legibleCapitalHeight)
+            break;
+    }
+    return font;
 }
 
 } // namespace
@@ -179,11 +219,9 @@ View SegmentedPicker(const std::vector<std::string>& titles, Binding<int> select
                     selection.set(i);
             }),
         indices,
-        [titles, identifier, segmentWidth, size = sharedTitleSize(titles, segmentWidth)](const int& i) {
-            View title = Text(titles[static_cast<std::size_t>(i)])
-                             .font(host::Font::system(size))
-                             .lineLimit(1)
-                             .minimumScaleFactor(0.6);
+        [titles, identifier, segmentWidth, font = sharedTitleFont(titles, segmentWidth)](const int& i) {
+            View title =
+                Text(titles[static_cast<std::size_t>(i)]).font(font).lineLimit(1).minimumScaleFactor(0.6);
             title = segmentWidth ? title.frame(*segmentWidth, std::nullopt)
                                  : title.padding(Edges(Edge::leading) | Edge::trailing, 6);
             return title.accessibilityIdentifier(identifier + "." + std::to_string(i));

@@ -2,11 +2,15 @@
 
 #include "localizations/QFStringKeys.hpp"
 #include "uicomponents/menus/MenuLook.hpp"
+#include "uicomponents/TextStyle.hpp"
+#include "uicomponents/Theme.hpp"
+#include "uicomponents/UIAssets.hpp"
 
 #include "host/graphics/ImageSurface.hpp"
 #include "host/scene/TextureResource.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace ui {
 
@@ -31,20 +35,36 @@ View body(const platform::NewsRegistry& registry, const platform::NewsArticle& a
     for (std::size_t i = 0; i < article.paragraphs.size(); ++i)
         paragraphs.push_back(ParagraphView(article.paragraphs[i]).id("paragraph." + std::to_string(i)));
     auto image = loadTitleImage(registry, article.titleImgPath);
+    // The picture fills its width by its own proportions, at most 700 wide, reaching 20 points past
+    // the body's margins; until there is one, a progress indicator holds its place.
     View picture = image ? View(Image::bitmap(std::move(*image))
                                     .resizable()
                                     .scaledToFill()
                                     .frame(maximumWidthFrame(700))
-                                    .frame(std::nullopt, 180)
-                                    .clipped()
-                                    .cornerRadius(12))
+                                    .padding(Edges::horizontal(), -20))
                          : ProgressView();
     return VStack(HorizontalAlignment::center, 15,
                   {
                       std::move(picture),
-                      VStack(HorizontalAlignment::leading, 20, std::move(paragraphs)),
+                      VStack(HorizontalAlignment::leading, 20, std::move(paragraphs)).fixedSize(false, true),
                   })
         .padding(Edges(Edge::leading) | Edge::trailing, 20);
+}
+
+// The lines behind the product's emblem, 200 by 80 and 15 points up, in a band at most 70 tall.
+View header() {
+    auto shadowed = [](View view) {
+        return view.shadow(darkBrown(), 2, 0, 4);
+    };
+    FrameBounds band;
+    band.maxWidth = std::numeric_limits<double>::infinity();
+    band.maxHeight = 70;
+    return ZStack({shadowed(UIAssets::Icons::lines.image().resizable().scaledToFill()),
+                   shadowed(UIAssets::Icons::playden.image().resizable().scaledToFit())})
+        .frame(200, 80)
+        .offset(0, -15)
+        .frame(band)
+        .accessibilityIdentifier("news.header");
 }
 
 } // namespace
@@ -52,20 +72,18 @@ View body(const platform::NewsRegistry& registry, const platform::NewsArticle& a
 View ParagraphView(const platform::Paragraph& paragraph) {
     std::vector<View> rows;
     if (!paragraph.title.empty())
-        rows.push_back(Text(paragraph.title)
-                           .font(host::Font::system(18, host::FontWeight::semibold))
-                           .foregroundColor(cream()));
+        rows.push_back(textStyle(Text(paragraph.title), TextStyle::h2));
     for (std::size_t i = 0; i < paragraph.textItems.size(); ++i) {
-        rows.push_back(HStack(VerticalAlignment::top, 8,
-                              {
-                                  Text("\u2022").foregroundColor(cream()),
-                                  Text(paragraph.textItems[i])
-                                      .font(host::Font::system(16, host::FontWeight::light))
-                                      .foregroundColor(cream())
-                                      .multilineTextAlignment(host::TextAlignment::leading),
-                              })
-                           .padding(Edges(Edge::leading), 10)
-                           .id("item." + std::to_string(i)));
+        rows.push_back(
+            textStyle(
+                HStack(VerticalAlignment::top,
+                       {
+                           Text("\u2022"),
+                           Text(paragraph.textItems[i]).multilineTextAlignment(host::TextAlignment::leading),
+                       }),
+                TextStyle::bodyLight)
+                .padding(Edges(Edge::leading), 10)
+                .id("item." + std::to_string(i)));
     }
     return VStack(HorizontalAlignment::leading, 5, std::move(rows)).maxWidth(Alignment::leading());
 }
@@ -95,7 +113,7 @@ View NewsView(std::shared_ptr<const platform::NewsRegistry> registry, std::funct
         if (!articles->empty()) {
             const auto& article = (*articles)[static_cast<std::size_t>(current)];
             column.push_back(Subtitle(article.title).accessibilityIdentifier("news.title"));
-            column.push_back((body(*registry, article)
+            column.push_back((ScrollView(body(*registry, article), Axis::vertical, true)
                                   .id("article." + std::to_string(current))
                                   .transition(Transition::asymmetric(
                                       Transition::move(Edge::trailing).combined(Transition::opacity()),
@@ -103,20 +121,12 @@ View NewsView(std::shared_ptr<const platform::NewsRegistry> registry, std::funct
         }
         column.push_back(Spacer());
         column.push_back(button.padding(Edges(Edge::leading) | Edge::trailing, 20));
-        View header =
-            ZStack({
-                       Text("PLAYDEN")
-                           .font(host::Font::named("NotoSerif-Black", 40))
-                           .foregroundStyle(LinearGradientStyle{host::evenStops({paleYellow(), darkGold()})})
-                           .shadow(darkBrown(), 2, 0, 4),
-                   })
-                .frame(std::nullopt, 70);
         return VStack(HorizontalAlignment::center, 0,
-                      {header, VStack(HorizontalAlignment::center, 15, std::move(column))})
+                      {header(), VStack(HorizontalAlignment::center, 15, std::move(column))})
+            .frame(unboundedFrame(Alignment::top()))
+            .foregroundColor(cream())
             .padding(Edges(Edge::bottom), 30)
-            .frame(maximumWidthFrame(760, Alignment::top()))
-            .background(RoundedRectangle(20, true).fill(RadialGradientStyle{
-                host::evenStops({host::Rgba::hex(0x8A6A3C), cardColor()}), UnitPoint::top(), 0, 700}))
+            .background(RoundedRectangle(20, true).fill(panelGlow()))
             .padding(Edges(Edge::top), 20);
     });
 }

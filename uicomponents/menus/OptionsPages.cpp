@@ -2,6 +2,7 @@
 
 #include "localizations/QFStringKeys.hpp"
 #include "uicomponents/Controls.hpp"
+#include "uicomponents/UIAssets.hpp"
 #include "uicomponents/menus/MenuLook.hpp"
 
 #include "platform/ingame/AppLanguage.hpp"
@@ -42,20 +43,18 @@ View AudioOptions(std::shared_ptr<platform::AudioEnginePlayer> audioEngine) {
                                      &platform::AudioEnginePlayer::setSoundEffectsVolume);
         auto music = volumeBinding(weak, &platform::AudioEnginePlayer::musicVolume,
                                    &platform::AudioEnginePlayer::setMusicVolume);
-        // The kit's slider: a press alone or a wobble under its drag threshold leaves the volume
-        // as it is; a drag moves it by how far the pointer travelled.
-        auto row = [](const std::string& label, Binding<double> volume, const std::string& identifier) {
-            return HStack(VerticalAlignment::center, 16,
-                          {BodyText(label).frame(180, std::nullopt, Alignment::leading()),
-                           EmberwickSlider(volume, 0, 1).accessibilityIdentifier(identifier)});
-        };
-        return VStack(HorizontalAlignment::center, 20,
-                      {
-                          row(tr(loc::QFString::Menu::Settings::Audio::SoundEffectVolume()), effects,
-                              "audio.effects"),
-                          row(tr(loc::QFString::Menu::Settings::Audio::MusicVolume()), music, "audio.music"),
-                      })
-            .fixedSize(false, true);
+        // A column of the two labels beside a column of the two sliders; the spacers hold each
+        // label level with its slider. The kit's slider: a press alone or a wobble under its drag
+        // threshold leaves the volume as it is; a drag moves it by how far the pointer travelled.
+        View labels = VStack(
+            HorizontalAlignment::center,
+            {Spacer(0), BodyText(tr(loc::QFString::Menu::Settings::Audio::SoundEffectVolume())), Spacer(0),
+             Spacer(0), BodyText(tr(loc::QFString::Menu::Settings::Audio::MusicVolume())), Spacer(0)});
+        View sliders =
+            VStack(HorizontalAlignment::center,
+                   {EmberwickSlider(effects, 0, 1).maxWidth().accessibilityIdentifier("audio.effects"),
+                    EmberwickSlider(music, 0, 1).maxWidth().accessibilityIdentifier("audio.music")});
+        return HStack(VerticalAlignment::center, {labels, sliders}).fixedSize(false, true);
     });
 }
 
@@ -105,18 +104,14 @@ View LanguageOptions(std::shared_ptr<platform::AppSettings> settings) {
 
 AnalyticsChoice analyticsChoice(const platform::AppSettings& settings, const host::GameService* gameService) {
     AnalyticsChoice choice;
-    bool underage = false;
     if (gameService) {
         const auto player = gameService->localPlayer();
         choice.canChoose = player.isAuthenticated && !player.isUnderage;
-        underage = player.isUnderage;
     }
+    // Consent starts as stored, no answer counting as none; a player who may not choose sees it
+    // off and locked, whatever is stored.
     const auto stored = settings.value(platform::AppSettings::hasConsentedToAnalytics());
-    // What is in effect: an underage player is never tracked; otherwise the stored answer.
-    if (underage)
-        choice.selection = 0;
-    else if (stored)
-        choice.selection = *stored ? 1 : 0;
+    choice.consented = choice.canChoose && stored.value_or(false);
     return choice;
 }
 
@@ -125,36 +120,42 @@ View AnalyticsOptions(std::shared_ptr<platform::AppSettings> settings,
     return Component("AnalyticsOptions", [settings, gameService](Context& ctx) {
         auto revision = ctx.state(0); // rebuilds after a choice
         const auto choice = analyticsChoice(*settings, gameService.get());
+        // Options false, then true; a change of the choice is stored at once, the choice already
+        // made stores nothing.
         auto selection = Binding<int>::custom(
-            [choice] { return choice.selection; },
-            [settings, revision](const int& i) {
+            [choice] { return choice.consented ? 1 : 0; },
+            [settings, revision, choice](const int& i) {
+                if (!choice.canChoose || (i == 1) == choice.consented)
+                    return;
                 settings->set(std::optional<bool>(i == 1), platform::AppSettings::hasConsentedToAnalytics());
                 revision.set(*revision + 1);
             });
-        return VStack(HorizontalAlignment::center, 16,
-                      {
-                          BodyText(tr(loc::QFString::Menu::Settings::Analytics::Text())),
-                          HStack(VerticalAlignment::center, 12,
-                                 {
-                                     BodyText(tr(loc::QFString::Menu::Settings::ShareData())),
-                                     Spacer(0),
-                                     // Until the player answers nothing is shared, so "off" shows; tapping it
-                                     // still stores the answer.
-                                     SegmentedPicker({tr(loc::QFString::Menu::Settings::Off()),
-                                                      tr(loc::QFString::Menu::Settings::On())},
-                                                     selection, !choice.canChoose, "analytics.picker", 0),
-                                 }),
-                      });
+        return VStack(
+            HorizontalAlignment::center,
+            {
+                HStack(VerticalAlignment::center,
+                       {BodyText(tr(loc::QFString::Menu::Settings::Analytics::Text()))}),
+                HStack(VerticalAlignment::center,
+                       {
+                           Text(tr(loc::QFString::Menu::Settings::ShareData())),
+                           Spacer(0),
+                           SegmentedPicker({tr(loc::QFString::Menu::Settings::Off()),
+                                            tr(loc::QFString::Menu::Settings::On())},
+                                           selection, !choice.canChoose, "analytics.picker", -1, 50),
+                       }),
+            });
     });
 }
 
+// The maker's logo, at most 120 points wide, over the two credit lines.
 View CreditsView() {
     return VStack(HorizontalAlignment::center, 20,
                   {
-                      Text("Quillfen")
-                          .font(host::Font::named("NotoSerif-Bold", 34))
-                          .foregroundColor(paleYellow())
-                          .frame(FrameBounds{}),
+                      UIAssets::Logos::quillfen.image()
+                          .resizable()
+                          .scaledToFit()
+                          .frame(maximumWidthFrame(120))
+                          .accessibilityIdentifier("credits.logo"),
                       BodyText(tr(loc::QFString::Menu::Settings::Credits::MadeByQuillfenGames())),
                       BodyText(tr(loc::QFString::Menu::Settings::Credits::ProducedByOstrel())),
                   });

@@ -12,17 +12,16 @@ host::ui::View EnvironmentOptions();
 host::ui::View NotificationsOptions();
 // English or German, switched at once and remembered.
 host::ui::View LanguageOptions(std::shared_ptr<platform::AppSettings> settings);
-// Consent to usage analytics. Only a signed-in adult may choose; the page always shows what is
-// in effect (with nothing chosen yet nothing is shared: "off") and stores the first explicit
-// choice, "off" included.
+// Consent to usage analytics. Only a signed-in adult may choose: off until answered, and a change
+// stored at once; everybody else sees it off and locked, whatever is stored.
 host::ui::View AnalyticsOptions(std::shared_ptr<platform::AppSettings> settings,
                                 std::shared_ptr<host::GameService> gameService);
 host::ui::View CreditsView();
 
-// What the analytics page shows: -1 nothing chosen, 0 off, 1 on; and whether it may be changed.
+// What the analytics page shows, and whether it may be changed.
 struct AnalyticsChoice {
-    int selection = -1;
-    bool canChoose = false;
+    bool consented = false; // what the picker shows
+    bool canChoose = false; // signed in to the game service and not underage
 };
 AnalyticsChoice analyticsChoice(const platform::AppSettings& settings, const host::GameService* gameService);
 

@@ -130,15 +130,17 @@ View OptionsListView(OptionsServices services, std::function<void(OptionsPath)> 
     auto open = services.openURL;
     // A round picture button with its title under it; an address that does not parse leaves its
     // link out, and without links the heading goes too.
-    auto link = [&](const std::string& url, const char* title, RoundButtonIcon icon, const char* identifier) {
+    auto link = [&](const std::string& url, const platform::QFString& title, RoundButtonIcon icon,
+                    const char* identifier) {
         if (!isWebAddress(url))
             return;
         links.push_back(buttonStyle(Button(Text(tr(title)), [open, url] { open(url); }),
                                     EmberwickRoundButtonStyle{icon, true})
                             .accessibilityIdentifier(identifier));
     };
-    link(*services.communityURL, "Menu.Groups", RoundButtonIcon::facebook, "options.community");
-    link(*services.surveyURL, "Menu.WriteUs", RoundButtonIcon::mail, "options.survey");
+    link(*services.communityURL, loc::QFString::Menu::Groups(), RoundButtonIcon::facebook,
+         "options.community");
+    link(*services.surveyURL, loc::QFString::Menu::WriteUs(), RoundButtonIcon::mail, "options.survey");
     if (!links.empty()) {
         rows.push_back(Subtitle(tr(loc::QFString::Menu::ConnectWithUs()))
                            .padding(Edges(Edge::top), 20)
@@ -146,7 +148,7 @@ View OptionsListView(OptionsServices services, std::function<void(OptionsPath)> 
                            .accessibilityIdentifier("options.connect"));
         rows.push_back(HStack(VerticalAlignment::center, 50, std::move(links)));
     }
-    return scrollIfNecessary(VStack(HorizontalAlignment::center, 12, std::move(rows))
+    return scrollIfNecessary(VStack(HorizontalAlignment::center, std::move(rows))
                                  .padding(Edges(Edge::leading) | Edge::trailing, 25));
 }
 

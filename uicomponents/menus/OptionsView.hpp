@@ -2,6 +2,7 @@
 
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
 #include "platform/foundation/AppSettings.hpp"
+#include "platform/ingame/GameServiceViewManager.hpp"
 
 #include "host/gameservice/GameService.hpp"
 #include "host/ui/UI.hpp"
@@ -20,6 +21,8 @@ struct OptionsServices {
     std::shared_ptr<platform::AudioEnginePlayer> audioEngine;
     std::shared_ptr<platform::AppSettings> settings = platform::AppSettings::shared();
     std::shared_ptr<host::GameService> gameService;
+    // The game service's screens; a match's options menu asks for their access point.
+    std::shared_ptr<platform::GameServiceViewManager> gameServiceViews;
     // Opens a web address outside the application (default: the desktop's opener).
     std::function<void(const std::string&)> openURL;
     // Addresses of the community page and the feedback survey; absent: PLAYDEN_COMMUNITY_URL and

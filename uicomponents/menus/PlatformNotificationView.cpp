@@ -51,7 +51,10 @@ View playersBanner(const platform::PlatformNotification& notification, State<dou
     const auto swatch = notification.color();
     const host::Rgba color{static_cast<float>(swatch.red()), static_cast<float>(swatch.green()),
                            static_cast<float>(swatch.blue()), 1.0f};
-    const auto photo = playerPhoto(notification.players().front().playerData.gameCenterIcon);
+    // Nobody in the list: a white badge with the default person image.
+    const auto& players = notification.players();
+    const auto photo =
+        players.empty() ? std::nullopt : playerPhoto(players.front().playerData.gameCenterIcon);
     Image picture = photo ? *photo : Image::symbol("person.fill").renderingTemplate();
     const View badge =
         PlayerBadge(notification.text(), color, picture).accessibilityIdentifier("notification.banner");
@@ -95,7 +98,9 @@ View PlatformNotificationView(std::shared_ptr<platform::PlatformNotificationCont
             return EmptyView();
         WeakController weak = controller;
         // Inset by the default amount on every edge, as the overlay of the in-game layer.
-        if (!showing->players().empty())
+        using Notification = platform::PlatformNotification;
+        if (std::holds_alternative<Notification::playersJoined>(showing->value) ||
+            std::holds_alternative<Notification::playersLeft>(showing->value))
             return playersBanner(*showing, dismissOffset, weak).padding();
         return noticeBanner(*showing, dismissOffset, weak).padding();
     });

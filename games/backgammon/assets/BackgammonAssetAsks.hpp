@@ -17,6 +17,8 @@ template <typename Request> void askForAssets(BackgammonAssetManifest& manifest,
     namespace Catalogue = Backgammon3DAssetsSmall;
     request.modelWithHierarchy(manifest.board,
                                Catalogue::backgammonThemeClassicBoardBoardBackgammonBoardClassicModel());
+    request.modelFlattened(manifest.flattenedBoard,
+                           Catalogue::backgammonThemeClassicBoardBoardBackgammonBoardClassicModel());
     request.modelFlattened(manifest.boardShadow, assets3d::AO3DAssetsSmall::aoaoaoBackgammonBoardModel());
     request.modelFlattened(manifest.boardTurnIndicatorLight,
                            Catalogue::backgammonThemeClassicURingURingLightURingLightModel());
@@ -124,7 +126,8 @@ template <typename Request> void askForAssets(BackgammonAssetManifest& manifest,
     request.audioGroup(manifest.diceThrowSound, Groups::twoDiceThrow());
     request.audioGroup(manifest.diceSpawnSound, Groups::respawnDie());
     request.audioGroup(manifest.dicePlaceSound, Groups::placeDiskPiece());
-    request.audioGroup(manifest.buttonPressedSound, Groups::uiClick());
+    request.audioGroup(manifest.doneButtonPressedSound, Groups::uiClick());
+    request.audioGroup(manifest.backToDoublingPanelButtonPressedSound, Groups::uiClick());
 }
 
 } // namespace backgammon

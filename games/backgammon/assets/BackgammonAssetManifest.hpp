@@ -113,9 +113,13 @@ struct BackgammonAssetManifest {
     std::shared_ptr<platform::QFAudioGroup> diceThrowSound;
     std::shared_ptr<platform::QFAudioGroup> diceSpawnSound;
     std::shared_ptr<platform::QFAudioGroup> dicePlaceSound;
-    // The done button and the check mark beside a double, pressed.
-    std::shared_ptr<platform::QFAudioGroup> buttonPressedSound;
+    // The done button pressed; the check mark beside a double pressed (the same click).
+    std::shared_ptr<platform::QFAudioGroup> doneButtonPressedSound;
+    std::shared_ptr<platform::QFAudioGroup> backToDoublingPanelButtonPressedSound;
     BackgammonGameConfiguration configuration;
+    // The klump loads the board flattened too, beside its hierarchy in `board`; the table reads
+    // only the hierarchy.
+    platform::QFModel flattenedBoard;
 };
 
 } // namespace backgammon

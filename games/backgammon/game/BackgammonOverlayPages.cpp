@@ -42,14 +42,13 @@ void BackgammonOverlayPages::showDoubleOffer(BackgammonColor, std::function<void
         {BackgammonDoublingPanelPath::respondToDoublingRequest{std::move(accept), std::move(forfeit)}}}});
 }
 
-bool BackgammonOverlayPages::confirmDouble(std::function<void()> confirm) {
+void BackgammonOverlayPages::confirmDouble(std::function<void()> confirm) {
     closeDoublingPanels();
     // Not now: the overlay goes once the page has left.
     auto cancel = [] {
     };
     push({BackgammonInGamePath::doublingPanel{
         {BackgammonDoublingPanelPath::confirmDoublingRequest{std::move(confirm), std::move(cancel)}}}});
-    return true;
 }
 
 void BackgammonOverlayPages::showWaitingForDoubleAnswer() {

@@ -27,7 +27,7 @@ public:
     void showWin(const BackgammonGameState& finalState) override;
     void showDoubleOffer(BackgammonColor requester, std::function<void()> accept,
                          std::function<void()> forfeit) override;
-    bool confirmDouble(std::function<void()> confirm) override;
+    void confirmDouble(std::function<void()> confirm) override;
     void showWaitingForDoubleAnswer() override;
     void closeWaitingForDoubleAnswer() override;
     void showStatistics() override;

@@ -304,27 +304,47 @@ BackgammonBoardState BackgammonBoardState::refreshed() const {
     return result;
 }
 
-std::size_t BackgammonBoardState::hashValue() const {
+namespace {
+
+// FNV-1a over the board's stacks: each stack as its size, then each piece's identity and colour.
+struct BoardHasher {
     std::uint64_t h = 1469598103934665603ull;
-    const auto feed = [&h](std::uint64_t v) {
+
+    void feed(std::uint64_t v) {
         h ^= v;
         h *= 1099511628211ull;
-    };
-    const auto feedStack = [&](const BackgammonStack& stack) {
+    }
+    void feedStack(const BackgammonStack& stack) {
         feed(static_cast<std::uint64_t>(stack.size()));
         for (const auto& piece : stack) {
             feed((static_cast<std::uint64_t>(piece.id) << 1) | static_cast<std::uint64_t>(piece.color));
         }
-    };
-    feed(24);
-    for (const auto& stack : board_.points) {
-        feedStack(stack);
     }
-    feedStack(lightBar_);
-    feedStack(darkBar_);
-    feedStack(lightNest_);
-    feedStack(darkNest_);
-    return static_cast<std::size_t>(h ^ (h >> 29));
+    void feedPoints(const BackgammonBoardGrid& grid) {
+        feed(grid.points.size());
+        for (const auto& stack : grid.points) {
+            feedStack(stack);
+        }
+    }
+    std::size_t value() const { return static_cast<std::size_t>(h ^ (h >> 29)); }
+};
+
+} // namespace
+
+std::size_t BackgammonBoardGrid::hashValue() const {
+    BoardHasher hasher;
+    hasher.feedPoints(*this);
+    return hasher.value();
+}
+
+std::size_t BackgammonBoardState::hashValue() const {
+    BoardHasher hasher;
+    hasher.feedPoints(board_);
+    hasher.feedStack(lightBar_);
+    hasher.feedStack(darkBar_);
+    hasher.feedStack(lightNest_);
+    hasher.feedStack(darkNest_);
+    return hasher.value();
 }
 
 } // namespace backgammon

@@ -20,6 +20,8 @@ namespace backgammon {
 struct BackgammonBoardGrid {
     std::array<BackgammonStack, 24> points{};
     friend bool operator==(const BackgammonBoardGrid&, const BackgammonBoardGrid&) = default;
+    // The number of points, then each point's size and pieces, as the board state hashes them.
+    std::size_t hashValue() const;
 };
 
 // The pieces on the points, bars and nests at one moment. A value: every edit makes a new board.
@@ -120,6 +122,12 @@ private:
 };
 
 } // namespace backgammon
+
+template <> struct std::hash<backgammon::BackgammonBoardGrid> {
+    std::size_t operator()(const backgammon::BackgammonBoardGrid& grid) const noexcept {
+        return grid.hashValue();
+    }
+};
 
 template <> struct std::hash<backgammon::BackgammonBoardState> {
     std::size_t operator()(const backgammon::BackgammonBoardState& board) const noexcept {

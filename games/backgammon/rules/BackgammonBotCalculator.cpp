@@ -200,7 +200,9 @@ BackgammonBotDecision BackgammonBotCalculator::computeMove(int seat, const Backg
         return {Kind::move, std::move(sequence), color};
     }
     if (!last) {
-        // A match before its first round: the controller starts the round, not a seat.
+        // A replayed match always opens with a roll; a log without one was not written by the
+        // rules. The seat waits instead of stopping the player's match.
+        logGameError("This should never happen");
         return {};
     }
     switch (last->kind) {

@@ -268,8 +268,9 @@ bool BackgammonGameState::canRequestDouble(BackgammonColor color) const {
     if (doublingCube.owner == ownerFor(opponent(color))) {
         return false;
     }
-    // Only the colour about to roll may offer, and never once the round is decided.
-    if (color != currentTurn || endingReason != BackgammonEndingReason::none) {
+    // Whose turn it is does not matter: after a pass either side on a centred cube may offer.
+    // Once the round is decided no offer is taken, or the round would be scored twice.
+    if (endingReason != BackgammonEndingReason::none) {
         return false;
     }
     return lastIs(moves, BackgammonAction::Kind::pass);

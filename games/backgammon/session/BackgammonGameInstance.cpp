@@ -194,9 +194,18 @@ BackgammonGameInstance::requestingSeat(const BackgammonStateUpdateMessageData& u
     return color ? std::optional<std::int64_t>(seatIndex(*color)) : std::nullopt;
 }
 
+// A refused double is told as pressed first.
+void BackgammonGameInstance::logRefusal(const BackgammonStateUpdateMessageData& update,
+                                        const std::string& refusal) {
+    if (std::holds_alternative<Update::requestDouble>(update.value) && refusal == "not allowed to double") {
+        log("doublingCubePressed");
+    }
+    log(refusal);
+}
+
 void BackgammonGameInstance::perform(const BackgammonStateUpdateMessageData& update) {
     if (auto refusal = refusalOf(update)) {
-        log(*refusal);
+        logRefusal(update, *refusal);
         // A refused answer of a bot must not leave the match waiting for it.
         restartBotTurns();
         return;

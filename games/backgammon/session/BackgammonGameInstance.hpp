@@ -111,6 +111,7 @@ public:
     void dicePressed() override;
     bool acceptsCube() const override;
     void cubePressed() override;
+    bool isLocalSeat(BackgammonColor color) const override { return isLocal(color); }
     void donePressed(BackgammonColor color) override;
     void backToDoublingPressed() override;
     std::vector<BackgammonDiceId> diceForDrop(BackgammonPieceId piece,
@@ -128,6 +129,7 @@ private:
     void presentAtRest();
     // The pieces laid out and the opening roll shown, as a new match starts.
     void presentOpening();
+    void logRefusal(const BackgammonStateUpdateMessageData& update, const std::string& refusal);
     void performMoves(const std::vector<BackgammonMoveAction>& moves, bool isDrag);
     void performUndo();
     void endTurn(bool isPass);

@@ -215,11 +215,6 @@ bool BackgammonGameInstance::acceptsDice() const {
 }
 
 void BackgammonGameInstance::dicePressed() {
-    if (!acceptsDice()) {
-        logGameMessage("Failed Can Press Dice");
-        return;
-    }
-    logGameMessage("Success Can Press Dice");
     sendRequest({Update::rollDice{}});
 }
 
@@ -271,26 +266,20 @@ std::vector<BackgammonDiceId> BackgammonGameInstance::diceForDrop(BackgammonPiec
 }
 
 bool BackgammonGameInstance::acceptsCube() const {
-    return answersDouble() || (localTakesInput() && state_.canRequestDouble(state_.currentTurn));
+    return localTakesInput() && state_.canRequestDouble(state_.currentTurn);
 }
 
+// The confirm page's answer holds the instance weakly: a page left open outlives no match.
 void BackgammonGameInstance::cubePressed() {
-    if (answersDouble()) {
-        sendRequest({Update::doubleAccept{state_.moves.back().requester}});
-    } else if (acceptsCube()) {
-        std::weak_ptr<BackgammonGameInstance> weak = weak_from_this();
-        const BackgammonColor requester = state_.currentTurn;
-        auto offer = [weak, requester] {
-            auto self = weak.lock();
-            if (self && self->acceptsCube() && self->state_.currentTurn == requester) {
-                self->sendRequest({Update::requestDouble{requester}});
-            }
-        };
-        if (!deps_.pages || !deps_.pages->confirmDouble(offer)) {
-            offer();
+    std::weak_ptr<BackgammonGameInstance> weak = weak_from_this();
+    const BackgammonColor requester = state_.currentTurn;
+    auto offer = [weak, requester] {
+        if (auto self = weak.lock()) {
+            self->sendRequest({Update::requestDouble{requester}});
         }
-    } else {
-        logGameMessage("Cant press on cube as it is not my turn yet");
+    };
+    if (deps_.pages) {
+        deps_.pages->confirmDouble(offer);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/backgammon/rules/BackgammonLog.hpp"
 #include "games/backgammon/session/BackgammonGameInstance.hpp"
 
 #include "platform/contract/ForwardingReceiver.hpp"
@@ -21,6 +22,10 @@ public:
     void receiveStateUpdate(const BackgammonStateUpdateMessageData& update) { game->perform(update); }
     void restart(const BackgammonCreateSessionMessageData& data,
                  const platform::GamePlayerSlots<Backgammon>&) {
+        // A restart is a new match under the given identity and seed, told as such first.
+        if (std::holds_alternative<BackgammonCreateSessionMessageData::restart>(data.value)) {
+            logGameMessage("restart");
+        }
         game->start(data);
     }
 

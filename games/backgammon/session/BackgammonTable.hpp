@@ -28,12 +28,17 @@ public:
     virtual bool pieceDropped(BackgammonPieceId piece, const std::optional<BackgammonPosition>& place) = 0;
     // The chosen piece was let go (a tap elsewhere, a drag, a tap on it again).
     virtual void selectionCleared() {}
-    // The dice roll, or end the turn once every move is played.
+    // Whether this device's player rolls now (what the dice listener of the roll phase stands
+    // for); `dicePressed` sends the roll request at once, without a check of its own: only the
+    // dice of the colour on turn are registered while a roll is awaited.
     virtual bool acceptsDice() const = 0;
     virtual void dicePressed() = 0;
-    // The doubling cube offers a double.
+    // Whether this device's player may offer a double now; `cubePressed` asks on the doubling
+    // panel's confirm page, whose confirm requests the double for the colour on turn.
     virtual bool acceptsCube() const = 0;
     virtual void cubePressed() = 0;
+    // Whether the colour's seat holds this device's player.
+    virtual bool isLocalSeat(BackgammonColor) const { return false; }
     // The done button of the colour ends its turn once every move is played.
     virtual void donePressed(BackgammonColor) {}
     // The check mark beside a double offered to this device brings its answer back.
@@ -42,6 +47,16 @@ public:
     virtual std::vector<BackgammonDiceId> diceForDrop(BackgammonPieceId, const BackgammonPosition&) const {
         return {};
     }
+};
+
+// An input listener that a waiting phase makes for one turn with a copy of its state, starts
+// (it registers its entities at the input coordinator) and stops again.
+class BackgammonPhaseInputListener {
+public:
+    virtual ~BackgammonPhaseInputListener() = default;
+    virtual bool isStarted() const = 0;
+    virtual void start() = 0;
+    virtual void stop() = 0;
 };
 
 // What the table lights for the local player. Empty lists light nothing.
@@ -126,6 +141,16 @@ public:
     // (over a place it may go, its move is sent).
     virtual void cancelHeldPiece() {}
 
+    // The listeners of a turn waiting for its roll: the dice of the colour on turn roll, the cube
+    // offers a double. None on a table that takes no input.
+    virtual std::shared_ptr<BackgammonPhaseInputListener> makeDiceInputListener(const BackgammonGameState&) {
+        return nullptr;
+    }
+    virtual std::shared_ptr<BackgammonPhaseInputListener>
+    makeDoublingCubeInputListener(const BackgammonGameState&) {
+        return nullptr;
+    }
+
     // Removes the camera framing, the input registrations and the shadows.
     void tearDown() override = 0;
 };
@@ -159,9 +184,9 @@ public:
     // `forfeit` gives the round up.
     virtual void showDoubleOffer(BackgammonColor requester, std::function<void()> accept,
                                  std::function<void()> forfeit) = 0;
-    // The player of this device pressed the cube: a page asks before `confirm` offers the
-    // double. Answers false when it shows no such page (the caller then offers at once).
-    virtual bool confirmDouble(std::function<void()>) { return false; }
+    // The player of this device pressed the cube: the confirm page asks before `confirm` offers
+    // the double. Pages that show nothing confirm at once.
+    virtual void confirmDouble(std::function<void()> confirm) { confirm(); }
     // A double of this device waits for the other side's answer.
     virtual void showWaitingForDoubleAnswer() {}
     // The answer came: the overlay goes and the top page (the waiting page) leaves the stack.

@@ -432,7 +432,10 @@ void BackgammonBoardPresentation::playReset(const BackgammonGameState& state,
         }
         return group;
     })});
-    animator.enqueue(platform::MetaRigList{platform::metaCall([this, state] { showState(state); })});
+    animator.enqueue(platform::MetaRigList{platform::metaCall([this, state] {
+        showState(state);
+        showScores(state);
+    })});
 }
 
 // The winner's borne-off pieces hop one after another, 0.05 s apart (3 cm up in 0.1 s, a pause
@@ -474,13 +477,22 @@ void BackgammonBoardPresentation::playRoundEnd(const BackgammonGameState& finish
 // Pieces let go without a move glide back one after another, 0.1 s each, built when their turn
 // in the queue comes (the places are those of the state shown by then): each flies to 2.5 cm over
 // its place while it turns to how it lies there and grows back to its size, and drops onto it
-// in the glide's last 0.02 s. A piece this device's player holds stays in hand.
-void BackgammonBoardPresentation::returnPieces(const std::vector<BackgammonPieceId>& pieces,
+// in the glide's last 0.02 s. The pieces go in the table's order (by identity), each once
+// however often it is named; a name of no piece is ignored. A piece this device's player holds
+// stays in hand.
+void BackgammonBoardPresentation::returnPieces(const std::vector<BackgammonPieceId>& named,
                                                platform::MetaAnimator& animator) {
+    std::vector<BackgammonPieceId> pieces;
+    for (int i = 0; i < pieceIdCount; ++i) {
+        const auto id = static_cast<BackgammonPieceId>(i);
+        if (std::find(named.begin(), named.end(), id) != named.end()) {
+            pieces.push_back(id);
+        }
+    }
     animator.enqueue(platform::MetaRigList{std::make_shared<platform::MetaInSequence>([this, pieces] {
         platform::MetaRigList steps;
         for (const BackgammonPieceId id : pieces) {
-            if (static_cast<int>(id) >= pieceIdCount || heldPiece_ == id) {
+            if (heldPiece_ == id) {
                 continue;
             }
             const auto& entity = piece(id);

@@ -29,30 +29,6 @@ const BackgammonPlaceGlow* BackgammonBoardPresentation::targetOf(const host::Ent
     return nullptr;
 }
 
-std::optional<int> BackgammonBoardPresentation::dieOf(const host::Entity& entity) const {
-    for (std::size_t i = 0; i < dice_.size(); ++i) {
-        if (dice_[i]->root().get() == &entity) {
-            return static_cast<int>(i);
-        }
-    }
-    return std::nullopt;
-}
-
-bool BackgammonBoardPresentation::isDiceTarget(const host::Entity& entity) const {
-    if (dieOf(entity)) {
-        return true;
-    }
-    // A colour's dice area answers while that colour's dice are out.
-    for (BackgammonColor color : allColors) {
-        if (diceAreas_[static_cast<std::size_t>(seatIndex(color))].get() == &entity) {
-            return std::any_of(dice_.begin(), dice_.end(), [&](const auto& die) {
-                return die->color() == color && die->root()->isEnabled();
-            });
-        }
-    }
-    return false;
-}
-
 std::optional<BackgammonPosition> BackgammonBoardPresentation::placeOf(const host::Entity& entity) const {
     if (const auto* target = targetOf(entity)) {
         return target->place();
@@ -152,22 +128,11 @@ bool BackgammonBoardPresentation::hovers(const host::Entity& entity) const {
     if (const auto place = placeOf(entity); place && listener->acceptsPlace(*place)) {
         return true;
     }
-    if (isDiceTarget(entity)) {
-        return listener->acceptsDice();
-    }
-    return &entity == cube_.get() && listener->acceptsCube();
+    return false;
 }
 
 void BackgammonBoardPresentation::setHovered(const host::Entity& entity, bool hovered) {
     const auto listener = listener_.lock();
-    if (isDiceTarget(entity)) {
-        diceHovered_ = hovered;
-        return;
-    }
-    if (&entity == cube_.get()) {
-        cubeHovered_ = hovered;
-        return;
-    }
     // Anywhere on a stack stands for its top checker; a place a held or chosen piece may reach
     // stands for that place.
     const auto place = placeOf(entity);
@@ -185,14 +150,49 @@ void BackgammonBoardPresentation::pressed(const host::Entity& entity) {
         return;
     }
     // A piece is chosen, and a piece or a place pressed with one chosen, through the input's
-    // sessions (choose, pressedWhileChoosing); a press here is on the dice, the cube or a place.
+    // sessions (choose, pressedWhileChoosing); a press here is on a place. The dice and the cube
+    // have listeners of their own while a roll is awaited (BackgammonRollInputListeners).
     if (const auto* target = targetOf(entity); target && listener->acceptsPlace(target->place())) {
         listener->placePressed(target->place());
-    } else if (isDiceTarget(entity)) {
-        listener->dicePressed();
-    } else if (&entity == cube_.get()) {
-        listener->cubePressed();
     }
+}
+
+std::shared_ptr<BackgammonPhaseInputListener>
+BackgammonBoardPresentation::makeDiceInputListener(const BackgammonGameState& state) {
+    std::vector<BackgammonListenedDie> dice;
+    for (const auto& die : dice_) {
+        dice.push_back({die->id(), die->root()});
+    }
+    std::vector<std::shared_ptr<host::Entity>> points;
+    for (const auto& target : targets_) {
+        if (target.place().kind() == BackgammonPosition::Kind::board) {
+            points.push_back(target.root());
+        }
+    }
+    return std::make_shared<BackgammonDiceInputListener>(
+        services_.inputCoordinator, assets_.layout, listener_, services_.pickupSynchronizer,
+        std::move(points), seatIsLocal(), state, std::move(dice),
+        [this](std::optional<BackgammonColor> roller) {
+            rollerDice_ = roller;
+            refreshTints();
+        });
+}
+
+std::shared_ptr<BackgammonPhaseInputListener>
+BackgammonBoardPresentation::makeDoublingCubeInputListener(const BackgammonGameState& state) {
+    BackgammonListenedCube cube{cube_, [this](BackgammonCubeHighlightState next) {
+                                    cubeHighlight_.next = next;
+                                    updateHighlight(cubeHighlight_, *cubeTint_, *cube_);
+                                }};
+    return std::make_shared<BackgammonDoublingCubeInputListener>(services_.inputCoordinator, listener_,
+                                                                 seatIsLocal(), state, std::move(cube));
+}
+
+BackgammonSeatIsLocal BackgammonBoardPresentation::seatIsLocal() const {
+    return [weak = listener_](BackgammonColor color) {
+        const auto listener = weak.lock();
+        return listener && listener->isLocalSeat(color);
+    };
 }
 
 bool BackgammonBoardPresentation::isOnSelectedPoint(BackgammonPieceId id) const {

@@ -39,7 +39,6 @@ constexpr float dieShadowCorner = 0.002f;
 constexpr double dieShadowSpan = 1.0;
 constexpr glm::vec3 cubeBuildPlace{0.0f, 0.05f, 0.0f};
 // How far round the dice their touch target reaches.
-constexpr float diceAreaMargin = 0.012f;
 
 std::shared_ptr<host::Entity> cloneNamed(const host::Entity& model, const std::string& name) {
     auto entity = model.clone(true);
@@ -230,9 +229,7 @@ void BackgammonBoardPresentation::buildDice() {
         root->set(host::CollisionComponent{{dieShape}, {}, false});
         root->setEnabled(false);
         gameRoot_->addChild(root);
-        if (services_.listen) {
-            services_.listen(root);
-        }
+        // Registered only while a roll is awaited, by the roll phase's dice listener.
         // Thrown, never dragged: no other device's drag moves them.
         if (services_.pickupSynchronizer) {
             services_.pickupSynchronizer->enableSynchronization(
@@ -248,29 +245,6 @@ void BackgammonBoardPresentation::buildDice() {
         }
         dice_[index] = std::move(die);
     }
-    // Round each colour's dice one target, a little wider than their places: a press between
-    // two dice rolls as well as one on a die.
-    for (BackgammonColor color : allColors) {
-        const auto& places = color == BackgammonColor::light ? assets_.layout.lightDicePositions
-                                                             : assets_.layout.darkDicePositions;
-        glm::vec3 low = places.front(), high = places.front();
-        for (const auto& place : places) {
-            low = glm::min(low, place);
-            high = glm::max(high, place);
-        }
-        auto area = host::Entity::make("Backgammon Dice Area " + std::string(caseName(color)));
-        area->setPosition((low + high) * 0.5f);
-        area->set(host::CollisionComponent{
-            {host::ShapeResource::generateBox(
-                high - low + glm::vec3(dieEdge + 2 * diceAreaMargin, dieEdge, dieEdge + 2 * diceAreaMargin))},
-            {},
-            false});
-        gameRoot_->addChild(area);
-        if (services_.listen) {
-            services_.listen(area);
-        }
-        diceAreas_[static_cast<std::size_t>(seatIndex(color))] = std::move(area);
-    }
 }
 
 void BackgammonBoardPresentation::buildCube() {
@@ -282,9 +256,7 @@ void BackgammonBoardPresentation::buildCube() {
     cube_->setEnabled(false);
     cubeTint_.emplace(cube_);
     gameRoot_->addChild(cube_);
-    if (services_.listen) {
-        services_.listen(cube_);
-    }
+    // Registered only while a roll is awaited, by the roll phase's doubling-cube listener.
 }
 
 void BackgammonBoardPresentation::buildButtons() {
@@ -298,7 +270,7 @@ void BackgammonBoardPresentation::buildButtons() {
             color, light ? *assets_.diceLight.entity : *assets_.diceDark.entity,
             BackgammonButtonModels{assets_.doneButton.entity, assets_.doneButtonPressed.entity,
                                    assets_.doneButtonCheck.entity, assets_.doneButtonCross.entity},
-            assets_.buttonPressedSound, services_.inputCoordinator, [this, color] {
+            assets_.doneButtonPressedSound, services_.inputCoordinator, [this, color] {
                 if (auto listener = listener_.lock()) {
                     listener->donePressed(color);
                 }
@@ -307,7 +279,7 @@ void BackgammonBoardPresentation::buildButtons() {
             BackgammonButtonModels{
                 assets_.backToDoublingPanelButton.entity, assets_.backToDoublingPanelButtonPressed.entity,
                 assets_.backToDoublingPanelButtonCheck.entity, assets_.backToDoublingPanelButtonCross.entity},
-            assets_.buttonPressedSound, services_.inputCoordinator);
+            assets_.backToDoublingPanelButtonPressedSound, services_.inputCoordinator);
         backButtons_[i]->onClick = [this] {
             if (auto listener = listener_.lock()) {
                 listener->backToDoublingPressed();
@@ -655,17 +627,22 @@ bool BackgammonBoardPresentation::isMovable(std::size_t index) const {
     });
 }
 
+bool BackgammonBoardPresentation::isDieLitNow(std::size_t index) const {
+    return litDice_[index] || (rollerDice_ && dice_[index]->color() == *rollerDice_);
+}
+
 BackgammonTint BackgammonBoardPresentation::wantedDieTint(std::size_t index) const {
-    return litDice_[index] ? BackgammonTint::yellow : BackgammonTint::none;
+    return isDieLitNow(index) ? BackgammonTint::yellow : BackgammonTint::none;
 }
 
 BackgammonTint BackgammonBoardPresentation::wantedCubeTint() const {
-    return highlights_.cubeActive ? BackgammonTint::yellow : BackgammonTint::none;
+    return cubeHighlight_.next == BackgammonCubeHighlightState::selectable ? BackgammonTint::yellow
+                                                                           : BackgammonTint::none;
 }
 
 // While nothing is held or chosen every piece of a stack that may move is grabbed (yellow and
-// big); a die the held piece's move would use hovers over its point; a cube that may be offered
-// is selectable.
+// big); a die the held piece's move would use, and the roller's dice while a roll is awaited,
+// hover over their point; a cube that may be offered is selectable.
 void BackgammonBoardPresentation::refreshTints() {
     for (std::size_t i = 0; i < pieceTints_.size(); ++i) {
         pieceHighlights_[i].next = nextPieceState(i);
@@ -673,12 +650,10 @@ void BackgammonBoardPresentation::refreshTints() {
         updateHighlight(pieceHighlights_[i], pieceTints_[i], *pieces_[i]);
     }
     for (std::size_t i = 0; i < dieTints_.size(); ++i) {
-        dieHighlights_[i].next = litDice_[i] ? BackgammonDiceHighlightState::hoveringOverPoint
-                                             : BackgammonDiceHighlightState::none;
+        dieHighlights_[i].next = isDieLitNow(i) ? BackgammonDiceHighlightState::hoveringOverPoint
+                                                : BackgammonDiceHighlightState::none;
         updateHighlight(dieHighlights_[i], dieTints_[i], *dice_[i]->root());
     }
-    cubeHighlight_.next = highlights_.cubeActive ? BackgammonCubeHighlightState::selectable
-                                                 : BackgammonCubeHighlightState::none;
     updateHighlight(cubeHighlight_, *cubeTint_, *cube_);
 }
 
@@ -783,9 +758,6 @@ void BackgammonBoardPresentation::tearDown() {
         }
         for (const auto& die : dice_) {
             services_.stopListening(die->root());
-        }
-        for (const auto& area : diceAreas_) {
-            services_.stopListening(area);
         }
         services_.stopListening(cube_);
     }

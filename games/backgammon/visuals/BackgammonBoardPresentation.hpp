@@ -6,6 +6,7 @@
 #include "games/backgammon/visuals/BackgammonHighlightTint.hpp"
 #include "games/backgammon/visuals/BackgammonPlaceGlow.hpp"
 #include "games/backgammon/visuals/BackgammonRelayedPiece.hpp"
+#include "games/backgammon/visuals/BackgammonRollInputListeners.hpp"
 #include "games/backgammon/visuals/BackgammonTableButtons.hpp"
 #include "games/backgammon/visuals/BackgammonVisualDie.hpp"
 #include "games/backgammon/visuals/VisualMoveExecutionCommand.hpp"
@@ -109,8 +110,14 @@ public:
     // Input on an entity of the table.
     bool hovers(const host::Entity& entity) const;
     void setHovered(const host::Entity& entity, bool hovered);
-    // A press on a place (with a piece chosen), the dice or the cube.
+    // A press on a place (with a piece chosen).
     void pressed(const host::Entity& entity);
+    // The dice of the colour on turn and the cube, registered while a roll is awaited; the cube
+    // listener shows the cube selectable while this device's player may double.
+    std::shared_ptr<BackgammonPhaseInputListener>
+    makeDiceInputListener(const BackgammonGameState& state) override;
+    std::shared_ptr<BackgammonPhaseInputListener>
+    makeDoublingCubeInputListener(const BackgammonGameState& state) override;
     bool isPieceEntity(const host::Entity& entity) const;
     // A point's or a tray's touch target.
     bool isPlaceEntity(const host::Entity& entity) const;
@@ -154,9 +161,6 @@ public:
         return dice_[static_cast<std::size_t>(seatIndex(color) * 4 + index)]->root();
     }
     const std::shared_ptr<host::Entity>& cube() const { return cube_; }
-    const std::shared_ptr<host::Entity>& diceArea(BackgammonColor color) const {
-        return diceAreas_[static_cast<std::size_t>(seatIndex(color))];
-    }
     // Whether the piece stands alone on its point where the other colour's next roll may hit it:
     // such a piece glows red.
     bool isThreatened(BackgammonPieceId id) const { return threatened_[static_cast<std::size_t>(id)]; }
@@ -179,9 +183,8 @@ private:
                         const BackgammonPlaceGlow::Looks& looks, glm::vec3 size, glm::vec3 offset);
     std::optional<BackgammonPieceId> pieceOf(const host::Entity& entity) const;
     const BackgammonPlaceGlow* targetOf(const host::Entity& entity) const;
-    std::optional<int> dieOf(const host::Entity& entity) const;
-    // A die, or the area round the dice of the colour whose dice are out: a press there rolls.
-    bool isDiceTarget(const host::Entity& entity) const;
+    // Whether a colour's seat is this device's player's, as the listener tells.
+    BackgammonSeatIsLocal seatIsLocal() const;
     // The top checker of the stack of a piece (a point stands for none).
     std::optional<BackgammonPieceId> stackTopOf(const host::Entity& entity) const;
     // The place an entity stands for: a target, or the place of a piece resting there.
@@ -212,6 +215,8 @@ private:
     // Whether nothing is held or chosen and the piece stands where a move may start.
     bool isMovable(std::size_t index) const;
     BackgammonPieceHighlightState nextPieceState(std::size_t index) const;
+    // The held piece's move would use the die, or it is the roller's while a roll is awaited.
+    bool isDieLitNow(std::size_t index) const;
     BackgammonTint wantedDieTint(std::size_t index) const;
     BackgammonTint wantedCubeTint() const;
     void refreshTints();
@@ -244,16 +249,12 @@ private:
     std::vector<BackgammonPlaceGlow> targets_;
     // By identity: light1, light2, light1Double, light2Double, then dark's.
     std::array<std::unique_ptr<BackgammonVisualDie>, 8> dice_;
-    // By colour: the touch targets round each colour's dice.
-    std::array<std::shared_ptr<host::Entity>, 2> diceAreas_;
     std::shared_ptr<host::Entity> cube_;
     std::shared_ptr<host::Entity> shadowPlane_;
     BackgammonTurnHighlights highlights_;
     std::optional<BackgammonPieceId> hoveredPiece_;
     // The slot under the held piece, if any (see dropTargetAt).
     std::optional<BackgammonPosition> dropTarget_;
-    bool diceHovered_ = false;
-    bool cubeHovered_ = false;
     std::optional<BackgammonPieceId> heldPiece_;
     std::function<void()> cancelHeld_;
     std::function<void()> cancelSelection_;
@@ -265,6 +266,8 @@ private:
     std::array<std::unique_ptr<BackgammonDoneButton>, 2> doneButtons_;
     std::array<std::unique_ptr<BackgammonBackToDoublingButton>, 2> backButtons_;
     std::array<bool, 8> litDice_{};
+    // The colour whose dice wait for the press of a roll, lit by the roll phase's dice listener.
+    std::optional<BackgammonColor> rollerDice_;
     std::array<bool, 30> threatened_{};
     // By piece and die identity, and the cube's.
     std::vector<BackgammonHighlightTint> pieceTints_;

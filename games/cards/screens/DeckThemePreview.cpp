@@ -3,8 +3,6 @@
 #include "games/cards/screens/CardUIAssets.hpp"
 #include "host/ui/Image.hpp"
 #include "host/ui/Views.hpp"
-#include "uicomponents/TextStyle.hpp"
-#include "uicomponents/Theme.hpp"
 
 #include <string>
 
@@ -17,11 +15,11 @@ ui::ImageAsset previewAsset(CardAssetDatabase::Theme theme) {
 }
 
 View DeckThemePreview(CardAssetDatabase::Theme theme) {
-    return VStack(HorizontalAlignment::center, 4,
-                  {previewAsset(theme).image().resizable().scaledToFit().frame(64, 64),
-                   ui::textStyle(ui::QFText(title(theme)), ui::TextStyle::caption)
-                       .lineLimit(1)
-                       .minimumScaleFactor(0.5)})
+    return previewAsset(theme)
+        .image()
+        .resizable()
+        .scaledToFit()
+        .frame(64, 64)
         .padding(6)
         .accessibilityIdentifier("cards.theme." + std::string(caseName(theme)));
 }

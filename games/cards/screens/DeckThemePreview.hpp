@@ -5,7 +5,7 @@
 
 namespace cards {
 
-// One tile of a deck-theme choice: the theme's preview picture over its name.
+// One tile of a deck-theme choice: the theme's preview picture.
 host::ui::View DeckThemePreview(CardAssetDatabase::Theme theme);
 
 } // namespace cards

@@ -1,6 +1,7 @@
 #include "games/cards/visuals/CardEntity.hpp"
 
 #include "games/cards/FrenchCardSize.hpp"
+#include "games/cards/visuals/WithCard.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
 #include "platform/animation/EntitySteps.hpp"
@@ -66,8 +67,8 @@ void CardEntity::glideTo(const CardTransform& rest, double seconds) {
 
 platform::MetaRigPtr CardEntity::animate(platform::RigList rigs) {
     if (animator_) {
-        return std::make_shared<platform::WithAnimator>(animator_, entity_->position(),
-                                                        entity_->orientation(), std::move(rigs));
+        return std::make_shared<WithCard>(description(card_), animator_, entity_->position(),
+                                          entity_->orientation(), std::move(rigs));
     }
     return std::make_shared<platform::WithEntity>(std::move(rigs), entity_);
 }

@@ -96,7 +96,8 @@ CheckersTableHintBoxes::CheckersTableHintBoxes(const platform::InGameWidgets& wi
         place->setScale(glm::vec3(boxScale));
         place->addChild(box->entity());
         gameRoot->addChild(place);
-        box->hide(true);
+        // Both boxes start hidden, by the animated hide: the widget was made showing its message.
+        box->hide(false);
         boxes_[static_cast<std::size_t>(seat)] = std::move(box);
         places_[static_cast<std::size_t>(seat)] = std::move(place);
 

@@ -16,7 +16,7 @@ void logBot(std::string_view message) {
         message, platform::GameBotExecutorLogCategory::botExecutor(platform::SessionType::checkers));
 }
 
-// The search's time limit, shared by the root moves rated on different threads.
+// The search's time limit, shared by the children rated on different threads.
 class SearchDeadline {
 public:
     explicit SearchDeadline(double seconds)
@@ -76,8 +76,8 @@ CheckersBotCalculator::decide(std::int64_t seat, const CheckersCreateSessionMess
     if (root->isOver() || root->currentTurn() != botColor)
         return Move::pass();
 
-    // The root's turn, moves and ending were fixed when it was built, so root moves rated at
-    // once share it read-only; every other state a rating reads it builds itself.
+    // States are immutable values: children rated at once share their parent read-only, and
+    // every other state a rating reads it builds itself.
     SearchDeadline deadline(searchTimeLimit);
     const std::vector<CheckersRatedMove> rated =
         CheckersBotSearch(configuration)

@@ -18,9 +18,10 @@ struct Checkers;
 // The checkers bot. It rates every legal move by a depth-limited minimax search, cut short
 // after `searchTimeLimit` seconds; the difficulty only chooses among the rated moves: the worst,
 // the most even or the best. The executor sends no move sooner than `minimumAnswerSeconds`
-// after the request. The root moves are rated through `parallelFor`, which whoever makes the
-// bot may give to run them at once (the session runs them on the worker pool); without one they
-// are rated one after another, with the same ratings and so the same choice.
+// after the request. The root moves are rated one after the other; the children of every node
+// the search expands go through `parallelFor`, which whoever makes the bot may give to rate them
+// at once (the session runs them on the worker pool); without one they are rated one after
+// another, with the same ratings and so the same choice.
 class CheckersBotCalculator {
 public:
     using Game = Checkers;

@@ -21,33 +21,53 @@ int CheckersBotSearch::depthLimit() const {
 std::vector<CheckersRatedMove> CheckersBotSearch::rateRoot(const CheckersGameState& root,
                                                            const StopCondition& stop,
                                                            const ParallelFor& parallelFor) const {
-    const std::vector<CheckersMove>& moves = root.possibleMoves();
-    std::vector<CheckersRatedMove> rated(moves.size());
-    auto rateOne = [&](std::size_t i) {
-        rated[i] = {moves[i], rate(root.applying(moves[i]), 0, stop)};
-    };
-    if (parallelFor) {
-        parallelFor(moves.size(), rateOne);
-    } else {
-        for (std::size_t i = 0; i < moves.size(); ++i)
-            rateOne(i);
+    // One root move after the other, in list order; the concurrency is inside the search.
+    std::vector<CheckersRatedMove> rated;
+    for (const CheckersMove& move : root.possibleMoves()) {
+        const auto legal = root.legalMove(move.from.x, move.from.y, move.to.x, move.to.y);
+        if (!legal)
+            continue;
+        rated.push_back({*legal, rate(root.applying(*legal), 0, stop, parallelFor)});
     }
     return rated;
 }
 
-double CheckersBotSearch::rate(const CheckersGameState& state, int depth, const StopCondition& stop) const {
+double CheckersBotSearch::rate(const CheckersGameState& state, int depth, const StopCondition& stop,
+                               const ParallelFor& parallelFor) const {
     if (state.isOver() || depth >= depthLimit() || (stop && stop()))
         return evaluate(state);
     const bool blackToMove = state.currentTurn() == CheckersColor::black;
     double best = blackToMove ? infinity : -infinity;
-    for (const CheckersMove& move : state.possibleMoves()) {
-        // Children not yet started when the time is up are dropped.
-        if (stop && stop())
-            break;
-        const double rating = rate(state.applying(move), depth + 1, stop);
+    for (double rating : rateChildren(state, depth, stop, parallelFor))
         best = blackToMove ? std::min(best, rating) : std::max(best, rating);
-    }
     return best;
+}
+
+std::vector<double> CheckersBotSearch::rateChildren(const CheckersGameState& state, int depth,
+                                                    const StopCondition& stop,
+                                                    const ParallelFor& parallelFor) const {
+    // The state is an immutable value whose moves were computed when it was built: the children,
+    // rated at once, each read it and build their own states.
+    const std::vector<CheckersMove>& moves = state.possibleMoves();
+    std::vector<std::optional<double>> ratings(moves.size());
+    auto rateChild = [&](std::size_t i) {
+        // A child that starts after the time is up is dropped.
+        if (stop && stop())
+            return;
+        ratings[i] = rate(state.applying(moves[i]), depth + 1, stop, parallelFor);
+    };
+    if (parallelFor) {
+        parallelFor(moves.size(), rateChild);
+    } else {
+        for (std::size_t i = 0; i < moves.size(); ++i)
+            rateChild(i);
+    }
+    std::vector<double> rated;
+    for (const auto& rating : ratings) {
+        if (rating)
+            rated.push_back(*rating);
+    }
+    return rated;
 }
 
 double CheckersBotSearch::evaluate(const CheckersGameState& state) {

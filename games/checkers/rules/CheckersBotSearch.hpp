@@ -20,9 +20,10 @@ struct CheckersRatedMove {
 // even position, or the best.
 enum class CheckersBotChoice { worstForBot, mostEven, bestForBot };
 
-// The checkers bot's plain minimax over game states with a static evaluation. Every state it
-// reads is either the root (whose turn, moves and ending are fixed when it is built) or one it
-// built itself, so root moves can be rated on several threads at once.
+// The checkers bot's plain minimax over game states with a static evaluation. The root moves are
+// rated one after the other; the children of every expanded node are rated at once, one call per
+// move. States are immutable values whose turn, moves and ending are fixed when they are built,
+// so the children share their parent read-only and build their own states.
 class CheckersBotSearch {
 public:
     // Asked before each expansion: true once the time is up or the request was cancelled.
@@ -36,11 +37,18 @@ public:
     // Four further moves with forced captures, three with optional ones.
     int depthLimit() const;
 
-    // Rates every legal move of the root. A stop turns later ratings into static evaluations,
-    // so every root move still gets a rating.
+    // Rates every legal move of the root, in list order. A stop turns later ratings into static
+    // evaluations, so every root move still gets a rating.
     std::vector<CheckersRatedMove> rateRoot(const CheckersGameState& root, const StopCondition& stop,
                                             const ParallelFor& parallelFor = {}) const;
-    double rate(const CheckersGameState& state, int depth, const StopCondition& stop) const;
+    // The minimax rating: the static evaluation at the depth limit, at the end of a match or after
+    // a stop; else the children's minimum (black to move) or maximum (white), infinite without any.
+    double rate(const CheckersGameState& state, int depth, const StopCondition& stop,
+                const ParallelFor& parallelFor = {}) const;
+    // The ratings of the states after each legal move, rated at once through `parallelFor` (one
+    // after the other without it); children that start after a stop are dropped.
+    std::vector<double> rateChildren(const CheckersGameState& state, int depth, const StopCondition& stop,
+                                     const ParallelFor& parallelFor = {}) const;
 
     static double evaluate(const CheckersGameState& state);
     static double pieceValue(const CheckersPiecePosition& piece,

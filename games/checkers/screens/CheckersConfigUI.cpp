@@ -1,5 +1,6 @@
 #include "games/checkers/screens/CheckersConfigUI.hpp"
 
+#include "games/checkers/screens/CheckersAssets.hpp"
 #include "games/checkers/session/Checkers.hpp"
 
 #include "host/ui/Shape.hpp"
@@ -19,7 +20,8 @@ using platform::QFString;
 
 namespace {
 
-// "Capturing": optional first, then required.
+// "Capturing": optional first, then required, each segment 84 points wide (a longer word, German
+// "Freiwillig", shrinks a little to stay on one line).
 View forcedCaptureRow(const CheckersGameConfiguration& config,
                       const std::function<void(const CheckersGameConfigurationUpdate&)>& update) {
     auto selection = Binding<CheckersForcedCapture>::custom(
@@ -31,64 +33,22 @@ View forcedCaptureRow(const CheckersGameConfiguration& config,
         selection,
         {CheckersForcedCapture::mayCaptureIfPossible, CheckersForcedCapture::mustCaptureIfPossible},
         [](const CheckersForcedCapture& rule) {
-            // At least 84 points wide, and never wrapped: a longer word widens its segment.
-            FrameBounds bounds;
-            bounds.minWidth = 84;
             return View(ui::QFText(rule == CheckersForcedCapture::mustCaptureIfPossible
                                        ? loc::QFString::Checkers::Config::MustCaptureRule::Enabled()
                                        : loc::QFString::Checkers::Config::MustCaptureRule::Disabled()))
                 .lineLimit(1)
-                .fixedSize(true, false)
-                .frame(bounds);
+                .minimumScaleFactor(0.7)
+                .frame(84, std::nullopt);
         });
-    // Lettered like the menu's difficulty row above or below it.
-    return HStack(
-        VerticalAlignment::center,
-        {ui::menulook::BodyText(loc::QFString::Checkers::Config::MustCaptureRule::Title().description())
-             .textCaseUppercase(),
-         Spacer(0), picker.accessibilityIdentifier("checkers.config.forcedCaptures")});
+    return HStack(VerticalAlignment::center,
+                  {ui::QFText(loc::QFString::Checkers::Config::MustCaptureRule::Title()), Spacer(0),
+                   picker.accessibilityIdentifier("checkers.config.forcedCaptures")});
 }
 
-struct ThemeLook {
-    platform::QFString name;
-    host::Rgba light, dark, white, red;
-};
-
-ThemeLook lookOf(CheckersTheme theme) {
-    switch (theme) {
-    case CheckersTheme::classic:
-        return {loc::QFString::Checkers::Theme::Classic(), host::Rgba::hex(0xECE6D6),
-                host::Rgba::hex(0x2B2B2B), host::Rgba::hex(0xF7F3EA), host::Rgba::hex(0xC0302A)};
-    case CheckersTheme::traditional:
-        return {loc::QFString::Checkers::Theme::Traditional(), host::Rgba::hex(0xE9D2A8),
-                host::Rgba::hex(0x3D6B3A), host::Rgba::hex(0xF2EBDD), host::Rgba::hex(0x9E2A22)};
-    case CheckersTheme::wood:
-        break;
-    }
-    return {loc::QFString::Checkers::Theme::Wood(), host::Rgba::hex(0xD9B27C), host::Rgba::hex(0x6B4226),
-            host::Rgba::hex(0xEAD9BC), host::Rgba::hex(0x8E2B1F)};
-}
-
-// A corner of the theme's board with a man of each colour, over the theme's name.
+// The theme's picture from the checkers bundle.
 View themeTile(CheckersTheme theme) {
-    const ThemeLook look = lookOf(theme);
-    auto square = [](host::Rgba color) {
-        return Rectangle().fill(color).frame(32, 32);
-    };
-    auto man = [](host::Rgba color) {
-        return Circle().fill(color).frame(24, 24);
-    };
-    View board = VStack(
-        HorizontalAlignment::center, 0,
-        {HStack(VerticalAlignment::center, 0,
-                {square(look.light), ZStack(Alignment::center(), {square(look.dark), man(look.red)})}),
-         HStack(VerticalAlignment::center, 0,
-                {ZStack(Alignment::center(), {square(look.dark), man(look.white)}), square(look.light)})});
-    return VStack(HorizontalAlignment::center, 4,
-                  {board.cornerRadius(6), ui::textStyle(ui::QFText(look.name), ui::TextStyle::caption)
-                                              .lineLimit(1)
-                                              .minimumScaleFactor(0.5)})
-        .padding(6);
+    return View(CheckersAssets::themePicture(theme).image().resizable().accessibilityIdentifier(
+        "checkers.config.theme." + std::to_string(static_cast<int>(theme))));
 }
 
 } // namespace

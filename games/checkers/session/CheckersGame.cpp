@@ -89,18 +89,26 @@ void CheckersGame::adopt(CheckersGameState state, const host::UUID& matchId) {
     awaitingExecution_ = false;
     deps_.pages->close();
     deps_.table->followRemoteDrags({});
-    for (int seat = 0; seat < 2; ++seat)
-        deps_.playerSlots.endTurn(seat);
+    std::weak_ptr<CheckersGame> weak = weak_from_this();
     if (!gameState_.moves().empty() || gameState_.isOver()) {
+        for (int seat = 0; seat < 2; ++seat)
+            deps_.playerSlots.endTurn(seat);
         deps_.table->showState(gameState_);
         presentTurn();
         return;
     }
-    // A new match opens with its pieces dropping onto the board; the turn begins after it.
-    for (int seat = 0; seat < 2; ++seat)
-        deps_.table->setHint(seat, {});
+    // A new match opens with its pieces dropping onto the board; the turn begins after it. The
+    // group's first step takes the turn from both seats and clears the hint boxes.
+    animator_.enqueue(platform::MetaRigList{platform::metaCall([weak] {
+        auto self = weak.lock();
+        if (!self)
+            return;
+        for (int seat = 0; seat < 2; ++seat)
+            self->deps_.playerSlots.endTurn(seat);
+        for (int seat = 0; seat < 2; ++seat)
+            self->deps_.table->setHint(seat, {});
+    })});
     deps_.table->playStart(gameState_, animator_);
-    std::weak_ptr<CheckersGame> weak = weak_from_this();
     animator_.enqueue(platform::MetaRigList{platform::metaCall([weak] {
         // A move that came meanwhile presents the turn after its own animation.
         if (auto self = weak.lock(); self && self->gameState_.moves().empty() && !self->gameState_.isOver())
@@ -146,13 +154,32 @@ void CheckersGame::performNetworkedMove(std::int64_t fromX, std::int64_t fromY, 
     selected_.reset();
     awaitingExecution_ = false;
     deps_.table->showHighlights({});
-    if (gameState_.currentTurn() != before.currentTurn()) {
-        for (int seat = 0; seat < 2; ++seat)
-            deps_.table->setHint(seat, {});
-    }
-    deps_.table->playMove(before, move, gameState_, animator_);
-    reportCaptureAchievements(move);
     std::weak_ptr<CheckersGame> weak = weak_from_this();
+    // As the move starts: the hint boxes are cleared unless the mover goes on capturing.
+    const bool turnChanges = gameState_.currentTurn() != before.currentTurn();
+    if (gameState_.lastMoveColor() != gameState_.currentTurn()) {
+        animator_.enqueue(platform::MetaRigList{platform::metaCall([weak] {
+            if (auto self = weak.lock()) {
+                for (int seat = 0; seat < 2; ++seat)
+                    self->deps_.table->setHint(seat, {});
+            }
+        })});
+    }
+    // The mover travels (and crowns), the victim flies to its boneyard slot; then the
+    // achievements are reported, the seat that moved loses the turn and what follows is shown.
+    deps_.table->playMove(before, move, gameState_, animator_);
+    const auto achievements = captureAchievements(move);
+    const std::int64_t moverSeat = seat(before.currentTurn());
+    animator_.enqueue(platform::MetaRigList{platform::metaCall([weak, achievements] {
+        if (auto self = weak.lock())
+            self->reportAchievements(achievements);
+    })});
+    if (turnChanges) {
+        animator_.enqueue(platform::MetaRigList{platform::metaCall([weak, moverSeat] {
+            if (auto self = weak.lock())
+                self->deps_.playerSlots.endTurn(moverSeat);
+        })});
+    }
     animator_.enqueue(platform::MetaRigList{platform::metaCall([weak] {
         if (auto self = weak.lock())
             self->finishMove();
@@ -459,21 +486,33 @@ void CheckersGame::sendMove(const CheckersPosition& from, const CheckersPosition
 
 // MARK: - Reports
 
-void CheckersGame::reportCaptureAchievements(const CheckersMove& move) {
-    if (!move.isCapture() || !deps_.achievementManager)
-        return;
+std::vector<platform::AchievementIdentifier>
+CheckersGame::captureAchievements(const CheckersMove& move) const {
+    // Flagged when the move is made, reported after its animation.
+    std::vector<platform::AchievementIdentifier> flagged;
+    if (!move.isCapture())
+        return flagged;
     const auto records = gameState_.moveRecords();
+    if (records.empty())
+        return flagged;
     const CheckersMoveRecord& record = records.back();
     if (!deps_.playerSlots.isLocalPlayerSlot(seat(record.color)))
-        return;
-    auto& manager = *deps_.achievementManager;
-    manager.report(platform::AchievementIdentifier::checkers100Captures, 1);
+        return flagged;
+    flagged.push_back(platform::AchievementIdentifier::checkers100Captures);
     if (record.jumpIndex == 1)
-        manager.report(platform::AchievementIdentifier::checkersDoubleCapture, 1);
+        flagged.push_back(platform::AchievementIdentifier::checkersDoubleCapture);
     if (record.jumpIndex == 2)
-        manager.report(platform::AchievementIdentifier::checkersTripleCapture, 1);
+        flagged.push_back(platform::AchievementIdentifier::checkersTripleCapture);
     if (record.jumpIndex == 3)
-        manager.report(platform::AchievementIdentifier::checkersQuadrupleCapture, 1);
+        flagged.push_back(platform::AchievementIdentifier::checkersQuadrupleCapture);
+    return flagged;
+}
+
+void CheckersGame::reportAchievements(const std::vector<platform::AchievementIdentifier>& achievements) {
+    if (!deps_.achievementManager)
+        return;
+    for (const auto identifier : achievements)
+        deps_.achievementManager->report(identifier, 1);
 }
 
 void CheckersGame::trackMatchResult() {

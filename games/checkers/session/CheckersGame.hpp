@@ -5,6 +5,7 @@
 #include "games/checkers/session/CheckersNetworkSender.hpp"
 #include "games/checkers/session/CheckersTable.hpp"
 
+#include "platform/analytics/AchievementIdentifier.hpp"
 #include "platform/analytics/Analytics.hpp"
 #include "platform/analytics/ReportingInstanceDependencies.hpp"
 #include "platform/animation/MetaAnimator.hpp"
@@ -15,6 +16,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace platform {
 class AchievementManager;
@@ -109,7 +111,9 @@ private:
     bool hasMoveFrom(const CheckersPosition& square) const;
     std::optional<CheckersMove> moveOfSelection(const CheckersPosition& to) const;
     void sendMove(const CheckersPosition& from, const CheckersPosition& to);
-    void reportCaptureAchievements(const CheckersMove& move);
+    // The capture achievements a local mover earns with the move just made, in report order.
+    std::vector<platform::AchievementIdentifier> captureAchievements(const CheckersMove& move) const;
+    void reportAchievements(const std::vector<platform::AchievementIdentifier>& achievements);
     void trackMatchResult();
     void save();
 

@@ -9,8 +9,8 @@
 
 namespace checkers {
 
-// The checkers bot of a match: it rates its root moves at once on the worker pool, the worker
-// that asks for the decision taking its share.
+// The checkers bot of a match: it rates the children of every node it expands at once on the
+// worker pool, the thread that expands the node taking its share.
 class CheckersPooledBotCalculator final : public CheckersBotCalculator {
 public:
     explicit CheckersPooledBotCalculator(const CheckersGameConfiguration& configuration)

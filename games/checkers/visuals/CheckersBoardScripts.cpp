@@ -68,7 +68,9 @@ void CheckersBoardPresentation::playStart(const CheckersGameState& state, platfo
     };
     std::vector<Drop> drops;
     platform::MetaRigList falls;
-    for (const CheckersPiecePosition& position : state.piecePositions()) {
+    // The pieces drop in the table's own order, piece00 first.
+    for (int i = 0; i < checkersPieceIdCount; ++i) {
+        const CheckersPiecePosition position = state.piecePosition(pieceId(i));
         const auto& entity = piece(position.piece().id);
         const glm::vec3 rest = restingPosition(position);
         // Until the opening's turn comes, the pieces wait tiny above their squares.

@@ -3,8 +3,11 @@
 #include "games/chess/assets/catalogue/Chess3DAssetsSmall.hpp"
 
 #include "localizations/QFStringKeys.hpp"
+#include "platform/foundation/FatalError.hpp"
 
 #include <map>
+#include <string>
+#include <utility>
 
 namespace chess::ChessCosmetics {
 
@@ -62,31 +65,49 @@ PieceModels topDown() {
               Catalogue::chessTopDownPieceBlackQueenModel(), Catalogue::chessTopDownPieceBlackKingModel()}}};
 }
 
-const std::map<std::int64_t, ChessSkin>& skins() {
-    static const std::map<std::int64_t, ChessSkin> table{
-        {0,
-         {0, loc::QFString::Chess::Skin::Classic(), Catalogue::chessClassicBoardnormalChessBoardModel(),
-          classic()}},
-        {1,
-         {1, loc::QFString::Chess::Skin::JadeBrass(), Catalogue::chessJadeBrassBoardChessBoardModel(),
-          jadeBrass()}},
-        {2,
-         {2, loc::QFString::Chess::Skin::Minimalistic(),
-          Catalogue::chessMinimalisticBoardChessboardMinimalisticModel(), minimalistic()}},
-        // The flat tokens lie on the classic board.
-        {3,
-         {3, loc::QFString::UI::ARToggle::NonARTitle(), Catalogue::chessClassicBoardnormalChessBoardModel(),
-          topDown()}},
-    };
-    return table;
+ChessSkin makeSkin(std::int64_t id, platform::QFString description, platform::QFTextureAsset preview,
+                   platform::QFTextureAsset previewSelected, std::string_view previewImage,
+                   platform::QFModelAsset board, PieceModels pieces) {
+    return ChessSkin{id,
+                     std::move(description),
+                     std::move(preview),
+                     std::move(previewSelected),
+                     ui::ImageAsset{previewImage, chessBundleName},
+                     std::move(board),
+                     std::move(pieces)};
 }
 
 } // namespace
 
+const std::map<std::int64_t, ChessSkin>& skins() {
+    static const std::map<std::int64_t, ChessSkin> table{
+        {0, makeSkin(0, loc::QFString::Chess::Skin::Classic(), Catalogue::themeChessClassicTexture(),
+                     Catalogue::themeChessClassicSelectedTexture(), "Classical",
+                     Catalogue::chessClassicBoardnormalChessBoardModel(), classic())},
+        {1, makeSkin(1, loc::QFString::Chess::Skin::JadeBrass(), Catalogue::themeChessJadeBrassTexture(),
+                     Catalogue::themeChessJadeBrassSelectedTexture(), "JadeBrass",
+                     Catalogue::chessJadeBrassBoardChessBoardModel(), jadeBrass())},
+        {2,
+         makeSkin(2, loc::QFString::Chess::Skin::Minimalistic(), Catalogue::themeChessMinimalisticTexture(),
+                  Catalogue::themeChessMinimalisticSelectedTexture(), "Minimal",
+                  Catalogue::chessMinimalisticBoardChessboardMinimalisticModel(), minimalistic())},
+        // The flat tokens lie on the classic board.
+        {3, makeSkin(3, loc::QFString::UI::ARToggle::NonARTitle(), Catalogue::themeChessTopDownTexture(),
+                     Catalogue::themeChessTopDownSelectedTexture(), "2D",
+                     Catalogue::chessClassicBoardnormalChessBoardModel(), topDown())},
+    };
+    return table;
+}
+
 const ChessSkin& skin(std::int64_t id) {
     const auto& table = skins();
-    auto found = table.find(id);
-    return found != table.end() ? found->second : table.at(defaultCosmeticID);
+    if (auto found = table.find(id); found != table.end())
+        return found->second;
+    auto fallback = table.find(defaultCosmeticID);
+    if (fallback == table.end())
+        platform::fatalError("Couldn't find default ChessSking with key defaultCosmeticID [" +
+                             std::to_string(defaultCosmeticID) + "]");
+    return fallback->second;
 }
 
 } // namespace chess::ChessCosmetics

@@ -2,14 +2,21 @@
 
 #include "games/chess/rules/ChessVocabulary.hpp"
 
+#include "platform/assets/types/QFFileAssets.hpp"
 #include "platform/assets/types/QFModelAsset.hpp"
 #include "platform/foundation/QFString.hpp"
+#include "uicomponents/UIAssets.hpp"
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <string_view>
 
 namespace chess {
+
+// The name of chess's resource bundle inside the resources folder.
+inline constexpr std::string_view chessBundleName = "Chess_Chess.bundle";
 
 // The chess sets a player chooses from: each its own board and twelve piece models.
 namespace ChessCosmetics {
@@ -27,6 +34,11 @@ struct ChessSkin {
     std::int64_t id = defaultCosmeticID;
     // The set's name as the player reads it.
     platform::QFString description;
+    // The theme's pictures: two textures of the catalogue (plain and chosen) and the 2D picture
+    // the configuration screen's theme picker shows.
+    platform::QFTextureAsset previewTextureId;
+    platform::QFTextureAsset previewSelectedTextureId;
+    ui::ImageAsset previewImage;
     platform::QFModelAsset board;
     // By colour (white, black), then by ChessPieceType (pawn, bishop, knight, rook, queen, king).
     std::array<std::array<platform::QFModelAsset, 6>, 2> pieces;
@@ -39,6 +51,8 @@ struct ChessSkin {
 // The set of an id: 0 classic, 1 jade and brass (black is jade, white brass), 2 minimal, 3 the
 // flat tokens seen from above on the classic board. Any other id gives the default, 3.
 const ChessSkin& skin(std::int64_t id);
+// Every set by id, 0 to 3; built once.
+const std::map<std::int64_t, ChessSkin>& skins();
 
 } // namespace ChessCosmetics
 

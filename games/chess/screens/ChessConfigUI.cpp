@@ -1,6 +1,6 @@
 #include "games/chess/screens/ChessConfigUI.hpp"
 
-#include "games/chess/screens/ChessAssets.hpp"
+#include "games/chess/assets/ChessCosmetics.hpp"
 #include "games/chess/session/Chess.hpp"
 
 #include "host/ui/Views.hpp"
@@ -8,7 +8,7 @@
 #include "uicomponents/Pickers.hpp"
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
-#include "uicomponents/menus/BotSeatsDifficultySelector.hpp"
+#include "platform/contract/SeatDifficulty.hpp"
 #include "uicomponents/menus/GameMenu.hpp"
 
 namespace chess {
@@ -18,18 +18,18 @@ using platform::QFString;
 
 namespace {
 
-// A skin's preview over its name. A long name takes a second line rather than shrinking below
-// what reads at a glance; the preview is small enough that both lines stay within the tile.
-View themeTile(const ChessThemeChoice& choice) {
-    return VStack(HorizontalAlignment::center, 2,
-                  {choice.preview.image().resizable().scaledToFit().frame(46, 46).cornerRadius(5),
-                   ui::textStyle(ui::QFText(choice.name), ui::TextStyle::caption)
-                       .lineLimit(2)
-                       .multilineTextAlignment(host::TextAlignment::center)
-                       .minimumScaleFactor(0.8)
-                       .frame(88, std::nullopt)
-                       .accessibilityIdentifier("chess.config.theme.name." + std::to_string(choice.id))})
-        .padding(3);
+// The bots' difficulty, offered whenever the seats may be changed here: the first bot's, or easy
+// when no seat holds one. A choice hands the host the seats with every bot at that difficulty
+// (the same seats when there is no bot).
+std::optional<View> difficultyPicker(const ChessSeats& seats, std::function<void(ChessSeats)> setSeats) {
+    if (!setSeats)
+        return std::nullopt;
+    const auto difficulty =
+        platform::firstBotDifficulty(seats).value_or(platform::EmberwickAIConfiguration::easy());
+    return ui::DifficultySelector<platform::EmberwickAIConfiguration>(
+        difficulty, [seats, setSeats](const platform::EmberwickAIConfiguration& chosen) {
+            setSeats(platform::withBotDifficulty(seats, chosen));
+        });
 }
 
 } // namespace
@@ -39,26 +39,24 @@ View ChessConfigUI::body(const ChessGameConfiguration& config,
                          const ChessSeats& seats, std::function<void(ChessSeats)> setSeats) {
     std::vector<View> items{ui::textStyle(ui::QFText(loc::QFString::Menu::Settings::GameSettingsLabel()),
                                           ui::TextStyle::subtitle)};
-    if (auto difficulty = ui::botSeatsDifficultySelector(seats, setSeats))
+    if (auto difficulty = difficultyPicker(seats, setSeats))
         items.push_back(difficulty->accessibilityIdentifier("chess.config.difficulty"));
     items.push_back(
         ui::textStyle(ui::QFText(loc::QFString::Menu::Customize::Theme()), ui::TextStyle::subtitle));
-    const auto choices = chessThemeChoices();
+    // The sets in ascending id (the table is ordered by id), each shown by its preview picture.
     std::vector<std::int64_t> ids;
-    for (const auto& choice : choices)
-        ids.push_back(choice.id);
+    for (const auto& [id, skin] : ChessCosmetics::skins())
+        ids.push_back(id);
     auto theme = Binding<std::int64_t>::custom(
         [config] { return config.cosmeticID; },
         [update](const std::int64_t& id) {
             if (update)
                 update(ChessGameConfigurationUpdate{ChessGameConfigurationUpdate::Theme{id}});
         });
-    items.push_back(ui::ThemePicker<std::int64_t>(theme, ids, [choices](const std::int64_t& id) {
-                        for (const auto& choice : choices) {
-                            if (choice.id == id)
-                                return themeTile(choice);
-                        }
-                        return View(EmptyView());
+    items.push_back(ui::ThemePicker<std::int64_t>(theme, ids, [](const std::int64_t& id) {
+                        return View(
+                            ChessCosmetics::skin(id).previewImage.image().resizable().accessibilityIdentifier(
+                                "chess.config.theme." + std::to_string(id)));
                     }).accessibilityIdentifier("chess.config.theme"));
     return VStack(HorizontalAlignment::center, std::move(items));
 }

@@ -22,7 +22,7 @@ struct ChessShortConfigUI {
     using Game = Chess;
 };
 
-// The full configuration: "Game settings", the bots' difficulty (only when a seat holds a bot; a
+// The full configuration: "Game settings", the bots' difficulty (whenever the seats may be changed; a
 // choice hands the host new seats), "Theme" and the four skins' previews in ascending id (a
 // choice sends one theme update). The view shows the configuration it was built with until the
 // host builds it again.

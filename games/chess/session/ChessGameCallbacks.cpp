@@ -94,7 +94,13 @@ void ChessGame::gameEndedInStaleMate(chesswright::Game& game) {
 }
 
 void ChessGame::gameWonByForfeit(chesswright::Game& game, chesswright::Player& player) {
-    const chesswright::Color loser = player.color.value_or(chesswright::Color::white);
+    // Every player of the match is given its colour when it is made; one without can name no
+    // winner, and the match is left as it stands rather than stopped.
+    if (!player.color) {
+        platform::logMessage("Player who won is not assigned a color", platform::LogCategory::guruMeditation);
+        return;
+    }
+    const chesswright::Color loser = *player.color;
     const ChessPieceColor winner = toChessPieceColor(chesswright::opposite(loser));
     endSummary_ = summarise(ChessEndType{ChessEndType::forfeit{winner}});
     eventQueue_.enqueue(std::make_shared<GameWonByPlayer>(game.shared_from_this(), winner, *endSummary_));

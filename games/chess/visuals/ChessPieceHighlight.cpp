@@ -2,7 +2,9 @@
 
 #include "games/chess/assets/ChessCosmetics.hpp"
 
+#include "platform/entities/EntityComponents.hpp"
 #include "platform/entities/EntityHelpers.hpp"
+#include "platform/entities/ScalerComponent.hpp"
 #include "host/scene/MeshResource.hpp"
 #include "host/scene/ModelEntity.hpp"
 #include "host/scene/TextureResource.hpp"
@@ -24,6 +26,16 @@ bool hasCustomMaterial(host::Entity& entity) {
             return true;
     }
     return false;
+}
+
+// What the highlighter does to the piece's scale: hovered and selected pieces are big.
+void growWithHighlight(host::Entity& piece, platform::EntityHighlightType type) {
+    if (const auto* scaler = piece.get<platform::ScalerComponent>()) {
+        platform::ScalerComponent changed = *scaler;
+        changed.big =
+            type == platform::EntityHighlightType::hover || type == platform::EntityHighlightType::selected;
+        piece.set(changed);
+    }
 }
 
 // Full in the middle, fading out over the outer half: drawn once, shared by every halo.
@@ -99,9 +111,8 @@ ChessPieceUIComponent ChessPieceUISystem::componentFor(host::Entity& piece) {
 }
 
 void ChessPieceUISystem::update(host::Entity& piece) {
-    auto* component = piece.get<ChessPieceUIComponent>();
-    if (!component)
-        return;
+    // Every piece gets its component when it is made: one without is a fault of the table.
+    auto* component = &platform::requiredComponent<ChessPieceUIComponent>(piece);
     if (component->nextHighlightState == component->currentHighlightState &&
         component->nextIsThreatened == component->currentIsThreatened)
         return;
@@ -124,8 +135,13 @@ void ChessPieceUISystem::update(host::Entity& piece) {
         }
     }
     host::Entity& model = component->defaultModelEntity ? *component->defaultModelEntity : piece;
-    if (type && hasCustomMaterial(model))
+    if (type && hasCustomMaterial(model)) {
         highlighter_.highlight(piece, model, *type);
+    } else if (type) {
+        // A look without a custom value to tint (the flat tokens) would stop the highlighter's
+        // material animation; the piece still grows and shrinks with the highlight as it would.
+        growWithHighlight(piece, *type);
+    }
     if (auto halo = piece.findEntity(glowEntityName); halo && type)
         showHalo(*halo, *type);
     component->currentHighlightState = component->nextHighlightState;

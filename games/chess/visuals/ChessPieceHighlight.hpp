@@ -41,7 +41,7 @@ public:
     static ChessPieceUIComponent componentFor(host::Entity& piece);
     // Gives a piece of this radius the halo it shows its highlight with (hidden at first).
     static void addGlow(host::Entity& piece, float radius);
-    // A piece without the component is skipped.
+    // A piece without the component is a fault of the table: it stops with the entity's name.
     void update(host::Entity& piece);
 
 private:

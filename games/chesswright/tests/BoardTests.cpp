@@ -40,6 +40,40 @@ TEST(Board, PrintsRanksFromEightDownToOne) {
     EXPECT_EQ(board.boardPieceTypesText().substr(0, 9), "RKBQGBKR\n");
 }
 
+TEST(Board, PrintWritesTheTextAndALineEndInOneLine) {
+    Board board = boardWith({{PieceType::king, Color::white, a1}, {PieceType::queen, Color::black, h8}});
+    const std::string empty = "--------\n";
+    const std::string middle = empty + empty + empty + empty + empty + empty;
+    struct Case {
+        void (Board::*print)() const;
+        std::string expected;
+    };
+    for (const Case& c : {Case{&Board::printBoardColors, "-------B\n" + middle + "W-------\n\n"},
+                          Case{&Board::printBoardPieceTypes, "-------Q\n" + middle + "G-------\n\n"},
+                          Case{&Board::printBoardState, "-------q\n" + middle + "G-------\n\n"}}) {
+        ::testing::internal::CaptureStdout();
+        (board.*c.print)();
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.expected);
+    }
+}
+
+TEST(Board, PiecesOfOneColourComeInAscendingSquareOrder) {
+    Board board = boardWith({{PieceType::rook, Color::black, h8},
+                             {PieceType::king, Color::white, e1},
+                             {PieceType::pawn, Color::black, a7},
+                             {PieceType::knight, Color::white, b1}});
+    EXPECT_EQ(board.getLocationsOfColor(Color::black), (std::vector<BoardLocation>{sq(a7), sq(h8)}));
+    EXPECT_EQ(board.getLocationsOfColor(Color::white), (std::vector<BoardLocation>{sq(b1), sq(e1)}));
+    std::vector<Piece> white = board.getPieces(Color::white);
+    ASSERT_EQ(white.size(), 2u);
+    EXPECT_EQ(white[0].type, PieceType::knight);
+    EXPECT_EQ(white[1].type, PieceType::king);
+    EXPECT_EQ(white[1].location, sq(e1));
+    EXPECT_EQ(board.getPiece(sq(e1)), white[1]);
+    EXPECT_FALSE(board.getPiece(sq(e2)));
+    EXPECT_TRUE(Board().getPieces(Color::black).empty());
+}
+
 TEST(Board, MoveOntoItsOwnSquareChangesNothing) {
     Board board(Board::InitialState::newGame);
     Board before = board;

@@ -5,6 +5,7 @@
 #include "platform/foundation/Logging.hpp"
 
 #include <algorithm>
+#include <source_location>
 
 namespace hearts {
 
@@ -39,8 +40,9 @@ std::vector<RankAndSuit> cardsOfSeat(const std::vector<Entry>& entries, std::int
     return cards;
 }
 
-void log(const std::string& message) {
-    platform::logGameMessage(message, platform::SessionType::hearts);
+// Logged under the calling function (record, recordTraded, finishRound).
+void log(const std::string& message, std::source_location location = std::source_location::current()) {
+    platform::logGameMessage(message, platform::SessionType::hearts, location);
 }
 
 std::string joinedCards(const std::vector<RankAndSuit>& cards) {

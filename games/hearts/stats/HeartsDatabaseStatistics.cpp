@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iostream>
 
 namespace hearts {
 
@@ -289,7 +290,9 @@ void HeartsDatabaseStatistics::updateDatabase(const platform::AppDatabase& datab
                                               const host::UUID& matchId, bool isCompleted,
                                               Clock::time_point creationDate) {
     const std::string id = matchId.uuidString();
-    log(std::string("-- is match completed: ") + (isCompleted ? "true" : "false") + " -- Match Id: " + id);
+    // A line on standard output, not in the log, for whoever runs the program from a terminal.
+    std::cout << "-- is match completed: " << (isCompleted ? "true" : "false") << " -- Match Id: " << id
+              << std::endl;
     try {
         createMatch(database, matchId, occupants, isCompleted, creationDate);
         log("created new match record in database");

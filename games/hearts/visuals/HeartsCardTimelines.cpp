@@ -2,6 +2,7 @@
 
 #include "games/cards/FrenchCardSize.hpp"
 
+#include "platform/animation/AudioRigs.hpp"
 #include "platform/animation/CompositeRigs.hpp"
 #include "platform/animation/TransformRigs.hpp"
 
@@ -51,34 +52,44 @@ TrickSwing trickSwing(glm::vec3 from, glm::vec3 takersTrick) {
 }
 
 platform::RigList collectedCardRigs(glm::vec3 from, glm::vec3 takersTrick, const cards::CardTransform& rest,
-                                    double x) {
+                                    double x, std::shared_ptr<platform::QFAudioGroup> landingSound,
+                                    std::shared_ptr<host::Entity> soundAt) {
     const TrickSwing swing = trickSwing(from, takersTrick);
     const double hop = trickLandingSeconds / 2;
     // The swing's pivot is the table's centre at the lifted height, relative to the card.
     const glm::vec3 pivot = -from;
-    return {
+    const platform::RigPtr landing = platform::inParallel({
+        std::make_shared<platform::LinearTranslation>(trickLandingSeconds * x, rest.position,
+                                                      Easer{EasingMode::easeInOut(EasingType::circle{})}),
+        platform::inSequence({
+            std::make_shared<platform::LinearRelativeTranslation>(
+                hop * x, glm::vec3{0.0f, 0.04f, 0.0f}, Easer{EasingMode::easeOut(EasingType::sine{})}),
+            std::make_shared<platform::LinearRelativeTranslation>(
+                hop * x, glm::vec3{0.0f, -0.04f, 0.0f}, Easer{EasingMode::easeIn(EasingType::sine{})}),
+        }),
+        platform::inSequence({
+            platform::delay(0.05 * x),
+            std::make_shared<platform::LinearRotation>(0.15 * x, rest.orientation,
+                                                       Easer{EasingMode::easeInOut(EasingType::linear{})}),
+        }),
+    });
+    platform::RigList rigs{
         std::make_shared<platform::LinearRelativeTranslation>(
             liftSeconds * x, glm::vec3{0.0f, swing.lift, 0.0f},
             Easer{EasingMode::easeInOut(EasingType::circle{})}),
         std::make_shared<platform::OrbitTranslation>(swingSeconds * x, swing.angle, up, pivot,
                                                      Easer{EasingMode::easeInOut(EasingType::quadratic{})}),
         platform::delay((1.0 - swing.share) * swingSeconds * x),
-        platform::inParallel({
-            std::make_shared<platform::LinearTranslation>(trickLandingSeconds * x, rest.position,
-                                                          Easer{EasingMode::easeInOut(EasingType::circle{})}),
-            platform::inSequence({
-                std::make_shared<platform::LinearRelativeTranslation>(
-                    hop * x, glm::vec3{0.0f, 0.04f, 0.0f}, Easer{EasingMode::easeOut(EasingType::sine{})}),
-                std::make_shared<platform::LinearRelativeTranslation>(
-                    hop * x, glm::vec3{0.0f, -0.04f, 0.0f}, Easer{EasingMode::easeIn(EasingType::sine{})}),
-            }),
-            platform::inSequence({
-                platform::delay(0.05 * x),
-                std::make_shared<platform::LinearRotation>(
-                    0.15 * x, rest.orientation, Easer{EasingMode::easeInOut(EasingType::linear{})}),
-            }),
-        }),
     };
+    if (!landingSound) {
+        rigs.push_back(landing);
+        return rigs;
+    }
+    // Scored as it lands.
+    rigs.push_back(std::make_shared<platform::PlayAudioWhile>(
+        std::move(landingSound), 0.0, platform::Fade::noFade(), platform::Fade::noFade(), std::move(soundAt),
+        std::nullopt, [landing] { return platform::RigList{landing}; }));
+    return rigs;
 }
 
 double collectSeconds(double x) {

@@ -3,6 +3,7 @@
 #include "games/cards/visuals/CardEntity.hpp"
 
 #include "platform/animation/AnimationRig.hpp"
+#include "platform/entities/QFAudioGroup.hpp"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -20,11 +21,13 @@ struct TrickSwing {
 TrickSwing trickSwing(glm::vec3 from, glm::vec3 takersTrick);
 
 // The moves of one card of a collected trick, from `from` (where it lies on its trick) to its
-// rest in the taker's score pile: lifted, swung round the centre, waiting so that the four
-// cards of the trick land together, then dropped onto the pile with a small hop. `x` scales
-// every duration. The moves take collectSeconds(x).
+// rest in the taker's score pile: lifted, swung round the centre, waiting by the share of a turn
+// it did not swing (the farther it swung, the sooner it lands), then dropped onto the pile with
+// a small hop. `x` scales every duration. The moves take at most collectSeconds(x).
+// `landingSound` (at `soundAt`) plays while the card lands, from the end of its wait.
 platform::RigList collectedCardRigs(glm::vec3 from, glm::vec3 takersTrick, const cards::CardTransform& rest,
-                                    double x);
+                                    double x, std::shared_ptr<platform::QFAudioGroup> landingSound = nullptr,
+                                    std::shared_ptr<host::Entity> soundAt = nullptr);
 double collectSeconds(double x);
 // When the landing starts, after the lift, swing and wait.
 double collectLandingStart(double x);

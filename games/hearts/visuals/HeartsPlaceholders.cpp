@@ -30,7 +30,7 @@ float passCardOffset(std::size_t index) {
 }
 
 cards::CardTransform restingTransform(const HeartsPile& pile, const CardPlacement& placement,
-                                      TradeDirection direction) {
+                                      TradeDirection) {
     const auto i = static_cast<float>(placement.index);
     const cards::Face face = placement.showsFace ? cards::Face::up : cards::Face::down;
     if (pile.isStock()) {
@@ -48,11 +48,9 @@ cards::CardTransform restingTransform(const HeartsPile& pile, const CardPlacemen
                  handDistance - placement.raise};
         break;
     }
-    case HeartsPile::Kind::trade: {
-        const float side = direction == TradeDirection::right ? -1.0f : 1.0f;
-        local = {side * passCardOffset(placement.index), pileLift, tradeDistance};
+    case HeartsPile::Kind::trade:
+        local = {passCardOffset(placement.index), pileLift, tradeDistance};
         break;
-    }
     case HeartsPile::Kind::trick:
         local = {0.0f, pileLift + i * cardThickness, trickDistance};
         break;

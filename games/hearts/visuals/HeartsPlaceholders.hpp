@@ -52,8 +52,8 @@ struct CardPlacement {
 // place: three cards side by side, 1.2 card widths apart, the second in the middle.
 float passCardOffset(std::size_t index);
 
-// A pass fills from the side it goes to: from the left end when passing left (or across), from
-// the right end when passing right, so that its first drop spot points the way.
+// A pass lies in the same order whichever way it goes, its first card at its seat's left end;
+// `direction` is kept for the callers and does not move the cards.
 cards::CardTransform restingTransform(const HeartsPile& pile, const CardPlacement& placement,
                                       TradeDirection direction = TradeDirection::left);
 

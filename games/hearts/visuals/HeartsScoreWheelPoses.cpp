@@ -12,12 +12,14 @@ namespace place = placeholders;
 
 // Beside the pass pile, along the viewer's reading direction.
 constexpr float besidePassPile = 0.1511f;
-// The corner's place in the viewer's space, right of the player's hand and below the right-hand
-// seat's, and how much larger the wheel lies there.
-constexpr glm::vec3 narrowPlace{0.218f, 0.0f, 0.31f};
-constexpr float narrowGrowth = 1.0f;
-// A window less than this many times as wide as tall frames the table by its width: from
-// there on the wheel beside the pass pile shows smaller than in a wide window.
+// The place in the viewer's space between the far seat's pass and the right-hand seat's, the one
+// free of cards and of the player's hints that a narrow window still shows, and the wheel's size
+// there. (Right of the player's hand, where it stood before, a window framed to the table's
+// passes cuts it off; beside the pass pile the player's hints, grown to read, lie under it.)
+constexpr glm::vec3 narrowPlace{0.155f, 0.0f, -0.155f};
+constexpr float narrowGrowth = 0.9f;
+// A window less than this many times as wide as tall shows the wheel in that free place, where
+// no hint of the player's, grown to read in a window of its shape, lies under it.
 constexpr float narrowBelowAspect = 1.365f;
 
 } // namespace

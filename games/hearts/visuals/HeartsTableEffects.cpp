@@ -195,22 +195,40 @@ platform::MetaRigPtr HeartsBrokenHeart::appear() {
 platform::MetaRigPtr HeartsBrokenHeart::breakApart() {
     auto self = shared_from_this();
     const auto easeOutSine = platform::EasingMode::easeOut(platform::EasingType::sine{});
-    return withSound(
-        breakSound_, entity_,
-        {platform::metaCall([self] { self->look_ = Look::broken; }),
-         platform::metaInParallel(
-             {platform::metaInSequence(
-                  {value(0.2, 0.0, 0.01, easeOutSine,
-                         [self](double h) { self->lift(static_cast<float>(h)); }),
-                   value(1.0, 0.0, 1.0, platform::EasingMode::easeOut(platform::EasingType::bounce{3, 2}),
-                         [self](double t) { self->tilt(static_cast<float>(t)); }),
-                   value(0.2, 0.01, 0.0, easeOutSine,
-                         [self](double h) { self->lift(static_cast<float>(h)); })}),
-              // A pulse of light: up to its peak and back out, 0.9 s each way.
-              value(1.8, 0.0, 1.0, platform::EasingMode::easeIn(platform::EasingType::linear{}),
-                    [self](double t) {
-                        self->glow(glowPeak * static_cast<float>(1.0 - std::abs(2.0 * t - 1.0)));
-                    })})});
+    platform::MetaRigList steps{
+        platform::metaCall([self] { self->look_ = Look::broken; }),
+        value(0.2, 0.0, 0.01, easeOutSine, [self](double h) { self->lift(static_cast<float>(h)); }),
+        value(1.0, 0.0, 1.0, platform::EasingMode::easeOut(platform::EasingType::bounce{3, 2}),
+              [self](double t) { self->tilt(static_cast<float>(t)); }),
+        value(0.2, 0.01, 0.0, easeOutSine, [self](double h) { self->lift(static_cast<float>(h)); })};
+    if (!breakSound_) {
+        return platform::metaInSequence(std::move(steps));
+    }
+    return platform::metaInParallel(
+        {std::make_shared<platform::PlayAudio>(breakSound_, 0.0, platform::Fade::noFade(),
+                                               platform::Fade::noFade(), entity_),
+         platform::metaInSequence(std::move(steps))});
+}
+
+void HeartsBrokenHeart::startGlow() {
+    glowStart_ = time_;
+    glow(0.0f);
+}
+
+void HeartsBrokenHeart::update(double time) {
+    time_ = time;
+    if (!glowStart_) {
+        return;
+    }
+    constexpr double rise = 0.9;
+    const double since = time - *glowStart_;
+    if (since >= 2 * rise) {
+        glowStart_.reset();
+        glow(0.0f);
+        return;
+    }
+    const double share = since < rise ? since / rise : 2.0 - since / rise;
+    glow(glowPeak * static_cast<float>(share));
 }
 
 // The halves keep their tilt while hidden; the next appearance turns them back.

@@ -50,10 +50,18 @@ public:
     // A resumed or restarted match: the look of the round at once.
     void show(Look look);
     // Steps for the table's animator, each holding the heart: grows whole (0.5 s, the halves of
-    // a broken one turning back); breaks (1.4 s); shrinks away (0.1 s).
+    // a broken one turning back); breaks (its sound with the halves lifted, tilted apart and set
+    // down, 1.4 s); shrinks away (0.1 s).
     platform::MetaRigPtr appear();
     platform::MetaRigPtr breakApart();
     platform::MetaRigPtr disappear();
+    // The break's pulse of light starts at once, when the breaking card is played, not when the
+    // queue reaches the break: up to its peak in 0.9 s and back out in 0.9 s, on the clock that
+    // `update` is given.
+    void startGlow();
+    bool isGlowing() const { return glowStart_.has_value(); }
+    // Advances the pulse to the table's time.
+    void update(double time);
 
 private:
     // 0: the halves at rest, 1: tilted apart.
@@ -69,6 +77,8 @@ private:
     Look look_ = Look::hidden;
     float tilt_ = 0.0f;
     std::unique_ptr<HeartsEffectFacing> facing_;
+    double time_ = 0.0;
+    std::optional<double> glowStart_;
 };
 
 // The trophy that springs up in the middle of the table when a seat shoots the moon, plays its

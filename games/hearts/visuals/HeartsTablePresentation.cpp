@@ -143,7 +143,7 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
         auto spot = std::make_unique<cards::PileDropSpot>(
             description(pile), assets.dropSpot.entity ? assets.dropSpot.entity->clone(true) : nullptr,
             assets.hoverDropSpot.entity ? assets.hoverDropSpot.entity->clone(true) : nullptr,
-            assets.hoverSound);
+            assets.canDropSound);
         spot->entity()->setPosition(place::restingTransform(pile, {}).position);
         spot->setVisible(false);
         gameRoot_->addChild(spot->entity());
@@ -165,42 +165,6 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
     }
 
     frameTable();
-}
-
-// The framing is in the viewer's space: the runner turns the whole table so that this device's
-// seat is the one in front (seat 0's side), so the camera always looks from the front. Framing
-// from the viewing seat's side as well would turn the view a second time.
-void HeartsTablePresentation::frameTable() {
-    if (!services_.pointOfInterest) {
-        return;
-    }
-    const glm::vec3 towardsViewer{0.0f, 2.0f, 1.1f};
-    // Across, the side hands' inner halves: a window narrower than the table is framed by this
-    // width, and framed to the hands' outer edges the player's ranks stood 8 points tall at
-    // 640 x 800. A wider window is framed by the depth.
-    std::vector<host::Vec3> corners = {glm::vec3{0.25f, 0.0f, 0.36f}, glm::vec3{-0.25f, 0.0f, 0.36f},
-                                       glm::vec3{0.25f, 0.0f, -0.3f}, glm::vec3{-0.25f, 0.0f, -0.3f}};
-    services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
-        std::move(corners), runner::PointOfInterest::Priority::game, glm::normalize(towardsViewer), 0.0f,
-        runner::PointOfInterest::Perspective::normal,
-        runner::PointOfInterest::Focus::point({0.0f, 0.0f, 0.06f})));
-}
-
-void HeartsTablePresentation::frameAllPiles() {
-    if (!services_.pointOfInterest) {
-        return;
-    }
-    // Every pile, as the turned table shows it to this device.
-    const glm::quat toViewer = glm::inverse(place::seatRotation(viewingSeat_));
-    std::vector<host::Vec3> piles;
-    for (const HeartsPile& pile : HeartsPile::allPiles()) {
-        piles.push_back(toViewer * place::restingTransform(pile, {}).position);
-    }
-    // From above the corner on the viewer's right.
-    services_.pointOfInterest->setPointOfInterest(runner::PointOfInterest(
-        std::move(piles), runner::PointOfInterest::Priority::game,
-        glm::normalize(glm::vec3{1.0f, 1.0f, 1.0f}), 0.0f, runner::PointOfInterest::Perspective::normal,
-        runner::PointOfInterest::Focus::average()));
 }
 
 void HeartsTablePresentation::buildWidgets() {
@@ -698,6 +662,7 @@ void HeartsTablePresentation::turnEffectsToTheViewer() {
     heart_->facing().face(place::seatRotation(seat));
     trophy_->facing().face(place::seatRotation(seat));
     heart_->facing().update(elapsed_);
+    heart_->update(elapsed_);
     trophy_->facing().update(elapsed_);
 }
 
@@ -705,8 +670,8 @@ host::FrameDue HeartsTablePresentation::secondsUntilDue() const {
     const bool traysFading = passTraysShown_ != (passTraysUp_ ? 1.0f : 0.0f);
     const bool cardMoving =
         std::any_of(cards_.begin(), cards_.end(), [](const auto& card) { return card.isAnimating(); });
-    const bool effectTurning =
-        (heart_ && heart_->facing().isBusy()) || (trophy_ && trophy_->facing().isBusy());
+    const bool effectTurning = (heart_ && (heart_->facing().isBusy() || heart_->isGlowing())) ||
+                               (trophy_ && trophy_->facing().isBusy());
     return platform::earliestDueOfAll(
         host::dueWhile(traysFading || cardMoving || effectTurning || !soundAnimator_.isIdle()),
         messageBoxes_);

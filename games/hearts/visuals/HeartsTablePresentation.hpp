@@ -177,6 +177,8 @@ private:
     void refreshLabels();
     // The 26 points of a moon passing from the shooter to the other seats on the scores; the
     // count with `kept` points still the shooter's.
+    void hideMoonAndBoxes();
+    void addSpreadSounds(const std::vector<HeartsCodableCard>& before, platform::MetaRigList& spread) const;
     platform::MetaRigPtr countMoon(std::int64_t shooter);
     void showMoonCount(std::int64_t shooter, std::int64_t kept);
     // The camera frames the table from the viewer's side; at a round's end, every pile from

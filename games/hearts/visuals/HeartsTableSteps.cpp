@@ -183,12 +183,16 @@ void HeartsTablePresentation::addStepSound(const HeartsTableStep& step, bool tur
         delayedSound(turnsFaceUp ? sounds_.flipSound : sounds_.placeSound, timelines::touchDown(dropPace));
         break;
     case HeartsTableStep::Kind::traded:
-        delayedSound(sounds_.tradeSound, 0.0);
+        delayedSound(sounds_.shuffle2StopSound, 0.0);
         break;
     case HeartsTableStep::Kind::trickCollected:
-        // Gathered as the cards lift, scored as they land.
-        delayedSound(sounds_.collectSound, 0.2);
-        delayedSound(sounds_.scoreSound, timelines::collectLandingStart(1.0));
+        // Gathered as the cards lift; each card sounds its score as it lands (its own moves).
+        if (sounds_.collectSound) {
+            moves.push_back(platform::metaInSequence(
+                {platform::metaDelay(0.2),
+                 std::make_shared<platform::PlayAudio>(sounds_.collectSound, 0.0, platform::Fade::noFade(),
+                                                       platform::Fade::noFade(), firstMoved)}));
+        }
         break;
     case HeartsTableStep::Kind::roundDealt:
         break;
@@ -264,9 +268,9 @@ void HeartsTablePresentation::dealRound(const HeartsTableStep& step,
         }
     };
     if (gathers) {
-        soundAt(sounds_.shuffleStartSound, 0.0);
+        soundAt(sounds_.shuffle2StartSound, 0.0);
     }
-    soundAt(sounds_.shuffleStartSound, schedule.shuffleStart());
+    soundAt(sounds_.shuffle2StartSound, schedule.shuffleStart());
     soundAt(sounds_.dealSound, schedule.dealtStart(0));
 }
 
@@ -344,7 +348,14 @@ platform::MetaRigPtr HeartsTablePresentation::trickCollected(const HeartsTableSt
     }
     const glm::vec3 takersTrick = place::seatPoint(step.seat, {0.0f, 0.0f, place::trickDistance});
     const glm::vec3 from = cards_[card].destination().position;
-    return cards_[card].animateTo(timelines::collectedCardRigs(from, takersTrick, rest, 1.0), rest);
+    // Each card sounds its score as it lands, at the first seat's trick card.
+    const auto firstTrick = cards::cardsInPile(before, HeartsPile::trick(0));
+    const auto soundAt = firstTrick.empty()
+                             ? nullptr
+                             : cards_[indexOf({firstTrick.front().rank, firstTrick.front().suit})].entity();
+    return cards_[card].animateTo(
+        timelines::collectedCardRigs(from, takersTrick, rest, 1.0, sounds_.scoreAfterCollectSound, soundAt),
+        rest);
 }
 
 platform::MetaRigPtr HeartsTablePresentation::pointGlow(std::size_t card, float from, float to,
@@ -407,7 +418,7 @@ void HeartsTablePresentation::queueRoundEnd(const std::vector<HeartsCodableCard>
         std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
         rigs.push_back(platform::metaCall([weak] {
             if (auto self = weak.lock()) {
-                self->announceShooter(platform::QFString::empty());
+                self->hideMoonAndBoxes();
             }
         }));
     };
@@ -465,11 +476,48 @@ platform::MetaRigPtr HeartsTablePresentation::spreadScorePiles(const std::vector
     if (spread.empty()) {
         return nullptr;
     }
-    if (sounds_.shuffleStartSound) {
-        spread.push_back(std::make_shared<platform::PlayAudioFireAndForget>(sounds_.shuffleStartSound, 0.0,
-                                                                            cards_.front().entity()));
-    }
+    addSpreadSounds(before, spread);
     return platform::metaInParallel(std::move(spread));
+}
+
+// The two-card shuffle sounds while the piles spread, cut with a short fade before the spread
+// ends, and its stop sounds towards the end; the longest pile spreads the longest.
+void HeartsTablePresentation::addSpreadSounds(const std::vector<HeartsCodableCard>& before,
+                                              platform::MetaRigList& spread) const {
+    const double x = roundEndPace;
+    std::size_t largest = 0;
+    std::shared_ptr<host::Entity> first;
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        const auto pile = cards::cardsInPile(before, HeartsPile::score(seat));
+        largest = std::max(largest, pile.size());
+        if (!first && !pile.empty()) {
+            first = cards_[indexOf({pile.front().rank, pile.front().suit})].entity();
+        }
+    }
+    if (!first) {
+        return;
+    }
+    const double spreading = (0.7 + 0.005 * static_cast<double>(largest)) * x;
+    using platform::Fade;
+    if (sounds_.shuffle2StartSound) {
+        spread.push_back(platform::metaInSequence(
+            {platform::metaDelay(0.05 * x), std::make_shared<platform::PlayAudio>(
+                                                sounds_.shuffle2StartSound, 0.0, Fade::noFade(),
+                                                Fade::withDuration(0.1 * x), first, spreading - 0.1 * x)}));
+    }
+    if (sounds_.shuffle2StopSound) {
+        spread.push_back(platform::metaInSequence(
+            {platform::metaDelay(spreading - 0.4 * x),
+             std::make_shared<platform::PlayAudio>(sounds_.shuffle2StopSound, 0.0, Fade::noFade(),
+                                                   Fade::noFade(), first)}));
+    }
+}
+
+// The trophy has shrunk away; it goes, and every seat's box is cleared of the announcement.
+void HeartsTablePresentation::hideMoonAndBoxes() {
+    trophy_->entity()->setEnabled(false);
+    setHints(std::vector<platform::QFString>(static_cast<std::size_t>(numberOfSeats),
+                                             platform::QFString::empty()));
 }
 
 platform::MetaRigPtr HeartsTablePresentation::countMoon(std::int64_t shooter) {
@@ -524,6 +572,7 @@ void HeartsTablePresentation::queuePlayEffects(const HeartsTableStep& step, bool
         heartUp_ = true;
     }
     if (heartUp_ && !wereBroken && areHeartsBroken(step.cards)) {
+        heart_->startGlow();
         animator.enqueue(platform::MetaRigList{heart_->breakApart()});
     }
 }

@@ -308,7 +308,15 @@ bool KlondikeMatchReferee::completeIfSolved() {
             if (top && top->rank == cards::Rank::king) {
                 continue;
             }
-            const int wanted = top ? KlondikeRulesMarshall::pipValue(top->rank) + 1 : 1;
+            // The rank one above the top card's: a king has none (it was passed over above).
+            const auto oneAbove = [](cards::Rank rank) {
+                if (rank == cards::Rank::king) {
+                    platform::fatalError("can not create a rank with one above " +
+                                         std::string(shortName(rank)));
+                }
+                return KlondikeRulesMarshall::pipValue(rank) + 1;
+            };
+            const int wanted = top ? oneAbove(top->rank) : 1;
             for (const KlondikePile pile : KlondikePiles::tableauPiles) {
                 const auto candidate = cards::topCardInPile(cards_, pile);
                 if (candidate && candidate->suit == suit &&

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <optional>
 #include <random>
 
@@ -274,11 +275,17 @@ void KlondikeGame::perform(const Update& update) {
     if (const auto* drop = std::get_if<Update::drop>(&update.value))
         log("got command to  drop " + cards::description(drop->cards) + " on " + description(drop->onPile));
     if (const auto* pickup = std::get_if<Update::pickup>(&update.value)) {
-        log("klondike about to pickup: " + cards::description(pickup->cards));
+        // A selection that holds a lifted card ends.
+        if (std::any_of(pickup->cards.begin(), pickup->cards.end(),
+                        [&](const cards::RankAndSuit& card) { return contains(selection_, card); })) {
+            select({});
+        }
+        std::cout << "klondike about to pickup: " << cards::description(pickup->cards) << std::endl;
         deps_.table->showPickedUp(pickup->cards, true, animator_);
         return;
     }
     if (const auto* cancel = std::get_if<Update::cancelPickup>(&update.value)) {
+        awaitingExecutionFor_ = -1.0;
         deps_.table->showPickedUp(cancel->cards, false, animator_);
         return;
     }
@@ -419,8 +426,9 @@ void KlondikeGame::cardPressed(const cards::RankAndSuit& card) {
 }
 
 void KlondikeGame::cardDoublePressed(const cards::RankAndSuit& card) {
-    // With automatic moves the first click of the two has sent the card already.
-    if (!takesInput() || deps_.configuration.singleClickMode == KlondikeSingleClickMode::autoMove) {
+    // With automatic moves the first click of the two has usually sent the card already: it is
+    // on its way, and the second asks nothing.
+    if (!takesInput()) {
         return;
     }
     select({});
@@ -481,10 +489,10 @@ void KlondikeGame::grabReleased(const Grab& grab, std::optional<KlondikePile> pi
         send({Update::drop{grab, *pile}});
         return;
     }
-    // Back to where they lie, for this device and every other.
-    show({{KlondikeTableStep::Kind::moved, referee_.cards()}});
-    if (!grab.empty() && !referee_.refusalOfGrab(grab)) {
-        deps_.networkSender.send({Update::cancelPickup{grab}});
+    // The cards go back to where they lie, for this device and every other, when the cancel
+    // is executed.
+    if (!grab.empty()) {
+        send({Update::cancelPickup{grab}});
     }
 }
 
@@ -527,8 +535,9 @@ void KlondikeGame::tick(double deltaTime) {
         layOutRig(entries);
     }
     animator_.update(elapsed_);
-    // The frame that deals counts no play time.
-    if (isPlaying() && listening_ && !dealsNow) {
+    // The frame that deals counts no play time; every running frame after it does, the deal's
+    // own frames too, until the table is complete.
+    if (isPlaying() && !dealsNow && std::holds_alternative<KlondikeGameState::running>(state_.value)) {
         // A still table is due for nothing and starts again from the step that wakes it: the
         // time it slept is read from the loop's clock, so that the player's thinking counts.
         const auto now = loopTime();

@@ -122,25 +122,61 @@ KlondikePlaceholders::restingTransform(const KlondikeCodableCard& card,
                                        const std::vector<KlondikeCodableCard>& table) const {
     const std::size_t index = cards::indexInPile(table, card);
     return {cardPosition(card.pile, index, table),
-            cardOrientation(card.pile, index) * cards::lyingOrientation(card.face, 0.0f)};
+            cards::lyingOrientation(card.face, 0.0f) * cardOrientation(card.pile, index)};
 }
 
-std::optional<KlondikePile>
-KlondikePlaceholders::bestDropPile(glm::vec3 point, const std::vector<KlondikePile>& piles,
-                                   const std::vector<KlondikeCodableCard>& table) const {
+namespace {
+
+// The larger of the areas wins; a stable walk keeps the earlier candidate on a tie.
+template <typename Candidates, typename Area>
+std::optional<KlondikePile> largestOverlap(const Candidates& candidates, Area area) {
     std::optional<KlondikePile> best;
     float bestArea = 0.0f;
-    for (const KlondikePile pile : piles) {
-        const glm::vec3 slot = cardPosition(pile, cards::cardsInPile(table, pile).size(), table);
-        const float overlapX = std::max(0.0f, W - std::abs(slot.x - point.x));
-        const float overlapZ = std::max(0.0f, L - std::abs(slot.z - point.z));
-        const float area = overlapX * overlapZ;
-        if (area > bestArea) {
-            bestArea = area;
-            best = pile;
+    for (const auto& candidate : candidates) {
+        const float candidateArea = area(candidate.second);
+        if (candidateArea > bestArea) {
+            bestArea = candidateArea;
+            best = candidate.first;
         }
     }
     return best;
+}
+
+} // namespace
+
+std::optional<KlondikePile>
+KlondikePlaceholders::bestDropSpot(glm::vec3 point,
+                                   const std::vector<std::pair<KlondikePile, glm::vec3>>& spots) {
+    return largestOverlap(spots, [&](glm::vec3 spot) {
+        const float overlapX = std::max(0.0f, W - std::abs(spot.x - point.x));
+        const float overlapZ = std::max(0.0f, L - std::abs(spot.z - point.z));
+        return overlapX * overlapZ;
+    });
+}
+
+KlondikePlaceholders::Footprint
+KlondikePlaceholders::pileFootprint(KlondikePile pile, const std::vector<KlondikeCodableCard>& table,
+                                    const std::vector<glm::vec3>& cardsNotHeld) const {
+    const glm::vec3 slot = cardPosition(pile, 0, table);
+    float left = slot.x - W / 2, right = slot.x + W / 2;
+    float nearEdge = slot.z - L / 2, farEdge = slot.z + L / 2;
+    for (const glm::vec3& card : cardsNotHeld) {
+        left = std::min(left, card.x - W / 2);
+        right = std::max(right, card.x + W / 2);
+        nearEdge = std::min(nearEdge, card.z - L / 2);
+        farEdge = std::max(farEdge, card.z + L / 2);
+    }
+    return {(left + right) / 2, (nearEdge + farEdge) / 2, right - left, farEdge - nearEdge};
+}
+
+std::optional<KlondikePile>
+KlondikePlaceholders::bestOverlapPile(glm::vec3 point,
+                                      const std::vector<std::pair<KlondikePile, Footprint>>& piles) {
+    return largestOverlap(piles, [&](const Footprint& pile) {
+        const float overlapX = std::min(point.x + W, pile.x + pile.width) - std::max(point.x, pile.x);
+        const float overlapZ = std::min(point.z + L, pile.z + pile.depth) - std::max(point.z, pile.z);
+        return overlapX < 0.0f || overlapZ < 0.0f ? 0.0f : overlapX * overlapZ;
+    });
 }
 
 } // namespace klondike

@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include <array>
+#include <utility>
 #include <optional>
 #include <vector>
 
@@ -30,15 +31,31 @@ public:
     glm::vec3 cardPosition(KlondikePile pile, std::size_t index,
                            const std::vector<KlondikeCodableCard>& table) const;
     glm::quat cardOrientation(KlondikePile pile, std::size_t index) const;
-    // Position and orientation of a card at rest showing its face or its back.
+    // Position and orientation of a card at rest showing its face or its back: the face's turn
+    // times the slot's own small turn, the face's turn the left factor.
     cards::CardTransform restingTransform(const KlondikeCodableCard& card,
                                           const std::vector<KlondikeCodableCard>& table) const;
 
-    // The pile under a held card at `point`: the one of `piles` whose card-sized footprint at its
-    // next free slot overlaps a card-sized footprint at the point most (the earlier on a tie);
-    // nothing when none overlaps.
-    std::optional<KlondikePile> bestDropPile(glm::vec3 point, const std::vector<KlondikePile>& piles,
-                                             const std::vector<KlondikeCodableCard>& table) const;
+    // A place on the table seen from above: a centre and an extent across (x) and along (z).
+    struct Footprint {
+        float x = 0;
+        float z = 0;
+        float width = 0;
+        float depth = 0;
+    };
+    // The drop spot under a held card at `point`: of `spots` (each a pile and its spot's
+    // position), the one whose card-sized footprint overlaps the card's footprint at the point
+    // most, the earlier on a tie; nothing when none overlaps by more than an edge.
+    static std::optional<KlondikePile>
+    bestDropSpot(glm::vec3 point, const std::vector<std::pair<KlondikePile, glm::vec3>>& spots);
+    // The pile's first card slot, widened over where its cards (those not held) lie now.
+    Footprint pileFootprint(KlondikePile pile, const std::vector<KlondikeCodableCard>& table,
+                            const std::vector<glm::vec3>& cardsNotHeld) const;
+    // The pile under a released card at `point`: its corner is the card's position, a pile's
+    // corner the centre of its footprint, each with its extent; the largest overlap wins, the
+    // earlier of `piles` on a tie, nothing when none overlaps.
+    static std::optional<KlondikePile>
+    bestOverlapPile(glm::vec3 point, const std::vector<std::pair<KlondikePile, Footprint>>& piles);
 
     // The undo plate: beyond the first foundations, left of the score.
     struct Plate {

@@ -6,6 +6,9 @@
 
 #include "platform/contract/QFString.hpp"
 
+#include "platform/foundation/FatalError.hpp"
+
+#include <cmath>
 #include <cstdio>
 
 namespace klondike {
@@ -18,16 +21,15 @@ constexpr float W = cards::FrenchCardSize::dimensions.x;
 // and the moves.
 constexpr float scoreRow = 0.04f;
 constexpr float detailRow = 0.018f;
-// How far beyond their piles the time and the moves lie, and how high above the table all three.
+// How far beyond their piles the time and the moves lie (at their piles' height).
 constexpr float detailBeyond = 0.08f;
-constexpr float lift = 0.0012f;
 
 std::string grouped(std::int64_t value) {
     return platform::QFString::initNumber(value, platform::QFNumberStyle::decimal, 0).description();
 }
 
 void place(cards::CardTableLabel& label, glm::vec3 pile, float beyond) {
-    label.entity()->setPosition({pile.x, lift, pile.z - beyond});
+    label.entity()->setPosition({pile.x, pile.y, pile.z - beyond});
 }
 
 } // namespace
@@ -72,6 +74,29 @@ void KlondikeScorePlate::show(const KlondikeScoreValues& values) {
     refresh();
 }
 
+void KlondikeScorePlate::tick(double deltaTime) {
+    elapsed_ += deltaTime;
+    if (style_ != Style::showAll) {
+        return;
+    }
+    const double whole = std::trunc(elapsed_);
+    if (!std::isfinite(whole) || whole >= 9.2e18 || whole <= -9.2e18) {
+        platform::fatalError("the score plate's clock left the range of whole seconds");
+    }
+    if (static_cast<std::int64_t>(whole) != shownSeconds_) {
+        shownSeconds_ = static_cast<std::int64_t>(whole);
+        refresh();
+    }
+}
+
+void KlondikeScorePlate::resetElapsed() {
+    elapsed_ = 0.0;
+    if (shownSeconds_ != 0) {
+        shownSeconds_ = 0;
+        refresh();
+    }
+}
+
 void KlondikeScorePlate::refresh() {
     const bool scored = scoring_ == KlondikeScoringSystem::standard;
     const bool details = scored && style_ == Style::showAll;
@@ -84,7 +109,7 @@ void KlondikeScorePlate::refresh() {
     scoreText_ = scoreText(shown_->points.value_or(0));
     score_.setText(scoreText_);
     if (details) {
-        timeText_ = timeText(shown_->seconds);
+        timeText_ = timeText(shownSeconds_);
         movesText_ = movesText(shown_->moves);
         time_.setText(timeText_);
         moves_.setText(movesText_);

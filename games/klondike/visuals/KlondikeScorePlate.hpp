@@ -34,8 +34,14 @@ public:
     // The labels' root, to be put in the placeholders' space.
     const std::shared_ptr<host::Entity>& entity() const { return root_; }
 
-    // The values shown; the labels are written again only when one changed.
+    // The moves and the score shown; the labels are written again only when one changed.
     void show(const KlondikeScoreValues& values);
+    // A frame: its time adds to the plate's own clock, whose whole seconds the time label shows
+    // (with every label shown).
+    void tick(double deltaTime);
+    // A new deal: the plate's clock starts again from nothing.
+    void resetElapsed();
+    double elapsed() const { return elapsed_; }
 
     bool showsScore() const { return score_.entity()->isEnabled(); }
     // The score's label, to measure how large it shows.
@@ -60,6 +66,8 @@ private:
     std::shared_ptr<host::Entity> root_;
     cards::CardTableLabel score_, time_, moves_;
     std::optional<KlondikeScoreValues> shown_;
+    double elapsed_ = 0.0;
+    std::int64_t shownSeconds_ = 0;
     std::string scoreText_, timeText_, movesText_;
 };
 

@@ -2,6 +2,8 @@
 
 #include "games/klondike/visuals/KlondikeTablePresentation.hpp"
 
+#include "games/cards/CardList.hpp"
+
 #include "platform/entities/EntityAudio.hpp"
 #include "platform/input/PressableInputSessions.hpp"
 
@@ -53,8 +55,7 @@ platform::CardInputPickupResult KlondikeTableInput::pickupResult(const platform:
     }
     const auto onTable = cards::firstCardForRankAndSuit(table->shown_, *card);
     const auto grab = listener->liftableGrab(*card);
-    // The stock is clicked, not carried.
-    if (grab.empty() || !onTable || onTable->pile == KlondikePile::stock) {
+    if (grab.empty() || !onTable) {
         return platform::CardInputPickupResult::pass();
     }
     return platform::CardInputPickupResult::pickup(table->entitiesOf(grab),
@@ -71,13 +72,24 @@ void KlondikeTableInput::grow(const platform::EntityList& entities, bool grown) 
 }
 
 void KlondikeTableInput::hoverStarted(const std::shared_ptr<platform::CardHoverSession>& session) {
+    auto table = table_.lock();
+    if (table && !table->carried_.empty()) {
+        // Nothing is hovered while cards are carried.
+        table->hoverRefused_ = true;
+        session->end();
+        table->hoverRefused_ = false;
+        return;
+    }
     grow(session->entities(), true);
-    if (auto table = table_.lock()) {
+    if (table) {
         table->pointAtCards(session->entities(), true);
     }
 }
 
 void KlondikeTableInput::hoverEnded(const std::shared_ptr<platform::CardHoverSession>& session) {
+    if (auto table = table_.lock(); table && table->hoverRefused_) {
+        return;
+    }
     grow(session->entities(), false);
     if (auto table = table_.lock()) {
         table->pointAtCards(session->entities(), false);
@@ -119,13 +131,18 @@ void KlondikeTableInput::released(const std::shared_ptr<platform::CardPickupSess
     for (const auto& card : grab) {
         table->cards_[table->indexOf(card)].settle();
     }
+    // The drop spot the first card lies over decides; else the pile whose cards it lies over.
+    // Whether the cards may go there is the controller's to judge.
     std::optional<KlondikePile> pile;
-    if (overTable && !grab.empty()) {
-        const glm::vec3 point = table->cards_[table->indexOf(grab.front())].entity()->position();
-        pile = table->placeholders_.bestDropPile(point, listener->dropTargets(grab), table->shown_);
+    if (overTable) {
+        pile = table->dropSpotUnder(grab);
+        if (!pile) {
+            pile = table->pileUnder(grab);
+        }
     }
     table->showDropSpots({});
-    table->letGo_ = pile ? grab : std::vector<cards::RankAndSuit>{};
+    // They lie where they were let go until the drop or its cancel comes back and moves them.
+    table->strayed_.insert(table->strayed_.end(), grab.begin(), grab.end());
     listener->grabReleased(grab, pile);
 }
 
@@ -161,18 +178,40 @@ void KlondikeTableInput::pressedFirstCard(const platform::EntityList& entities, 
 
 // MARK: - Places
 
-bool KlondikePlaceInput::answers(const platform::EntityPtr& entity) const {
+bool KlondikePlaceInput::takes(const platform::EntityPtr& entity, bool hover) const {
     auto table = table_.lock();
-    return table && entity && table->interactive_ && entity->isEnabled();
+    if (!table || !entity || !table->interactive_) {
+        return false;
+    }
+    // A drop spot is pressed whether it shows or not.
+    for (const auto& [pile, spot] : table->dropSpots_) {
+        if (spot->entity() == entity) {
+            return !hover || spot->visible();
+        }
+    }
+    if (!entity->isEnabled()) {
+        return false;
+    }
+    if (table->undoPlate_ && entity == table->undoPlate_->entity()) {
+        return true;
+    }
+    for (const auto& [pile, place] : table->places_) {
+        if (place == entity) {
+            const bool empty = cards::cardsInPile(table->shown_, pile).empty();
+            return empty && (!hover || pile == KlondikePile::stock);
+        }
+    }
+    return false;
 }
 
 platform::InputHoverResult KlondikePlaceInput::hoverResult(const platform::EntityPtr& entity) {
-    return answers(entity) ? platform::InputHoverResult::hover({entity}) : platform::InputHoverResult::pass();
+    return takes(entity, true) ? platform::InputHoverResult::hover({entity})
+                               : platform::InputHoverResult::pass();
 }
 
 platform::InputPressUpResult KlondikePlaceInput::pressUpResult(const platform::EntityPtr& entity) {
-    return answers(entity) ? platform::InputPressUpResult::press({entity})
-                           : platform::InputPressUpResult::pass();
+    return takes(entity, false) ? platform::InputPressUpResult::press({entity})
+                                : platform::InputPressUpResult::pass();
 }
 
 void KlondikePlaceInput::grow(const std::shared_ptr<platform::PressableHoverSession>& session, bool grown) {

@@ -52,8 +52,10 @@ public:
     void pressedUpPressable(const platform::EntityList& entities) override;
 
 private:
-    // Whether a touch on the entity is the table's: an enabled place while the table takes input.
-    bool answers(const platform::EntityPtr& entity) const;
+    // Whether the table takes a touch on the entity while it takes input: a drop spot (a shown
+    // one, for a hover), the undo plate, and a pile's place only while its pile is empty (for a
+    // hover, only the stock's).
+    bool takes(const platform::EntityPtr& entity, bool hover) const;
     void grow(const std::shared_ptr<platform::PressableHoverSession>& session, bool grown);
 
     std::weak_ptr<KlondikeTablePresentation> table_;

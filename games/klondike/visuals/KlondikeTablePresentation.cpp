@@ -16,6 +16,7 @@
 #include "platform/input/InputHandlerType.hpp"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 
@@ -44,6 +45,13 @@ void markPointed(std::vector<std::shared_ptr<host::Entity>>& pointedAt,
         }
     }
 }
+
+// The drop spots in the order they are judged in, the earlier winning a tie.
+constexpr std::array<KlondikePile, 12> dropSpotOrder = {
+    KlondikePile::tableau1,         KlondikePile::tableau2,           KlondikePile::tableau3,
+    KlondikePile::tableau4,         KlondikePile::tableau5,           KlondikePile::tableau6,
+    KlondikePile::tableau7,         KlondikePile::foundationClubs,    KlondikePile::foundationHearts,
+    KlondikePile::foundationSpades, KlondikePile::foundationDiamonds, KlondikePile::waste};
 
 } // namespace
 
@@ -244,14 +252,45 @@ bool KlondikeTablePresentation::litPlace(KlondikePile pile) const {
     return pile != KlondikePile::stock && std::find(targets_.begin(), targets_.end(), pile) != targets_.end();
 }
 
+std::optional<KlondikePile>
+KlondikeTablePresentation::dropSpotUnder(const std::vector<cards::RankAndSuit>& held) const {
+    if (held.empty()) {
+        return std::nullopt;
+    }
+    std::vector<std::pair<KlondikePile, glm::vec3>> spots;
+    for (const KlondikePile pile : dropSpotOrder) {
+        spots.emplace_back(pile, dropSpots_.at(pile)->entity()->position());
+    }
+    return KlondikePlaceholders::bestDropSpot(cards_[indexOf(held.front())].entity()->position(), spots);
+}
+
+std::optional<KlondikePile>
+KlondikeTablePresentation::pileUnder(const std::vector<cards::RankAndSuit>& held) const {
+    if (held.empty()) {
+        return std::nullopt;
+    }
+    std::vector<std::pair<KlondikePile, KlondikePlaceholders::Footprint>> piles;
+    for (const KlondikePile pile : KlondikePiles::allPiles) {
+        std::vector<glm::vec3> lying;
+        for (const KlondikeCodableCard& card : cards::cardsInPile(shown_, pile)) {
+            if (std::find(held.begin(), held.end(), cards::rankAndSuit(card)) == held.end()) {
+                lying.push_back(cards_[indexOf(cards::rankAndSuit(card))].entity()->position());
+            }
+        }
+        piles.emplace_back(pile, placeholders_.pileFootprint(pile, shown_, lying));
+    }
+    return KlondikePlaceholders::bestOverlapPile(cards_[indexOf(held.front())].entity()->position(), piles);
+}
+
 void KlondikeTablePresentation::updateDropSpotHighlights() {
     std::vector<KlondikePile> lit;
     auto listener = listener_.lock();
-    // The carried cards light the one pile their first card lies over most, where they may go.
+    // The carried cards light the one spot their first card lies over most, where they may go.
     if (listener && !carried_.empty()) {
-        const glm::vec3 point = cards_[indexOf(carried_.front())].entity()->position();
-        if (const auto pile = placeholders_.bestDropPile(point, listener->dropTargets(carried_), shown_)) {
-            lit.push_back(*pile);
+        const auto spot = dropSpotUnder(carried_);
+        const auto targets = listener->dropTargets(carried_);
+        if (spot && std::find(targets.begin(), targets.end(), *spot) != targets.end()) {
+            lit.push_back(*spot);
         }
     }
     for (const auto& [pile, spot] : dropSpots_) {
@@ -269,8 +308,9 @@ void KlondikeTablePresentation::updateDropSpotHighlights() {
             }
         }
     }
-    for (const auto& [pile, spot] : dropSpots_) {
-        spot->setHovered(spot->visible() && std::find(lit.begin(), lit.end(), pile) != lit.end());
+    // Written every time, shown or not: only what the lists hold counts.
+    for (const KlondikePile pile : dropSpotOrder) {
+        dropSpots_.at(pile)->setHovered(std::find(lit.begin(), lit.end(), pile) != lit.end());
     }
 }
 
@@ -464,8 +504,9 @@ void KlondikeTablePresentation::updatePointOfInterest() {
         runner::PointOfInterest::Focus::point({0.0f, 0.0f, 0.02f})));
 }
 
-void KlondikeTablePresentation::tick(double) {
+void KlondikeTablePresentation::tick(double deltaTime) {
     updateDropSpotHighlights();
+    scorePlate_->tick(deltaTime);
 }
 
 void KlondikeTablePresentation::tearDown() {

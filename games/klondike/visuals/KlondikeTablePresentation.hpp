@@ -127,6 +127,10 @@ private:
     std::vector<std::shared_ptr<host::Entity>> entitiesOf(const std::vector<cards::RankAndSuit>& grab) const;
     std::vector<cards::RankAndSuit> cardsOf(const std::vector<std::shared_ptr<host::Entity>>& entities) const;
     void showDropSpots(const std::vector<KlondikePile>& piles);
+    // Where held cards would go by where their first card lies now: the drop spot it overlaps
+    // most (shown or not), and the pile whose cards it overlaps most.
+    std::optional<KlondikePile> dropSpotUnder(const std::vector<cards::RankAndSuit>& held) const;
+    std::optional<KlondikePile> pileUnder(const std::vector<cards::RankAndSuit>& held) const;
     // Lights the drop spots as the drag, the pointer and the selection ask, now; the tick calls
     // it every frame, as the carried cards move.
     void updateDropSpotHighlights();
@@ -189,6 +193,8 @@ private:
     std::vector<cards::RankAndSuit> strayed_;
     // The cards this device's player let go over a pile, until the next stage moves them.
     std::vector<cards::RankAndSuit> letGo_;
+    // While a hover opened during a drag is being ended.
+    bool hoverRefused_ = false;
     bool interactive_ = false;
     bool listening_ = false;
 };

@@ -321,6 +321,7 @@ void KlondikeTablePresentation::queueDeal(const std::vector<KlondikeCodableCard>
     shown_ = dealt;
     strayed_.clear();
     letGo_.clear();
+    scorePlate_->resetElapsed();
     // The deck (face down in the stock) is gathered in front of the tableau, keeping its shape:
     // every card is shifted by the one vector that takes the stock's first slot there.
     const glm::vec3 gatherShift = placeholders_.cardPosition(KlondikePile::tableau4, 0, {}) +

@@ -6,6 +6,7 @@
 #include "platform/animation/CompositeRigs.hpp"
 #include "platform/animation/MetaRigs.hpp"
 #include "platform/animation/TransformRigs.hpp"
+#include "platform/entities/EntityAudio.hpp"
 
 namespace klondike {
 
@@ -128,8 +129,14 @@ platform::MetaRigList KlondikeTimeLineArranger::arcCards(const Cards& moved, con
     platform::MetaRigList steps;
     for (std::size_t i = 0; i < moved.size(); ++i) {
         const glm::vec3 middle = (starts[i] + ends[i]) * 0.5f;
+        // The sound starts with the card and does not hold its move.
+        auto pickupSound = platform::call([group = pickup_, entity = moved[i]->entity()] {
+            if (group && entity) {
+                platform::playAudio(*entity, group);
+            }
+        });
         steps.push_back(moved[i]->animate({platform::inParallel(
-            {sound(pickup_, *moved[i]),
+            {std::move(pickupSound),
              arc(0.2 * t, starts[i], {middle.x, ends[i].y + 0.03f, middle.z}, ends[i],
                  inOut(EasingType::linear{})),
              platform::inSequence({platform::delay(0.05 * t),

@@ -32,6 +32,8 @@ SeaBattleTableWidgetSet::SeaBattleTableWidgetSet(const platform::InGameWidgets& 
     const glm::quat lean = glm::angleAxis(glm::radians(-35.0f), glm::vec3(1.0f, 0.0f, 0.0f));
     confirm_ = widgets.makeIconButton(platform::QFIconButtonStyle::play, {}, true, std::move(confirm));
     shuffle_ = widgets.makeIconButton(platform::QFIconButtonStyle::shuffle, {}, true, std::move(shuffle));
+    confirm_->entity()->setName("Confirm Placement button");
+    shuffle_->entity()->setName("Randomize Placement Button");
     confirm_->entity()->setPosition(geometry::confirmButtonPosition());
     shuffle_->entity()->setPosition(geometry::shuffleButtonPosition());
     for (const auto& button : {confirm_, shuffle_}) {

@@ -196,6 +196,9 @@ SeaBattleBotLogic::configurationParameters(const platform::EmberwickAIConfigurat
     case Level::hard:
         return {1.0f, 0.3f, 0.8f};
     }
+    // A level from outside the three (a stored or received value): told, and played as hard.
+    logGameError("No configuration parameters are defined for Sea Battle bot configuration " +
+                 std::to_string(static_cast<int>(level.level)));
     return {1.0f, 0.3f, 0.8f};
 }
 
@@ -349,6 +352,9 @@ std::optional<GridPosition> SeaBattleBotLogic::computeAttack(std::int64_t seat,
             const auto cell = pick(hits, random);
             if (!cell) {
                 const auto type = knowledge.ship(*lastHit);
+                if (!type)
+                    logGameError("Sea Battle bot tried to identify a nonexistent ship at position " +
+                                 lastHit->description());
                 logGameError("Sea Battle bot " + bot +
                              " found no possible targets to attack to continue targetting ship " +
                              std::string(type ? caseName(*type) : "unknown") + ", known to be at " +

@@ -93,8 +93,9 @@ bool SeaBattleGameBoardNetworked::canPlaceShip(SeaBattleShipType type, const Sea
     if (withDebug) {
         logGameMessageLazily([&] {
             return "Checking if ship " + std::string(caseName(type)) + " can be placed in pose " +
-                   pose.debugDescription() + ":\n" + layoutText();
+                   pose.debugDescription() + ":";
         });
+        printLayout();
     }
     if (!isNear(pose.position.x, width) || !isNear(pose.position.y, height)) {
         if (withDebug)
@@ -174,6 +175,10 @@ bool SeaBattleGameBoardNetworked::couldHoldShip(const std::vector<GridPosition>&
         }
     }
     return true;
+}
+
+void SeaBattleGameBoardNetworked::printLayout() const {
+    logGameMessageLazily([&] { return layoutText(); });
 }
 
 std::string SeaBattleGameBoardNetworked::layoutText() const {

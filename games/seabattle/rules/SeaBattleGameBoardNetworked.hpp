@@ -71,6 +71,8 @@ struct SeaBattleGameBoardNetworked {
 
     // "Board Layout:" and ten rows of ten cells: the ship letter or a middle dot.
     std::string layoutText() const;
+    // Writes that text to the game's debug log, as one message.
+    void printLayout() const;
 
     friend bool operator==(const SeaBattleGameBoardNetworked&, const SeaBattleGameBoardNetworked&) = default;
 };

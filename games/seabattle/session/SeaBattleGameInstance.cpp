@@ -237,10 +237,6 @@ void SeaBattleGameInstance::didReceiveAttackPosition(std::int64_t attacker, std:
 
 // MARK: - Seats, bots
 
-bool SeaBattleGameInstance::botHasAMove(std::int64_t seat) const {
-    return data_->playerSlots().isAiSlot(seat) && current_->botHasAMove(seat);
-}
-
 void SeaBattleGameInstance::makeAvatars() {
     auto& avatars = data_->local.botVisuals;
     const auto seats = data_->gameDataNetworked().seatCount;
@@ -248,10 +244,10 @@ void SeaBattleGameInstance::makeAvatars() {
         return;
     avatars.clear();
     for (std::int64_t seat = 0; seat < seats; ++seat) {
-        // A presentation given with the dependencies, else the table's own.
+        // A presentation given with the dependencies, else the one that shows nothing.
         const auto given = deps_.botPresentations.find(seat);
         avatars.emplace(seat, SeaBattleBotVisuals(seat, given == deps_.botPresentations.end()
-                                                            ? deps_.table->botPresentation(seat)
+                                                            ? std::make_shared<NoOpSeaBattleBotPresentation>()
                                                             : given->second));
         avatars.at(seat).presentation()->setActive(data_->playerSlots().isAiSlot(seat));
     }
@@ -267,14 +263,9 @@ void SeaBattleGameInstance::tickAvatars(double deltaTime) {
         // A human seat's brain stays ready and is never reset: nothing is asked for it.
         if (!avatar.isReady() || !data_->playerSlots().isAiSlot(seat))
             continue;
-        // A bot is asked once per change of the match: asking again before its last move was
-        // carried out would only repeat that move.
-        const auto asked = botAskedAt_.find(seat);
-        if (botHasAMove(seat) && (asked == botAskedAt_.end() || asked->second != data_->local.changes)) {
-            botAskedAt_[seat] = data_->local.changes;
-            // The bot gets its own copy of the match: it computes on a worker thread.
-            data_->playerSlots().executeBotTurn(seat, SeaBattleCreateSessionMessageData{data_->match});
-        }
+        // Asked after every reset: a request the bot has nothing to do for yields a pass. The
+        // bot gets the match as it is now, by value: it computes on a worker thread.
+        data_->playerSlots().executeBotTurn(seat, SeaBattleCreateSessionMessageData{data_->match});
         avatar.resetBrain();
     }
 }
@@ -287,9 +278,6 @@ void SeaBattleGameInstance::playMusic(SeaBattleMusic music) {
 
 void SeaBattleGameInstance::playerSlotsChanged(const Slots& slots) {
     data_->local.playerSlots = slots;
-    // A seat that changed hands is asked anew; a bot still thinking keeps its task.
-    for (auto it = botAskedAt_.begin(); it != botAskedAt_.end();)
-        it = slots.isAiSlot(it->first) ? std::next(it) : botAskedAt_.erase(it);
     const std::int64_t near = localSeat().value_or(0);
     deps_.table->setSeats(near, SeaBattleMatchReferee::targetOf(data_->gameDataNetworked(), near));
     deps_.table->setSpectating(data_->isSpectating());

@@ -128,7 +128,6 @@ private:
 
     void makeAvatars();
     void tickAvatars(double deltaTime);
-    bool botHasAMove(std::int64_t seat) const;
     void playMusic(SeaBattleMusic music);
     void applyAndShowShip(const SeaBattleStateUpdateMessageData& update, std::int64_t seat,
                           SeaBattleShipType type);
@@ -144,7 +143,6 @@ private:
     std::array<std::shared_ptr<SeaBattleGameStateRunner>, 6> runners_;
     SeaBattleGameStateRunner* current_ = nullptr;
     double animationTime_ = 0.0;
-    std::map<std::int64_t, std::uint64_t> botAskedAt_;
     std::optional<SeaBattleMusic> pendingMusic_;
 };
 

@@ -10,9 +10,8 @@
 namespace seabattle {
 
 // A seat's avatar as a face over its side of the table: one drawn face per mood, shown one at a
-// time under `root`, 0.15 above it and three times its modelled size, popping in when it
-// changes. The root is seen only while the seat holds a bot and the table has placed it.
-// Main loop only.
+// time under `root`, 0.15 above it and three times its modelled size. The root is seen only
+// while the seat holds a bot and the table has placed it. Main loop only.
 class EmojiSeaBattleBotPresentation final : public AnySeaBattleBotPresentation {
 public:
     using Faces = std::map<SeaBattleBotEmotion, std::shared_ptr<host::Entity>>;
@@ -21,15 +20,15 @@ public:
 
     void setActive(bool active) override;
     void showEmotion(SeaBattleBotEmotion emotion) override;
-    void tick(double deltaTime) override;
-    // Due while a face pops up.
-    host::FrameDue secondsUntilDue() const override { return host::dueWhile(popElapsed_ < popSeconds); }
+    // Nothing moves by itself, and nothing counts the emotion's time down.
+    void tick(double) override {}
+    host::FrameDue secondsUntilDue() const override { return host::notDue; }
 
     // Whether the table shows this seat's side at all (a seat it has no place for stays hidden).
     void setPlaced(bool placed);
 
-    // The face of a mood; null when the models hold none (logged when it was to be shown).
-    std::shared_ptr<host::Entity> emoji(SeaBattleBotEmotion emotion) const;
+    // The face of a mood; one the presentation was not given stops the program.
+    const std::shared_ptr<host::Entity>& emoji(SeaBattleBotEmotion emotion) const;
     const std::shared_ptr<host::Entity>& root() const { return root_; }
     std::int64_t seat() const { return seat_; }
     bool isActive() const { return isActive_; }
@@ -37,7 +36,6 @@ public:
 
     static constexpr float faceScale = 3.0f;
     static constexpr float faceLift = 0.15f;
-    static constexpr double popSeconds = 0.2;
 
 private:
     void updateEnabled();
@@ -48,7 +46,6 @@ private:
     bool isActive_ = false;
     bool placed_ = true;
     double emotionTimer_ = 0.0;
-    double popElapsed_ = popSeconds;
     SeaBattleBotEmotion currentEmotion_ = SeaBattleBotEmotion::neutral;
 };
 

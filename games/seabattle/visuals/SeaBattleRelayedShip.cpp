@@ -1,5 +1,6 @@
 #include "games/seabattle/visuals/SeaBattleRelayedShip.hpp"
 
+#include "games/seabattle/rules/SeaBattleLog.hpp"
 #include "platform/foundation/Logging.hpp"
 
 #include <cmath>
@@ -15,6 +16,8 @@ std::optional<SeaBattleSynchronizedShip> synchronizedShip(std::int64_t id) {
         if (synchronizedCode(type) == code)
             return SeaBattleSynchronizedShip{seat, type};
     }
+    // Ids arrive from other devices: one that names no ship is told and refused.
+    logGameError("Invalid ship type in the synchronized id " + std::to_string(id));
     return std::nullopt;
 }
 

@@ -105,7 +105,7 @@ SeaBattleSeatInstance::SeaBattleSeatInstance(std::int64_t seat, bool near, const
         docks_[index(type)] = locators.dock(type);
     for (SeaBattleShipType type : allShipTypes) {
         Ship& ship = ships_[index(type)];
-        ship.hull = host::Entity::make(shipName(type) + (near ? "" : " Far"));
+        ship.hull = host::Entity::make(std::string(caseName(type)) + " for seat " + std::to_string(seat));
         ship.merged = cloneNamed(models.ships[index(type)], shipName(type) + " Whole");
         ship.splitIntact = cloneNamed(models.intactShips[index(type)], shipName(type) + " In Parts");
         ship.splitDestroyed = cloneNamed(models.sunkShips[index(type)], shipName(type) + " Wrecked Parts");

@@ -25,8 +25,12 @@ host::Task<wordgame::WordGameAssetManifest> GameDefinedSessionFactory<wordgame::
     std::shared_ptr<SessionAssetLoader> loader, const wordgame::Configuration& configuration) {
     wordgame::WordGameAssetManifest::Models models;
     std::shared_ptr<platform::QFAudioGroup> keyUp, keyDown, foundWord;
+    // Loaded with the others, though nothing of the table shows the lit stars.
+    std::shared_ptr<host::Entity> litStars;
     SessionAssetRequest request;
-    // The star keeps its node and clip, and the meter its jointed bar.
+    // The typewriter keeps its locators, the meter its jointed bar, and the unlit star the node its
+    // clip moves: a flattened model is one mesh, and its clip would move the clone itself off
+    // the place and roll each burst is given.
     request.modelWithHierarchy(models.typewriter, Catalogue::wordGameTypewriterTypewriterTypewriterModel());
     request.modelWithHierarchy(models.meter, Catalogue::wordGameTypewriterTypewriterMeterModel());
     request.modelWithHierarchy(models.starParticle, Catalogue::wordGameStarsStarsUnlitStarsModel());
@@ -40,6 +44,7 @@ host::Task<wordgame::WordGameAssetManifest> GameDefinedSessionFactory<wordgame::
     request.modelFlattened(models.deleteButton, Catalogue::wordGameKeysKeyKeyDeleteModel());
     request.modelFlattened(models.hintButton, Catalogue::wordGameTypewriterTypewriterKeyHintModel());
     request.modelFlattened(models.popupBox, Catalogue::wordGameTypewriterTypewriterTypewriterPopupBoxModel());
+    request.modelFlattened(litStars, Catalogue::wordGameStarsStarsModel());
     request.modelFlattened(models.levelCircle, Catalogue::wordGameTypewriterTypewriterLevelCircleModel());
     request.audioGroup(keyUp, wordgame::WordGameAudioGroups::keyUp());
     request.audioGroup(keyDown, wordgame::WordGameAudioGroups::keyDown());

@@ -1,5 +1,7 @@
 #include "games/wordgame/screens/WordGameHintPanel.hpp"
 
+#include "games/wordgame/screens/WordGameAssets.hpp"
+
 #include "games/wordgame/screens/WordGameScreenServices.hpp"
 #include "games/wordgame/screens/WordGameSummaryText.hpp"
 #include "games/wordgame/session/WordGame.hpp"
@@ -65,10 +67,9 @@ HintButtonState press(HintButtonState face, const Dependencies& dependencies,
                                  platform::SessionType::wordGame);
         break;
     case HintButtonState::notifyMe: {
-        const bool scheduled = HintReminders::schedule(reminders, services.now(), nextHintTime, language);
-        // Reported as it turned out, not as it was asked.
-        track(dependencies,
-              {Analytics::setHintNotification{scheduled, counts.used, counts.found, counts.total}});
+        HintReminders::schedule(reminders, services.now(), nextHintTime, language);
+        // Reported as asked, whatever the scheduling's outcome.
+        track(dependencies, {Analytics::setHintNotification{true, counts.used, counts.found, counts.total}});
         break;
     }
     case HintButtonState::cancelNotification:
@@ -108,7 +109,7 @@ View WordGameUseHintButton(host::Date nextHintTime, std::shared_ptr<Dependencies
                                    face.set(press(*face, *dependencies, *services, nextHintTime));
                                }),
                         ui::EmberwickButtonStyle(ui::EmberwickButtonStyle::Style::primary,
-                                                 View(ui::UIAssets::RoundButtons::hint.image()), std::nullopt,
+                                                 View(WordGameAssets::hintButton.image()), std::nullopt,
                                                  ui::EmberwickButtonStyle::Weight::regular));
         return button.accessibilityIdentifier(std::string("wordgame.hint.") + HintReminders::labelKey(shown))
             .onAppear(refresh)

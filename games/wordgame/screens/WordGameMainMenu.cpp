@@ -1,5 +1,7 @@
 #include "games/wordgame/screens/WordGameMainMenu.hpp"
 
+#include "games/wordgame/screens/WordGameAssets.hpp"
+
 #include "games/wordgame/screens/DaySummaryView.hpp"
 #include "games/wordgame/screens/WordGameScreenServices.hpp"
 
@@ -30,40 +32,9 @@ using Event = platform::GameMenuUiEvent<WordGame>;
 
 namespace {
 
-// The cover of a page: a row of typewriter keys over the menu's colour, spelling the page's word
-// in the player's language. The keys are 54 points wide where the page has
-// room for them and narrower where it has not, so that the row never makes the page wider than
-// its window.
-View cover(const platform::QFString& word) {
-    const auto letters =
-        host::graphemeClusters(host::uppercased(word.description(), host::Locale::current()));
-    constexpr double largestKey = 54, largestSpacing = 10, padding = 20;
-    auto row = [letters](const GeometryProxy& proxy) {
-        const double count = static_cast<double>(std::max<std::size_t>(letters.size(), 1));
-        const double room = proxy.size.width - 2 * padding;
-        const double scale = std::clamp(room / (count * largestKey + (count - 1) * largestSpacing), 0.0, 1.0);
-        const double side = largestKey * scale;
-        std::vector<View> keys;
-        for (std::size_t i = 0; i < letters.size(); ++i) {
-            const bool centre = i == 3;
-            keys.push_back(
-                ZStack({Circle().fill(centre ? mustUseColor() : host::Rgba{0.16f, 0.15f, 0.14f, 1.0f}),
-                        Circle().stroke(host::Rgba::white(0.7f), 2),
-                        Text(letters[i])
-                            .font(host::Font::named("Courier New Bold", 30 * scale))
-                            .foregroundColor(host::Rgba::white())})
-                    .frame(side, side));
-        }
-        return HStack(VerticalAlignment::center, largestSpacing * scale, std::move(keys))
-            .frame(proxy.size.width, proxy.size.height);
-    };
-    return GeometryReader(std::move(row))
-        .frame(std::nullopt, largestKey + 2 * padding)
-        .maxWidth()
-        .background(
-            LinearGradientView({{{WordGameMenu::color().withAlpha(0.9f), 0.0}, {host::Rgba::clear(), 1.0}},
-                                UnitPoint::top(),
-                                UnitPoint::bottom()}));
+// The cover picture at the head of a page, as tall as a row of keys with room around it.
+View cover(const ui::ImageAsset& picture) {
+    return ui::CoverImage(picture.image()).frame(std::nullopt, 94);
 }
 
 View button(View label, std::function<void()> action, std::optional<View> icon, std::optional<bool> checked) {
@@ -164,7 +135,7 @@ View WordGameMainMenuView(WordGameMenuContext context) {
                     VStack(HorizontalAlignment::center, 15,
                            {ui::textStyle(ui::QFText(loc::QFString::Menu::YesterdaysAnswer()),
                                           ui::TextStyle::subtitle),
-                            cover(loc::QFString::WordGame::Cover::Answers()),
+                            cover(WordGameAssets::CoverImages::coverImage2),
                             DaySummaryView(yesterday, shown.language, context.appDatabase)
                                 .padding(Edges(Edge::leading) | Edge::trailing, 16)})
                         .padding(Edge::bottom, 50));
@@ -198,7 +169,7 @@ View WordGameMainMenuView(WordGameMenuContext context) {
             // A page taller than the card (a short window) scrolls under the card's title bar,
             // which keeps the close button in view.
             return ui::scrollIfNecessary(
-                VStack(HorizontalAlignment::center, {cover(loc::QFString::WordGame::Cover::Puzzles()),
+                VStack(HorizontalAlignment::center, {cover(WordGameAssets::CoverImages::coverImage1),
                                                      VStack(HorizontalAlignment::center, std::move(column))
                                                          .padding(Edges(Edge::leading) | Edge::trailing, 16)})
                     .padding(Edge::bottom, 50));

@@ -1,5 +1,10 @@
 #include "games/wordgame/screens/WordGameScreenServices.hpp"
 
+#include "games/wordgame/screens/WordGameAssets.hpp"
+
+#include "localizations/QFStringKeys.hpp"
+#include "uicomponents/GameBox.hpp"
+
 #include "host/ui/Shape.hpp"
 #include "host/ui/Text.hpp"
 #include "host/ui/Views.hpp"
@@ -39,13 +44,13 @@ void logCannotOpen(const std::string& what, const std::string& reason) {
 }
 
 host::ui::View WordGameIcon(double size) {
-    using namespace host::ui;
-    return ZStack({RoundedRectangle(size * 0.22).fill(mustUseColor()),
-                   RoundedRectangle(size * 0.22).stroke(host::Rgba::white(0.85f), size * 0.05),
-                   Text("W")
-                       .font(host::Font::named("Courier New Bold", size * 0.62))
-                       .foregroundColor(host::Rgba::white())})
-        .frame(size, size);
+    return WordGameAssets::icon.image().resizable().frame(size, size);
+}
+
+host::ui::View WordGameGameBox() {
+    return ui::GameBox(loc::QFString::Games::WordGameTitle(), loc::QFString::Games::WordGameSubtitle(),
+                       WordGameAssets::icon.image().resizable(), WordGameAssets::gameBox.image().resizable(),
+                       ui::GameBoxSize::wide);
 }
 
 } // namespace wordgame

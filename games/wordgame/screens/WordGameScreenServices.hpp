@@ -26,8 +26,12 @@ struct WordGameScreenServices {
     static std::shared_ptr<WordGameScreenServices> of(const host::ui::Context& context);
 };
 
-// The word game's picture where the game's icon belongs: a teal key with its letter.
+// The word game's icon (its bundle's "Icon") at that size.
 host::ui::View WordGameIcon(double size = 50);
+
+// The word game's wide tile in the game list: its title and subtitle over its box picture, with
+// its icon.
+host::ui::View WordGameGameBox();
 
 // The teal of must-use letters, and the light red of missed words.
 host::Rgba mustUseColor();

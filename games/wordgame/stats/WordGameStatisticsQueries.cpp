@@ -6,23 +6,60 @@
 #include "platform/foundation/DailyPeriods.hpp"
 #include "platform/foundation/Logging.hpp"
 
+#include "platform/foundation/FatalError.hpp"
+
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <set>
 
 namespace wordgame {
 
 namespace {
 
-constexpr std::int64_t graceStart = 20201; // the day of 2025-04-23T12:00:00Z
-constexpr std::int64_t graceEnd = 20233;   // the day of 2025-05-25T12:00:00Z
+// The grace period's bounds: the days holding these two instants, both included.
+constexpr const char* graceStartInstant = "2025-04-23T12:00:00Z";
+constexpr const char* graceEndInstant = "2025-05-25T12:00:00Z";
+
+// An ISO-8601 date-time in UTC ("2025-04-23T12:00:00Z"); nothing for any other text.
+std::optional<host::Date> parseUtcInstant(const char* text) {
+    std::tm utc{};
+    char zone = 0;
+    int consumed = 0;
+    if (std::sscanf(text, "%4d-%2d-%2dT%2d:%2d:%2d%c%n", &utc.tm_year, &utc.tm_mon, &utc.tm_mday,
+                    &utc.tm_hour, &utc.tm_min, &utc.tm_sec, &zone, &consumed) != 7 ||
+        zone != 'Z' || text[consumed] != '\0')
+        return std::nullopt;
+    utc.tm_year -= 1900;
+    utc.tm_mon -= 1;
+    return host::Date::fromUnixSeconds(static_cast<double>(timegm(&utc)));
+}
+
+struct GracePeriod {
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+};
+
+// Worked out once: the bounds are constant.
+const GracePeriod& gracePeriod() {
+    static const GracePeriod period = [] {
+        const auto start = parseUtcInstant(graceStartInstant);
+        if (!start)
+            platform::fatalError("cannot parse start grace period day");
+        const auto end = parseUtcInstant(graceEndInstant);
+        if (!end)
+            platform::fatalError("cannot parse end grace period day");
+        GracePeriod bounds{platform::DailyPeriods::dayNumber(*start),
+                           platform::DailyPeriods::dayNumber(*end)};
+        if (bounds.last < bounds.first)
+            platform::fatalError("grace period ends before it starts");
+        return bounds;
+    }();
+    return period;
+}
 
 std::string code(Language language) {
     return std::string(languageCode(language));
-}
-
-// True when every day from `first` to `last` lies in the grace period (or there is none).
-bool onlyGraceDaysBetween(std::int64_t first, std::int64_t last) {
-    return first > last || (first >= graceStart && last <= graceEnd);
 }
 
 struct Streaks {
@@ -30,25 +67,42 @@ struct Streaks {
     std::int64_t longest = 0;
 };
 
-// Consecutive played days up to today; an unplayed day ends a run unless it lies in the grace
-// period. Days after today do not count.
+// The streak walk: every day from the first played one to today, in order. A run ends on its
+// last played day (outside the grace period, not today, its next day neither played nor a grace
+// day) by falling to 0, so a run that ended before today adds one day less than it had; an
+// unplayed grace day neither adds nor ends. A stretch of unplayed days outside the grace period
+// with nothing running changes nothing, so the walk leaps over it: a corrupt stored day far in
+// the past costs no time.
 Streaks walk(const std::vector<std::int64_t>& days, std::int64_t today) {
-    std::set<std::int64_t> played;
-    for (std::int64_t day : days) {
-        if (day <= today)
-            played.insert(day);
-    }
+    const GracePeriod& grace = gracePeriod();
+    const auto isGrace = [&](std::int64_t day) {
+        return day >= grace.first && day <= grace.last;
+    };
+    const std::set<std::int64_t> played(days.begin(), days.end());
     Streaks streaks;
-    std::optional<std::int64_t> previous;
-    for (std::int64_t day : played) {
-        if (previous && !onlyGraceDaysBetween(*previous + 1, day - 1))
+    if (played.empty() || *played.begin() > today)
+        return streaks;
+    for (std::int64_t day = *played.begin(); day <= today; ++day) {
+        const bool isPlayed = played.contains(day);
+        if (isGrace(day)) {
+            if (isPlayed)
+                streaks.current += 1;
+        } else if (isPlayed && streaks.current == 0) {
+            streaks.current = 1;
+        } else if (!isPlayed) {
             streaks.current = 0;
-        streaks.current += 1;
+            const auto next = played.upper_bound(day);
+            std::int64_t leap = next == played.end() ? today : std::min(*next, today);
+            if (day < grace.first)
+                leap = std::min(leap, grace.first);
+            day = std::max(day, leap - 1);
+        } else if (day == today || played.contains(day + 1) || isGrace(day + 1)) {
+            streaks.current += 1;
+        } else {
+            streaks.current = 0;
+        }
         streaks.longest = std::max(streaks.longest, streaks.current);
-        previous = day;
     }
-    if (previous && !onlyGraceDaysBetween(*previous + 1, today))
-        streaks.current = 0;
     return streaks;
 }
 
@@ -65,6 +119,9 @@ std::optional<std::int64_t> playedStreak(const platform::AppDatabase& in, Langua
         in, [&](host::Database& db) { return WordGameDatabaseStatistics::playedDayNumbers(db, language); });
     if (!days)
         return std::nullopt;
+    // Never played: counting today, the current streak is today alone, the longest none yet.
+    if (days->empty())
+        return countingToday && streak == &Streaks::current ? 1 : 0;
     const std::int64_t day = WordGameDatabaseStatistics::today();
     if (countingToday)
         days->push_back(day);
@@ -84,7 +141,7 @@ std::int64_t scoringWordCount(Language language, std::int64_t dayNumber) {
 } // namespace
 
 bool WordGameDatabaseStatistics::isGraceDay(std::int64_t dayNumber) {
-    return dayNumber >= graceStart && dayNumber <= graceEnd;
+    return dayNumber >= gracePeriod().first && dayNumber <= gracePeriod().last;
 }
 
 std::int64_t WordGameDatabaseStatistics::today() {
@@ -212,7 +269,7 @@ WordGameDatabaseStatistics::currentStreakCountingToday(const platform::AppDataba
     return playedStreak(in, language, true, &Streaks::current);
 }
 
-// Today counts as played, so the longest streak is at least the current one, and at least 1.
+// Today counts as played where the language has been played before.
 std::optional<std::int64_t>
 WordGameDatabaseStatistics::longestStreakCountingToday(const platform::AppDatabase& in, Language language) {
     return playedStreak(in, language, true, &Streaks::longest);

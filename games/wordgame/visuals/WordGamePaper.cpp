@@ -3,11 +3,14 @@
 #include "host/scene/CollisionComponent.hpp"
 #include "host/scene/ModelEntity.hpp"
 #include "host/scene/ShapeResource.hpp"
+#include "platform/entities/ShownScale.hpp"
+#include "platform/foundation/Logging.hpp"
 #include "localizations/QFStringKeys.hpp"
 
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace wordgame {
 
@@ -36,6 +39,23 @@ std::shared_ptr<host::Entity> paperPlane(const char* name,
 constexpr float metresAcross = sheetWidth / static_cast<float>(WordGamePaperPage::width);
 constexpr float metresDown = (pageTop - pageBottom) / static_cast<float>(WordGamePaperPage::height);
 
+// How many view points a page point spans at the page's centre where a 1280 x 800 window shows the
+// sheet: there the list's words at `leastWordPoints` read 11 view points a capital on its lowest
+// line, where the sheet leans furthest from the seat.
+constexpr double referenceViewPointsPerPagePoint = 1.26;
+// The words' size changes in steps this large, so that a camera easing into place redraws the
+// page a few times, not every frame.
+constexpr double wordPointsStep = 1;
+
+// The size the list's words need to read as they do in a 1280 x 800 window.
+double wordPointsFor(double viewPointsPerPagePoint) {
+    if (viewPointsPerPagePoint <= 0)
+        return WordGamePaperPage::leastWordPoints;
+    const double wanted =
+        WordGamePaperPage::leastWordPoints * referenceViewPointsPerPagePoint / viewPointsPerPagePoint;
+    return std::max(WordGamePaperPage::leastWordPoints, std::ceil(wanted / wordPointsStep) * wordPointsStep);
+}
+
 } // namespace
 
 WordGamePaper::WordGamePaper(const WordGameAssetManifest& assets,
@@ -51,6 +71,7 @@ WordGamePaper::WordGamePaper(const WordGameAssetManifest& assets,
     pagePlane_->setPosition({0, (pageBottom + pageTop) / 2, onSheet});
     pagePlane_->set(host::CollisionComponent{
         {host::ShapeResource::generateBox({sheetWidth, pageTop - pageBottom, 0.002f})}, {}, false});
+    pagePlane_->set(platform::ShownPointsPerMetre{});
     face_->addChild(pagePlane_);
     const host::Rect caret = caretOnPage(page_);
     caret_ = paperPlane("WordGamePaperCaret", host::TextureResource::make(caretInk()),
@@ -131,7 +152,33 @@ void WordGamePaper::redraw() {
     drawn_ = page_;
 }
 
+void WordGamePaper::fitWordsToTheView() {
+    const auto* shown = pagePlane_->get<platform::ShownPointsPerMetre>();
+    if (!shown || shown->points <= 0)
+        return;
+    const double wanted = wordPointsFor(shown->points * metresDown);
+    if (wanted == wantedWordPoints_)
+        return;
+    wantedWordPoints_ = wanted;
+    const double size = std::min(wanted, largestWordPoints(page_));
+    if (size == page_.wordPoints)
+        return;
+    // The sheet that holds the entry the shown one began with stays in view.
+    const std::size_t firstShown = sheetStarts_[page_.sheet % sheetStarts_.size()];
+    page_.wordPoints = size;
+    sheetStarts_ = paperSheetStarts(page_);
+    platform::logGameMessage("the sheet's words at " + std::to_string(static_cast<int>(size)) +
+                                 " points over " + std::to_string(sheetStarts_.size()) +
+                                 " sheets, the view showing " + std::to_string(shown->points * metresDown) +
+                                 " points a page point",
+                             platform::SessionType::wordGame);
+    const auto after = std::upper_bound(sheetStarts_.begin(), sheetStarts_.end(), firstShown);
+    page_.sheet = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, after - sheetStarts_.begin() - 1));
+    redraw();
+}
+
 void WordGamePaper::tick(double deltaTime) {
+    fitWordsToTheView();
     sinceCaretChange_ += deltaTime;
     if (sinceCaretChange_ > caretPeriod) {
         sinceCaretChange_ = 0;

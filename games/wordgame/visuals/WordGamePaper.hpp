@@ -19,7 +19,8 @@ namespace wordgame {
 // time (`WordGamePaperPage`): the puzzle's whole word list, found words in full and the others
 // as hint patterns, the word count, the level and points, and the word being typed. The caret
 // after it is a thin plane just in front of the page: its blink shows and hides the plane and
-// leaves the page as it is, so a still table redraws only the caret's few pixels. Main loop only.
+// leaves the page as it is, so a still table redraws only the caret's few pixels. A window that
+// shows the sheet smaller gets the list's words larger, over more sheets. Main loop only.
 class WordGamePaper {
 public:
     // The caret changes phase on the first frame after this many seconds.
@@ -54,6 +55,9 @@ public:
 
 private:
     void redraw();
+    // The list's words as large as the view needs them to read (from the scale it writes on the
+    // page's plane), as far as the page holds them.
+    void fitWordsToTheView();
     void placeCaret();
     void showSheetOfNewestWord();
     std::string headerText() const;
@@ -66,6 +70,7 @@ private:
     std::optional<WordGamePaperPage> drawn_;
     double sinceCaretChange_ = 0;
     std::vector<std::size_t> sheetStarts_{0}; // of the page as it is now
+    double wantedWordPoints_ = 0;             // what the view last asked for
 };
 
 } // namespace wordgame

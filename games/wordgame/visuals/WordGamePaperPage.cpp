@@ -28,14 +28,9 @@ constexpr double levelLineSize = 14;
 const std::string hiddenLetter = "\u2011";
 
 constexpr double padding = 8;
-// The word list's sizes in points: found words and the letters hints reveal at `foundWordSize`,
-// never below `smallestWordSize` (11 window pixels a capital on the sheet's lowest line, which
-// shows smallest from the seat, in a 1280 x 800 or a 640 x 800 window: at 14 points it stood 10,
-// at 15 points 10 to 11 in the narrow window); the hidden letters'
-// hyphens and the commas are marks, at `hintPatternSize` down to three quarters of it.
-constexpr double foundWordSize = 16;
-constexpr double smallestWordSize = 16;
-constexpr double hintPatternSize = 8;
+// The hidden letters' hyphens and the commas are marks, at half the words' size down to three
+// quarters of that.
+constexpr double markShare = 0.5;
 constexpr double smallestMarkScale = 0.75;
 constexpr double typedRowHeight = 30;
 
@@ -93,14 +88,13 @@ host::AttributedText entryText(const WordGamePaperEntry& entry, const std::strin
 
 // The entries [first, last) with the commas between them, at their scales.
 host::AttributedText wordList(const std::vector<WordGamePaperEntry>& entries, std::size_t first,
-                              std::size_t last, const std::string& requiredLetters, double foundScale,
-                              double hintScale) {
+                              std::size_t last, const std::string& requiredLetters, double wordPoints,
+                              double markScale) {
+    const double markSize = wordPoints * markShare * markScale;
     std::vector<host::AttributedText> parts;
     for (std::size_t i = first; i < last && i < entries.size(); ++i)
-        parts.push_back(
-            entryText(entries[i], requiredLetters, foundWordSize * foundScale, hintPatternSize * hintScale));
-    return host::AttributedText::joined(
-        parts, host::AttributedText::plain(", ", attributes(hintPatternSize * hintScale)));
+        parts.push_back(entryText(entries[i], requiredLetters, wordPoints, markSize));
+    return host::AttributedText::joined(parts, host::AttributedText::plain(", ", attributes(markSize)));
 }
 
 host::TextLayoutOptions listOptions() {
@@ -114,45 +108,40 @@ bool fits(const host::TextLayout& layout, double room) {
     return layout.size().height <= room && !layout.isTruncated() && !layout.splitsWords();
 }
 
-// The whole list as large as fits the room: the marks give way first, down to three quarters of
-// their size, so that the found words keep theirs while the list grows; then both shrink
-// together, the words to `smallestWordSize`. Nothing when it does not fit even then: the list
-// runs over sheets.
+// The whole list, its words at the page's size: the marks give way first, down to three
+// quarters of their size, so that the found words keep theirs while the list grows. Nothing when
+// it does not fit even then: the list runs over sheets.
 std::optional<host::TextLayout> fittedList(const std::vector<WordGamePaperEntry>& entries,
-                                           const std::string& requiredLetters, double room) {
-    std::vector<std::pair<double, double>> scales;
-    for (int step = 0; step <= 5; ++step)
-        scales.emplace_back(1.0, 1.0 - 0.05 * step);
-    const double smallestWordScale = smallestWordSize / foundWordSize;
-    for (double found = 0.95; found >= smallestWordScale - 1e-9; found -= 0.05)
-        scales.emplace_back(found, smallestMarkScale);
-    for (const auto& [found, hint] : scales) {
-        host::TextLayout layout(wordList(entries, 0, entries.size(), requiredLetters, found, hint),
-                                listOptions());
+                                           const std::string& requiredLetters, double wordPoints,
+                                           double room) {
+    for (int step = 0; step <= 5; ++step) {
+        host::TextLayout layout(
+            wordList(entries, 0, entries.size(), requiredLetters, wordPoints, 1.0 - 0.05 * step),
+            listOptions());
         if (fits(layout, room))
             return layout;
     }
     return std::nullopt;
 }
 
-// A sheet of a list too long for one: the entries [first, last) at the smallest sizes.
+// A sheet of a list too long for one: the entries [first, last) with the marks at their smallest.
 host::TextLayout sheetList(const std::vector<WordGamePaperEntry>& entries, std::size_t first,
-                           std::size_t last, const std::string& requiredLetters) {
-    return host::TextLayout(
-        wordList(entries, first, last, requiredLetters, smallestWordSize / foundWordSize, smallestMarkScale),
-        listOptions());
+                           std::size_t last, const std::string& requiredLetters, double wordPoints) {
+    return host::TextLayout(wordList(entries, first, last, requiredLetters, wordPoints, smallestMarkScale),
+                            listOptions());
 }
 
 // The sheets' first entries of a list too long for one sheet: each sheet holds as many entries
 // as fit (always at least one, which the text layout cuts should it not fit alone).
 std::vector<std::size_t> sheetStarts(const std::vector<WordGamePaperEntry>& entries,
-                                     const std::string& requiredLetters, double room) {
+                                     const std::string& requiredLetters, double wordPoints, double room) {
     std::vector<std::size_t> starts;
     std::size_t first = 0;
     while (first < entries.size()) {
         starts.push_back(first);
         std::size_t last = first + 1;
-        while (last < entries.size() && fits(sheetList(entries, first, last + 1, requiredLetters), room))
+        while (last < entries.size() &&
+               fits(sheetList(entries, first, last + 1, requiredLetters, wordPoints), room))
             ++last;
         first = last;
     }
@@ -293,9 +282,26 @@ std::vector<WordGamePaperEntry> paperEntries(const WordGamePaperPage& page) {
 std::vector<std::size_t> paperSheetStarts(const WordGamePaperPage& page) {
     const auto entries = paperEntries(page);
     const double room = listRoom(headerOf(page));
-    if (entries.empty() || fittedList(entries, page.requiredLetters, room))
+    if (entries.empty() || fittedList(entries, page.requiredLetters, page.wordPoints, room))
         return {0};
-    return sheetStarts(entries, page.requiredLetters, room);
+    return sheetStarts(entries, page.requiredLetters, page.wordPoints, room);
+}
+
+double largestWordPoints(const WordGamePaperPage& page) {
+    const double room = listRoom(headerOf(page));
+    double largest = WordGamePaperPage::leastWordPoints * 4;
+    for (const auto& entry : paperEntries(page)) {
+        // Text grows in proportion to its size: measured once at the least size.
+        const host::TextLayout alone(
+            entryText(entry, page.requiredLetters, WordGamePaperPage::leastWordPoints,
+                      WordGamePaperPage::leastWordPoints * markShare * smallestMarkScale));
+        if (alone.size().width <= 0 || alone.size().height <= 0)
+            continue;
+        const double byWidth = (WordGamePaperPage::width - 2 * padding) / alone.size().width;
+        const double byHeight = room / alone.size().height;
+        largest = std::min(largest, WordGamePaperPage::leastWordPoints * std::min(byWidth, byHeight));
+    }
+    return std::max(largest, WordGamePaperPage::leastWordPoints);
 }
 
 host::AttributedText highlightedRequiredLetters(const std::string& text, const std::string& requiredLetters,
@@ -356,13 +362,14 @@ host::RgbaBitmap drawPaperPage(const WordGamePaperPage& page) {
     if (!entries.empty()) {
         const double room = listRoom(header);
         const double y = header.bottom;
-        std::optional<host::TextLayout> layout = fittedList(entries, page.requiredLetters, room);
+        std::optional<host::TextLayout> layout =
+            fittedList(entries, page.requiredLetters, page.wordPoints, room);
         if (!layout) {
-            const auto starts = sheetStarts(entries, page.requiredLetters, room);
+            const auto starts = sheetStarts(entries, page.requiredLetters, page.wordPoints, room);
             const std::size_t shown = page.sheet % starts.size();
             const std::size_t last = shown + 1 < starts.size() ? starts[shown + 1] : entries.size();
-            layout = cutToHeight(wordList(entries, starts[shown], last, page.requiredLetters,
-                                          smallestWordSize / foundWordSize, smallestMarkScale),
+            layout = cutToHeight(wordList(entries, starts[shown], last, page.requiredLetters, page.wordPoints,
+                                          smallestMarkScale),
                                  listOptions(), room);
             drawSheetDots(canvas, shown, starts.size(), y + 1, room);
         }

@@ -34,6 +34,10 @@ struct WordGamePaperPage {
     std::int64_t revealedLetters = 0;    // leading letters shown of every word not yet found
     Language language = Language::americanEnglish;
     bool showLanguage = false;
+    // The word list's words, in points: `leastWordPoints` where the window shows the page as a
+    // 1280 x 800 one does, larger where it shows the page smaller (see `WordGamePaper`).
+    static constexpr double leastWordPoints = 16;
+    double wordPoints = leastWordPoints;
     std::string header; // the word count, or the day's last seconds
     std::string levelLine;
     // The sheet of the list shown, when the list runs over more than one (counted from 0;
@@ -57,6 +61,10 @@ std::vector<WordGamePaperEntry> paperEntries(const WordGamePaperPage& page);
 // that fits the page with its words at a size that reads from the seat is one sheet; a longer
 // one runs over as many sheets as it needs, never smaller (the page shows one, numbered).
 std::vector<std::size_t> paperSheetStarts(const WordGamePaperPage& page);
+
+// The largest size of the list's words at which each entry still fits one line of the list and
+// one line fits the list's room; never below `leastWordPoints`.
+double largestWordPoints(const WordGamePaperPage& page);
 
 // The text with every character that is one of the required letters in the accent colour,
 // upper-cased for the page.

@@ -256,8 +256,8 @@ private:
                 letters_.push_back(letters[i]);
             }
         };
-        place(state.mustUseLetters.elements(), assets_.mustUseKeyLocators, assets_.mustUseKey);
-        place(state.normalLetters.elements(), assets_.normalKeyLocators, assets_.key);
+        place(state.mustUseLetters->elements(), assets_.mustUseKeyLocators, assets_.mustUseKey);
+        place(state.normalLetters->elements(), assets_.normalKeyLocators, assets_.key);
     }
 
     // The function keys in their type's order, each carrying its type; each shows one of its two
@@ -337,7 +337,7 @@ private:
 
     // Letters (after a shuffle or reload), the typed word, the words found and the level.
     void show(const State& state) {
-        std::vector<L> order = state.mustUseLetters.elements();
+        std::vector<L> order = state.mustUseLetters->elements();
         for (L letter : state.normalLetters)
             order.push_back(letter);
         for (std::size_t i = 0; i < keys_.size() && i < order.size(); ++i) {

@@ -167,9 +167,9 @@ TEST_F(ReducerTest, ShuffleMovesOnlyTheNormalLettersReproducibly) {
     EXPECT_EQ(state.normalLetters, other.normalLetters);
     EXPECT_EQ(state.mustUseLetters, englishPuzzle().mustUseLetters);
     EXPECT_NE(state.normalLetters, englishPuzzle().normalLetters);
-    auto sorted = state.normalLetters.elements();
+    auto sorted = state.normalLetters->elements();
     std::sort(sorted.begin(), sorted.end());
-    auto original = englishPuzzle().normalLetters.elements();
+    auto original = englishPuzzle().normalLetters->elements();
     std::sort(original.begin(), original.end());
     EXPECT_EQ(sorted, original);
     state.normalLetters = OrderedSet<E>{E::p};
@@ -181,7 +181,7 @@ TEST_F(ReducerTest, ShuffleMovesOnlyTheNormalLettersReproducibly) {
 // remaining letters every time, where a modulo draw would pick (2^64 - 1) mod n.
 TEST(ShuffleDraw, PicksByTheHighHalfOfTheProduct) {
     auto puzzle = englishPuzzle();
-    const auto before = puzzle.normalLetters.elements();
+    const auto before = puzzle.normalLetters->elements();
     ASSERT_GE(before.size(), 4u);
     Dependencies largest{{[] {
                              return ~std::uint64_t{0};
@@ -191,7 +191,7 @@ TEST(ShuffleDraw, PicksByTheHighHalfOfTheProduct) {
     std::vector<E> expected = before;
     for (std::size_t j = 0; j + 1 < expected.size(); ++j)
         std::swap(expected[j], expected.back());
-    EXPECT_EQ(puzzle.normalLetters.elements(), expected);
+    EXPECT_EQ(puzzle.normalLetters->elements(), expected);
 }
 
 TEST_F(ReducerTest, ReloadReplacesTheWholeState) {

@@ -7,6 +7,7 @@
 #include "platform/assets/loader/QFAssetPlatform.hpp"
 #include "platform/assets/loader/QFLoadedModel.hpp"
 
+#include "host/async/AsyncJobQueue.hpp"
 #include "host/async/MainLoop.hpp"
 #include "host/scene/ModelEntity.hpp"
 
@@ -95,8 +96,8 @@ public:
             onComplete,
         Failure onFailure = {});
 
-    // Sounds, one request at a time in arrival order; a file is decoded once, on the mixer of
-    // the request that loaded it.
+    // Sounds, one file decoded after another in arrival order; a file is decoded once, on the
+    // mixer of the request that loaded it.
     void loadAudio(const QFAudioAsset& asset, QFAudioGroupCategory channel,
                    Completion<std::shared_ptr<AudioEngineAudio>> completion);
     void loadAudioGroup(const QFAudioGroupAsset& group, Completion<std::shared_ptr<QFAudioGroup>> completion);
@@ -154,6 +155,8 @@ private:
     host::MainLoop& loop_;
     // The textures whose files could not be read, with why: they wear the stand-in.
     std::unordered_map<QFTextureAsset, std::string> unreadableTextures_;
+    // Decodes the sound files one at a time, first in, first out.
+    host::AsyncJobQueue audioLoadQueue_;
     // A sound-group load answers only while it is the group's newest one.
     std::unordered_map<QFAudioGroupAsset, std::uint64_t> audioGroupLoadTokens_;
     std::uint64_t nextAudioGroupToken_ = 1;

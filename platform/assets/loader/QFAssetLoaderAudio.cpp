@@ -4,6 +4,7 @@
 #include "platform/assets/loader/QFListLoad.hpp"
 
 #include "host/async/Async.hpp"
+#include "host/async/AsyncJobQueue.hpp"
 
 namespace platform {
 
@@ -20,7 +21,8 @@ void QFAssetLoader::loadAudio(const QFAudioAsset& asset, QFAudioGroupCategory ch
         }
         if (!self->assetCacheAudio.fetch(asset, std::move(completion)))
             return;
-        host::spawn([weak, engine = self->audioEngine_, asset, channel]() -> host::Task<void> {
+        // One sound file after another, in the order their loads began.
+        self->audioLoadQueue_.add([weak, engine = self->audioEngine_, asset, channel]() -> host::Task<void> {
             std::optional<QFAssetResult<std::shared_ptr<AudioEngineAudio>>> outcome;
             try {
                 outcome.emplace(co_await engine->loadAudio(asset, channel));

@@ -85,6 +85,12 @@ TEST(CatalogueBundleDeathTest, AMissingBundleEndsTheProgramNamingIt) {
                  "unable to find bundle named Nowhere3DAssets_Nowhere3DAssetsSmall");
 }
 
+TEST(CatalogueBundleDeathTest, ABundleWithoutItsFolderEndsTheProgramNamingTheModule) {
+    const host::ResourceBundle gone(std::filesystem::temp_directory_path() /
+                                    "playden-no-such-folder/WordGame3DAssets_WordGame3DAssetsSmall.bundle");
+    EXPECT_DEATH(catalogueResourceURL(gone), "failed to get bundle resource url for WordGame3DAssetsSmall");
+}
+
 TEST(CatalogueBundle, FolderPathsOfSeveralLevelsAreAppendedWhole) {
     TemporaryResources resources{"UI3DAssets_UI3DAssetsSmall"};
     const auto& bundle = catalogueBundle("UI3DAssets_UI3DAssetsSmall");

@@ -110,5 +110,61 @@ TEST(ShareplayNetwork, ALeavingPlayerNoLongerBlocksTheWaitAndDisconnectLeavesOrE
     EXPECT_TRUE(p.a->stream()->bufferedEvents().back().isFinish());
 }
 
+// A session that counts how often it is left and ended, over a real one.
+class CountingSession : public host::GroupSession {
+public:
+    explicit CountingSession(std::shared_ptr<host::GroupSession> inner) : inner_(std::move(inner)) {}
+    int leaves = 0;
+    int ends = 0;
+    host::SessionParticipant localParticipant() const override { return inner_->localParticipant(); }
+    std::vector<host::SessionParticipant> activeParticipants() const override {
+        return inner_->activeParticipants();
+    }
+    host::AnyPublisher<std::vector<host::SessionParticipant>> activeParticipantsPublisher() const override {
+        return inner_->activeParticipantsPublisher();
+    }
+    host::AnyPublisher<host::GroupSessionState> statePublisher() const override {
+        return inner_->statePublisher();
+    }
+    void join() override { inner_->join(); }
+    void leave() override {
+        ++leaves;
+        inner_->leave();
+    }
+    void end() override {
+        ++ends;
+        inner_->end();
+    }
+    host::Task<void> send(std::vector<std::uint8_t> payload,
+                          std::vector<host::SessionParticipant> recipients) override {
+        return inner_->send(std::move(payload), std::move(recipients));
+    }
+    host::AsyncStream<host::SessionMessage> messages() override { return inner_->messages(); }
+
+private:
+    std::shared_ptr<host::GroupSession> inner_;
+};
+
+// A second disconnect leaves or ends again (the session, already left, ignores it); letting go
+// of a network that was disconnected leaves nothing more.
+TEST(ShareplayNetwork, ASecondDisconnectRepeatsTheLeave) {
+    host::TestMainLoop loop;
+    auto hub = host::InProcessSessionHub::create(2);
+    auto counted = std::make_shared<CountingSession>(hub->makeDevice());
+    auto other = hub->makeDevice();
+    auto network = ShareplayNetwork<NetTestGame>::create(counted);
+    auto staying = ShareplayNetwork<NetTestGame>::create(other);
+    loop.runUntilIdle();
+    for (int run = 1; run <= 2; ++run) {
+        loop.run([network]() -> host::Task<void> { co_await network->disconnect(); });
+        loop.runUntilIdle();
+        EXPECT_EQ(counted->leaves + counted->ends, run);
+    }
+    EXPECT_EQ(counted->leaves, 1) << "the first run left a session of two";
+    network.reset();
+    loop.runUntilIdle();
+    EXPECT_EQ(counted->leaves + counted->ends, 2);
+}
+
 } // namespace
 } // namespace platform::nettest

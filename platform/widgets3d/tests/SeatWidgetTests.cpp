@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -38,6 +39,36 @@ TEST_F(SeatFixture, NameTagsShowTheSeatsPlateOrOnlyTheRim) {
     tag->update(PlayerSlotOccupant::none());
     EXPECT_FALSE(icon->iconEntity());
     EXPECT_EQ(tag->entity()->children().size(), 1u); // the rim
+}
+
+// Each colour has its own face in the set; a seat without a player has the single player's.
+TEST_F(SeatFixture, EveryColourHasItsFaceAndNoPlayerTheSinglePlayers) {
+    auto faces = std::make_shared<BasicUiAssets>(*assets);
+    std::vector<std::shared_ptr<const host::RgbaBitmap>*> fields = {
+        &faces->singlePlayerAvatarIcon, &faces->yellowAvatarIcon,   &faces->greenAvatarIcon,
+        &faces->redAvatarIcon,          &faces->blueAvatarIcon,     &faces->pinkAvatarIcon,
+        &faces->purpleAvatarIcon,       &faces->cyanAvatarIcon,     &faces->grayAvatarIcon,
+        &faces->redAiAvatarIcon,        &faces->yellowAiAvatarIcon, &faces->blueAiAvatarIcon};
+    for (auto* field : fields)
+        *field = std::make_shared<const host::RgbaBitmap>();
+    const auto withFaces = InGameWidgets::from(faces, nullptr, nullptr, nullptr);
+    const std::pair<PlayerColor, std::shared_ptr<const host::RgbaBitmap>> humans[] = {
+        {PlayerColor::singlePlayerGray, faces->singlePlayerAvatarIcon},
+        {PlayerColor::yellow, faces->yellowAvatarIcon},
+        {PlayerColor::green, faces->greenAvatarIcon},
+        {PlayerColor::red, faces->redAvatarIcon},
+        {PlayerColor::blue, faces->blueAvatarIcon},
+        {PlayerColor::pink, faces->pinkAvatarIcon},
+        {PlayerColor::purple, faces->purpleAvatarIcon},
+        {PlayerColor::cyan, faces->cyanAvatarIcon},
+        {PlayerColor::gray, faces->grayAvatarIcon},
+        {PlayerColor::noPlayer, faces->singlePlayerAvatarIcon},
+    };
+    for (const auto& [color, face] : humans)
+        EXPECT_EQ(withFaces.avatarIcon(color), face) << static_cast<int>(color);
+    EXPECT_EQ(withFaces.aiAvatarIcon(AIColor::red), faces->redAiAvatarIcon);
+    EXPECT_EQ(withFaces.aiAvatarIcon(AIColor::yellow), faces->yellowAiAvatarIcon);
+    EXPECT_EQ(withFaces.aiAvatarIcon(AIColor::blue), faces->blueAiAvatarIcon);
 }
 
 TEST_F(SeatFixture, ScoreCardRotatesEntriesOntoWedgesForAnyOffset) {

@@ -199,7 +199,8 @@ TEST_F(Handler, AStillTablePlacesNoDecalAndAMoveReplacesIt) {
         << "a decal switched off stays off once all are switched back on";
 }
 
-TEST_F(Handler, ObjectsOfOneShapeShareOneTextureAndLaterOnesGetItAtOnce) {
+// Every decal draws a texture of its own and has none until it is drawn, whatever its shape.
+TEST_F(Handler, EveryDecalGetsATextureOfItsOwnOnceDrawn) {
     using Shape = SimpleAmbientOcclusionHandler::Shape;
     const auto surface = SimpleAmbientOcclusionHandler::AffectedSurface::table();
     std::vector<std::shared_ptr<host::Entity>> discs;
@@ -209,27 +210,17 @@ TEST_F(Handler, ObjectsOfOneShapeShareOneTextureAndLaterOnesGetItAtOnce) {
         handler->addEffect(discs.back(), Shape::circular(0.01f), surface);
     }
     handler->addEffect(piece, Shape::roundedRectangle(0.02f, 0.02f, 0.002f), surface);
+    EXPECT_TRUE(handler->effects().empty()) << "no decal before its texture is drawn";
+    for (const auto& disc : discs)
+        EXPECT_TRUE(disc->children().empty());
     ASSERT_TRUE(loop.runUntil([&] { return handler->effects().size() == 4; }, 10.0));
 
-    const auto& effects = handler->effects();
     std::set<const host::TextureResource*> textures;
-    for (const auto& effect : effects) {
+    for (const auto& effect : handler->effects()) {
         EXPECT_NE(effect.effectEntity->parent(), nullptr);
         textures.insert(effect.texture.get());
     }
-    EXPECT_EQ(textures.size(), 2u) << "one texture per shape, not per object";
-
-    auto late = host::Entity::make("late disc");
-    table->addChild(late);
-    handler->addEffect(late, Shape::circular(0.01f), surface);
-    ASSERT_EQ(handler->effects().size(), 5u) << "a drawn footprint needs no second drawing";
-    // The footprints are drawn on workers, so the first effect may be the piece's: compare with
-    // the first disc's.
-    const auto firstDisc =
-        std::ranges::find_if(effects, [&](const auto& e) { return e.entity == discs.front(); });
-    ASSERT_NE(firstDisc, effects.end());
-    EXPECT_EQ(handler->effects().back().texture, firstDisc->texture);
-    EXPECT_EQ(late->children().size(), 1u);
+    EXPECT_EQ(textures.size(), 4u) << "one texture per decal";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "runner/overlay/GameOverlay.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "host/gameservice/FakeGameService.hpp"
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
 #include "localizations/Localizations.hpp"
@@ -93,6 +94,26 @@ TEST(GameOptionsMenu, OpeningTheRulesIsReportedOncePerOpening) {
     ASSERT_EQ(service->records.size(), 1u);
     EXPECT_EQ(service->json(0)["event_name"], "rules_open");
     EXPECT_EQ(service->json(0)["game_type"], TestGame::metaData().analyticsNameString);
+    platform::installQFStringLocalizer(nullptr);
+}
+
+// While the options menu is on screen it asks for the game service's access point; when it
+// leaves, the request goes with it.
+TEST(GameOptionsMenu, TheMenuAsksForTheGameServicesAccessPointWhileShown) {
+    host::TestMainLoop loop;
+    loc::installLocalizations();
+    auto service = std::make_shared<host::FakeGameService>();
+    service->signIn();
+    auto manager = std::make_shared<platform::GameServiceViewManager>(service);
+    ui::OptionsServices options;
+    options.gameServiceViews = manager;
+    auto dependencies = platform::InGameUIDependencies<TestGame>::mock();
+    ViewHost host(GameOptionsMenu<TestGame>(dependencies, options), {1280, 800});
+    host::ui::testing::settle(host, loop);
+    EXPECT_TRUE(manager->isAccessPointActive());
+    host.setRoot(EmptyView());
+    host::ui::testing::settle(host, loop);
+    EXPECT_FALSE(manager->isAccessPointActive());
     platform::installQFStringLocalizer(nullptr);
 }
 

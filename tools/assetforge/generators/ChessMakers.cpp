@@ -172,29 +172,6 @@ namespace tools::assetforge {
 
 namespace {
 
-// A square marker lying on the board: a flat plane of one square.
-const RegisterMesh chessSquareMarker("chessSquareMarker", [](const Params& p) {
-    const float size = static_cast<float>(p.number("size", 0.05));
-    return GlbScene::single(p.text("node", "SquareMarker"), horizontalPlane(size, size, 0.0f),
-                            {p.text("materialName", "Material"), glm::vec4(1.0f), 0.0f, 0.9f});
-});
-
-// The marker's opacity: a bright rounded frame and a faint fill.
-const RegisterTexture chessSquareMarkerOpacity("chessSquareMarkerOpacity", [](Canvas& c) {
-    cairo_t* cr = c.cr;
-    const double w = c.width, inset = w * 0.08, radius = w * 0.12;
-    setColor(cr, {0, 0, 0, 1});
-    cairo_paint(cr);
-    const double fill = c.params.number("fill", 0.3);
-    setColor(cr, {fill, fill, fill, 1});
-    roundedRectangle(cr, inset, inset, w - 2 * inset, w - 2 * inset, radius);
-    cairo_fill(cr);
-    setColor(cr, {0.95, 0.95, 0.95, 1});
-    cairo_set_line_width(cr, w * 0.07);
-    roundedRectangle(cr, inset, inset, w - 2 * inset, w - 2 * inset, radius);
-    cairo_stroke(cr);
-});
-
 // A skin's preview: a corner of its board (4 x 4 squares of `light` and `dark`) behind the demo
 // podium (its dark block, brass ring and green plate, as the podium's atlas paints them), on which
 // a pawn of each side stands, `black` on the left and `white` on the right; a chosen preview has

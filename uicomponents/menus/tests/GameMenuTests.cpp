@@ -219,9 +219,9 @@ TEST_F(GameMenuFixture, TheMenuIsACardNavigationInTheGamesColour) {
     loop.runUntilIdle();
     loop.advance(0.05);
     host->render();
-    const auto sliding = seen(*host, "DIFFICULTY");
+    const auto sliding = seen(*host, "Difficulty");
     settleAfterInput(*host);
-    const auto settled = seen(*host, "DIFFICULTY");
+    const auto settled = seen(*host, "Difficulty");
     ASSERT_TRUE(sliding);
     ASSERT_TRUE(settled);
     EXPECT_GT(sliding->x, settled->x + 40) << "the page comes in from the right";
@@ -230,7 +230,7 @@ TEST_F(GameMenuFixture, TheMenuIsACardNavigationInTheGamesColour) {
 
     // Back by the chevron, by Escape and by a swipe from the left edge.
     auto onPlayPage = [&] {
-        return seen(*host, "DIFFICULTY").has_value();
+        return seen(*host, "Difficulty").has_value();
     };
     ASSERT_TRUE(tap(*host, "menu.back"));
     EXPECT_FALSE(onPlayPage());
@@ -373,31 +373,44 @@ TEST_F(GameMenuFixture, EveryDifficultyChoiceIsFiftyPointsWideInEveryLanguageAnd
     }
 }
 
-// The difficulty's choices are drawn at one size in every language, the long German "SCHWER"
-// as tall as "LEICHT" beside it (each shrunk to fit on its own, it was drawn smaller).
-TEST_F(GameMenuFixture, EveryDifficultyChoiceIsDrawnAtOneSize) {
+// The difficulty's choices are drawn at one size in every language and read where they are
+// drawn, in 1280 x 800 and 640 x 800 windows: each title's capitals at least 11 pixels tall with a
+// typical stroke at 4.5 to 1, the long German "SCHWER" as tall as "LEICHT" beside it. (Shrunk to
+// fit their 50 points, the German titles stood 8 to 9 pixels tall, and each shrunk on its own,
+// "SCHWER" was drawn smaller than "LEICHT".)
+TEST_F(GameMenuFixture, EveryDifficultyChoiceReadsAtOneSize) {
     for (const char* language : {"en", "de"}) {
-        SCOPED_TRACE(language);
-        platform::AppLanguage::choose(language, *settings);
-        auto host = show(DefaultGameMenu<Game>(dependencies(), look()), {1024, 768});
-        ASSERT_TRUE(tap(*host, "menu.playVsAi"));
-        picture(*host, std::string("gamemenu-difficulty-") + language);
-        std::vector<float> heights;
-        for (int i = 0; i < 3; ++i) {
-            const auto choice = host->frameOf("menu.difficulty." + std::to_string(i));
-            ASSERT_TRUE(choice) << i;
-            // The chosen segment is filled white under black lettering, the others are outlined.
-            const host::Rgba middle =
-                host->layer().pixel(static_cast<int>(choice->minX() - 4), static_cast<int>(choice->midY()));
-            const bool chosen = ui::relativeLuminance(middle) > 0.5 && middle.a > 0.5f;
-            const auto drawn = runner::legibility::measureDrawnLayerText(
-                host->layer(), *choice,
-                chosen ? runner::legibility::darkInk() : runner::legibility::lightInk(0.5));
-            ASSERT_TRUE(drawn) << i;
-            heights.push_back(drawn->heightPixels);
+        for (const host::Size window : {host::Size{1280, 800}, host::Size{640, 800}}) {
+            const std::string shown = std::string(language) + "-" + std::to_string(int(window.width));
+            SCOPED_TRACE(shown);
+            platform::AppLanguage::choose(language, *settings);
+            auto host = show(DefaultGameMenu<Game>(dependencies(), look()), window);
+            ASSERT_TRUE(tap(*host, "menu.playVsAi"));
+            picture(*host, "gamemenu-difficulty-" + shown);
+            std::vector<float> heights;
+            for (int i = 0; i < 3; ++i) {
+                SCOPED_TRACE(i);
+                const auto choice = host->frameOf("menu.difficulty." + std::to_string(i));
+                ASSERT_TRUE(choice);
+                // The chosen segment is filled white under black lettering, the others are outlined.
+                const host::Rgba middle = host->layer().pixel(static_cast<int>(choice->minX() - 4),
+                                                              static_cast<int>(choice->midY()));
+                const bool chosen = ui::relativeLuminance(middle) > 0.5 && middle.a > 0.5f;
+                // The segment as drawn, its padding round the title's 50 points included.
+                const host::Rect segment{choice->minX() - 6, choice->minY() - 6, choice->width + 12,
+                                         choice->height + 12};
+                const auto drawn = runner::legibility::measureDrawnLayerText(
+                    host->layer(), segment,
+                    chosen ? runner::legibility::darkInk() : runner::legibility::lightInk(0.5));
+                ASSERT_TRUE(drawn);
+                EXPECT_GE(drawn->heightPixels, runner::legibility::minimumTextPixels);
+                EXPECT_GE(drawn->typicalContrast, runner::legibility::minimumTypicalContrast)
+                    << "strongest " << drawn->strongestContrast;
+                heights.push_back(drawn->heightPixels);
+            }
+            const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
+            EXPECT_LE(*high - *low, 1.0f) << heights[0] << ", " << heights[1] << ", " << heights[2];
         }
-        const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
-        EXPECT_LE(*high - *low, 1.0f) << heights[0] << ", " << heights[1] << ", " << heights[2];
     }
 }
 

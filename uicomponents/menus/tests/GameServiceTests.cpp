@@ -16,17 +16,47 @@ struct GameServiceFixture : testing::MenuFixture {
         std::make_shared<platform::GameServiceViewManager>(service);
 };
 
-TEST_F(GameServiceFixture, SigningInAndOutIsFollowedBothWays) {
+TEST_F(GameServiceFixture, ASignInIsFollowedAndKeptForTheManagersLife) {
     service->signOut();
     EXPECT_FALSE(manager->authenticationState().isAuthenticated());
     manager->authenticate();
     ASSERT_TRUE(manager->item()); // the sign-in page
     EXPECT_TRUE(std::holds_alternative<platform::GameServicePresentingItem::signIn>(manager->item()->screen));
+    EXPECT_FALSE(manager->authenticationState().isAuthenticated());
     service->signIn("Ada");
     EXPECT_TRUE(manager->authenticationState().isAuthenticated());
     EXPECT_FALSE(manager->item()); // the sign-in page closes itself
     service->signOut();
-    EXPECT_FALSE(manager->authenticationState().isAuthenticated());
+    EXPECT_TRUE(manager->authenticationState().isAuthenticated());
+}
+
+// The access point sits at the top trailing corner left to right and at the top leading corner
+// right to left; each authentication places it again.
+TEST_F(GameServiceFixture, TheAccessPointIsPlacedByTheLayoutDirection) {
+    service->signIn("Ada");
+    using Placement = platform::GameServiceAccessPointPlacement;
+    manager->authenticate(host::WritingDirection::rightToLeft);
+    EXPECT_EQ(manager->accessPointPlacement(), Placement::topLeading);
+    manager->authenticate(host::WritingDirection::leftToRight);
+    EXPECT_EQ(manager->accessPointPlacement(), Placement::topTrailing);
+}
+
+// Only the overlays placed like the one that came on screen last host the service's cover: an
+// overlay outside any presentation stays bare while the last one recorded lay inside one.
+TEST_F(GameServiceFixture, OnlyOverlaysPlacedLikeTheLastOneHostTheCover) {
+    service->signIn("Ada");
+    manager->authenticate();
+    auto host = show(GameServiceOverlay(host::ui::Text("below"), manager));
+    loop.runUntilIdle();
+    EXPECT_FALSE(manager->childIsPresented());
+    manager->showDashboard();
+    loop.runUntilSettled();
+    host->render();
+    EXPECT_TRUE(host->frameOf("gameservice.cover"));
+    manager->setChildIsPresented(true); // as an overlay inside a sheet records on appearing
+    loop.runUntilSettled();
+    host->render();
+    EXPECT_FALSE(host->frameOf("gameservice.cover"));
 }
 
 TEST_F(GameServiceFixture, TheAccessPointFollowsTheLastRequest) {

@@ -51,6 +51,18 @@ TEST_F(BannerFixture, PlayersAreAnnouncedOnTheirBadge) {
     picture(*host, "notification-badge-en");
 }
 
+// A join notice that names nobody is still a player badge: white, with the default person image.
+TEST_F(BannerFixture, AJoinNamingNobodyIsAWhiteBadge) {
+    auto host = show(PlatformNotificationView(controller));
+    using Notification = platform::PlatformNotification;
+    controller->show(Notification{Notification::playersJoined{{}}});
+    loop.runUntilIdle();
+    host->render();
+    const auto banner = host->frameOf("notification.banner");
+    ASSERT_TRUE(banner);
+    EXPECT_NEAR(banner->height, 70, 1.0);
+}
+
 // A drag of the banner: dismissed only when let go more than 70 points above the banner's resting
 // top edge (the pointer stays captured, so above the window's top too); a downward drag or a short
 // one leaves it up until its three seconds are over.

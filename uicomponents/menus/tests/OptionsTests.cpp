@@ -162,20 +162,21 @@ TEST_F(OptionsFixture, TheLanguageSwitchesAtOnceAndIsRemembered) {
     EXPECT_FALSE(platform::AppLanguage::choose("xx", *settings));
 }
 
-TEST_F(OptionsFixture, TheConsentPageShowsWhatIsInEffect) {
+// Only a signed-in adult may choose, starting from what is stored (no answer: off); everybody
+// else sees the choice off and locked, also with "on" stored.
+TEST_F(OptionsFixture, TheConsentPageShowsTheStoredChoiceOnlyToWhoMayChoose) {
     auto gameService = host::LocalGameService::open(dir / "gs.sqlite");
     struct Case {
         bool signedIn;
         bool underage;
         std::optional<bool> stored;
-        int shown;
+        bool shown;
         bool canChoose;
     };
     const Case cases[] = {
-        {true, false, std::nullopt, -1, true}, // nothing chosen yet: neither option
-        {true, false, true, 1, true},          {true, false, false, 0, true},
-        {true, true, true, 0, false},   // an underage player is never tracked
-        {false, false, true, 1, false}, // signed out: locked, but shows what is stored
+        {true, false, std::nullopt, false, true}, {true, false, true, true, true},
+        {true, false, false, false, true},        {true, true, true, false, false},
+        {false, false, true, false, false},
     };
     for (const auto& c : cases) {
         if (c.signedIn)
@@ -185,36 +186,31 @@ TEST_F(OptionsFixture, TheConsentPageShowsWhatIsInEffect) {
         gameService->setFlags(c.underage, false);
         settings->set(c.stored, platform::AppSettings::hasConsentedToAnalytics());
         auto choice = analyticsChoice(*settings, gameService.get());
-        EXPECT_EQ(choice.selection, c.shown) << c.signedIn << c.underage;
+        EXPECT_EQ(choice.consented, c.shown) << c.signedIn << c.underage;
         EXPECT_EQ(choice.canChoose, c.canChoose) << c.signedIn << c.underage;
     }
-    // The first explicit choice is stored, even "off".
-    gameService->signIn("Ada");
-    gameService->setFlags(false, false);
-    settings->set(std::optional<bool>(), platform::AppSettings::hasConsentedToAnalytics());
-    auto withService = services();
-    withService.gameService = gameService;
-    auto host = show(OptionsPathView(OptionsPath::analytics, withService));
-    ASSERT_TRUE(tap(*host, "analytics.picker.0"));
-    EXPECT_EQ(settings->value(platform::AppSettings::hasConsentedToAnalytics()), std::optional<bool>(false));
 }
 
-// The picker draws the answer in effect: with nothing stored nothing is shared, so "off" is filled
-// (an option's white fill shows beside its label); tapping it still stores the answer.
-TEST_F(OptionsFixture, TheConsentPickerShowsOffUntilAnsweredAndStoresTheTap) {
+// The picker draws the choice (an option's white fill shows beside its label). With no answer
+// "off" is chosen, and tapping it stores nothing; "on" stores true, "off" then false. A player
+// who is signed out sees "off" locked, with "on" stored, and stores nothing with a tap.
+TEST_F(OptionsFixture, TheConsentPickerStoresEveryChangeAndOnlyAChange) {
     auto gameService = host::LocalGameService::open(dir / "gs.sqlite");
     gameService->signIn("Ada");
     gameService->setFlags(false, false);
     auto withService = services();
     withService.gameService = gameService;
     // The picker's fill takes its place once the row has been measured: settle before reading.
-    auto filled = [this](host::ui::ViewHost& host, const std::string& option) {
+    auto brightness = [this](host::ui::ViewHost& host, const std::string& option) {
         for (int i = 0; i < 2; ++i) {
             loop.runUntilIdle();
             host.render();
         }
         const auto frame = *host.frameOf(option);
-        return host.layer().pixel(static_cast<int>(frame.x + 5), static_cast<int>(frame.center().y)).r > 0.6f;
+        return host.layer().pixel(static_cast<int>(frame.x + 5), static_cast<int>(frame.center().y)).r;
+    };
+    auto filled = [&](host::ui::ViewHost& host, const std::string& option) {
+        return brightness(host, option) > 0.6f;
     };
     struct Case {
         std::optional<bool> stored;
@@ -227,11 +223,36 @@ TEST_F(OptionsFixture, TheConsentPickerShowsOffUntilAnsweredAndStoresTheTap) {
         EXPECT_EQ(filled(*host, "analytics.picker.0"), c.offFilled) << c.stored.value_or(-1);
         EXPECT_EQ(filled(*host, "analytics.picker.1"), c.onFilled) << c.stored.value_or(-1);
     }
+    const auto stored = [this] {
+        return settings->value(platform::AppSettings::hasConsentedToAnalytics());
+    };
     settings->set(std::optional<bool>(), platform::AppSettings::hasConsentedToAnalytics());
     auto host = show(OptionsPathView(OptionsPath::analytics, withService));
     ASSERT_TRUE(tap(*host, "analytics.picker.0"));
-    EXPECT_EQ(settings->value(platform::AppSettings::hasConsentedToAnalytics()), std::optional<bool>(false));
-    EXPECT_TRUE(filled(*host, "analytics.picker.0"));
+    EXPECT_EQ(stored(), std::nullopt) << "off was chosen already";
+    ASSERT_TRUE(tap(*host, "analytics.picker.1"));
+    EXPECT_EQ(stored(), std::optional<bool>(true));
+    EXPECT_TRUE(filled(*host, "analytics.picker.1"));
+    ASSERT_TRUE(tap(*host, "analytics.picker.0"));
+    EXPECT_EQ(stored(), std::optional<bool>(false));
+
+    gameService->signOut();
+    settings->set(std::optional<bool>(true), platform::AppSettings::hasConsentedToAnalytics());
+    auto locked = show(OptionsPathView(OptionsPath::analytics, withService));
+    // Drawn dimmed, "off" filled.
+    EXPECT_GT(brightness(*locked, "analytics.picker.0"), brightness(*locked, "analytics.picker.1") + 0.15f);
+    tap(*locked, "analytics.picker.0");
+    EXPECT_EQ(stored(), std::optional<bool>(true));
+}
+
+// The maker's logo keeps its proportions and is never wider than 120 points.
+TEST_F(OptionsFixture, TheCreditsLogoIsAtMostOneHundredTwentyPointsWide) {
+    auto host = show(OptionsPathView(OptionsPath::credits, services()));
+    const auto logo = host->frameOf("credits.logo");
+    ASSERT_TRUE(logo);
+    EXPECT_LE(logo->width, 120.5);
+    EXPECT_GT(logo->width, 60);
+    EXPECT_NEAR(logo->width, logo->height, 1.0) << "the square logo stays square";
 }
 
 TEST_F(OptionsFixture, PicturesOfEveryPageInEnglishAndGerman) {

@@ -4,6 +4,7 @@
 #include "games/backgammon/game/BackgammonSessionFactory.hpp"
 #include "games/backgammon/session/Backgammon.hpp"
 #include "games/backgammon/visuals/BackgammonBoardPresentation.hpp"
+#include "games/backgammon/visuals/tests/BackgammonLocalSeats.hpp"
 
 #include "host/render/OffscreenPicture.hpp"
 #include "host/render/Png.hpp"
@@ -87,9 +88,17 @@ TEST(BackgammonGlowPicture, AMovablePiecePulsesAndAPieceThatMayNotStaysAsItIs) {
     }
     const auto chosen = BackgammonPieceId::piece20;
     const auto other = BackgammonPieceId::piece00;
+    // Light, this device's player, waits for its roll with the cube in the middle.
+    auto seats = std::make_shared<testing::LocalSeats>();
+    table.board->setListener(seats);
+    BackgammonGameConfiguration withCube;
+    withCube.doublingCube = BackgammonDoublingCubeUse::enabled;
+    auto cubeListener = table.board->makeDoublingCubeInputListener(
+        BackgammonGameState(host::UUID::random(), withCube, BackgammonMatchScore::three, {}, 5)
+            .startRound(true));
+    cubeListener->start();
     BackgammonTurnHighlights highlights;
     highlights.pickable = {chosen};
-    highlights.cubeActive = true;
     table.board->showHighlights(highlights);
     table.board->tick(0.1);
     table.board->tick(0.1);

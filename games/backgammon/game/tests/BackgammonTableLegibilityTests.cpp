@@ -3,80 +3,36 @@
 #include "games/backgammon/visuals/BackgammonTablePages.hpp"
 #include "games/backgammon/visuals/tests/BackgammonTableFixture.hpp"
 
-#include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
 #include "host/async/TestMainLoop.hpp"
-#include "host/scene/ModelEntity.hpp"
 #include "host/ui/tests/TestSupportRendering.hpp"
-#include "localizations/Localizations.hpp"
 #include "platform/contract/QFString.hpp"
-#include "platform/contract/SceneRoots.hpp"
 #include "platform/entities/ScalerComponent.hpp"
-#include "platform/pictures/CatalogueModelRequest.hpp"
-#include "platform/pictures/TablePicture.hpp"
 #include "platform/widgets3d/QFHintBox.hpp"
-#include "runner/SceneViewHost.hpp"
 #include "runner/legibility/DrawnText.hpp"
-#include "runner/pointsofinterest/PointOfInterestController.hpp"
+#include "runner/legibility/TableWindow.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace backgammon {
 namespace {
 
-namespace U = assets3d::UI3DAssetsSmall;
-
-struct BareView final : runner::SceneViewHost {
-    void onFrame(double) override {}
-};
-
-// The player's language for as long as it lives.
-struct Language {
-    explicit Language(const char* code) {
-        ::setenv("PLAYDEN_LOCALE", code, 1);
-        loc::installLocalizations();
-    }
-    ~Language() {
-        ::unsetenv("PLAYDEN_LOCALE");
-        platform::installQFStringLocalizer(nullptr);
-    }
-};
-
 // The board, its labels, the name plates and the hint box on a table, in a window of the given
 // size whose camera frames what the board asks to be framed; light is this device's player, a bot
 // plays dark.
-struct BackgammonWindow {
+struct BackgammonWindow : runner::legibility::TableWindow {
     testing::TableFixture match; // the seats, and the main loop
-    BareView view;
-    std::shared_ptr<runner::PointOfInterestController> pointsOfInterest =
-        std::make_shared<runner::PointOfInterestController>(platform::UiRoot::make());
-    std::shared_ptr<host::Entity> gameRoot = host::Entity::make("game root");
     std::shared_ptr<BackgammonBoardPresentation> board;
     std::shared_ptr<BackgammonTablePages> pages;
 
-    BackgammonWindow(float width, float height) {
+    BackgammonWindow(float width, float height) : TableWindow(width, height) {
         match.start({BackgammonCreateSessionMessageData::newGame{host::UUID::random(), 5}});
-        view.setViewSize(width, height, 1.0f);
-        pointsOfInterest->setDelegate(view.cameraController());
-        view.rootAnchor()->addChild(platform::TablePicture::makeTableTop({}));
-        view.rootAnchor()->addChild(gameRoot);
         BackgammonBoardServices services;
-        services.pointOfInterest = std::make_shared<runner::GamePointOfInterestController>(
-            pointsOfInterest, platform::SessionType::backgammon);
+        services.pointOfInterest = pointOfInterest(platform::SessionType::backgammon);
         board = std::make_shared<BackgammonBoardPresentation>(testing::catalogueBoardModels(), gameRoot,
                                                               services);
-        auto assets = std::make_shared<platform::BasicUiAssets>();
-        const platform::CatalogueModelRequest request;
-        request.modelWithHierarchy(assets->hintBoxModel, U::uiHintBoxHintBoxModel());
-        request.modelFlattened(assets->hintBoxHeaderModel, U::uiHintBoxHeaderHintBoxHeaderModel());
-        request.modelFlattened(assets->nameTagIconRimNameTagIconRimModel,
-                               U::uiNameTagIconRimNameTagIconRimModel());
-        request.modelFlattened(assets->nameTagIconPlateSinglePlayerNameTagIconModel,
-                               U::uiNameTagIconPlateSinglePlayerNameTagIconModel());
-        request.modelFlattened(assets->nameTagIconPlateAIRedNameTagIconModel,
-                               U::uiNameTagIconPlateAIRedNameTagIconModel());
+        auto assets = runner::legibility::tableWidgetAssets(true);
         pages = BackgammonTablePages::make(gameRoot,
                                            platform::InGameWidgets::from(assets, nullptr, nullptr, nullptr),
                                            platform::GamePlayerSlots<Backgammon>{match.slots});
@@ -98,21 +54,6 @@ struct BackgammonWindow {
     }
 };
 
-// The plane of a label that is drawn with the tallest text: the one a player reads.
-const host::Entity* shownPlane(const platform::QFLabel& label) {
-    const host::Entity* found = nullptr;
-    float tallest = 0;
-    for (const auto& child : label.entity()->children()) {
-        if (!child->isEnabled() || child->name() != "TextPlane" || !child->isModelEntity())
-            continue;
-        const auto& model = static_cast<const host::ModelEntity&>(*child);
-        const float tall = model.model()->mesh->bounds().extents().y * child->scale().y;
-        if (tall > tallest)
-            tallest = tall, found = child.get();
-    }
-    return found;
-}
-
 // Everything the player reads on the table at the start of a match, in 1280 x 800 (English) and
 // 640 x 800 (German) windows: the hint box's "YOUR TURN" and what to do, the name under each
 // seat's plate, each colour's pip count and score. Each stands at least 11 pixels tall with a
@@ -123,13 +64,10 @@ TEST(BackgammonTableLegibility, EveryTextOnTheTableReadsInTheGamesWindow) {
         const std::string shown =
             std::string(language) + "-" + std::to_string(width) + "x" + std::to_string(height);
         SCOPED_TRACE(shown);
-        Language words(language);
+        runner::legibility::ScopedLanguage words(language);
         BackgammonWindow window(static_cast<float>(width), static_cast<float>(height));
         window.settle();
-        host::SceneBackground background = window.view.background();
-        background.lighting = runner::legibility::tableLighting();
-        const auto image = platform::takePicture(*window.view.scene(), *window.view.camera(), background,
-                                                 "backgammon-texts-" + shown, width, height);
+        const auto image = window.picture("backgammon-texts-" + shown);
         if (!image)
             PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
         const auto& box = dynamic_cast<const platform::QFHintBox&>(*window.pages->hintBox());
@@ -147,7 +85,7 @@ TEST(BackgammonTableLegibility, EveryTextOnTheTableReadsInTheGamesWindow) {
         for (const auto& [what, label] : texts) {
             SCOPED_TRACE(what);
             ASSERT_TRUE(label);
-            const host::Entity* plane = shownPlane(*label);
+            const host::Entity* plane = runner::legibility::shownPlane(*label);
             ASSERT_TRUE(plane) << "the text is drawn";
             const auto drawn = runner::legibility::measureDrawnText(*image, *window.view.camera(), *plane);
             ASSERT_TRUE(drawn) << "the text shows";

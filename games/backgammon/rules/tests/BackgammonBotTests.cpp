@@ -296,10 +296,13 @@ TEST(BackgammonBotCalculator, ContractCallRebuildsTheMatchFromItsCreationData) {
         << error;
     EXPECT_TRUE(calculator.decide(1 - onTurn, running, platform::EmberwickAIConfiguration::easy()).isPass());
 
-    // Before the first round nobody has anything to do.
+    // Before the first round nobody has anything to do; the seat on turn finds a log without its
+    // opening roll, which the rules never write, and says so.
     for (const Create& fresh : {Create{Create::newGame{id, 5}}, Create{Create::restart{id, 6}}}) {
+        host::ScopedLogCapture logs;
         EXPECT_TRUE(calculator.decide(0, fresh, platform::EmberwickAIConfiguration::medium()).isPass());
         EXPECT_TRUE(calculator.decide(1, fresh, platform::EmberwickAIConfiguration::medium()).isPass());
+        EXPECT_TRUE(logs.contains("This should never happen"));
     }
 
     // A debug board starts a round at once: one of the seats plays.

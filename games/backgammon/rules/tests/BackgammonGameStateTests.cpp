@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <unordered_set>
 
 namespace backgammon {
 namespace {
@@ -173,8 +174,9 @@ TEST(BackgammonGameState, ReplayRefusesLogsThatDoNotFit) {
     undoBeforeAnything.insert(undoBeforeAnything.begin(), BackgammonAction::undo());
     auto answerWithoutOffer = s.moves;
     answerWithoutOffer.push_back(BackgammonAction::doublingAccepted(s.currentTurn));
-    auto offerOutOfTurn = s.moves;
-    offerOutOfTurn.push_back(BackgammonAction::doublingRequested(opponent(s.currentTurn)));
+    auto offerOnAnOpenOffer = s.moves;
+    offerOnAnOpenOffer.push_back(BackgammonAction::doublingRequested(s.currentTurn));
+    offerOnAnOpenOffer.push_back(BackgammonAction::doublingRequested(opponent(s.currentTurn)));
     auto captureIntoNest = s.moves;
     captureIntoNest.push_back(BackgammonAction::diceroll({1, 1}));
     for (const auto& c : std::vector<Case>{{"edited roll", editedRoll},
@@ -184,7 +186,7 @@ TEST(BackgammonGameState, ReplayRefusesLogsThatDoNotFit) {
                                            {"undo past a roll", undoPastRoll},
                                            {"undo before anything", undoBeforeAnything},
                                            {"answer without offer", answerWithoutOffer},
-                                           {"offer out of turn", offerOutOfTurn},
+                                           {"offer while an offer is open", offerOnAnOpenOffer},
                                            {"not starting with a roll", {BackgammonAction::pass()}}}) {
         std::string error;
         EXPECT_FALSE(
@@ -194,11 +196,16 @@ TEST(BackgammonGameState, ReplayRefusesLogsThatDoNotFit) {
     }
 }
 
-TEST(BackgammonGameState, DoublingNeedsTheTurnAndAnOpenOffer) {
+TEST(BackgammonGameState, DoublingNeedsAPassAndAnOpenOffer) {
     auto s = playTurn(newMatch(3));
     const auto onTurn = s.currentTurn;
+    // Right after a pass either side may offer on a centred cube.
     EXPECT_TRUE(s.canRequestDouble(onTurn));
-    EXPECT_FALSE(s.canRequestDouble(opponent(onTurn)));
+    EXPECT_TRUE(s.canRequestDouble(opponent(onTurn)));
+    auto owned = s;
+    owned.doublingCube.owner = ownerFor(opponent(onTurn));
+    EXPECT_FALSE(owned.canRequestDouble(onTurn));
+    EXPECT_TRUE(owned.canRequestDouble(opponent(onTurn)));
     EXPECT_FALSE(s.canRespondToDouble(onTurn));
     EXPECT_FALSE(newMatch(3, false).canRequestDouble(newMatch(3, false).currentTurn));
     const auto offered = s.requestDouble(onTurn);
@@ -394,6 +401,26 @@ TEST(BackgammonGameState, APieceTheBoardLacksHasNoPosition) {
     EXPECT_EQ(held->piece.color, L);
     EXPECT_FALSE(s.positionOfPiece(BackgammonPieceId::piece29));
     EXPECT_TRUE(s.positionOfPiece(BackgammonPieceId::piece15));
+}
+
+// The grid hashes its points as the board does, so equal grids meet in one hash-table slot and
+// the order of the pieces in a stack counts.
+TEST(BackgammonBoardGrid, EqualGridsHashAlikeAndStackOrderCounts) {
+    const auto start = BackgammonBoardState::start();
+    const BackgammonBoardGrid same = BackgammonBoardState::start().board();
+    EXPECT_EQ(start.board(), same);
+    EXPECT_EQ(std::hash<BackgammonBoardGrid>{}(start.board()), std::hash<BackgammonBoardGrid>{}(same));
+
+    BackgammonBoardGrid reordered = same;
+    auto& stack = reordered.points[0];
+    ASSERT_GE(stack.size(), 2);
+    const auto bottom = stack.remove(0);
+    stack.push(bottom);
+    EXPECT_NE(reordered, same);
+    EXPECT_NE(std::hash<BackgammonBoardGrid>{}(reordered), std::hash<BackgammonBoardGrid>{}(same));
+
+    std::unordered_set<BackgammonBoardGrid> grids{same, reordered, start.board()};
+    EXPECT_EQ(grids.size(), 2u);
 }
 
 TEST(BackgammonBoardText, DrawingReadsBackToTheSameStacks) {

@@ -91,7 +91,14 @@ TEST(BackgammonMatchRefereeTests, EveryActionIsCheckedAgainstTheLogAndTheSeatTha
          [&](auto& s) { return Update{Update::confirm{turn(s)}}; }, false},
         {"an offer before the roll", waitingForRoll,
          [&](auto& s) { return Update{Update::requestDouble{turn(s)}}; }, true},
-        {"an offer by the colour not on turn", waitingForRoll,
+        {"an offer on the centred cube by the colour not on turn", waitingForRoll,
+         [&](auto& s) { return Update{Update::requestDouble{other(s)}}; }, true, false},
+        {"an offer by the colour not on turn on a cube it does not own",
+         [] {
+             auto s = waitingForRoll();
+             s.doublingCube.owner = ownerFor(s.currentTurn);
+             return s;
+         },
          [&](auto& s) { return Update{Update::requestDouble{other(s)}}; }, false, false},
         {"an answer with no offer open", waitingForRoll,
          [&](auto& s) { return Update{Update::doubleAccept{turn(s)}}; }, false, false},

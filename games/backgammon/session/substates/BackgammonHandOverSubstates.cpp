@@ -1,5 +1,7 @@
 #include "games/backgammon/session/substates/BackgammonSubstates.hpp"
 
+#include "platform/animation/MetaRigs.hpp"
+
 namespace backgammon {
 
 namespace {
@@ -36,14 +38,15 @@ void BackgammonVisualParts::showScoresOnly(const BackgammonGameState& state) con
     }
 }
 
-void BackgammonSubstateBase::handOver(BackgammonVisualSubstateType next, BackgammonGameState state) const {
-    if (auto transitioner = transitioner_.lock()) {
-        transitioner->transition(std::move(next), std::move(state));
+void BackgammonSubstateBase::handOver(const std::weak_ptr<BackgammonSubstateTransitioner>& transitioner,
+                                      BackgammonVisualSubstateType next, BackgammonGameState state) {
+    if (auto live = transitioner.lock()) {
+        live->transition(std::move(next), std::move(state));
     }
 }
 
 void BackgammonSubstateBase::enqueueTurnLook(bool local, bool localMove, bool animatedBar) const {
-    parts_->enqueueCall([state = state_, local, localMove, animatedBar](BackgammonVisualParts& parts) {
+    parts_->enqueueCall([state = gameState_, local, localMove, animatedBar](BackgammonVisualParts& parts) {
         if (parts.table) {
             const bool onBar = !state.board.bar(state.currentTurn).empty();
             if (!localMove) {
@@ -60,74 +63,100 @@ void BackgammonSubstateBase::enqueueTurnLook(bool local, bool localMove, bool an
 // MARK: - Start positions and first roll
 
 BackgammonAnimateToStartPositionsVisualSubstate::BackgammonAnimateToStartPositionsVisualSubstate(
-    BackgammonVisualSubstateType next, BackgammonGameState state, BackgammonSharedParts parts,
-    BackgammonSubstateLink link)
-    : BackgammonSubstateBase(BackgammonVisualSubstateType::animateStartingPositions(next), std::move(state),
-                             std::move(parts), std::move(link)),
-      next_(std::move(next)) {}
+    BackgammonSharedParts parts, platform::MetaAnimator& animator, BackgammonTablePart visualPositions,
+    BackgammonSubstateLink transitioner, BackgammonSeatQuery playerSlots,
+    BackgammonButtonController buttonController, BackgammonTablePart assets, BackgammonGameState state,
+    BackgammonTablePart pieces, BackgammonTablePart points, BackgammonTablePart pips,
+    BackgammonTablePart dice, BackgammonTablePart doublingCube, BackgammonTablePart board,
+    BackgammonVisualSubstateType nextVisualState, double /*time*/)
+    : BackgammonSubstateBase(BackgammonVisualSubstateType::animateStartingPositions(nextVisualState), state,
+                             std::move(parts)),
+      animator_(animator), visualPositions_(std::move(visualPositions)),
+      transitioner_(std::move(transitioner)), playerSlots_(std::move(playerSlots)),
+      buttonController_(std::move(buttonController)), assets_(std::move(assets)), state_(std::move(state)),
+      pieces_(std::move(pieces)), points_(std::move(points)), pips_(std::move(pips)), dice_(std::move(dice)),
+      doublingCube_(std::move(doublingCube)), board_(std::move(board)),
+      nextVisualState_(std::move(nextVisualState)) {}
 
+// Both turn indicators go out and the bear-off button off, then the opening layout, built when
+// its turn in the queue comes; the next phase is asked for at once and queues behind it.
 void BackgammonAnimateToStartPositionsVisualSubstate::enter() {
-    parts_->enqueueCall([state = state_](BackgammonVisualParts& parts) {
-        parts.setButton(BackgammonCustomButton::autoBearOff, false);
-        parts.showScoresOnly(state);
-    });
-    if (parts_->table) {
-        parts_->table->playOpening(state_, parts_->animator);
+    // The board's labels take the state's scores and the bar indicator goes too, as the layout
+    // starts.
+    animator_.enqueue(platform::MetaRigList{
+        platform::metaCall([board = board_, buttons = buttonController_, state = state_] {
+            if (board) {
+                board->showTurnIndicator(std::nullopt);
+                board->showBarIndicator(false);
+                board->showScores(state);
+            }
+            if (buttons && !buttons->isDisabled(BackgammonCustomButton::autoBearOff)) {
+                buttons->setEnabled(BackgammonCustomButton::autoBearOff, false);
+            }
+        })});
+    if (pieces_) {
+        pieces_->playOpening(state_, animator_);
     }
-    handOver(next_, state_);
+    handOver(transitioner_, nextVisualState_, state_);
 }
 
 BackgammonFirstRollVisualSubstate::BackgammonFirstRollVisualSubstate(BackgammonGameState to,
                                                                      BackgammonSharedParts parts,
                                                                      BackgammonSubstateLink link)
     : BackgammonSubstateBase(BackgammonVisualSubstateType::executeFirstRoll(to), std::move(to),
-                             std::move(parts), std::move(link)) {}
+                             std::move(parts)),
+      transitioner_(std::move(link)) {}
 
 void BackgammonFirstRollVisualSubstate::enter() {
     // The toss is queued behind the opening layout.
     if (parts_->table) {
-        parts_->table->playOpeningRoll(state_, parts_->animator);
+        parts_->table->playOpeningRoll(gameState_, parts_->animator);
     }
-    handOver(BackgammonVisualSubstateType::waitForMove(), state_);
+    handOver(transitioner_, BackgammonVisualSubstateType::waitForMove(), gameState_);
 }
 
 // MARK: - Rolls, moves and the cube
 
-BackgammonExecuteDiceRollVisualSubstate::BackgammonExecuteDiceRollVisualSubstate(BackgammonGameState to,
-                                                                                 BackgammonSharedParts parts,
-                                                                                 BackgammonSubstateLink link)
+BackgammonExecuteDiceRollVisualSubstate::BackgammonExecuteDiceRollVisualSubstate(
+    BackgammonSharedParts parts, BackgammonGameState to, BackgammonTablePart gameRoot,
+    BackgammonTablePart assets, BackgammonSeatQuery playerSlots, platform::MetaAnimator& animator,
+    BackgammonTablePart visualPositions, BackgammonTablePart dice, BackgammonSubstateLink transitioner)
     : BackgammonSubstateBase(BackgammonVisualSubstateType::executeDiceRoll(to), std::move(to),
-                             std::move(parts), std::move(link)) {}
+                             std::move(parts)),
+      gameRoot_(std::move(gameRoot)), assets_(std::move(assets)), playerSlots_(std::move(playerSlots)),
+      animator_(animator), visualPositions_(std::move(visualPositions)), dice_(std::move(dice)),
+      transitioner_(std::move(transitioner)) {}
 
 void BackgammonExecuteDiceRollVisualSubstate::enter() {
-    if (parts_->table) {
-        parts_->table->playRoll(state_, parts_->animator);
+    if (dice_) {
+        dice_->playRoll(gameState_, animator_);
     }
-    handOver(movingOrSubmitting(state_), state_);
+    handOver(transitioner_, movingOrSubmitting(gameState_), gameState_);
 }
 
 BackgammonExecuteMoveVisualSubstate::BackgammonExecuteMoveVisualSubstate(
     const BackgammonVisualSubstateType& kind, BackgammonGameState before, BackgammonSharedParts parts,
     BackgammonSubstateLink link)
-    : BackgammonSubstateBase(kind, *kind.to(), std::move(parts), std::move(link)),
-      before_(std::move(before)) {}
+    : BackgammonSubstateBase(kind, *kind.to(), std::move(parts)), before_(std::move(before)),
+      transitioner_(std::move(link)) {}
 
 void BackgammonExecuteMoveVisualSubstate::enter() {
     if (parts_->table) {
-        parts_->table->playMoves(before_, type_.commands(), type_.animateEntireSequence(), state_,
+        parts_->table->playMoves(before_, type_.commands(), type_.animateEntireSequence(), gameState_,
                                  parts_->animator);
     }
     // Once the pieces have settled: the labels, and the turn indicators out until the next phase;
     // then the bar indicator grows while this device's player has pieces to bring in from the
     // bar, and shrinks away otherwise.
-    parts_->enqueueCall([state = state_](BackgammonVisualParts& parts) {
+    parts_->enqueueCall([state = gameState_](BackgammonVisualParts& parts) {
         if (parts.table) {
             parts.table->showScores(state);
             parts.table->showTurnIndicator(std::nullopt);
         }
     });
     if (parts_->table) {
-        const bool onBar = parts_->local(state_.currentTurn) && !state_.board.bar(state_.currentTurn).empty();
+        const bool onBar =
+            parts_->local(gameState_.currentTurn) && !gameState_.board.bar(gameState_.currentTurn).empty();
         if (auto step = parts_->table->barIndicatorStep(onBar)) {
             parts_->animator.enqueue(platform::MetaRigList{std::move(step)});
         } else {
@@ -138,21 +167,26 @@ void BackgammonExecuteMoveVisualSubstate::enter() {
             });
         }
     }
-    handOver(movingOrSubmitting(state_), state_);
+    handOver(transitioner_, movingOrSubmitting(gameState_), gameState_);
 }
 
 BackgammonExecuteAcceptedDoublingVisualSubstate::BackgammonExecuteAcceptedDoublingVisualSubstate(
-    BackgammonColor requester, BackgammonVisualSubstateType next, BackgammonGameState state,
-    BackgammonSharedParts parts, BackgammonSubstateLink link)
+    BackgammonSharedParts parts, BackgammonColor requester, BackgammonGameState state,
+    platform::MetaAnimator& animator, BackgammonVisualSubstateType nextVisualState,
+    BackgammonSubstateLink transitioner, BackgammonTablePart visualDoublingCube,
+    BackgammonTablePart visualPositions, BackgammonTablePart assets, BackgammonSeatQuery playerSlots)
     : BackgammonSubstateBase(BackgammonVisualSubstateType::doublingAccepted(requester), std::move(state),
-                             std::move(parts), std::move(link)),
-      next_(std::move(next)) {}
+                             std::move(parts)),
+      animator_(animator), nextVisualState_(std::move(nextVisualState)),
+      transitioner_(std::move(transitioner)), visualDoublingCube_(std::move(visualDoublingCube)),
+      visualPositions_(std::move(visualPositions)), assets_(std::move(assets)),
+      playerSlots_(std::move(playerSlots)) {}
 
 void BackgammonExecuteAcceptedDoublingVisualSubstate::enter() {
-    if (parts_->table) {
-        parts_->table->playCubeThrow(state_, parts_->animator);
+    if (visualDoublingCube_) {
+        visualDoublingCube_->playCubeThrow(gameState_, animator_);
     }
-    handOver(next_, state_);
+    handOver(transitioner_, nextVisualState_, gameState_);
 }
 
 // MARK: - Hand-over, reset and undo
@@ -161,53 +195,68 @@ BackgammonPassVisualSubstate::BackgammonPassVisualSubstate(BackgammonGameState o
                                                            BackgammonVisualSubstateType next,
                                                            BackgammonSharedParts parts,
                                                            BackgammonSubstateLink link)
-    : BackgammonSubstateBase(BackgammonVisualSubstateType::executePass(to), std::move(to), std::move(parts),
-                             std::move(link)),
-      old_(std::move(old)), next_(std::move(next)) {}
+    : BackgammonSubstateBase(BackgammonVisualSubstateType::executePass(to), std::move(to), std::move(parts)),
+      old_(std::move(old)), next_(std::move(next)), transitioner_(std::move(link)) {}
 
 void BackgammonPassVisualSubstate::enter() {
-    parts_->enqueueCall([state = state_](BackgammonVisualParts& parts) {
+    parts_->enqueueCall([state = gameState_](BackgammonVisualParts& parts) {
         parts.setButton(BackgammonCustomButton::undo, false);
         parts.setButton(BackgammonCustomButton::autoBearOff, false);
         parts.showScoresOnly(state);
     });
-    handOver(next_, state_);
+    handOver(transitioner_, next_, gameState_);
 }
 
-BackgammonResetBoardVisualSubstate::BackgammonResetBoardVisualSubstate(BackgammonGameState state,
-                                                                       BackgammonVisualSubstateType next,
-                                                                       BackgammonSharedParts parts,
-                                                                       BackgammonSubstateLink link)
-    : BackgammonSubstateBase(BackgammonVisualSubstateType::resetBoard(), std::move(state), std::move(parts),
-                             std::move(link)),
-      next_(std::move(next)) {}
+BackgammonResetBoardVisualSubstate::BackgammonResetBoardVisualSubstate(
+    BackgammonSharedParts parts, platform::MetaAnimator& animator, BackgammonTablePart visualPositions,
+    BackgammonSubstateLink transitioner, BackgammonGameState state, BackgammonTablePart pieces,
+    BackgammonTablePart points, BackgammonTablePart pips, double startTime, BackgammonTablePart nests,
+    BackgammonTablePart board, BackgammonTablePart dice, BackgammonTablePart doublingCube,
+    BackgammonSeatQuery playerSlots, BackgammonTablePart gameRoot,
+    BackgammonButtonController buttonController, BackgammonVisualSubstateType nextVisualSubState)
+    : BackgammonSubstateBase(BackgammonVisualSubstateType::resetBoard(), state, std::move(parts)),
+      gameRoot_(std::move(gameRoot)), animator_(animator), visualPositions_(std::move(visualPositions)),
+      transitioner_(std::move(transitioner)), state_(std::move(state)), pieces_(std::move(pieces)),
+      points_(std::move(points)), pips_(std::move(pips)), nests_(std::move(nests)), board_(std::move(board)),
+      dice_(std::move(dice)), doublingCube_(std::move(doublingCube)), playerSlots_(std::move(playerSlots)),
+      buttonController_(std::move(buttonController)), startTime_(startTime),
+      nextVisualSubState_(std::move(nextVisualSubState)) {}
 
+// The repositioning (every piece, die and the cube, the glows out, the scores written) is built
+// when its turn in the queue comes.
 void BackgammonResetBoardVisualSubstate::enter() {
-    parts_->enqueueCall([state = state_](BackgammonVisualParts& parts) { parts.showScoresOnly(state); });
-    if (parts_->table) {
-        parts_->table->playReset(state_, parts_->animator);
+    if (pieces_) {
+        pieces_->playReset(gameState_, animator_);
     }
-    handOver(next_, state_);
+    handOver(transitioner_, nextVisualSubState_, state_);
 }
 
-BackgammonUndoVisualSubstate::BackgammonUndoVisualSubstate(BackgammonGameState old, BackgammonGameState to,
-                                                           BackgammonSharedParts parts,
-                                                           BackgammonSubstateLink link)
-    : BackgammonSubstateBase(BackgammonVisualSubstateType::undo(to), std::move(to), std::move(parts),
-                             std::move(link)),
-      old_(std::move(old)) {}
+BackgammonUndoVisualSubstate::BackgammonUndoVisualSubstate(
+    BackgammonSharedParts parts, platform::MetaAnimator& animator, BackgammonTablePart visualPositions,
+    BackgammonSubstateLink transitioner, BackgammonGameState oldState, BackgammonGameState newState,
+    BackgammonTablePart pieces, BackgammonTablePart points, BackgammonTablePart pips,
+    BackgammonTablePart nests, BackgammonTablePart board, BackgammonTablePart dice,
+    BackgammonTablePart doublingCube, BackgammonSeatQuery playerSlots,
+    BackgammonButtonController buttonController, BackgammonTablePart gameRoot,
+    BackgammonVisualSubstateType nextVisualSubState)
+    : BackgammonSubstateBase(BackgammonVisualSubstateType::undo(newState), newState, std::move(parts)),
+      gameRoot_(std::move(gameRoot)), animator_(animator), visualPositions_(std::move(visualPositions)),
+      transitioner_(std::move(transitioner)), oldState_(std::move(oldState)), pieces_(std::move(pieces)),
+      points_(std::move(points)), pips_(std::move(pips)), nests_(std::move(nests)), board_(std::move(board)),
+      dice_(std::move(dice)), doublingCube_(std::move(doublingCube)), playerSlots_(std::move(playerSlots)),
+      buttonController_(std::move(buttonController)), nextVisualSubState_(std::move(nextVisualSubState)) {}
 
+// The undo button goes off once everything queued before has played, then the repositioning.
 void BackgammonUndoVisualSubstate::enter() {
-    parts_->enqueueCall([state = state_](BackgammonVisualParts& parts) {
-        parts.setButton(BackgammonCustomButton::undo, false);
-        if (parts.table) {
-            parts.table->showScores(state);
+    animator_.enqueue(platform::MetaRigList{platform::metaCall([buttons = buttonController_] {
+        if (buttons && !buttons->isDisabled(BackgammonCustomButton::undo)) {
+            buttons->setEnabled(BackgammonCustomButton::undo, false);
         }
-    });
-    if (parts_->table) {
-        parts_->table->playReset(state_, parts_->animator);
+    })});
+    if (pieces_) {
+        pieces_->playReset(gameState_, animator_);
     }
-    handOver(BackgammonVisualSubstateType::waitForMove(), state_);
+    handOver(transitioner_, nextVisualSubState_, gameState_);
 }
 
 // MARK: - Round end
@@ -216,8 +265,8 @@ BackgammonShowRoundEndScreenVisualSubstate::BackgammonShowRoundEndScreenVisualSu
     BackgammonGameState finished, BackgammonGameState to, BackgammonSharedParts parts,
     BackgammonSubstateLink link)
     : BackgammonSubstateBase(BackgammonVisualSubstateType::showRoundEndscreen(to), std::move(to),
-                             std::move(parts), std::move(link)),
-      finished_(std::move(finished)) {}
+                             std::move(parts)),
+      finished_(std::move(finished)), transitioner_(std::move(link)) {}
 
 void BackgammonShowRoundEndScreenVisualSubstate::enter() {
     // The last move lands first; the winner's pieces hop and its score pops up; the totals change
@@ -237,9 +286,10 @@ void BackgammonShowRoundEndScreenVisualSubstate::enter() {
         }
     });
     parts_->animator.enqueue(platform::MetaRigList{platform::metaDelay(1.0)});
-    handOver(BackgammonVisualSubstateType::animateStartingPositions(
-                 BackgammonVisualSubstateType::executeFirstRoll(state_)),
-             state_);
+    handOver(transitioner_,
+             BackgammonVisualSubstateType::animateStartingPositions(
+                 BackgammonVisualSubstateType::executeFirstRoll(gameState_)),
+             gameState_);
 }
 
 } // namespace backgammon

@@ -7,21 +7,21 @@
 
 namespace backgammon {
 
-// What every phase keeps: its kind, the state it presents, the shared parts and the visual state
-// that built it (held weakly: a phase whose visual state is gone asks for nothing more).
+// What every phase keeps: its kind, the state it presents and the shared parts (the table, the
+// pages, the bar's buttons, the animator, the seats) that its fields refer into.
 class BackgammonSubstateBase : public BackgammonVisualSubstate {
 public:
-    const BackgammonGameState& gameState() const override { return state_; }
+    const BackgammonGameState& gameState() const override { return gameState_; }
     const BackgammonVisualSubstateType& type() const override { return type_; }
 
 protected:
     BackgammonSubstateBase(BackgammonVisualSubstateType type, BackgammonGameState state,
-                           std::shared_ptr<BackgammonVisualParts> parts,
-                           std::weak_ptr<BackgammonSubstateTransitioner> transitioner)
-        : type_(std::move(type)), state_(std::move(state)), parts_(std::move(parts)),
-          transitioner_(std::move(transitioner)) {}
-    // Asks for the next phase. This phase is replaced by then: nothing of it may be used after.
-    void handOver(BackgammonVisualSubstateType next, BackgammonGameState state) const;
+                           std::shared_ptr<BackgammonVisualParts> parts)
+        : type_(std::move(type)), gameState_(std::move(state)), parts_(std::move(parts)) {}
+    // Asks the transitioner, while it lives, for the next phase. This phase is replaced by then:
+    // nothing of it may be used after.
+    static void handOver(const std::weak_ptr<BackgammonSubstateTransitioner>& transitioner,
+                         BackgammonVisualSubstateType next, BackgammonGameState state);
     // The turn indicator lights only while this device's player moves pieces (`localMove`) with
     // none of them on the bar; while pieces wait on the bar it is left as it is, and in every
     // other phase (a roll, a confirmation, another player's or a bot's move) it is out. The bar
@@ -31,26 +31,51 @@ protected:
     void enqueueTurnLook(bool local, bool localMove = false, bool animatedBar = false) const;
 
     BackgammonVisualSubstateType type_;
-    BackgammonGameState state_;
+    BackgammonGameState gameState_;
     std::shared_ptr<BackgammonVisualParts> parts_;
-    std::weak_ptr<BackgammonSubstateTransitioner> transitioner_;
 };
 
 using BackgammonSubstateLink = std::weak_ptr<BackgammonSubstateTransitioner>;
 using BackgammonSharedParts = std::shared_ptr<BackgammonVisualParts>;
+// The table holds every entity of the board (the board with its indicators, the pieces, the
+// points with their pips and trays, the dice, the cube), the positions it lays them out by and
+// the loaded models and sounds: a phase's field for any of these refers to the table, named for
+// what of it the phase uses.
+using BackgammonTablePart = std::shared_ptr<BackgammonTable>;
+// Whether a colour's seat is this device's player's: the seat table as the phases ask it.
+using BackgammonSeatQuery = std::function<bool(BackgammonColor)>;
+using BackgammonButtonController = std::shared_ptr<platform::GameButtonController<Backgammon>>;
 
 // MARK: - Phases that queue their animation and hand over at once
 
 // Every piece, die and the cube to the opening layout, then the kind it was given.
 class BackgammonAnimateToStartPositionsVisualSubstate final : public BackgammonSubstateBase {
 public:
-    BackgammonAnimateToStartPositionsVisualSubstate(BackgammonVisualSubstateType next,
-                                                    BackgammonGameState state, BackgammonSharedParts parts,
-                                                    BackgammonSubstateLink link);
+    // The visual state's time is taken and not kept.
+    BackgammonAnimateToStartPositionsVisualSubstate(
+        BackgammonSharedParts parts, platform::MetaAnimator& animator, BackgammonTablePart visualPositions,
+        BackgammonSubstateLink transitioner, BackgammonSeatQuery playerSlots,
+        BackgammonButtonController buttonController, BackgammonTablePart assets, BackgammonGameState state,
+        BackgammonTablePart pieces, BackgammonTablePart points, BackgammonTablePart pips,
+        BackgammonTablePart dice, BackgammonTablePart doublingCube, BackgammonTablePart board,
+        BackgammonVisualSubstateType nextVisualState, double time);
     void enter() override;
 
 private:
-    BackgammonVisualSubstateType next_;
+    platform::MetaAnimator& animator_;
+    BackgammonTablePart visualPositions_;
+    BackgammonSubstateLink transitioner_;
+    BackgammonSeatQuery playerSlots_;
+    BackgammonButtonController buttonController_;
+    BackgammonTablePart assets_;
+    BackgammonGameState state_;
+    BackgammonTablePart pieces_;
+    BackgammonTablePart points_;
+    BackgammonTablePart pips_;
+    BackgammonTablePart dice_;
+    BackgammonTablePart doublingCube_;
+    BackgammonTablePart board_;
+    BackgammonVisualSubstateType nextVisualState_;
 };
 
 // The opening roll of a match or round, then the first move.
@@ -59,14 +84,30 @@ public:
     BackgammonFirstRollVisualSubstate(BackgammonGameState to, BackgammonSharedParts parts,
                                       BackgammonSubstateLink link);
     void enter() override;
+
+private:
+    BackgammonSubstateLink transitioner_;
 };
 
 // The dice just rolled; then moving, or confirming a roll that allows no move.
 class BackgammonExecuteDiceRollVisualSubstate final : public BackgammonSubstateBase {
 public:
-    BackgammonExecuteDiceRollVisualSubstate(BackgammonGameState to, BackgammonSharedParts parts,
-                                            BackgammonSubstateLink link);
+    BackgammonExecuteDiceRollVisualSubstate(BackgammonSharedParts parts, BackgammonGameState to,
+                                            BackgammonTablePart gameRoot, BackgammonTablePart assets,
+                                            BackgammonSeatQuery playerSlots, platform::MetaAnimator& animator,
+                                            BackgammonTablePart visualPositions, BackgammonTablePart dice,
+                                            BackgammonSubstateLink transitioner);
     void enter() override;
+
+private:
+    // Kept, not used by the phase's operations.
+    BackgammonTablePart gameRoot_;
+    BackgammonTablePart assets_;
+    BackgammonSeatQuery playerSlots_;
+    platform::MetaAnimator& animator_;
+    BackgammonTablePart visualPositions_;
+    BackgammonTablePart dice_;
+    BackgammonSubstateLink transitioner_;
 };
 
 // Pieces fly to their places (a hit piece to its bar); the dice show which are used and which
@@ -79,19 +120,28 @@ public:
 
 private:
     BackgammonGameState before_;
+    BackgammonSubstateLink transitioner_;
 };
 
-// The cube goes to its new owner showing its new stake; then the phase the state rests in.
+// The cube goes to its new owner showing its new stake; then the phase the state rests in. The
+// table turns the stake towards this device's player (see BackgammonTable::setViewer).
 class BackgammonExecuteAcceptedDoublingVisualSubstate final : public BackgammonSubstateBase {
 public:
-    BackgammonExecuteAcceptedDoublingVisualSubstate(BackgammonColor requester,
-                                                    BackgammonVisualSubstateType next,
-                                                    BackgammonGameState state, BackgammonSharedParts parts,
-                                                    BackgammonSubstateLink link);
+    BackgammonExecuteAcceptedDoublingVisualSubstate(
+        BackgammonSharedParts parts, BackgammonColor requester, BackgammonGameState state,
+        platform::MetaAnimator& animator, BackgammonVisualSubstateType nextVisualState,
+        BackgammonSubstateLink transitioner, BackgammonTablePart visualDoublingCube,
+        BackgammonTablePart visualPositions, BackgammonTablePart assets, BackgammonSeatQuery playerSlots);
     void enter() override;
 
 private:
-    BackgammonVisualSubstateType next_;
+    platform::MetaAnimator& animator_;
+    BackgammonVisualSubstateType nextVisualState_;
+    BackgammonSubstateLink transitioner_;
+    BackgammonTablePart visualDoublingCube_;
+    BackgammonTablePart visualPositions_;
+    BackgammonTablePart assets_;
+    BackgammonSeatQuery playerSlots_;
 };
 
 // A confirmed turn is handed over: the bar's buttons go off, the indicators go out, the dice of
@@ -106,28 +156,72 @@ public:
 private:
     BackgammonGameState old_;
     BackgammonVisualSubstateType next_;
+    BackgammonSubstateLink transitioner_;
 };
 
-// Everything where the state has it; then the phase the state rests in.
+// Every piece, die and the cube where the state has them; then the phase the state rests in.
 class BackgammonResetBoardVisualSubstate final : public BackgammonSubstateBase {
 public:
-    BackgammonResetBoardVisualSubstate(BackgammonGameState state, BackgammonVisualSubstateType next,
-                                       BackgammonSharedParts parts, BackgammonSubstateLink link);
+    BackgammonResetBoardVisualSubstate(
+        BackgammonSharedParts parts, platform::MetaAnimator& animator, BackgammonTablePart visualPositions,
+        BackgammonSubstateLink transitioner, BackgammonGameState state, BackgammonTablePart pieces,
+        BackgammonTablePart points, BackgammonTablePart pips, double startTime, BackgammonTablePart nests,
+        BackgammonTablePart board, BackgammonTablePart dice, BackgammonTablePart doublingCube,
+        BackgammonSeatQuery playerSlots, BackgammonTablePart gameRoot,
+        BackgammonButtonController buttonController, BackgammonVisualSubstateType nextVisualSubState);
     void enter() override;
 
 private:
-    BackgammonVisualSubstateType next_;
+    BackgammonTablePart gameRoot_;
+    platform::MetaAnimator& animator_;
+    BackgammonTablePart visualPositions_;
+    BackgammonSubstateLink transitioner_;
+    BackgammonGameState state_;
+    BackgammonTablePart pieces_;
+    BackgammonTablePart points_;
+    BackgammonTablePart pips_;
+    BackgammonTablePart nests_;
+    BackgammonTablePart board_;
+    BackgammonTablePart dice_;
+    BackgammonTablePart doublingCube_;
+    BackgammonSeatQuery playerSlots_;
+    BackgammonButtonController buttonController_;
+    // Kept, not read.
+    double startTime_;
+    BackgammonVisualSubstateType nextVisualSubState_;
 };
 
 // Pieces back where the state after an undo has them; then moving again.
 class BackgammonUndoVisualSubstate final : public BackgammonSubstateBase {
 public:
-    BackgammonUndoVisualSubstate(BackgammonGameState old, BackgammonGameState to, BackgammonSharedParts parts,
-                                 BackgammonSubstateLink link);
+    BackgammonUndoVisualSubstate(BackgammonSharedParts parts, platform::MetaAnimator& animator,
+                                 BackgammonTablePart visualPositions, BackgammonSubstateLink transitioner,
+                                 BackgammonGameState oldState, BackgammonGameState newState,
+                                 BackgammonTablePart pieces, BackgammonTablePart points,
+                                 BackgammonTablePart pips, BackgammonTablePart nests,
+                                 BackgammonTablePart board, BackgammonTablePart dice,
+                                 BackgammonTablePart doublingCube, BackgammonSeatQuery playerSlots,
+                                 BackgammonButtonController buttonController, BackgammonTablePart gameRoot,
+                                 BackgammonVisualSubstateType nextVisualSubState);
     void enter() override;
 
 private:
-    BackgammonGameState old_;
+    BackgammonTablePart gameRoot_;
+    platform::MetaAnimator& animator_;
+    BackgammonTablePart visualPositions_;
+    BackgammonSubstateLink transitioner_;
+    // Kept, not read.
+    BackgammonGameState oldState_;
+    BackgammonTablePart pieces_;
+    BackgammonTablePart points_;
+    BackgammonTablePart pips_;
+    BackgammonTablePart nests_;
+    BackgammonTablePart board_;
+    BackgammonTablePart dice_;
+    BackgammonTablePart doublingCube_;
+    BackgammonSeatQuery playerSlots_;
+    BackgammonButtonController buttonController_;
+    BackgammonVisualSubstateType nextVisualSubState_;
 };
 
 // The result of a finished round of a match that goes on; then the next round's opening.
@@ -139,6 +233,7 @@ public:
 
 private:
     BackgammonGameState finished_;
+    BackgammonSubstateLink transitioner_;
 };
 
 // MARK: - Phases that wait until someone asks for another
@@ -146,21 +241,28 @@ private:
 class BackgammonDoNothingVisualSubstate final : public BackgammonSubstateBase {
 public:
     BackgammonDoNothingVisualSubstate(BackgammonGameState state, BackgammonSharedParts parts)
-        : BackgammonSubstateBase(BackgammonVisualSubstateType::nothing(), std::move(state), std::move(parts),
-                                 {}) {}
+        : BackgammonSubstateBase(BackgammonVisualSubstateType::nothing(), std::move(state),
+                                 std::move(parts)) {}
     void enter() override {}
 };
 
-// The match has just ended: once everything queued before has played, the end screen. Its
-// queued call holds the visual state strongly until then.
+// The match has just ended: once everything queued before has played, the match's end is told to
+// analytics (a win when the winner's seat is this device's) and the end screen follows. Its queued
+// call holds the visual state strongly until then; a cleared queue drops both.
 class BackgammonEndGameVisualSubstate final : public BackgammonSubstateBase {
 public:
-    BackgammonEndGameVisualSubstate(BackgammonGameState state, BackgammonSharedParts parts,
-                                    std::shared_ptr<BackgammonSubstateTransitioner> owner);
+    BackgammonEndGameVisualSubstate(BackgammonSharedParts parts, BackgammonGameState state,
+                                    platform::MetaAnimator& animator,
+                                    std::shared_ptr<BackgammonSubstateTransitioner> transitioner,
+                                    std::function<void(platform::Analytics::Result)> analytics,
+                                    BackgammonSeatQuery playerSlots);
     void enter() override;
 
 private:
-    std::shared_ptr<BackgammonSubstateTransitioner> owner_;
+    platform::MetaAnimator& animator_;
+    std::shared_ptr<BackgammonSubstateTransitioner> transitioner_;
+    std::function<void(platform::Analytics::Result)> analytics_;
+    BackgammonSeatQuery playerSlots_;
 };
 
 // The win screen, at once; it closes when another phase follows.
@@ -168,7 +270,7 @@ class BackgammonShowEndScreenVisualSubstate final : public BackgammonSubstateBas
 public:
     BackgammonShowEndScreenVisualSubstate(BackgammonGameState state, BackgammonSharedParts parts)
         : BackgammonSubstateBase(BackgammonVisualSubstateType::showEndscreen(), std::move(state),
-                                 std::move(parts), {}) {}
+                                 std::move(parts)) {}
     void enter() override;
     void exit() override;
 };
@@ -202,7 +304,7 @@ class BackgammonWaitForMoveVisualSubstate final : public BackgammonSubstateBase 
 public:
     BackgammonWaitForMoveVisualSubstate(BackgammonGameState state, BackgammonSharedParts parts)
         : BackgammonSubstateBase(BackgammonVisualSubstateType::waitForMove(), std::move(state),
-                                 std::move(parts), {}) {}
+                                 std::move(parts)) {}
     void enter() override;
     void exit() override;
 };
@@ -242,17 +344,28 @@ private:
 // roll, and wait.
 class BackgammonWaitForRollDiceVisualSubstate final : public BackgammonSubstateBase {
 public:
+    // The local player's phase makes its dice and cube listeners (not started) with a copy of the
+    // state; another seat's has none.
     BackgammonWaitForRollDiceVisualSubstate(BackgammonGameState state, BackgammonSharedParts parts,
                                             bool local)
         : BackgammonSubstateBase(BackgammonVisualSubstateType::waitForRollDice(), std::move(state),
-                                 std::move(parts), {}),
-          local_(local) {}
+                                 std::move(parts)),
+          local_(local) {
+        if (local_ && parts_->table) {
+            diceListener_ = parts_->table->makeDiceInputListener(gameState_);
+            doublingCubeListener_ = parts_->table->makeDoublingCubeInputListener(gameState_);
+        }
+    }
     void enter() override;
     void exit() override;
     bool diceListenWhileAnimating() const override { return *diceListening_; }
 
+    const std::shared_ptr<BackgammonPhaseInputListener>& diceListener() const { return diceListener_; }
+
 private:
     bool local_;
+    std::shared_ptr<BackgammonPhaseInputListener> diceListener_;
+    std::shared_ptr<BackgammonPhaseInputListener> doublingCubeListener_;
     // Set when the presentation of the dice starts (everything queued before has played), cleared
     // when the phase is left.
     std::shared_ptr<bool> diceListening_ = std::make_shared<bool>(false);
@@ -264,7 +377,7 @@ class BackgammonWaitForSubmitVisualSubstate final : public BackgammonSubstateBas
 public:
     BackgammonWaitForSubmitVisualSubstate(BackgammonGameState state, BackgammonSharedParts parts)
         : BackgammonSubstateBase(BackgammonVisualSubstateType::waitForSubmit(), std::move(state),
-                                 std::move(parts), {}) {}
+                                 std::move(parts)) {}
     void enter() override;
 };
 

@@ -71,11 +71,14 @@ void BackgammonVisualState::printTransitionLog(const Kind& from, const Kind& to)
 std::shared_ptr<BackgammonVisualSubstate> BackgammonVisualState::build(const Kind& to,
                                                                        const BackgammonGameState& s) {
     std::weak_ptr<BackgammonSubstateTransitioner> link = weak_from_this();
+    // Every entity, position and asset a phase refers to lives in the table.
+    const BackgammonTablePart& table = parts_->table;
     switch (to.kind()) {
     case Case::executeMarkerMove:
         return std::make_shared<BackgammonExecuteMoveVisualSubstate>(to, s, parts_, link);
     case Case::executeDiceRoll:
-        return std::make_shared<BackgammonExecuteDiceRollVisualSubstate>(*to.to(), parts_, link);
+        return std::make_shared<BackgammonExecuteDiceRollVisualSubstate>(
+            parts_, *to.to(), table, table, parts_->isLocal, parts_->animator, table, table, link);
     case Case::executePass:
         return std::make_shared<BackgammonPassVisualSubstate>(s, *to.to(), substateType(*to.to()), parts_,
                                                               link);
@@ -84,10 +87,13 @@ std::shared_ptr<BackgammonVisualSubstate> BackgammonVisualState::build(const Kin
     case Case::showRoundEndscreen:
         return std::make_shared<BackgammonShowRoundEndScreenVisualSubstate>(s, *to.to(), parts_, link);
     case Case::animateStartingPositions:
-        return std::make_shared<BackgammonAnimateToStartPositionsVisualSubstate>(to.nextVisualState(), s,
-                                                                                 parts_, link);
+        return std::make_shared<BackgammonAnimateToStartPositionsVisualSubstate>(
+            parts_, parts_->animator, table, link, parts_->isLocal, parts_->buttons, table, s, table, table,
+            table, table, table, table, to.nextVisualState(), time_);
     case Case::undo:
-        return std::make_shared<BackgammonUndoVisualSubstate>(s, *to.to(), parts_, link);
+        return std::make_shared<BackgammonUndoVisualSubstate>(
+            parts_, parts_->animator, table, link, s, *to.to(), table, table, table, table, table, table,
+            table, parts_->isLocal, parts_->buttons, table, Kind::waitForMove());
     case Case::doublingRequested:
         if (parts_->local(opponent(to.requester()))) {
             return std::make_shared<BackgammonWaitForDoublingVisualSubstate>(to.requester(), s, parts_);
@@ -95,9 +101,12 @@ std::shared_ptr<BackgammonVisualSubstate> BackgammonVisualState::build(const Kin
         return std::make_shared<BackgammonWaitForRemoteDoublingVisualSubstate>(to.requester(), s, parts_);
     case Case::doublingAccepted:
         return std::make_shared<BackgammonExecuteAcceptedDoublingVisualSubstate>(
-            to.requester(), substateType(s), s, parts_, link);
+            parts_, to.requester(), s, parts_->animator, substateType(s), link, table, table, table,
+            parts_->isLocal);
     case Case::resetBoard:
-        return std::make_shared<BackgammonResetBoardVisualSubstate>(s, substateType(s), parts_, link);
+        return std::make_shared<BackgammonResetBoardVisualSubstate>(
+            parts_, parts_->animator, table, link, s, table, table, table, time_, table, table, table, table,
+            parts_->isLocal, table, parts_->buttons, substateType(s));
     case Case::nothing:
         return std::make_shared<BackgammonDoNothingVisualSubstate>(s, parts_);
     case Case::waitForMove:
@@ -113,7 +122,8 @@ std::shared_ptr<BackgammonVisualSubstate> BackgammonVisualState::build(const Kin
     case Case::showEndscreen:
         return std::make_shared<BackgammonShowEndScreenVisualSubstate>(s, parts_);
     case Case::endGame:
-        return std::make_shared<BackgammonEndGameVisualSubstate>(s, parts_, shared_from_this());
+        return std::make_shared<BackgammonEndGameVisualSubstate>(
+            parts_, s, parts_->animator, shared_from_this(), parts_->trackMatchEnd, parts_->isLocal);
     }
     return std::make_shared<BackgammonDoNothingVisualSubstate>(s, parts_);
 }

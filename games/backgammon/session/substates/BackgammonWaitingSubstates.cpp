@@ -8,27 +8,32 @@
 namespace backgammon {
 
 BackgammonEndGameVisualSubstate::BackgammonEndGameVisualSubstate(
-    BackgammonGameState state, BackgammonSharedParts parts,
-    std::shared_ptr<BackgammonSubstateTransitioner> owner)
-    : BackgammonSubstateBase(BackgammonVisualSubstateType::endGame(), std::move(state), std::move(parts), {}),
-      owner_(std::move(owner)) {}
+    BackgammonSharedParts parts, BackgammonGameState state, platform::MetaAnimator& animator,
+    std::shared_ptr<BackgammonSubstateTransitioner> transitioner,
+    std::function<void(platform::Analytics::Result)> analytics, BackgammonSeatQuery playerSlots)
+    : BackgammonSubstateBase(BackgammonVisualSubstateType::endGame(), std::move(state), std::move(parts)),
+      animator_(animator), transitioner_(std::move(transitioner)), analytics_(std::move(analytics)),
+      playerSlots_(std::move(playerSlots)) {}
 
 void BackgammonEndGameVisualSubstate::enter() {
-    // The queued call keeps the visual state alive until it runs; a cancelled queue drops both.
-    // The phase itself lets go at once: the visual state holds the phase.
-    parts_->enqueueCall([owner = std::move(owner_), state = state_](BackgammonVisualParts& parts) {
-        if (state.endingReason != BackgammonEndingReason::none && parts.trackMatchEnd) {
-            parts.trackMatchEnd(parts.local(winner(state.endingReason)) ? platform::Analytics::Result::win
-                                                                        : platform::Analytics::Result::lose);
-        }
-        owner->transition(BackgammonVisualSubstateType::showEndscreen(), state);
-    });
+    // The queued call keeps what it needs until it runs; a cleared queue drops both the report and
+    // the end screen. The visual state goes into the call and out of this phase: the visual state
+    // holds its phase, so a phase that held it too would keep both alive for ever.
+    animator_.enqueue(platform::MetaRigList{
+        platform::metaCall([transitioner = std::move(transitioner_), analytics = analytics_,
+                            playerSlots = playerSlots_, state = gameState_] {
+            if (state.endingReason != BackgammonEndingReason::none && analytics) {
+                const bool won = playerSlots && playerSlots(winner(state.endingReason));
+                analytics(won ? platform::Analytics::Result::win : platform::Analytics::Result::lose);
+            }
+            transitioner->transition(BackgammonVisualSubstateType::showEndscreen(), state);
+        })});
 }
 
 void BackgammonShowEndScreenVisualSubstate::enter() {
-    parts_->showScoresOnly(state_);
+    parts_->showScoresOnly(gameState_);
     if (parts_->pages) {
-        parts_->pages->showWin(state_);
+        parts_->pages->showWin(gameState_);
     }
 }
 
@@ -54,7 +59,7 @@ BackgammonWaitForDoublingVisualSubstate::BackgammonWaitForDoublingVisualSubstate
                                                                                  BackgammonGameState state,
                                                                                  BackgammonSharedParts parts)
     : BackgammonSubstateBase(BackgammonVisualSubstateType::doublingRequested(requester), std::move(state),
-                             std::move(parts), {}) {}
+                             std::move(parts)) {}
 
 void BackgammonWaitForDoublingVisualSubstate::enter() {
     parts_->enqueueCall([requester = type_.requester()](BackgammonVisualParts& parts) {
@@ -80,7 +85,7 @@ void BackgammonWaitForDoublingVisualSubstate::exit() {
 BackgammonWaitForRemoteDoublingVisualSubstate::BackgammonWaitForRemoteDoublingVisualSubstate(
     BackgammonColor requester, BackgammonGameState state, BackgammonSharedParts parts)
     : BackgammonSubstateBase(BackgammonVisualSubstateType::doublingRequested(requester), std::move(state),
-                             std::move(parts), {}) {}
+                             std::move(parts)) {}
 
 // Whoever offered (this device's player, or on a table neither seat plays, another device's
 // player), this device waits for the answer with the waiting page.
@@ -143,7 +148,7 @@ void BackgammonWaitForMoveVisualSubstate::enter() {
     // The bar indicator grows into sight while this player's pieces wait on the bar, and
     // shrinks away otherwise; decided from where it stands as the turn begins.
     if (parts_->table) {
-        const bool onBar = !state_.board.bar(state_.currentTurn).empty();
+        const bool onBar = !gameState_.board.bar(gameState_.currentTurn).empty();
         if (auto step = parts_->table->barIndicatorStep(onBar))
             parts_->animator.enqueue(platform::MetaRigList{std::move(step)});
     }
@@ -162,8 +167,7 @@ void BackgammonWaitForMoveVisualSubstate::exit() {
 
 BackgammonWaitForRemoteMoveVisualSubstate::BackgammonWaitForRemoteMoveVisualSubstate(
     BackgammonGameState state, BackgammonSharedParts parts)
-    : BackgammonSubstateBase(BackgammonVisualSubstateType::waitForMove(), std::move(state), std::move(parts),
-                             {}),
+    : BackgammonSubstateBase(BackgammonVisualSubstateType::waitForMove(), std::move(state), std::move(parts)),
       listener_(std::make_shared<BackgammonPickupSynchronizationListener>(parts_)) {}
 
 void BackgammonWaitForRemoteMoveVisualSubstate::enter() {
@@ -193,17 +197,27 @@ void BackgammonWaitForRemoteMoveVisualSubstate::exit() {
     }
 }
 
-// The local player's dice listen before they are presented: a press while they come up rolls.
+// The local player's listeners start before the dice are presented: a press while they come
+// up rolls.
 void BackgammonWaitForRollDiceVisualSubstate::enter() {
     if (local_) {
-        parts_->enqueueCall([listening = diceListening_](BackgammonVisualParts&) {
+        parts_->enqueueCall([listening = diceListening_, dice = diceListener_,
+                             cube = doublingCubeListener_](BackgammonVisualParts&) {
             *listening = true;
-            logGameMessage("Started Dice Input Listener");
-            logGameMessage("Started Doubling Cube Input Listener");
+            if (dice) {
+                dice->start();
+            } else {
+                logGameMessage("Started Dice Input Listener");
+            }
+            if (cube) {
+                cube->start();
+            } else {
+                logGameMessage("Started Doubling Cube Input Listener");
+            }
         });
     }
     if (parts_->table) {
-        parts_->table->presentDiceForRoll(state_, parts_->animator);
+        parts_->table->presentDiceForRoll(gameState_, parts_->animator);
     }
     enqueueTurnLook(local_);
 }
@@ -211,25 +225,33 @@ void BackgammonWaitForRollDiceVisualSubstate::enter() {
 void BackgammonWaitForRollDiceVisualSubstate::exit() {
     *diceListening_ = false;
     if (local_) {
-        parts_->enqueueCall([](BackgammonVisualParts&) {
-            logGameMessage("Stopped Dice Input Listener");
-            logGameMessage("Stopped  Doubling Cube Input Listener");
+        parts_->enqueueCall([dice = diceListener_, cube = doublingCubeListener_](BackgammonVisualParts&) {
+            if (dice) {
+                dice->stop();
+            } else {
+                logGameMessage("Stopped Dice Input Listener");
+            }
+            if (cube) {
+                cube->stop();
+            } else {
+                logGameMessage("Stopped  Doubling Cube Input Listener");
+            }
         });
     }
 }
 
 void BackgammonWaitForSubmitVisualSubstate::enter() {
-    parts_->enqueueCall([state = state_](BackgammonVisualParts& parts) {
+    parts_->enqueueCall([state = gameState_](BackgammonVisualParts& parts) {
         if (parts.table) {
             parts.table->showTurn(state);
         }
     });
-    const bool local = parts_->local(state_.currentTurn);
+    const bool local = parts_->local(gameState_.currentTurn);
     enqueueTurnLook(local, false, true);
     // For this device's player the bar indicator grows or shrinks as on a move; another seat's
     // confirmation leaves it as it stands.
     if (local && parts_->table) {
-        const bool onBar = !state_.board.bar(state_.currentTurn).empty();
+        const bool onBar = !gameState_.board.bar(gameState_.currentTurn).empty();
         if (auto step = parts_->table->barIndicatorStep(onBar))
             parts_->animator.enqueue(platform::MetaRigList{std::move(step)});
     }

@@ -278,7 +278,9 @@ TEST(BackgammonVisualState, APhaseWhoseVisualStateIsGoneAsksForNothingButItsWork
     auto parts = std::make_shared<BackgammonVisualParts>();
     parts->table = table;
     const BackgammonGameState start = freshMatch();
-    BackgammonResetBoardVisualSubstate orphan(start, Kind::waitForMove(), parts, {});
+    BackgammonResetBoardVisualSubstate orphan(parts, parts->animator, table, {}, start, table, table, table,
+                                              0.0, table, table, table, table, nullptr, table, nullptr,
+                                              Kind::waitForMove());
     orphan.enter();
     EXPECT_EQ(orphan.type().kind(), Case::resetBoard);
     for (int frame = 0; frame < 10 && !parts->animator.isIdle(); ++frame) {

@@ -1,6 +1,13 @@
 #include "games/backgammon/visuals/BackgammonDieFaces.hpp"
 #include "games/backgammon/visuals/BackgammonVisualDie.hpp"
+#include "games/backgammon/session/substates/BackgammonSubstates.hpp"
+#include "games/backgammon/visuals/tests/BackgammonLocalSeats.hpp"
 #include "games/backgammon/visuals/tests/BackgammonTableFixture.hpp"
+
+#include "host/scene/ModelComponent.hpp"
+#include "platform/entities/EntityHelpers.hpp"
+#include "platform/input/InputCoordinator2.hpp"
+#include "runner/input/UniversalInputHandler.hpp"
 
 #include "platform/entities/tests/RecordingAudio.hpp"
 
@@ -251,20 +258,22 @@ TEST(BackgammonDiceAndCube, AThrowIsHeardAsItSpawnsTumblesAndLands) {
     EXPECT_EQ(heard(table.landed), 2);
 }
 
-// The dice listen from the moment they start coming up for the roll: a press while they still
-// pop up is not lost, it rolls, and the throw follows their presentation.
+// A press on one of the roller's dice while they are still coming up rolls: the phase's dice
+// listener is started before the dice are presented.
 TEST(BackgammonDiceAndCube, APressWhileTheDiceComeUpRolls) {
     for (std::int64_t seed = 1; seed < 40; ++seed) {
         TableFixture f;
-        // With the cube in play light's roll is awaited (it may double first).
+        // With the cube in play light waits for its roll (it may double first).
         f.configuration.doublingCube = BackgammonDoublingCubeUse::enabled;
         f.start({BackgammonCreateSessionMessageData::newGame{host::UUID::random(), seed}});
-        const auto comingUp = [&] {
-            return f.instance->visualState().subState().type().kind() == Case::waitForRollDice &&
-                   f.instance->gameState().currentTurn == BackgammonColor::light &&
-                   f.instance->visualState().subState().diceListenWhileAnimating();
+        const auto listener = [&]() -> std::shared_ptr<BackgammonDiceInputListener> {
+            const auto* phase = dynamic_cast<const BackgammonWaitForRollDiceVisualSubstate*>(
+                &f.instance->visualState().subState());
+            return phase && f.instance->gameState().currentTurn == BackgammonColor::light
+                       ? std::dynamic_pointer_cast<BackgammonDiceInputListener>(phase->diceListener())
+                       : nullptr;
         };
-        if (!f.playUntil(comingUp, 20.0)) {
+        if (!f.playUntil([&] { return listener() && listener()->isStarted(); }, 20.0)) {
             continue;
         }
         const auto rolls = [&] {
@@ -276,13 +285,102 @@ TEST(BackgammonDiceAndCube, APressWhileTheDiceComeUpRolls) {
         const int before = rolls();
         f.play(0.1);
         ASSERT_FALSE(f.instance->isIdle()) << "the dice still come up";
-        f.board->pressed(*f.board->die(BackgammonColor::light, 0));
+        const auto& die = f.board->die(BackgammonColor::light, 0);
+        const auto answer = listener()->canPressUpPressable(die);
+        ASSERT_EQ(answer.kind, platform::InputPressUpResult::Kind::press);
+        listener()->pressedUpPressable(answer.entities);
         EXPECT_TRUE(f.playUntil([&] { return rolls() > before; }, 3.0)) << "the press rolled";
         EXPECT_TRUE(f.playUntil([&] { return f.instance->isIdle(); }, 5.0));
         EXPECT_FALSE(f.instance->gameState().canRollDice());
+        EXPECT_FALSE(listener()) << "the roll phase was left";
         return;
     }
     FAIL() << "light's dice never came up for a roll";
+}
+
+// The roll phase's listeners at a real input coordinator: the dice listener registers the four
+// dice of the colour on turn (the double's two included) and nothing of the other colour; a
+// press released on one of them sends one roll, one on anything else passes; the dice of the
+// colour on turn glow yellow while it runs; stopped, no die is registered or lit. The cube listener registers
+// the cube and shows it selectable only while this device's player may double: with the cube in the middle or
+// its own, never the opponent's, and never on a table neither seat plays; a press then opens nothing.
+TEST(BackgammonDiceAndCube, TheRollPhaseListensToTheRollersDiceAndTheCube) {
+    const auto glowOf = [](host::Entity& entity) {
+        const auto model = platform::firstModelEntity(entity);
+        return std::get<host::PhysicallyBasedMaterial>(model->model()->materials.front()).emissiveColor.color;
+    };
+    host::TestMainLoop loop;
+    platform::TablePicture picture;
+    auto pointer = runner::UniversalInputHandler::make();
+    auto coordinator = platform::InputCoordinator2::make(pointer->handlers());
+    BackgammonBoardServices services;
+    services.inputCoordinator = coordinator;
+    auto board = std::make_shared<BackgammonBoardPresentation>(testing::catalogueBoardModels(),
+                                                               picture.gameRoot, services);
+    auto seats = std::make_shared<testing::LocalSeats>();
+    seats->dark = false;
+    board->setListener(seats);
+    BackgammonGameState state = openedRound(BackgammonDoublingCubeUse::enabled);
+    state.currentTurn = BackgammonColor::light;
+    board->showState(state);
+
+    auto dice = std::dynamic_pointer_cast<BackgammonDiceInputListener>(board->makeDiceInputListener(state));
+    ASSERT_TRUE(dice);
+    EXPECT_FALSE(dice->isStarted());
+    dice->start();
+    EXPECT_TRUE(dice->isStarted());
+    board->tick(0.2);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(coordinator->isListened(board->die(BackgammonColor::light, i))) << "light die " << i;
+        EXPECT_FALSE(coordinator->isListened(board->die(BackgammonColor::dark, i))) << "dark die " << i;
+        EXPECT_NE(glowOf(*board->die(BackgammonColor::light, i)), host::Color::black()) << "lit: " << i;
+        EXPECT_EQ(glowOf(*board->die(BackgammonColor::dark, i)), host::Color::black()) << "dark die " << i;
+    }
+    EXPECT_EQ(dice->canPressUpPressable(board->piece(BackgammonPieceId::piece00)).kind,
+              platform::InputPressUpResult::Kind::pass);
+    const auto answer = dice->canPressUpPressable(board->die(BackgammonColor::light, 2));
+    ASSERT_EQ(answer.kind, platform::InputPressUpResult::Kind::press);
+    EXPECT_EQ(answer.entities, platform::EntityList{board->die(BackgammonColor::light, 2)});
+    dice->pressedUpPressable(answer.entities);
+    EXPECT_EQ(seats->rolls, 1);
+    dice->stop();
+    EXPECT_FALSE(dice->isStarted());
+    board->tick(0.2);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(coordinator->isListened(board->die(BackgammonColor::light, i))) << "light die " << i;
+        EXPECT_EQ(glowOf(*board->die(BackgammonColor::light, i)), host::Color::black()) << "light die " << i;
+    }
+
+    struct Case {
+        const char* name;
+        bool lightLocal;
+        BackgammonCubeOwner owner;
+        bool selectable;
+    };
+    for (const Case& c : {Case{"centred", true, BackgammonCubeOwner::none, true},
+                          Case{"light's own", true, BackgammonCubeOwner::light, true},
+                          Case{"the opponent's", true, BackgammonCubeOwner::dark, false},
+                          Case{"watched", false, BackgammonCubeOwner::none, false}}) {
+        seats->light = c.lightLocal;
+        seats->offers = 0;
+        BackgammonGameState offered = state;
+        offered.doublingCube.owner = c.owner;
+        auto cube = std::dynamic_pointer_cast<BackgammonDoublingCubeInputListener>(
+            board->makeDoublingCubeInputListener(offered));
+        ASSERT_TRUE(cube);
+        cube->start();
+        EXPECT_TRUE(coordinator->isListened(board->cube())) << c.name;
+        EXPECT_EQ(cube->canRequestDouble(), c.selectable) << c.name;
+        board->tick(0.2);
+        EXPECT_EQ(glowOf(*board->cube()) != host::Color::black(), c.selectable) << c.name;
+        cube->pressedUpPressable({board->cube()});
+        EXPECT_EQ(seats->offers, c.selectable ? 1 : 0) << c.name;
+        cube->stop();
+        board->tick(0.2);
+        EXPECT_FALSE(coordinator->isListened(board->cube())) << c.name;
+        EXPECT_EQ(glowOf(*board->cube()), host::Color::black()) << c.name;
+    }
+    pointer->handlers().detach();
 }
 
 // A double offered before the roll leaves the offering side's dice showing the last turn's

@@ -353,7 +353,8 @@ TEST(BackgammonMoveFlight, TheOpeningLayoutDropsEachPieceFromTwoCentimetresOverI
 }
 
 // Pieces let go without a move glide home one after another, 0.1 s each, from 2.5 cm over their
-// places down onto them exactly, turned and sized as they rest.
+// places down onto them exactly, turned and sized as they rest. They go in the table's order,
+// each once however often the drop names it; a name of no piece is passed over.
 TEST(BackgammonMoveFlight, DroppedPiecesGlideHomeOneByOneATenthOfASecondEach) {
     FlightTable t;
     const BackgammonGameState opened =
@@ -367,7 +368,9 @@ TEST(BackgammonMoveFlight, DroppedPiecesGlideHomeOneByOneATenthOfASecondEach) {
         entity->setOrientation(glm::angleAxis(0.7f, glm::vec3(0, 0, 1)));
         entity->setScale(glm::vec3(0.8f));
     }
-    t.board->returnPieces(dropped, t.animator);
+    t.board->returnPieces({BackgammonPieceId::piece20, BackgammonPieceId::piece00, BackgammonPieceId::piece01,
+                           BackgammonPieceId::piece00, static_cast<BackgammonPieceId>(99)},
+                          t.animator);
     const auto home = [&](BackgammonPieceId id) {
         return t.restingAt(opened, id);
     };

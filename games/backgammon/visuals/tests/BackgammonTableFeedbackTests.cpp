@@ -1,5 +1,6 @@
 #include "games/backgammon/visuals/BackgammonDieFaces.hpp"
 #include "games/backgammon/visuals/BackgammonPlaceGlow.hpp"
+#include "games/backgammon/visuals/tests/BackgammonLocalSeats.hpp"
 #include "games/backgammon/visuals/tests/BackgammonTableFixture.hpp"
 
 #include "host/scene/Material.hpp"
@@ -142,9 +143,14 @@ TEST(BackgammonTableFeedback, HighlightsTintYellowOverAFifthOfASecond) {
     ASSERT_GT(stack, 1) << "a stack of more than the mover";
     const float restingHeight = board->piece(mover)->position().y;
     const float cubeSize = board->cube()->scale().x;
+    // Light, this device's player, is on turn with the cube in the middle: the roll phase's cube
+    // listener shows it selectable.
+    auto seats = std::make_shared<testing::LocalSeats>();
+    board->setListener(seats);
+    auto cubeListener = board->makeDoublingCubeInputListener(state);
+    cubeListener->start();
     BackgammonTurnHighlights highlights;
     highlights.pickable = {mover};
-    highlights.cubeActive = true;
     board->showHighlights(highlights);
     board->tick(0.1);
     EXPECT_NEAR(emissiveOf(*board->piece(mover)).g, yellowTint.g / 2, 1e-4f) << "half way";
@@ -174,6 +180,7 @@ TEST(BackgammonTableFeedback, HighlightsTintYellowOverAFifthOfASecond) {
     EXPECT_EQ(emissiveOf(*board->cube()), yellowTint);
 
     board->showHighlights({});
+    cubeListener->stop();
     board->tick(0.1);
     EXPECT_NEAR(emissiveOf(*board->cube()).g, yellowTint.g / 2, 1e-4f) << "fading out";
     board->tick(0.1);

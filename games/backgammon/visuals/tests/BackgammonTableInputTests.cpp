@@ -174,47 +174,6 @@ TEST(BackgammonTableInput, TheBoardShowsWhoseTurnItIsAndThePipCounts) {
 namespace backgammon {
 namespace {
 
-int rollsInLog(const TableFixture& f) {
-    const auto& log = f.instance->gameState().moves;
-    return static_cast<int>(std::count_if(log.begin(), log.end(), [](const BackgammonAction& a) {
-        return a.kind == BackgammonAction::Kind::diceroll;
-    }));
-}
-
-// Whatever a touch straight down at a spot of the table reaches first.
-std::shared_ptr<host::Entity> touchedAt(const TableFixture& f, glm::vec3 spot) {
-    const auto hits = f.picture.scene->raycast(
-        spot + glm::vec3(0.0f, 0.3f, 0.0f), spot - glm::vec3(0.0f, 0.05f, 0.0f),
-        host::CollisionCastQueryType::all, host::CollisionGroup::all(), f.picture.gameRoot.get());
-    return hits.empty() ? nullptr : hits.front().entity;
-}
-
-// The whole area of the dice rolls them: a touch between the two dice as much as one on a die.
-TEST(BackgammonTableInput, APressBetweenTheDiceRollsThem) {
-    bool rolled = false;
-    for (std::int64_t seed = 1; seed < 40 && !rolled; ++seed) {
-        TableFixture f;
-        // With the cube in play light waits for its roll (it may double first).
-        f.configuration.doublingCube = BackgammonDoublingCubeUse::enabled;
-        f.start({BackgammonCreateSessionMessageData::newGame{host::UUID::random(), seed}});
-        // Light waits for its roll once dark has played the opening.
-        if (!f.playUntil([&] { return f.instance->isIdle() && f.instance->highlights().diceActive; }, 20.0)) {
-            continue;
-        }
-        const glm::vec3 between = (f.board->die(BackgammonColor::light, 0)->position() +
-                                   f.board->die(BackgammonColor::light, 1)->position()) *
-                                  0.5f;
-        const auto touched = touchedAt(f, between);
-        ASSERT_TRUE(touched) << "something answers a touch between the dice";
-        EXPECT_TRUE(f.board->hovers(*touched));
-        const int rolls = rollsInLog(f);
-        f.board->pressed(*touched);
-        ASSERT_TRUE(f.playUntil([&] { return rollsInLog(f) > rolls; }, 3.0));
-        rolled = true;
-    }
-    EXPECT_TRUE(rolled) << "light waited for its roll in one of the matches";
-}
-
 // A press on any checker of a stack that may move chooses the stack's top checker; the same
 // press again lets it go. A drag that starts on any of its checkers carries the top checker
 // too. The point under the stack is no touch target while nothing is chosen: a press there

@@ -67,8 +67,9 @@ struct CheckersHintBoxesTest : ::testing::Test {
 };
 
 // Each seat's box stands at its own edge of the board, black's turned to face across it, drawn
-// larger than the widget's own size, and both start hidden.
+// larger than the widget's own size, and both start hidden: they shrink away as the table opens.
 TEST_F(CheckersHintBoxesTest, EachSeatsBoxStandsAtItsEdgeAndStartsHidden) {
+    settle();
     for (int seat = 0; seat < 2; ++seat) {
         SCOPED_TRACE(seat);
         const auto place = boxes.place(seat);

@@ -153,20 +153,37 @@ TEST_F(CheckersBotCalculatorTest, OpensWithOneOfBlacksMovesAfterAtLeastASecond) 
     }
 }
 
-// Whoever makes the bot decides how the root moves run: here one after another, last first.
-TEST_F(CheckersBotCalculatorTest, RatesTheRootMovesThroughTheParallelMapItWasGiven) {
-    std::vector<std::size_t> counts;
+// Whoever makes the bot decides how the children of a node run (here one after another, last
+// first): the map is asked once for every expanded node below the root moves, with that node's
+// moves, and never for the root, whose moves are rated one after the other.
+TEST_F(CheckersBotCalculatorTest, RatesTheChildrenOfEveryExpandedNodeThroughTheMapItWasGiven) {
+    std::size_t calls = 0, children = 0;
     const CheckersBotCalculator bot{CheckersGameConfiguration{},
                                     [&](std::size_t count, const std::function<void(std::size_t)>& body) {
-                                        counts.push_back(count);
+                                        ++calls;
+                                        children += count;
                                         for (std::size_t i = count; i-- > 0;)
                                             body(i);
                                     }};
-    const auto opening = CheckersGameState::fromMoves({}, {}).possibleMoves();
     const Move move = compute(bot, 1, {CheckersCreateSessionMessageData::newGame{matchId}},
                               EmberwickAIConfiguration::hard());
     ASSERT_FALSE(move.isPass());
-    EXPECT_EQ(counts, std::vector<std::size_t>{opening.size()});
+    // Counted another way: every state above the depth limit that is not over is expanded.
+    const int limit = CheckersBotSearch(CheckersGameConfiguration{}).depthLimit();
+    std::size_t expanded = 0, moves = 0;
+    std::function<void(const CheckersGameState&, int)> walk = [&](const CheckersGameState& state, int depth) {
+        if (state.isOver() || depth >= limit)
+            return;
+        ++expanded;
+        moves += state.possibleMoves().size();
+        for (const CheckersMove& next : state.possibleMoves())
+            walk(state.applying(next), depth + 1);
+    };
+    const auto root = CheckersGameState::fromMoves({}, {});
+    for (const CheckersMove& first : root.possibleMoves())
+        walk(root.applying(first), 0);
+    EXPECT_EQ(calls, expanded);
+    EXPECT_EQ(children, moves);
 }
 
 TEST_F(CheckersBotCalculatorTest, PassesAtOnceWhenNotToMove) {

@@ -1,3 +1,4 @@
+#include "games/checkers/screens/CheckersAssets.hpp"
 #include "games/checkers/screens/CheckersConfigUI.hpp"
 #include "games/checkers/session/Checkers.hpp"
 
@@ -5,6 +6,7 @@
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/TestSupport.hpp"
 #include "uicomponents/tests/ConfigViewFixture.hpp"
+#include "uicomponents/tests/PictureChecks.hpp"
 #include "localizations/Localizations.hpp"
 
 #include <gtest/gtest.h>
@@ -76,6 +78,32 @@ TEST_F(CheckersConfigViewTest, TheDifficultyIsOfferedOnlyForChangeableSeatsWithA
         settle(view);
         EXPECT_EQ(view.frameOf("checkers.config.difficulty").has_value(), c.offered);
         EXPECT_TRUE(view.frameOf("checkers.config.theme"));
+    }
+}
+
+// Each theme is shown by its own picture from the checkers bundle, in the order classic, wood,
+// traditional; a tile sends that theme.
+TEST_F(CheckersConfigViewTest, EachThemeTileShowsItsPictureAndSendsItsTheme) {
+    ui::testing::expectEveryPictureShips(CheckersAssets::all(), "Checkers_Checkers.bundle");
+    const std::vector<Seat> seats{Seat::localSingleplayer(),
+                                  Seat::ai(EmberwickAIConfiguration::easy(), AIColor::red)};
+    ViewHost view(CheckersConfigUI::body(Checkers::defaultConfiguration(), update, seats, setSeats),
+                  {600, 900});
+    settle(view);
+    double lastX = -1;
+    for (CheckersTheme theme : {CheckersTheme::classic, CheckersTheme::wood, CheckersTheme::traditional}) {
+        SCOPED_TRACE(static_cast<int>(theme));
+        updates.clear();
+        const auto tile = view.frameOf("checkers.config.theme." + std::to_string(static_cast<int>(theme)));
+        ASSERT_TRUE(tile);
+        EXPECT_GT(tile->x, lastX);
+        lastX = tile->x;
+        // The picture's top-left square is the theme's light square: opaque, not the clear layer.
+        EXPECT_GT(view.layer().pixel(static_cast<int>(tile->x + 8), static_cast<int>(tile->y + 8)).a, 0.9f);
+        host::ui::testing::click(view, tile->center());
+        settle(view);
+        EXPECT_EQ(updates, (std::vector<CheckersGameConfigurationUpdate>{
+                               CheckersGameConfigurationUpdate::theme(theme)}));
     }
 }
 

@@ -4,19 +4,13 @@
 #include "games/chess/visuals/ChessBoardPresentation.hpp"
 #include "games/chess/visuals/tests/ChessEmptyModels.hpp"
 
-#include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
 #include "host/async/TestMainLoop.hpp"
-#include "host/scene/ModelEntity.hpp"
 #include "host/text/TextTransforms.hpp"
 #include "host/ui/tests/TestSupportRendering.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/contract/QFString.hpp"
-#include "platform/contract/SceneRoots.hpp"
-#include "platform/pictures/CatalogueModelRequest.hpp"
-#include "platform/pictures/TablePicture.hpp"
-#include "runner/SceneViewHost.hpp"
 #include "runner/legibility/DrawnText.hpp"
-#include "runner/pointsofinterest/PointOfInterestController.hpp"
+#include "runner/legibility/TableWindow.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,43 +20,18 @@
 namespace chess {
 namespace {
 
-namespace U = assets3d::UI3DAssetsSmall;
-
-struct BareView final : runner::SceneViewHost {
-    void onFrame(double) override {}
-};
-
 // The board and both badges on a table, the player here against a bot, in a window of the given
 // size whose camera frames what the board asks to be framed.
-struct ChessWindow {
-    BareView view;
-    std::shared_ptr<runner::PointOfInterestController> pointsOfInterest =
-        std::make_shared<runner::PointOfInterestController>(platform::UiRoot::make());
-    std::shared_ptr<host::Entity> gameRoot = host::Entity::make("game root");
+struct ChessWindow : runner::legibility::TableWindow {
     std::shared_ptr<ChessBoardPresentation> board;
     std::unique_ptr<ChessTableWidgetSet> widgets;
 
-    ChessWindow(float width, float height) {
-        view.setViewSize(width, height, 1.0f);
-        pointsOfInterest->setDelegate(view.cameraController());
-        view.rootAnchor()->addChild(platform::TablePicture::makeTableTop({}));
-        view.rootAnchor()->addChild(gameRoot);
-        auto assets = std::make_shared<platform::BasicUiAssets>();
-        const platform::CatalogueModelRequest request;
-        request.modelWithHierarchy(assets->hintBoxModel, U::uiHintBoxHintBoxModel());
-        request.modelFlattened(assets->hintBoxHeaderModel, U::uiHintBoxHeaderHintBoxHeaderModel());
-        // The badges as the game loads them: the rim, the player's plate and the bot's.
-        request.modelFlattened(assets->nameTagIconRimNameTagIconRimModel,
-                               U::uiNameTagIconRimNameTagIconRimModel());
-        request.modelFlattened(assets->nameTagIconPlateSinglePlayerNameTagIconModel,
-                               U::uiNameTagIconPlateSinglePlayerNameTagIconModel());
-        request.modelFlattened(assets->nameTagIconPlateAIRedNameTagIconModel,
-                               U::uiNameTagIconPlateAIRedNameTagIconModel());
+    ChessWindow(float width, float height) : TableWindow(width, height) {
+        auto assets = runner::legibility::tableWidgetAssets(true);
         widgets = std::make_unique<ChessTableWidgetSet>(
             platform::InGameWidgets::from(assets, nullptr, nullptr, nullptr), gameRoot);
         ChessBoardServices services;
-        services.pointOfInterest = std::make_shared<runner::GamePointOfInterestController>(
-            pointsOfInterest, platform::SessionType::chess);
+        services.pointOfInterest = pointOfInterest(platform::SessionType::chess);
         board = ChessBoardPresentation::make(testing::emptyModels(), gameRoot, services);
         widgets->setOccupants(platform::PlayerSlotOccupant::localPlayer({}),
                               platform::PlayerSlotOccupant::ai(platform::AIColor::red));
@@ -78,21 +47,6 @@ struct ChessWindow {
     }
 };
 
-// The plane of a label that is drawn with the tallest text: the one a player reads.
-const host::Entity* shownPlane(const platform::QFLabel& label) {
-    const host::Entity* found = nullptr;
-    float tallest = 0;
-    for (const auto& child : label.entity()->children()) {
-        if (!child->isEnabled() || child->name() != "TextPlane" || !child->isModelEntity())
-            continue;
-        const auto& model = static_cast<const host::ModelEntity&>(*child);
-        const float tall = model.model()->mesh->bounds().extents().y * child->scale().y;
-        if (tall > tallest)
-            tallest = tall, found = child.get();
-    }
-    return found;
-}
-
 // The players' names under their badges by the board ("YOU" by white's end, "BOT" by black's), in
 // capitals, in 1280 x 800 and 640 x 800 windows and in the 1150 x 800 view that the bar leaves of
 // a 1280 x 800 window, under the table's light: each whole below its round badge, at least 11
@@ -107,10 +61,7 @@ TEST(ChessBadgeLegibility, EachBadgeNamesItsPlayerReadably) {
         host::TestMainLoop loop;
         ChessWindow window(static_cast<float>(width), static_cast<float>(height));
         window.settle(loop);
-        host::SceneBackground background = window.view.background();
-        background.lighting = runner::legibility::tableLighting();
-        const auto image = platform::takePicture(*window.view.scene(), *window.view.camera(), background,
-                                                 "chess-badges-" + shown, width, height);
+        const auto image = window.picture("chess-badges-" + shown);
         if (!image) {
             platform::installQFStringLocalizer(nullptr);
             PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
@@ -124,7 +75,7 @@ TEST(ChessBadgeLegibility, EachBadgeNamesItsPlayerReadably) {
             EXPECT_FALSE(name.empty());
             EXPECT_EQ(run.style.cased(name), host::uppercased(name, host::Locale::current()))
                 << "written in capitals";
-            const host::Entity* plane = shownPlane(*label);
+            const host::Entity* plane = runner::legibility::shownPlane(*label);
             ASSERT_TRUE(plane) << "the name is drawn";
             // Clear of the badge above it: the plate's top lies below the badge's lowest point.
             const auto place = window.widgets->badgeEntity(seat);

@@ -1,3 +1,4 @@
+#include "games/chess/assets/ChessCosmetics.hpp"
 #include "games/chess/screens/ChessAssets.hpp"
 #include "games/chess/screens/ChessConfigUI.hpp"
 #include "games/chess/screens/ChessDebugUI.hpp"
@@ -83,80 +84,93 @@ struct ChessConfigViewTest : ui::testing::ConfigViewFixture<Chess> {
     }
 };
 
-// The skins are offered in ascending id; a tile sends exactly one theme update with its id and
-// leaves the seats alone.
+// The skins are offered in ascending id, each by its preview picture; a tile sends exactly one
+// theme update with its id and leaves the seats alone.
 TEST_F(ChessConfigViewTest, AThemeTileSendsItsSkin) {
     ViewHost view =
         make({Seat::localSingleplayer(), Seat::ai(EmberwickAIConfiguration::easy(), AIColor::red)});
     settle(view);
     if (const char* folder = std::getenv("PLAYDEN_PICTURES"))
         view.layer().writePng(std::filesystem::path(folder) / "chess-config.png");
-    ASSERT_TRUE(view.frameOf("chess.config.difficulty"));
-    auto themes = view.frameOf("chess.config.theme");
-    ASSERT_TRUE(themes);
-    // Four tiles of about 100 points side by side from the leading edge: the second is the jade
-    // and brass skin.
-    host::ui::testing::click(view, {themes->x + 155, themes->midY()});
-    settle(view);
-    ASSERT_EQ(updates.size(), 1u);
-    EXPECT_EQ(updates[0], (ChessGameConfigurationUpdate{ChessGameConfigurationUpdate::Theme{1}}));
-    EXPECT_TRUE(seatChanges.empty());
     std::vector<std::int64_t> ids;
-    for (const auto& choice : chessThemeChoices())
-        ids.push_back(choice.id);
+    std::vector<std::string> previews;
+    for (const auto& [id, skin] : ChessCosmetics::skins()) {
+        ids.push_back(id);
+        previews.emplace_back(skin.previewImage.name);
+    }
     EXPECT_EQ(ids, (std::vector<std::int64_t>{0, 1, 2, 3}));
-}
-
-// The tallest line of white ink within a frame of the view: rows holding a stroke pixel, the
-// longest run of them without a gap (a second line is measured on its own).
-int tallestInkLine(const ViewHost& view, const host::ui::Rect& frame) {
-    int longest = 0, run = 0;
-    for (int y = static_cast<int>(frame.y); y < static_cast<int>(frame.y + frame.height); ++y) {
-        bool ink = false;
-        for (int x = static_cast<int>(frame.x); x < static_cast<int>(frame.x + frame.width) && !ink; ++x) {
-            const auto p = view.layer().pixel(x, y);
-            ink = p.a > 0.5f && p.r > 0.8f && p.g > 0.8f && p.b > 0.8f;
-        }
-        run = ink ? run + 1 : 0;
-        longest = std::max(longest, run);
-    }
-    return longest;
-}
-
-// Every skin's name under its picture stands at least 11 points tall, in English and German: a
-// long name ("Jade and brass") takes two lines instead of shrinking to half its size.
-TEST_F(ChessConfigViewTest, EverySkinsNameReadsUnderItsPicture) {
-    for (const char* locale : {"en", "de"}) {
-        ::setenv("PLAYDEN_LOCALE", locale, 1);
-        loc::installLocalizations();
-        ViewHost view = make({Seat::localSingleplayer(), Seat::empty()});
+    EXPECT_EQ(previews, (std::vector<std::string>{"Classical", "JadeBrass", "Minimal", "2D"}));
+    double lastX = -1;
+    for (std::int64_t id : ids) {
+        SCOPED_TRACE(id);
+        updates.clear();
+        const auto tile = view.frameOf("chess.config.theme." + std::to_string(id));
+        ASSERT_TRUE(tile);
+        EXPECT_GT(tile->x, lastX) << "ascending id from the leading edge";
+        lastX = tile->x;
+        // The preview is drawn: the tile's centre is opaque picture, not the clear layer.
+        EXPECT_GT(view.layer().pixel(static_cast<int>(tile->midX()), static_cast<int>(tile->midY())).a, 0.9f);
+        host::ui::testing::click(view, tile->center());
         settle(view);
-        for (const auto& choice : chessThemeChoices()) {
-            const auto frame = view.frameOf("chess.config.theme.name." + std::to_string(choice.id));
-            ASSERT_TRUE(frame) << locale << " " << choice.id;
-            EXPECT_GE(tallestInkLine(view, *frame), 11) << locale << " " << choice.name.key;
-        }
+        ASSERT_EQ(updates.size(), 1u);
+        EXPECT_EQ(updates[0], (ChessGameConfigurationUpdate{ChessGameConfigurationUpdate::Theme{id}}));
     }
-    ::unsetenv("PLAYDEN_LOCALE");
-    loc::installLocalizations();
+    EXPECT_TRUE(seatChanges.empty());
 }
 
-// Without a bot, or with seats that may not be changed here, there is no difficulty to choose;
-// the theme picker stays.
-TEST_F(ChessConfigViewTest, NoBotNoDifficulty) {
-    ViewHost view = make({Seat::localSingleplayer(), Seat::empty()});
-    settle(view);
-    EXPECT_FALSE(view.frameOf("chess.config.difficulty"));
-    EXPECT_TRUE(view.frameOf("chess.config.theme"));
-
-    ViewHost fixed(ChessConfigUI::body(
-                       Chess::defaultConfiguration(), update,
-                       {Seat::localSingleplayer(), Seat::ai(EmberwickAIConfiguration::easy(), AIColor::red)},
-                       nullptr),
-                   {700, 900});
-    settle(fixed);
-    EXPECT_FALSE(fixed.frameOf("chess.config.difficulty"));
-    EXPECT_TRUE(fixed.frameOf("chess.config.theme"));
+// The difficulty is offered whenever the seats may be changed here: the first bot's, or easy
+// without a bot; a choice sets it on every bot and keeps their colours, and without a bot hands
+// the host the same seats. Seats that may not be changed show no difficulty; the theme stays.
+TEST_F(ChessConfigViewTest, TheDifficultyFollowsTheFirstBotOrIsEasy) {
+    const auto easy = EmberwickAIConfiguration::easy(), medium = EmberwickAIConfiguration::medium(),
+               hard = EmberwickAIConfiguration::hard();
+    struct Case {
+        const char* name;
+        ChessSeats seats;
+        bool changeable;
+        std::optional<EmberwickAIConfiguration> shown;
+        int choose; // segment index: 0 easy, 1 medium, 2 hard
+        ChessSeats expected;
+    };
+    const Case cases[] = {
+        {"two bots",
+         {Seat::ai(easy, AIColor::red), Seat::ai(hard, AIColor::blue)},
+         true,
+         easy,
+         1,
+         {Seat::ai(medium, AIColor::red), Seat::ai(medium, AIColor::blue)}},
+        {"no bot",
+         {Seat::localSingleplayer(), Seat::empty()},
+         true,
+         easy,
+         2,
+         {Seat::localSingleplayer(), Seat::empty()}},
+        {"seats that may not change",
+         {Seat::localSingleplayer(), Seat::ai(hard, AIColor::red)},
+         false,
+         std::nullopt,
+         0,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seatChanges.clear();
+        ViewHost view(ChessConfigUI::body(Chess::defaultConfiguration(), update, c.seats,
+                                          c.changeable ? setSeats : nullptr),
+                      {700, 900});
+        settle(view);
+        EXPECT_TRUE(view.frameOf("chess.config.theme"));
+        EXPECT_EQ(view.frameOf("chess.config.difficulty").has_value(), c.shown.has_value());
+        if (!c.shown)
+            continue;
+        const auto segment = view.frameOf("menu.difficulty." + std::to_string(c.choose));
+        ASSERT_TRUE(segment);
+        host::ui::testing::click(view, segment->center());
+        settle(view);
+        ASSERT_EQ(seatChanges.size(), 1u);
+        EXPECT_EQ(seatChanges.front(), c.expected);
+    }
+    EXPECT_TRUE(updates.empty());
 }
 
 // Each button's dates get one match each in the chess table.

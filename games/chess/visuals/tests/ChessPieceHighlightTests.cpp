@@ -4,6 +4,7 @@
 #include "platform/entities/AnimateMaterialComponent.hpp"
 #include "platform/entities/AnimateMaterialSystem.hpp"
 #include "platform/entities/ShaderParameters.hpp"
+#include "platform/entities/ScalerComponent.hpp"
 #include "platform/entities/tests/ModelFixtures.hpp"
 
 #include "host/scene/ModelEntity.hpp"
@@ -80,15 +81,32 @@ TEST(ChessPieceUISystem, AHighlightIsAppliedOncePerChange) {
     EXPECT_EQ(f.tint(), glm::vec4(0.25f));
 }
 
-// The flat tokens have no custom material: nothing is tinted, and the request is recorded.
-TEST(ChessPieceUISystem, APieceWithoutACustomMaterialIsNotTinted) {
+// Every change reaches the piece, whatever the model's materials: a hovered flat token (an unlit
+// look, no custom value to tint) grows by its scaler, and its material stays as it was.
+TEST(ChessPieceUISystem, EveryChangeReachesAPieceWithoutACustomMaterial) {
+    std::unique_ptr<host::Scene> scene = std::make_unique<host::Scene>();
     auto token = platform::testing::modelWith("token", {host::UnlitMaterial{}});
     token->set(ChessPieceUISystem::componentFor(*token));
-    token->get<ChessPieceUIComponent>()->nextIsThreatened = true;
+    token->set(platform::ScalerComponent{0.1, 1.0, 1.2});
+    scene->addAnchor(token);
+    token->get<ChessPieceUIComponent>()->nextHighlightState = State::hover;
     ChessPieceUISystem system;
     system.update(*token);
-    EXPECT_TRUE(token->get<ChessPieceUIComponent>()->currentIsThreatened);
-    EXPECT_FALSE(token->has<std::shared_ptr<platform::AnimateMaterialComponent>>());
+    EXPECT_EQ(token->get<ChessPieceUIComponent>()->currentHighlightState, State::hover);
+    EXPECT_TRUE(token->get<platform::ScalerComponent>()->big);
+    EXPECT_TRUE(std::holds_alternative<host::UnlitMaterial>(token->model()->materials.front()));
+    token->get<ChessPieceUIComponent>()->nextHighlightState = State::none;
+    system.update(*token);
+    EXPECT_FALSE(token->get<platform::ScalerComponent>()->big);
+}
+
+// Every piece is made with its component; one without is a fault of the table, told by name.
+TEST(ChessPieceUISystemDeathTest, APieceWithoutItsComponentStops) {
+    auto bare = host::Entity::make("Chess Piece white 0 #9");
+    ChessPieceUISystem system;
+    EXPECT_DEATH(
+        system.update(*bare),
+        "The entity Chess Piece white 0 #9 doesn't have a required component of type ChessPieceUIComponent");
 }
 
 // A flat token seen from above shows its highlight as a halo of the highlight's colour; none hides

@@ -23,16 +23,16 @@ TEST(HeartsAssetManifestLoad, EverySoundAndBothEffectModelsLoadWithTheirParts) {
         {"grab", m.grabSound},
         {"place", m.placeSound},
         {"flip", m.flipSound},
-        {"trade", m.tradeSound},
+        {"trade", m.shuffle2StopSound},
         {"collect", m.collectSound},
-        {"score", m.scoreSound},
+        {"score", m.scoreAfterCollectSound},
         {"deal", m.dealSound},
-        {"hover", m.hoverSound},
+        {"hover", m.canDropSound},
         {"show tray", m.showTraySound},
         {"hide tray", m.hideTraySound},
         {"select", m.selectSound},
         {"point", m.pointSound},
-        {"shuffle start", m.shuffleStartSound},
+        {"shuffle start", m.shuffle2StartSound},
         {"heart break", m.heartBreakSound},
         {"moon appear", m.shootTheMoonAppearSound},
         {"moon disappear", m.shootTheMoonDisappearSound},
@@ -40,8 +40,8 @@ TEST(HeartsAssetManifestLoad, EverySoundAndBothEffectModelsLoadWithTheirParts) {
     for (const auto& s : sounds) {
         EXPECT_NE(s.sound, nullptr) << s.name;
     }
-    EXPECT_EQ(m.pointSound, m.hoverSound) << "the point count plays the hover sounds";
-    EXPECT_NE(m.selectSound, m.hoverSound) << "a card lifted by the pointer clicks";
+    EXPECT_EQ(m.pointSound, m.canDropSound) << "the point count plays the hover sounds";
+    EXPECT_NE(m.selectSound, m.canDropSound) << "a card lifted by the pointer clicks";
 
     ASSERT_NE(m.brokenHeartsModel.entity, nullptr);
     for (const char* part : {"HeartBase", "HeartBrokenL", "HeartBrokenR"}) {

@@ -6,6 +6,10 @@
 #include "games/hearts/visuals/HeartsPlaceholders.hpp"
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
 #include "games/hearts/visuals/tests/HeartsTableMatchFixture.hpp"
+#include "games/hearts/visuals/tests/CatalogueManifest.hpp"
+
+#include "host/async/TestMainLoop.hpp"
+#include "platform/entities/tests/RecordingAudio.hpp"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -611,6 +615,56 @@ TEST(HeartsCardTimelines, ANewMatchIsDealtOnTheTableAndAResumedOneIsLaidOut) {
     EXPECT_TRUE(resumed.playerMayAct());
     resumed.play(0.2);
     EXPECT_TRUE(resumed.everyCardAtRest());
+}
+
+} // namespace
+} // namespace hearts
+
+namespace hearts {
+namespace {
+
+using platform::testing::FakeAudioGroup;
+using platform::testing::RecordingAudio;
+
+// A sound group of one recorded sound of this length.
+struct HeardSound {
+    explicit HeardSound(double seconds) : sound(std::make_shared<RecordingAudio>(seconds)) {}
+    std::shared_ptr<RecordingAudio> sound;
+    std::shared_ptr<FakeAudioGroup> group = std::make_shared<FakeAudioGroup>(std::vector{sound});
+    int plays() const { return sound->count(RecordingAudio::Event::Kind::play); }
+};
+
+// A trick is gathered with one sound as its cards lift, and each of its four cards sounds its
+// score as it starts to land: a card waits after its swing by the share of a turn it did not
+// swing (of 0.25 s), so the one swung three quarters round the table sounds first and the one
+// already on the taker's side last, a quarter second after the swing.
+TEST(HeartsCardTimelines, EachCollectedCardSoundsItsScoreAsItLands) {
+    host::TestMainLoop loop;
+    HeardSound collect(0.2), score(0.2);
+    HeartsAssetManifest manifest = testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold);
+    manifest.collectSound = collect.group;
+    manifest.scoreAfterCollectSound = score.group;
+    TimelineTable table;
+    table.view = HeartsTablePresentation::make(manifest, table.root, {true, false, false, false}, {});
+    table.view->showCards(clubTrick(std::nullopt));
+    table.view->animateStep({HeartsTableStep::Kind::trickCollected, clubTrick(0), 0}, table.animator);
+    // Resting 0.8 s, lifted for 0.2 s and swung for 0.25 s, then waiting what is left of a
+    // quarter turn's share of 0.25 s.
+    const double swung = 0.8 + 0.2 + 0.25;
+    table.advanceTo(swung - 0.02);
+    loop.runUntilIdle();
+    EXPECT_EQ(collect.plays(), 1);
+    EXPECT_EQ(score.plays(), 0) << "no card has landed yet";
+    table.advanceTo(swung + 0.25 / 4 + 0.02);
+    loop.runUntilIdle();
+    EXPECT_EQ(score.plays(), 1) << "the card swung three quarters round lands first";
+    table.advanceTo(swung + 0.25 - 0.02);
+    loop.runUntilIdle();
+    EXPECT_EQ(score.plays(), 3);
+    table.advanceTo(swung + 0.25 + 0.03);
+    loop.runUntilIdle();
+    EXPECT_EQ(score.plays(), 4) << "the taker's own card lands last";
+    EXPECT_EQ(collect.plays(), 1);
 }
 
 } // namespace

@@ -372,15 +372,19 @@ float rankPoints(const SeatedDevice& device, const cards::CardEntity& card) {
                          device.onScreen(*card.entity(), {0.0f, 0.0f, top + 0.149f * length}));
 }
 
-// The ranks in the player's hand read at 11 points in every window down to 640 x 800, the hand
-// whole in the window; a window of 320 x 560 frames the same width at half the size, and there
-// the ranks stand at least 6.5 points tall. (Framed with the side hands' outer edges and a margin
-// beyond, the ranks stood 9.8 points tall at 640 x 800 and 4.9 at 320 x 560.)
+// The ranks in the player's hand read at 11 points in every window down to 375 points wide, the
+// hand whole in the window. A narrower window frames the table by its width, the other seats'
+// passes at its edges, and the ranks shrink with it: at 320 x 560 they stand 9.4 points tall (the
+// hand across 235 of the 320 points); 11 would need the hand across 273, the other passes cut.
+// (Framed from lower down, to the side hands' inner halves, they stood 6.5 points tall there.)
 TEST(HeartsSeatCamera, TheHandsRanksReadInEveryWindow) {
     const struct {
         glm::vec2 window;
         float leastPoints;
-    } windows[] = {{{1280.0f, 800.0f}, 11.0f}, {{640.0f, 800.0f}, 11.0f}, {{320.0f, 560.0f}, 6.5f}};
+    } windows[] = {{{1280.0f, 800.0f}, 11.0f},
+                   {{640.0f, 800.0f}, 11.0f},
+                   {{375.0f, 667.0f}, 11.0f},
+                   {{320.0f, 560.0f}, 9.4f}};
     for (const auto& w : windows) {
         SCOPED_TRACE(std::to_string(static_cast<int>(w.window.x)) + "x" +
                      std::to_string(static_cast<int>(w.window.y)));
@@ -620,10 +624,12 @@ std::vector<HeartsCodableCard> midRound() {
 }
 
 // Wherever the score wheel stands it covers no hand and no card on a trick or taken, in a wide
-// window, in the widest window that takes the corner (beside the pass pile its digits would
-// read too small there), in an upright one and in the narrowest (320 x 560); it stays clear of the game's
-// buttons and inside the window. In the corner it covers none of the player's hints either, in English or
-// German. (Beside the pass pile the hint to play a card, grown to read, reaches under its edge.)
+// window, in the widest window that takes the free place between the far seat's pass and the right-hand
+// seat's, in an upright one and in the narrowest (320 x 560); it stays clear of the game's buttons and
+// inside the window. In that place it covers none of the player's hints either, in English or German.
+// (Beside the pass pile the hint to play a card, grown to read, reaches under its edge; right of the
+// player's hand, where it stood before the table was framed to the other seats' passes, the window
+// cut it off.)
 TEST(HeartsSeatCamera, TheScoreWheelCoversNoCardsHintsOrButtons) {
     for (const auto& [window, inCorner] :
          {std::pair{glm::vec2(1280.0f, 800.0f), false}, std::pair{glm::vec2(1090.0f, 800.0f), true},

@@ -191,9 +191,11 @@ TEST(HeartsTableEffects, ShootingTheMoonShowsTheTrophyAndNamesTheShooter) {
     advance(10.0);
     EXPECT_TRUE(animator.isIdle());
     EXPECT_EQ(view->shownPoints(), (std::vector<std::int64_t>{36, 46, 30, 66}));
-    // The trophy is gone by shrinking to nothing; it stays enabled until it springs up again.
-    EXPECT_TRUE(trophy->isEnabled());
+    // The trophy has shrunk to nothing, and once the taken cards are spread it is switched off
+    // and the announcement cleared.
+    EXPECT_FALSE(trophy->isEnabled());
     EXPECT_EQ(trophy->scale(), glm::vec3(0.0f));
+    EXPECT_FALSE(hint->isEnabled());
     EXPECT_FALSE(view->brokenHeart()->entity()->isEnabled());
     platform::installQFStringLocalizer(nullptr);
 }
@@ -331,7 +333,8 @@ float emissiveOf(host::Entity& half) {
 
 // The sign from its model: the plinth lifted out of the heart stays flat on the table while the
 // heart leans back over it at half size; a break lifts the halves, tilts them 18 degrees apart
-// about the tip and sets them down where they started, glowing up to 2 and back out on the way.
+// about the tip and sets them down where they started. Its glow starts when the break is
+// asked for, whatever the queue still plays before it: up to 2 at 0.9 s, out at 1.8 s.
 TEST(HeartsTableEffects, TheSignIsBuiltFromItsModelAndBreaksAboutTheTip) {
     const auto manifest = testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold);
     auto heart =
@@ -350,17 +353,29 @@ TEST(HeartsTableEffects, TheSignIsBuiltFromItsModelAndBreaksAboutTheTip) {
     heart->show(HeartsBrokenHeart::Look::whole);
     const glm::vec3 leftAt = heart->leftHalf()->position();
     platform::MetaAnimator animator;
+    // A card's landing still plays before the break.
+    animator.enqueue(platform::MetaRigList{platform::metaDelay(0.5)});
+    heart->startGlow();
     animator.enqueue(platform::MetaRigList{heart->breakApart()});
-    float brightest = 0.0f;
+    float brightest = 0.0f, atHalfSecond = 0.0f;
+    double brightestAt = 0.0;
     double time = 0.0;
     for (int frame = 0; frame < 150; ++frame) {
         time += 1.0 / 60.0;
         animator.update(time);
-        brightest = std::max(brightest, emissiveOf(*heart->leftHalf()));
+        heart->update(time);
+        const float now = emissiveOf(*heart->leftHalf());
+        if (now > brightest)
+            brightest = now, brightestAt = time;
+        if (std::abs(time - 0.5) < 0.5 / 60.0)
+            atHalfSecond = now;
     }
+    EXPECT_GT(atHalfSecond, 1.0f) << "glowing before the queue reaches the break";
     EXPECT_TRUE(animator.isIdle());
-    EXPECT_NEAR(brightest, 2.0f, 0.1f);
+    EXPECT_NEAR(brightest, 2.0f, 0.05f);
+    EXPECT_NEAR(brightestAt, 0.9, 0.02);
     EXPECT_NEAR(emissiveOf(*heart->leftHalf()), 0.0f, 1e-4f);
+    EXPECT_FALSE(heart->isGlowing());
     const struct {
         const char* name;
         const std::shared_ptr<host::Entity>& half;

@@ -404,9 +404,9 @@ TEST(HeartsTableGesture, AWholePassChosenIsToldToClickTheDropSpot) {
     EXPECT_NE(says(), passLeft) << "the pass is sent: nothing more to choose";
 }
 
-// A pass fills from the end of the seat it goes to: passing left (the first round) the drop
-// spot and the first card lie at the left end, passing right (the second round) at the right.
-TEST(HeartsTableGesture, APassFillsFromTheSideItGoesTo) {
+// A pass fills from its seat's left end whichever way it goes: passing left (the first round)
+// and passing right (the second round), the drop spot and the first card lie at the left end.
+TEST(HeartsTableGesture, APassFillsFromItsSeatsLeftEnd) {
     HeartsMatchReferee secondRound(42);
     while (secondRound.ledger().currentRound().round == 0) {
         const std::int64_t seat = secondRound.seatsToAct().front();
@@ -418,7 +418,7 @@ TEST(HeartsTableGesture, APassFillsFromTheSideItGoesTo) {
         float side; // -1: the left end of the seat's pass, +1: the right end
     } cases[] = {
         {"passing left", testing::HeartsMatchFixture::newGame(42), -1.0f},
-        {"passing right", testing::HeartsMatchFixture::running(secondRound.state()), 1.0f},
+        {"passing right", testing::HeartsMatchFixture::running(secondRound.state()), -1.0f},
     };
     const float end = 1.2f * cards::FrenchCardSize::dimensions.x;
     for (const auto& c : cases) {

@@ -4,6 +4,7 @@
 #include "games/klondike/visuals/KlondikeTablePresentation.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "host/scene/PerspectiveCamera.hpp"
 #include "host/ui/tests/TestSupportRendering.hpp"
 #include "localizations/Localizations.hpp"
 #include "platform/contract/QFString.hpp"
@@ -20,6 +21,8 @@
 
 namespace klondike {
 namespace {
+
+constexpr float W = 0.0571f, L = 0.0889f;
 
 struct WindowView final : runner::SceneViewHost {
     void onFrame(double) override {}
@@ -110,6 +113,55 @@ TEST(KlondikeTableLegibility, TheScoreAndTheUndoWordReadInEveryWindow) {
                 EXPECT_GE(drawn->typicalContrast, runner::legibility::minimumTypicalContrast)
                     << "strongest " << drawn->strongestContrast;
             }
+        }
+    }
+}
+
+// The thick bold deck's corner index (the table's default) is drawn 0.24 of the card's length
+// tall, its rank's ink 0.62 of that; a face-up card of a tableau shows 0.3 of its length, so a
+// taller index would not show on a fanned card at all.
+constexpr float rankInkShareOfCard = 0.24f * 0.62f;
+
+// Pixels of a card's length at the first tableau slot as the camera frames the table, and the
+// pixels across the seven columns.
+std::pair<float, float> cardAndColumnsPixels(TableWindow& framed) {
+    const auto& places = framed.table->placeholders();
+    const glm::mat4 toWorld = framed.table->tableRoot()->transformMatrix(nullptr);
+    const auto screen = [&](glm::vec3 local) {
+        const glm::vec3 world = glm::vec3(toWorld * glm::vec4(local, 1.0f));
+        return *host::PerspectiveCamera::project(
+            *framed.view.camera(), world,
+            {static_cast<float>(framed.width), static_cast<float>(framed.height)});
+    };
+    const std::vector<KlondikeCodableCard> none;
+    const glm::vec3 first = places.cardPosition(KlondikePile::tableau1, 0, none);
+    const glm::vec3 last = places.cardPosition(KlondikePile::tableau7, 0, none);
+    const float card =
+        glm::length(screen(first + glm::vec3(0, 0, L / 2)) - screen(first - glm::vec3(0, 0, L / 2)));
+    const float columns =
+        glm::length(screen(last + glm::vec3(W / 2, 0, 0)) - screen(first - glm::vec3(W / 2, 0, 0)));
+    return {card, columns};
+}
+
+// The cards' corner indices stand at least 11 pixels tall in the 1280 x 800 and 640 x 800
+// windows (a card about 93 and 96 pixels long, the rank 14 pixels). A 320 x 560 window does not
+// allow it: the camera frames the seven columns across nearly the whole width (284 of its 320
+// pixels), a card is 54 pixels long and its rank 8; 11 pixels would take a card 74 pixels long,
+// seven columns 390 pixels wide.
+TEST(KlondikeTableLegibility, TheCardIndicesReadWhereTheWindowAllowsIt) {
+    struct Window {
+        int width, height;
+        bool allows;
+    };
+    for (const Window window : {Window{1280, 800, true}, Window{640, 800, true}, Window{320, 560, false}}) {
+        SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
+        TableWindow framed(window.width, window.height, KlondikeGameMode::oneCardDraw);
+        const auto [card, columns] = cardAndColumnsPixels(framed);
+        const float index = card * rankInkShareOfCard;
+        if (window.allows) {
+            EXPECT_GE(index, runner::legibility::minimumTextPixels);
+        } else {
+            EXPECT_GE(columns, 0.85f * static_cast<float>(window.width)) << "the columns fill the width";
         }
     }
 }

@@ -55,6 +55,8 @@ TEST(KlondikeGame, ANewMatchDealsFromItsSeedOnTheFirstFrameAndListensOnceTheDeal
     EXPECT_EQ(f.table->kinds, std::vector{KlondikeTableStep::Kind::dealt});
     EXPECT_EQ(f.table->cards, f.game().referee().cards());
     EXPECT_EQ(f.game().referee().statistics().durationTime, 0.0);
+    f.instance->tick(0.25);
+    EXPECT_NEAR(f.game().referee().statistics().durationTime, 0.25, 1e-9) << "the second frame counts";
     f.play(5.0);
     EXPECT_EQ(f.table->kinds, std::vector{KlondikeTableStep::Kind::dealt}) << "dealt once";
     EXPECT_TRUE(f.table->interactive);

@@ -131,19 +131,86 @@ TEST(KlondikePlaceholders, TheUndoPlateLiesInsideTheColumnsClearOfThePilesAndThe
     }
 }
 
-TEST(KlondikePlaceholders, AHeldCardDropsOnThePileItOverlapsMost) {
+// A resting card is the face's turn times the slot's small turn, the face's turn first: a card
+// lying face down at a slot is turned about the vertical the other way from one face up there.
+TEST(KlondikePlaceholders, AFaceDownCardTurnsItsSlotsWayMirrored) {
+    const KlondikePlaceholders places(KlondikeGameMode::oneCardDraw);
+    std::vector<KlondikeCodableCard> table = KlondikeDeal::newDeck();
+    table[0].pile = KlondikePile::tableau3;
+    table[0].sortOrder = 0;
+    const glm::vec3 along{0.0f, 0.0f, 1.0f};
+    const auto yawOf = [&](cards::Face face) {
+        table[0].face = face;
+        const glm::vec3 axis = places.restingTransform(table[0], table).orientation * along;
+        return std::atan2(axis.x, axis.z);
+    };
+    const float up = yawOf(cards::Face::up);
+    ASSERT_GT(std::abs(up), 1e-5f) << "the slot has a turn of its own";
+    EXPECT_NEAR(yawOf(cards::Face::down), -up, 1e-5f);
+}
+
+// The drop spot a held card overlaps most is chosen, the earlier of equal ones; a card that
+// touches a spot only along an edge chooses none.
+TEST(KlondikePlaceholders, AHeldCardChoosesTheDropSpotItOverlapsMost) {
+    const glm::vec3 a{0.0f, 0.0f, 0.0f};
+    const glm::vec3 b{W, 0.0f, 0.0f};
+    const std::vector<std::pair<KlondikePile, glm::vec3>> spots = {{KlondikePile::tableau2, a},
+                                                                   {KlondikePile::tableau3, b}};
+    const struct {
+        const char* name;
+        glm::vec3 card;
+        std::optional<KlondikePile> chosen;
+    } cases[] = {
+        {"over the first", {0.01f, 0.0f, 0.02f}, KlondikePile::tableau2},
+        {"nearer the second", {W * 0.7f, 0.0f, 0.0f}, KlondikePile::tableau3},
+        {"half way: the earlier", {W * 0.5f, 0.0f, 0.0f}, KlondikePile::tableau2},
+        {"an edge only", {-W, 0.0f, 0.0f}, std::nullopt},
+        {"beyond both", {0.0f, 0.0f, 2 * L}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(KlondikePlaceholders::bestDropSpot(c.card, spots), c.chosen);
+    }
+    EXPECT_EQ(KlondikePlaceholders::bestDropSpot(a, {}), std::nullopt);
+}
+
+// A pile's footprint is its first slot, widened over the cards that lie on it; a released card
+// goes to the pile it overlaps most, measured from the card's position and the footprint's
+// centre as corners.
+TEST(KlondikePlaceholders, AReleasedCardChoosesThePileWhoseCardsItOverlapsMost) {
     const KlondikePlaceholders places(KlondikeGameMode::oneCardDraw);
     const std::vector<KlondikeCodableCard> table = KlondikeDeal::newDeck();
-    const glm::vec3 t2 = places.cardPosition(KlondikePile::tableau2, 0, table);
-    const glm::vec3 t3 = places.cardPosition(KlondikePile::tableau3, 0, table);
-    const std::vector<KlondikePile> piles = {KlondikePile::tableau2, KlondikePile::tableau3};
-    EXPECT_EQ(places.bestDropPile(t2 + glm::vec3(0.01f, 0, 0.02f), piles, table), KlondikePile::tableau2);
-    EXPECT_EQ(places.bestDropPile((t2 + t3) * 0.5f + glm::vec3(0.005f, 0, 0), piles, table),
-              KlondikePile::tableau3);
-    EXPECT_EQ(
-        places.bestDropPile(t2 + glm::vec3(W, 0, 0) * 1.0001f + glm::vec3(0.0f, 0.0f, 2 * L), piles, table),
-        std::nullopt);
-    EXPECT_EQ(places.bestDropPile(t2, {}, table), std::nullopt);
+    const glm::vec3 slot = places.cardPosition(KlondikePile::tableau2, 0, table);
+    const auto empty = places.pileFootprint(KlondikePile::tableau2, table, {});
+    EXPECT_NEAR(empty.x, slot.x, 1e-6f);
+    EXPECT_NEAR(empty.z, slot.z, 1e-6f);
+    EXPECT_NEAR(empty.width, W, 1e-6f);
+    EXPECT_NEAR(empty.depth, L, 1e-6f);
+    const auto fanned = places.pileFootprint(KlondikePile::tableau2, table, {slot + glm::vec3(0, 0, 0.1f)});
+    EXPECT_NEAR(fanned.z, slot.z + 0.05f, 1e-6f);
+    EXPECT_NEAR(fanned.depth, L + 0.1f, 1e-6f);
+    EXPECT_NEAR(fanned.width, W, 1e-6f);
+
+    const KlondikePlaceholders::Footprint first{0.0f, 0.0f, W, L};
+    const KlondikePlaceholders::Footprint second{W * 1.2f, 0.0f, W, L + 0.1f};
+    const std::vector<std::pair<KlondikePile, KlondikePlaceholders::Footprint>> piles = {
+        {KlondikePile::tableau2, first}, {KlondikePile::tableau3, second}};
+    const struct {
+        const char* name;
+        glm::vec3 card;
+        std::optional<KlondikePile> chosen;
+    } cases[] = {
+        {"at the first's centre", {0.0f, 0.0f, 0.0f}, KlondikePile::tableau2},
+        {"at the second's centre", {W * 1.2f, 0.0f, 0.0f}, KlondikePile::tableau3},
+        // The card's corner left of the first's: only its right part counts.
+        {"left of the first", {-W * 0.5f, 0.0f, 0.0f}, KlondikePile::tableau2},
+        {"a card's width left of the first: no overlap", {-W, 0.0f, 0.0f}, std::nullopt},
+        {"far along", {0.0f, 0.0f, 3 * L}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(KlondikePlaceholders::bestOverlapPile(c.card, piles), c.chosen);
+    }
 }
 
 } // namespace

@@ -81,6 +81,8 @@ TEST(KlondikeScorePlate, ShowsWhatItsScoringAndStyleAskInThePlayersLocale) {
             std::make_shared<loc::SystemLocalizer>(tables, [&] { return host::Locale(c.locale); }));
         KlondikeScorePlate plate(c.style, c.scoring, KlondikePlaceholders(KlondikeGameMode::oneCardDraw));
         plate.show(c.values);
+        // The time is the plate's own clock, fed by the frames.
+        plate.tick(static_cast<double>(c.values.seconds));
         EXPECT_EQ(plate.showsScore(), !c.score.empty());
         EXPECT_EQ(plate.showsTime(), !c.time.empty());
         EXPECT_EQ(plate.showsMoves(), !c.moves.empty());
@@ -92,6 +94,31 @@ TEST(KlondikeScorePlate, ShowsWhatItsScoringAndStyleAskInThePlayersLocale) {
             EXPECT_EQ(plate.movesText(), c.moves);
         }
     }
+}
+
+// With every label shown, frames of 0.4 s turn the time to its next second at the third frame;
+// the score alone keeps its time at nothing however long the match runs; a new deal starts the
+// clock again.
+TEST(KlondikeScorePlate, TheTimeIsTheWholeSecondsOfTheFramesSinceTheDeal) {
+    auto bundle = host::ResourceBundle::named(loc::localizationsBundleName);
+    ASSERT_TRUE(bundle);
+    platform::ScopedQFStringLocalizer scoped(std::make_shared<loc::SystemLocalizer>(
+        std::make_shared<loc::StringTables>(bundle->path()), [] { return host::Locale("en_US"); }));
+    const KlondikePlaceholders placeholders(KlondikeGameMode::oneCardDraw);
+    KlondikeScorePlate all(Style::showAll, KlondikeScoringSystem::standard, placeholders);
+    KlondikeScorePlate score(Style::onlyScore, KlondikeScoringSystem::standard, placeholders);
+    all.show({});
+    all.tick(0.4);
+    all.tick(0.4);
+    const std::string before = all.timeText();
+    all.tick(0.4);
+    EXPECT_NE(all.timeText(), before) << "1.2 s";
+    EXPECT_EQ(all.timeText(), "Time: 0:01");
+    score.tick(500.0);
+    EXPECT_DOUBLE_EQ(score.elapsed(), 500.0);
+    EXPECT_FALSE(score.showsTime());
+    all.resetElapsed();
+    EXPECT_EQ(all.timeText(), "Time: 0:00");
 }
 
 // The score lies beyond the diamonds' foundation, the time beyond the hearts' and the moves

@@ -234,5 +234,30 @@ TEST(KlondikeTableGesture, AStillTableWithoutAClockIsDueForNothingYetCountsTheTi
         << "frames count once, not again from the clock";
 }
 
+// In one-card draw the stock's top card can be dragged, alone, and let go over the waste it is
+// drawn there face up; a card under it cannot be lifted.
+TEST(KlondikeTableGesture, TheStocksTopCardDraggedOntoTheWasteIsDrawn) {
+    PointerTable table(7);
+    const auto stock = cards::cardsInPile(table.game().referee().cards(), KlondikePile::stock);
+    ASSERT_GE(stock.size(), 2u);
+    const cards::RankAndSuit top = cards::rankAndSuit(stock.back());
+    const cards::RankAndSuit under = cards::rankAndSuit(stock[stock.size() - 2]);
+    EXPECT_EQ(table.game().liftableGrab(under), Grab{});
+    EXPECT_EQ(table.game().liftableGrab(top), Grab{top});
+
+    const auto& now = table.game().referee().cards();
+    const glm::vec3 waste = glm::vec3(
+        table.board->tableRoot()->transformMatrix(nullptr) *
+        glm::vec4(table.board->placeholders().cardPosition(
+                      KlondikePile::waste, cards::cardsInPile(now, KlondikePile::waste).size(), now),
+                  1.0f));
+    table.drag(top, waste);
+    table.play(1.5);
+    EXPECT_EQ(table.onTable(top).pile, KlondikePile::waste);
+    EXPECT_EQ(table.onTable(top).face, cards::Face::up);
+    EXPECT_EQ(table.onTable(under).pile, KlondikePile::stock);
+    EXPECT_TRUE(near(table.entityOf(top)->position(nullptr), table.restingPlace(top)));
+}
+
 } // namespace
 } // namespace klondike

@@ -91,6 +91,80 @@ TEST(KlondikeTableInput, ADropSpotUnderThePointerSaysTheCardsMayGoThere) {
     }
 }
 
+// A hover the pointer opens while cards are carried is ended at once and grows no card.
+TEST(KlondikeTableInput, NothingHoversWhileCardsAreCarried) {
+    host::TestMainLoop loop;
+    KlondikeAssetManifest manifest;
+    cards::testing::addBareCards(manifest);
+    auto table = KlondikeTablePresentation::make(manifest, host::Entity::make("game root"),
+                                                 KlondikeGameMode::oneCardDraw);
+    auto player = std::make_shared<LiftingPlayer>();
+    table->setCardListener(player);
+    const auto dealt = KlondikeDeal::dealtTable(6466, KlondikeGameMode::oneCardDraw);
+    table->showCards(dealt);
+    table->setInteractive(true);
+    auto input = std::make_shared<KlondikeTableInput>(table);
+    auto held = std::make_shared<HeldCards>();
+    held->held = {
+        table->cardEntity(cards::rankAndSuit(*cards::topCardInPile(dealt, KlondikePile::waste))).entity()};
+    input->pickupStarted(held);
+
+    struct Hover final : platform::CardHoverSession {
+        host::UUID identity = host::UUID::random();
+        platform::EntityList pointed;
+        int ended = 0;
+        const host::UUID& id() const override { return identity; }
+        const platform::EntityList& entities() const override { return pointed; }
+        void end() override { ++ended; }
+    };
+    auto hover = std::make_shared<Hover>();
+    const auto& other =
+        table->cardEntity(cards::rankAndSuit(*cards::topCardInPile(dealt, KlondikePile::tableau3)));
+    hover->pointed = {other.entity()};
+    input->hoverStarted(hover);
+    EXPECT_EQ(hover->ended, 1);
+    EXPECT_EQ(other.entity()->scale(), glm::vec3(1.0f));
+}
+
+// What the places answer: a shown drop spot hovers and any drop spot takes a press; the stock's
+// place hovers and takes a press only while the stock is empty, a foundation's place never
+// hovers and takes a press only while its pile is empty.
+TEST(KlondikeTableInput, APlaceAnswersOnlyWhereItsPileIsEmptyAndASpotWhereItShows) {
+    KlondikeAssetManifest manifest;
+    cards::testing::addBareCards(manifest);
+    manifest.dropSpot.entity = host::Entity::make("spot");
+    manifest.stockPilePlaceholder.entity = host::Entity::make("stock place");
+    manifest.foundationPileIdleClubs.entity = host::Entity::make("clubs place");
+    auto root = host::Entity::make("game root");
+    auto table = KlondikeTablePresentation::make(manifest, root, KlondikeGameMode::oneCardDraw);
+    auto dealt = KlondikeDeal::dealtTable(6466, KlondikeGameMode::oneCardDraw);
+    table->showCards(dealt);
+    table->setInteractive(true);
+    table->showSelection({cards::rankAndSuit(*cards::topCardInPile(dealt, KlondikePile::waste))},
+                         {KlondikePile::tableau2});
+    auto places = std::make_shared<KlondikePlaceInput>(table);
+    const auto answers = [&](const std::string& name) {
+        const auto entity = root->findEntity(name);
+        EXPECT_NE(entity, nullptr) << name;
+        return std::pair(places->hoverResult(entity).kind != platform::InputHoverResult::Kind::pass,
+                         places->pressUpResult(entity).kind != platform::InputPressUpResult::Kind::pass);
+    };
+    const std::string stock = "Klondike Place " + description(KlondikePile::stock);
+    const std::string clubs = "Klondike Place " + description(KlondikePile::foundationClubs);
+    EXPECT_EQ(answers("Klondike Drop Spot " + description(KlondikePile::tableau2)), std::pair(true, true));
+    EXPECT_EQ(answers("Klondike Drop Spot " + description(KlondikePile::tableau3)), std::pair(false, true));
+    EXPECT_EQ(answers(stock), std::pair(false, false)) << "the stock holds cards";
+    EXPECT_EQ(answers(clubs), std::pair(false, true));
+    for (auto& card : dealt) {
+        if (card.pile == KlondikePile::stock) {
+            card.pile = KlondikePile::foundationClubs;
+        }
+    }
+    table->showCards(dealt);
+    EXPECT_EQ(answers(stock), std::pair(true, true)) << "the stock is empty";
+    EXPECT_EQ(answers(clubs), std::pair(false, false));
+}
+
 // Cards that become selected click, each once; a selection that keeps them says nothing more,
 // and one cleared says nothing.
 TEST(KlondikeTableInput, CardsThatBecomeSelectedClick) {

@@ -47,9 +47,11 @@ TEST(KlondikeTimeLineArranger, ADroppedCardSettlesOrLiftsAndTurnsOver) {
 }
 
 // Two cards moved with the time scale 0.6: each arc lasts 0.12 s and rises to 0.015 above the
-// piles at its middle; the second starts 0.012 s after the first and turns last.
+// piles at its middle; the second starts 0.012 s after the first and turns last. The pick-up
+// sound starts with each card and holds nothing: the move is over with the second arc.
 TEST(KlondikeTimeLineArranger, ArcedCardsRunAFiftiethOfTheScaleApart) {
     Stage stage;
+    stage.pickup = std::make_shared<RecordingAudio>(0.5);
     auto& first = stage.card({0.0f, 0.0f, 0.0f}, faceDown);
     auto& second = stage.card({0.0f, 0.001f, 0.0f}, faceDown);
     const glm::vec3 end1{0.3f, 0.0f, 0.1f}, end2{0.3f, 0.001f, 0.13f};
@@ -69,6 +71,8 @@ TEST(KlondikeTimeLineArranger, ArcedCardsRunAFiftiethOfTheScaleApart) {
     stage.at(0.132);
     EXPECT_TRUE(near(Stage::position(second), end2));
     EXPECT_TRUE(sameTurn(second.entity()->orientation(), faceUp));
+    stage.at(0.14);
+    EXPECT_TRUE(stage.queue.isIdle()) << "the half-second sound does not hold the queue";
 }
 
 // A drawn card flies a card length high above the stock, turns over sideways (never lying as it

@@ -4,69 +4,31 @@
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 #include "games/seabattle/visuals/tests/SeaBattleCatalogueModels.hpp"
 
-#include "core3dassets/UI3DAssetsSmall/UI3DAssetsSmall.hpp"
 #include "host/async/TestMainLoop.hpp"
-#include "host/scene/ModelEntity.hpp"
 #include "host/ui/tests/TestSupportRendering.hpp"
-#include "localizations/Localizations.hpp"
 #include "localizations/QFStringKeys.hpp"
-#include "platform/contract/SceneRoots.hpp"
 #include "platform/entities/ScalerComponent.hpp"
-#include "platform/pictures/CatalogueModelRequest.hpp"
-#include "platform/pictures/TablePicture.hpp"
 #include "platform/widgets3d/QFHintBox.hpp"
-#include "runner/SceneViewHost.hpp"
 #include "runner/legibility/DrawnText.hpp"
-#include "runner/pointsofinterest/PointOfInterestController.hpp"
+#include "runner/legibility/TableWindow.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace seabattle {
 namespace {
 
-namespace U = assets3d::UI3DAssetsSmall;
-
-struct BareView final : runner::SceneViewHost {
-    void onFrame(double) override {}
-};
-
-// The player's language for as long as it lives.
-struct Language {
-    explicit Language(const char* code) {
-        ::setenv("PLAYDEN_LOCALE", code, 1);
-        loc::installLocalizations();
-    }
-    ~Language() {
-        ::unsetenv("PLAYDEN_LOCALE");
-        platform::installQFStringLocalizer(nullptr);
-    }
-};
-
 // The table and its widgets in a window of the given size, the camera framing the state.
-struct SeaBattleWindow {
-    BareView view;
-    std::shared_ptr<runner::PointOfInterestController> pointsOfInterest =
-        std::make_shared<runner::PointOfInterestController>(platform::UiRoot::make());
-    std::shared_ptr<host::Entity> gameRoot = host::Entity::make("game root");
+struct SeaBattleWindow : runner::legibility::TableWindow {
     std::shared_ptr<SeaBattleTablePresentation> table;
     std::unique_ptr<SeaBattleTableWidgetSet> widgets;
 
-    SeaBattleWindow(float width, float height, SeaBattleGameState state) {
-        view.setViewSize(width, height, 1.0f);
-        pointsOfInterest->setDelegate(view.cameraController());
-        view.rootAnchor()->addChild(platform::TablePicture::makeTableTop({}));
-        view.rootAnchor()->addChild(gameRoot);
+    SeaBattleWindow(float width, float height, SeaBattleGameState state) : TableWindow(width, height) {
         SeaBattleTableServices services;
-        services.pointOfInterest = std::make_shared<runner::GamePointOfInterestController>(
-            pointsOfInterest, platform::SessionType::seaBattle);
+        services.pointOfInterest = pointOfInterest(platform::SessionType::seaBattle);
         table = std::make_shared<SeaBattleTablePresentation>(testing::catalogueModels(), gameRoot, services);
-        auto assets = std::make_shared<platform::BasicUiAssets>();
-        const platform::CatalogueModelRequest request;
-        request.modelWithHierarchy(assets->hintBoxModel, U::uiHintBoxHintBoxModel());
-        request.modelFlattened(assets->hintBoxHeaderModel, U::uiHintBoxHeaderHintBoxHeaderModel());
+        auto assets = runner::legibility::tableWidgetAssets(false);
         widgets = std::make_unique<SeaBattleTableWidgetSet>(
             platform::InGameWidgets::from(assets, nullptr, nullptr, nullptr), gameRoot, [] {}, [] {});
         table->frameCamera(state);
@@ -85,21 +47,6 @@ struct SeaBattleWindow {
     }
 };
 
-// The plane of a label that is drawn with the tallest text: the one a player reads.
-const host::Entity* shownPlane(const platform::QFLabel& label) {
-    const host::Entity* found = nullptr;
-    float tallest = 0;
-    for (const auto& child : label.entity()->children()) {
-        if (!child->isEnabled() || child->name() != "TextPlane" || !child->isModelEntity())
-            continue;
-        const auto& model = static_cast<const host::ModelEntity&>(*child);
-        const float tall = model.model()->mesh->bounds().extents().y * child->scale().y;
-        if (tall > tallest)
-            tallest = tall, found = child.get();
-    }
-    return found;
-}
-
 struct Window {
     int width, height;
     const char* language;
@@ -113,17 +60,14 @@ void expectTheHintReads(SeaBattleGameState state, const platform::QFString& mess
         const std::string shown =
             std::string(w.language) + "-" + std::to_string(w.width) + "x" + std::to_string(w.height);
         SCOPED_TRACE(shown);
-        Language words(w.language);
+        runner::legibility::ScopedLanguage words(w.language);
         host::TestMainLoop loop;
         SeaBattleWindow window(static_cast<float>(w.width), static_cast<float>(w.height), state);
         window.widgets->setHintMessage(message, withHeader);
         window.widgets->showHint();
         window.settle(loop);
-        host::SceneBackground background = window.view.background();
-        background.lighting = runner::legibility::tableLighting();
-        const auto image = platform::takePicture(
-            *window.view.scene(), *window.view.camera(), background,
-            "seabattle-hint-" + std::to_string(static_cast<int>(state)) + "-" + shown, w.width, w.height);
+        const auto image =
+            window.picture("seabattle-hint-" + std::to_string(static_cast<int>(state)) + "-" + shown);
         if (!image)
             PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
         const auto& box = dynamic_cast<const platform::QFHintBox&>(*window.widgets->hintBox());
@@ -136,7 +80,7 @@ void expectTheHintReads(SeaBattleGameState state, const platform::QFString& mess
             texts.emplace_back("header", box.headerLabel());
         for (const auto& [what, label] : texts) {
             SCOPED_TRACE(what);
-            const host::Entity* plane = shownPlane(*label);
+            const host::Entity* plane = runner::legibility::shownPlane(*label);
             ASSERT_TRUE(plane) << "the text is drawn";
             const auto drawn = runner::legibility::measureDrawnText(*image, *window.view.camera(), *plane);
             ASSERT_TRUE(drawn) << "the text shows";

@@ -122,6 +122,11 @@ TEST(SeaBattleBoard, LayoutShowsTheLettersOfEveryShip) {
     EXPECT_NE(layout.find("C \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \u00B7 \n"),
               std::string::npos)
         << "row 4 holds only the carrier's back";
+    host::ScopedLogCapture log;
+    board.printLayout();
+    const auto records = log.sink().records();
+    ASSERT_EQ(records.size(), 1u) << "one message";
+    EXPECT_NE(records.front().message.find(layout), std::string::npos);
 }
 
 TEST(SeaBattleBoard, CodedWithAFlatShipTable) {

@@ -59,7 +59,11 @@ bool SeaBattleGameStatePlacingShips::isPlacingLocally() const {
 void SeaBattleGameStatePlacingShips::refreshPlacementControls() {
     const auto* board = data().localBoard();
     const bool placing = isPlacingLocally() && !lockRequested_;
-    table().setPlacementControls(placing, placing && board->hasAllShips(), placing && !board->hasAllShips());
+    // Confirm takes five ships on an unlocked board; the random placement fewer than five,
+    // locked or not.
+    const bool canConfirm = board && !board->shipsLocked && board->hasAllShips();
+    const bool canShuffle = board && !board->hasAllShips();
+    table().setPlacementControls(placing, canConfirm, canShuffle);
     // A device that only watches sees the near seat's player drag its ships until they are locked.
     const auto* watched = data().localSeat() ? nullptr : data().gameDataNetworked().boardForSeat(0);
     table().setFollowsRemoteDrags(data().state() == state() && watched && !watched->shipsLocked);

@@ -23,11 +23,16 @@ template <typename Condition> bool playUntil(SeaBattleMatchFixture& f, double se
 // The local player places the fleet by the random button and confirms it.
 void placeAndConfirm(SeaBattleMatchFixture& f) {
     ASSERT_TRUE(playUntil(f, 10.0, [&] { return f.instance->state() == State::placingShips; }));
+    f.frame();
+    // Random placement takes fewer than five ships, confirm five.
+    EXPECT_TRUE(f.table->shuffleEnabled);
+    EXPECT_FALSE(f.table->confirmEnabled);
     f.instance->randomPlacementPressed();
     // The ships land one after another.
     ASSERT_TRUE(playUntil(
         f, 2.0, [&] { return f.instance->serializedState().gameDataNetworked.board(0).hasAllShips(); }));
     EXPECT_TRUE(f.table->confirmEnabled);
+    EXPECT_FALSE(f.table->shuffleEnabled);
     f.instance->confirmPlacementPressed();
     f.loop.runUntilIdle();
     EXPECT_TRUE(f.instance->serializedState().gameDataNetworked.board(0).shipsLocked);
@@ -225,6 +230,28 @@ TEST(SeaBattleGameInstance, TheBotsAvatarPacesItsMovesAndReactsToTheShotsOnIt) {
     EXPECT_EQ(f.instance->avatar(botSeat_).data().fightingMode,
               SeaBattleBotVisuals::FightingMode::isAttacker);
     EXPECT_EQ(f.table->openSilo, std::optional<std::int64_t>(botSeat_));
+}
+
+// A bot seat whose brain is ready is asked after every reset, whether or not it has something to
+// do: during the fight's opening its avatar still paces as it did while placing, and every
+// request there yields a pass.
+TEST(SeaBattleGameInstance, AReadyBotIsAskedAfterEveryResetEvenWithNothingToDo) {
+    SeaBattleMatchFixture f;
+    f.start(SeaBattle::newGameCreationData({}));
+    placeAndConfirm(f);
+    ASSERT_TRUE(playUntil(f, 10.0, [&] { return f.instance->state() == State::fightIntro; }));
+    host::ScopedLogCapture log;
+    double opening = 0.0;
+    while (f.instance->state() == State::fightIntro && opening < 10.0) {
+        f.frame();
+        opening += f.frameSeconds;
+    }
+    std::size_t requests = 0;
+    for (const auto& record : log.sink().records())
+        requests += record.message.find("starting task for seat 1") != std::string::npos;
+    // One request every 0.25 s + 0.4 s of the avatar's placing pace.
+    EXPECT_GE(requests, static_cast<std::size_t>(opening / 0.65) - 1) << "in " << opening << " s";
+    EXPECT_GE(requests, 2u);
 }
 
 TEST(SeaBattleGameInstance, ASavedMatchResumesToTheSameStateAndAMissileInTheAirHasLanded) {

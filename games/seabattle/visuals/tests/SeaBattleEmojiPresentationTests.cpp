@@ -20,27 +20,34 @@ EmojiSeaBattleBotPresentation::Faces facesFor(std::initializer_list<Emotion> emo
     return faces;
 }
 
-void tick(AnySeaBattleBotPresentation& presentation, double seconds) {
-    for (double t = 0; t < seconds; t += 1.0 / 60.0)
-        presentation.tick(1.0 / 60.0);
+EmojiSeaBattleBotPresentation::Faces everyFace() {
+    return facesFor({Emotion::greet, Emotion::happy, Emotion::angry, Emotion::sad, Emotion::nervous,
+                     Emotion::thinking, Emotion::neutral, Emotion::celebrate});
 }
 
-TEST(EmojiSeaBattleBotPresentation, ShowsOneFaceAtATimeAboveItsRootAndPopsItIn) {
+// The face of the new mood stands 0.15 above the root at three times its size at once, turned
+// as modelled; the face before it leaves the root.
+TEST(EmojiSeaBattleBotPresentation, ShowsOneFaceAtATimeAboveItsRootAtThreeTimesItsSize) {
     auto root = host::Entity::make("root");
-    EmojiSeaBattleBotPresentation face(root, 1, facesFor({Emotion::greet, Emotion::angry}));
+    EmojiSeaBattleBotPresentation face(root, 1, everyFace());
     face.showEmotion(Emotion::greet);
+    face.emoji(Emotion::angry)->setOrientation(glm::angleAxis(1.0f, glm::vec3(0, 1, 0)));
     face.showEmotion(Emotion::angry);
     ASSERT_EQ(root->children().size(), 1u);
     const auto& angry = root->children().front();
     EXPECT_EQ(angry, face.emoji(Emotion::angry));
     EXPECT_EQ(face.emoji(Emotion::greet)->parent(), nullptr);
-    EXPECT_EQ(angry->position(), glm::vec3(0.0f, EmojiSeaBattleBotPresentation::faceLift, 0.0f));
-    EXPECT_LT(angry->scale().x, 0.01f) << "a new face starts small";
-    tick(face, 0.1);
-    EXPECT_GT(angry->scale().x, EmojiSeaBattleBotPresentation::faceScale) << "and grows past its size";
-    tick(face, 0.5);
-    EXPECT_FLOAT_EQ(angry->scale().x, EmojiSeaBattleBotPresentation::faceScale) << "then settles";
+    EXPECT_EQ(angry->position(), glm::vec3(0.0f, 0.15f, 0.0f));
+    EXPECT_EQ(angry->scale(), glm::vec3(3.0f));
+    EXPECT_EQ(angry->orientation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     EXPECT_EQ(face.currentEmotion(), Emotion::angry);
+    EXPECT_EQ(face.secondsUntilDue(), host::FrameDue(host::notDue)) << "nothing moves after";
+}
+
+// A mood the presentation has no face for is a fault of whoever built it.
+TEST(EmojiSeaBattleBotPresentationDeathTest, AMoodWithoutAFaceStopsTheProgram) {
+    EmojiSeaBattleBotPresentation face(host::Entity::make("root"), 0, facesFor({Emotion::neutral}));
+    EXPECT_DEATH(face.showEmotion(Emotion::sad), "No emoji for emotion sad");
 }
 
 TEST(EmojiSeaBattleBotPresentation, TheFaceIsSeenOnlyForABotSeatTheTableHasPlaced) {
@@ -54,18 +61,6 @@ TEST(EmojiSeaBattleBotPresentation, TheFaceIsSeenOnlyForABotSeatTheTableHasPlace
         face.setActive(c.active);
         EXPECT_EQ(face.root()->isEnabled(), c.seen) << "active " << c.active << ", placed " << c.placed;
     }
-}
-
-TEST(EmojiSeaBattleBotPresentation, AMoodWithoutAFaceShowsNothingAndStopsNothing) {
-    auto root = host::Entity::make("root");
-    EmojiSeaBattleBotPresentation face(root, 0, facesFor({Emotion::happy}));
-    face.showEmotion(Emotion::happy);
-    face.showEmotion(Emotion::sad);
-    tick(face, 0.5);
-    EXPECT_TRUE(root->children().empty());
-    EXPECT_EQ(face.emoji(Emotion::sad), nullptr);
-    face.showEmotion(Emotion::happy);
-    EXPECT_EQ(root->children().size(), 1u);
 }
 
 TEST(SeaBattleTablePresentation, EachSeatsFaceStandsOnItsOwnSideOfTheTable) {

@@ -1,3 +1,5 @@
+#include "games/wordgame/screens/WordGameAssets.hpp"
+#include "uicomponents/tests/PictureChecks.hpp"
 #include "games/wordgame/screens/DaySummaryView.hpp"
 #include "games/wordgame/screens/WordGameMainMenu.hpp"
 #include "games/wordgame/screens/WordGameStatisticsUI.hpp"
@@ -135,8 +137,9 @@ TEST_F(WordGameScreensStatistics, PlayingTheDailyResumesOnlyTodaysSavedPuzzle) {
             ASSERT_EQ(told.size(), 1u);
             const auto* streak = std::get_if<WordgameIngameAnalyticsEvent::updateStreak>(&told[0].value);
             ASSERT_TRUE(streak);
+            // Never played before: today alone is the current streak, and no longest one yet.
             EXPECT_EQ(streak->currentStreak, 1);
-            EXPECT_EQ(streak->totalStreak, 1);
+            EXPECT_EQ(streak->totalStreak, 0);
         }
         const auto& start = std::get<platform::GameMenuUiEvent<WordGame>::startGame>(event->value);
         EXPECT_EQ(start.config.dayNumber(), 20250);
@@ -483,43 +486,38 @@ TEST_F(WordGameScreensStatistics, EveryStatisticsRowStartsWithACapital) {
 }
 
 // The keys on the answer page's cover spell a word of the player's language.
-TEST_F(WordGameScreensStatistics, TheAnswerPagesCoverSpellsAWordOfThePlayersLanguage) {
+// The word game's five pictures ship in its own bundle; the daily page shows the first cover,
+// the answer page the second.
+TEST_F(WordGameScreensStatistics, ThePagesShowTheirCoversFromTheGamesBundle) {
+    // Looked up afresh: tests before this one ran without the resources and cached the misses.
+    host::ui::ImageCatalog::setResolver(nullptr);
+    ui::testing::expectEveryPictureShips(WordGameAssets::all(), wordGameBundleName);
     open();
     setToday(20250);
-    for (const auto& [language, word] :
-         {std::pair<const char*, std::string>{"en", "ANSWERS"}, {"de", "L\u00d6SUNG"}}) {
-        InLanguage shown(language);
-        host::TestMainLoop loop;
-        WordGameMenuContext context;
-        context.dependencies = platform::GameMenuUIDependencies<WordGame>::over(
-            std::make_shared<NoSaves>(), std::make_shared<platform::MockConfigService<WordGame>>());
-        context.appDatabase = database;
-        context.now = [] {
-            return platform::DailyPeriods::dayStart(20250).addingTimeInterval(3600);
-        };
-        host::ui::ViewHost view(WordGameMainMenuView(context), {640, 800});
-        using namespace host::ui::testing;
-        settle(view, loop, Workers::awaited);
-        ASSERT_TRUE(tapAndSettle(view, loop, "wordgame.menu.yesterday", Workers::awaited));
-        keepPicture(view, std::string("wordgame-answers-cover-") + language + ".png");
-        // The keys' letters are the texts of one glyph each, drawn left to right on one row.
-        std::vector<std::pair<host::ui::Rect, std::string>> letters;
+    host::TestMainLoop loop;
+    WordGameMenuContext context;
+    context.dependencies = platform::GameMenuUIDependencies<WordGame>::over(
+        std::make_shared<NoSaves>(), std::make_shared<platform::MockConfigService<WordGame>>());
+    context.appDatabase = database;
+    context.now = [] {
+        return platform::DailyPeriods::dayStart(20250).addingTimeInterval(3600);
+    };
+    host::ui::ViewHost view(WordGameMainMenuView(context), {320, 560});
+    using namespace host::ui::testing;
+    const auto shows = [&view](const ui::ImageAsset& picture) {
+        const auto bitmap = picture.bitmap();
         for (const auto& item : view.displayList())
-            if (const auto* text = std::get_if<host::ui::draw::Text>(&item.op)) {
-                const std::string plain = text->text.plainText();
-                if (host::graphemeClusters(plain).size() == 1 && shownText(view, plain))
-                    letters.emplace_back(item.bounds, plain);
-            }
-        std::string spelled;
-        for (const auto& [bounds, letter] : letters)
-            spelled += letter;
-        EXPECT_NE(spelled.find(word), std::string::npos) << language << ": " << spelled;
-        if (std::string(language) == "de") {
-            EXPECT_EQ(spelled.find("ANSWERS"), std::string::npos) << spelled;
-        }
-        for (const auto& [bounds, letter] : letters)
-            EXPECT_LE(bounds.x + bounds.width, 640) << letter << " stands inside the window";
-    }
+            if (const auto* image = std::get_if<host::ui::draw::Image>(&item.op))
+                if (bitmap && image->image.native() == bitmap->image.native())
+                    return true; // filling the page's width, cut to it
+
+        return false;
+    };
+    settle(view, loop, Workers::awaited);
+    EXPECT_TRUE(shows(WordGameAssets::CoverImages::coverImage1)) << "the daily page";
+    ASSERT_TRUE(tapAndSettle(view, loop, "wordgame.menu.yesterday", Workers::awaited));
+    keepPicture(view, "wordgame-answers-cover.png");
+    EXPECT_TRUE(shows(WordGameAssets::CoverImages::coverImage2)) << "the answer page";
 }
 
 // Days still to come are not played, so the week's achievement can come only on its last day.

@@ -70,6 +70,11 @@ struct StatisticsTest : ::testing::Test {
     std::vector<host::Row> rows(const std::string& sql, const host::SqlArguments& arguments = {}) {
         return database.dbQueue->read([&](host::Database& db) { return db.fetchAll(sql, arguments); });
     }
+    // Empties both tables.
+    void reset() {
+        execute("DELETE FROM wordgameWords");
+        execute("DELETE FROM wordgameMatches");
+    }
     // A match row and its words, as the writer would store them.
     void addMatch(std::int64_t day, Language language, std::int64_t level,
                   const std::vector<std::pair<std::string, bool>>& words) {

@@ -8,12 +8,14 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/graphics/ImageSurface.hpp"
 #include "host/text/TextTransforms.hpp"
+#include "platform/entities/ShownScale.hpp"
 #include "platform/input/PressableInputSessions.hpp"
 #include "games/wordgamecore/database/PuzzleDatabase.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <variant>
@@ -425,6 +427,66 @@ TEST_F(PaperFixture, TheWheelOverThePageTurnsItsSheetsBothWays) {
     WordGameKeyInput input;
     input.setTarget(table);
     EXPECT_FALSE(input.scrolled(root, 1)) << "the wheel off the page is the camera's";
+}
+
+} // namespace
+} // namespace wordgame
+
+namespace wordgame {
+namespace {
+
+// A window that shows the sheet smaller gets the list's words larger, in proportion, so that
+// they read as they do in a 1280 x 800 window (16 points at about 1.26 view points a page point):
+// the list then runs over more sheets. Never smaller than 16 points, never so large that a word
+// no longer fits a line; the sheet in view keeps the entry it began with; a view that keeps its
+// scale redraws nothing.
+TEST_F(PaperFixture, TheWordsGrowAsTheWindowShowsTheSheetSmaller) {
+    auto puzzle = wordgamecore::testing::englishPuzzle();
+    puzzle.scoringWords.clear();
+    for (const auto& text : longestDaysWords(wordgamecore::LetterLanguage::english))
+        puzzle.scoringWords.insert(wordgamecore::Word<E>::fromText(text));
+    auto table = WordGameTypewriter<E>::create(assets, root, puzzle, nullptr);
+    const auto& paper = table->paper();
+    auto* shown = paper.pagePlane()->get<platform::ShownPointsPerMetre>();
+    ASSERT_TRUE(shown) << "the page asks the view for its scale";
+    // View points a metre of the sheet spans for view points a page point spans.
+    const double metresPerPagePoint = 0.145 / WordGamePaperPage::height;
+    const auto showAt = [&](double viewPointsPerPagePoint) {
+        shown->points = static_cast<float>(viewPointsPerPagePoint / metresPerPagePoint);
+        table->tick(0.01);
+    };
+    std::size_t sheetsBefore = paper.sheetCount();
+    for (const double scale : {2.5, 1.26, 0.9, 0.63, 0.5, 0.42, 0.1}) {
+        SCOPED_TRACE(scale);
+        showAt(scale);
+        const double largest = largestWordPoints(paper.page());
+        // In proportion to how much smaller the sheet shows than in 1280 x 800, to whole points.
+        const double wanted = std::max(16.0, std::ceil(16 * 1.26 / scale - 1e-9));
+        EXPECT_DOUBLE_EQ(paper.page().wordPoints, std::min(wanted, largest));
+        EXPECT_GE(paper.page().wordPoints, 16);
+        EXPECT_GE(paper.sheetCount(), sheetsBefore) << "smaller views, more sheets";
+        sheetsBefore = paper.sheetCount();
+    }
+    EXPECT_GT(largestWordPoints(paper.page()), 16 * 1.26 / 0.63) << "a narrow window's words fit";
+
+    // The sheet in view keeps its first entry when the size changes.
+    showAt(0.63);
+    table->turnSheet(3);
+    const auto firstEntry = [&] {
+        const auto starts = paperSheetStarts(paper.page());
+        return starts[paper.page().sheet % starts.size()];
+    };
+    const std::size_t before = firstEntry();
+    showAt(0.42);
+    const auto starts = paperSheetStarts(paper.page());
+    const std::size_t sheet = paper.page().sheet;
+    EXPECT_LE(starts[sheet], before);
+    EXPECT_TRUE(sheet + 1 == starts.size() || starts[sheet + 1] > before);
+
+    const auto generation = paper.pageTexture()->generation();
+    for (int frame = 0; frame < 10; ++frame)
+        showAt(0.42);
+    EXPECT_EQ(paper.pageTexture()->generation(), generation) << "an unchanged view redraws nothing";
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include "platform/pictures/PixelWalk.hpp"
 #include "runner/legibility/DrawnText.hpp"
 
+#include "runner/ShownScales.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -219,7 +221,7 @@ TEST(WordGameTypewriterPictures, TheTypewriterAtTheStartMidPuzzleAndAtTheEnd) {
     EXPECT_GE(reason.contrast, ui::minimumTextContrast) << "the reason against its box";
 
     auto end = middle;
-    end.foundWords.assign(puzzle.scoringWords.begin(), puzzle.scoringWords.end());
+    end.foundWords.write().assign(puzzle.scoringWords.begin(), puzzle.scoringWords.end());
     end.pendingWord.clear();
     end.endingReason = wordgamecore::EndingReason::foundAllWords;
     end.points = end.levels.back().minimumScore;
@@ -332,6 +334,10 @@ TEST(WordGameTypewriterPictures, TheLongestDaysListReadsOnTheSheet) {
     }
     loop.runUntilIdle();
     picture.background.lighting = runner::legibility::tableLighting();
+    // The view scale the paper's words are sized by: 16 points at this scale (see WordGamePaper).
+    EXPECT_NEAR(runner::shownPointsPerMetre(*table->paper().pagePlane(), *picture.camera, {1280, 720}) *
+                    (0.145 / WordGamePaperPage::height),
+                1.26, 0.02);
     const auto image = picture.take("wordgame-longest-list");
     if (!image)
         PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");

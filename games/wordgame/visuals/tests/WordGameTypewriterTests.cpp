@@ -49,14 +49,14 @@ TEST_F(TypewriterFixture, KeysTakeTheLettersTheirPlacesAllowAndPressesSendTheirA
     auto table = make(puzzle);
     ASSERT_EQ(table->keys().size(), 4u);
     EXPECT_EQ(table->keyLetters()[0], E::a);
-    EXPECT_EQ(table->keyLetters()[1], puzzle.normalLetters.elements()[0]);
+    EXPECT_EQ(table->keyLetters()[1], puzzle.normalLetters->elements()[0]);
 
     table->pressed(*table->keys()[1]->root());
     table->pressed(*table->button(Typewriter::Button::shuffle)->root());
     table->pressed(*table->button(Typewriter::Button::hint)->root());
     table->pressed(*host::Entity::make("elsewhere"));
     ASSERT_EQ(sent.size(), 3u);
-    EXPECT_EQ(std::get<A::didPressLetter>(sent[0].value)._0, puzzle.normalLetters.elements()[0]);
+    EXPECT_EQ(std::get<A::didPressLetter>(sent[0].value)._0, puzzle.normalLetters->elements()[0]);
     EXPECT_EQ(sent[1].caseName(), "didPressShuffle");
     EXPECT_EQ(sent[2].caseName(), "didPressUseHint");
     EXPECT_EQ(table->keyCap(*table->keys()[0]->root()), table->keys()[0].get());
@@ -76,7 +76,7 @@ TEST_F(TypewriterFixture, AnimationsShowTheStateTheyCarry) {
 
     // A shuffle relabels the normal keys in the state's new order; the centre keeps its letter.
     auto shuffled = puzzle;
-    auto order = shuffled.normalLetters.elements();
+    auto order = shuffled.normalLetters->elements();
     std::reverse(order.begin(), order.end());
     shuffled.normalLetters = wordgamecore::OrderedSet<E>::from(order);
     play(*table, {Anim::shuffleLetters{}}, shuffled);

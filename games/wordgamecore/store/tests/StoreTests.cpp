@@ -21,11 +21,12 @@ struct RecordingAnimator {
         Animation<E> animation;
         std::size_t pendingLetters;
         double startedAt;
+        State<E> state;
     };
     std::vector<Played> played;
 
     host::Task<void> animate(Animation<E> animation, State<E> state) {
-        played.push_back({animation, state.pendingWord.size(), host::MainLoop::current().now()});
+        played.push_back({animation, state.pendingWord.size(), host::MainLoop::current().now(), state});
         co_await host::sleepFor(1.0);
     }
 };
@@ -104,6 +105,29 @@ TEST_F(StoreTest, SendsBeforeTheLoopStartsWaitAndThenPlayInOrder) {
     loop.advance(3);
     EXPECT_TRUE(sent.isFinished());
     ASSERT_EQ(animator->played.size(), 2u);
+    loopTask.cancel();
+    loop.runUntilIdle();
+}
+
+// Every pair carries its own copy of the state, but the copies share the word lists until one
+// of them changes them: a queue of animations does not duplicate the puzzle's words.
+TEST_F(StoreTest, QueuedStatesShareTheWordListsUntilOneChanges) {
+    for (E letter : {E::p, E::a, E::p})
+        send({Action<E>::didPressLetter{letter}});
+    loop.runUntilIdle();
+    auto loopTask = startLoop();
+    loop.advance(10);
+    ASSERT_GE(animator->played.size(), 3u);
+    const State<E> now = store->state();
+    for (const auto& played : animator->played) {
+        EXPECT_TRUE(played.state.scoringWords.sharesStorageWith(now.scoringWords));
+        EXPECT_TRUE(played.state.foundWords.sharesStorageWith(now.foundWords));
+        EXPECT_TRUE(played.state.levels.sharesStorageWith(now.levels));
+    }
+    // The typed letters changed between the pairs, so those lists were made apart.
+    EXPECT_FALSE(animator->played.front().state.pendingWord.sharesStorageWith(now.pendingWord));
+    EXPECT_EQ(animator->played.front().state.pendingWord.size(), 1u);
+    EXPECT_EQ(now.pendingWord.size(), 3u);
     loopTask.cancel();
     loop.runUntilIdle();
 }

@@ -119,3 +119,21 @@ TEST_F(AudioLoading, ASoundRequestThatOutlivesItsLoaderIsStillAnswered) {
     ASSERT_TRUE(answer->has_value());
     EXPECT_TRUE(std::holds_alternative<QFAssetLoadError>(**answer));
 }
+
+// Sound files are decoded one after another: a short file asked for after a long one is answered
+// after it, however much sooner its own decoding would have finished.
+TEST_F(AudioLoading, SoundFilesAreDecodedOneAfterAnotherInTheOrderAsked) {
+    const auto longFile = wavFile("Audio/long", 20.0);
+    const auto shortFile = wavFile("Audio/short", 0.01);
+    std::vector<std::string> answered;
+    const auto note = [&answered](std::string name) {
+        return [&answered, name](QFAssetResult<Sound> result) {
+            EXPECT_TRUE(std::holds_alternative<Sound>(result)) << name;
+            answered.push_back(name);
+        };
+    };
+    loader->loadAudio(longFile, QFAudioGroupCategory::sfx, note("long"));
+    loader->loadAudio(shortFile, QFAudioGroupCategory::sfx, note("short"));
+    settle();
+    EXPECT_EQ(answered, (std::vector<std::string>{"long", "short"}));
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <filesystem>
+
+namespace tools::uigallery {
+
+// Draws checkers' theme pictures ("Classic", "Wood", "Traditional") as "<name>@2x.png" under
+// `bundle` (resources/Checkers_Checkers.bundle). False when a file cannot be written.
+bool drawCheckersImages(const std::filesystem::path& bundle);
+
+} // namespace tools::uigallery
