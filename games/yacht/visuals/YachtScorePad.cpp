@@ -415,14 +415,7 @@ void YachtScorePad::regenerateSheet() {
                     co_return;
                 }
                 ++pad->failures_;
-                if (pad->failures_ > maximumRetries) {
-                    platform::logMessage("Gave up drawing the score pad after " +
-                                             std::to_string(pad->failures_) +
-                                             " attempts; it keeps its previous page",
-                                         platform::LogCategory::deinit);
-                    co_return;
-                }
-                pause = firstRetryDelay * std::pow(2.0, pad->failures_ - 1);
+                pause = retryDelay;
             } else {
                 co_return;
             }

@@ -184,18 +184,12 @@ host::FrameDue YachtScorePad::secondsUntilDue() const {
 }
 
 double YachtScorePad::secondsUntilPulseStep() const {
-    const double elapsed = std::max(now() - possibleScoresShownAt_, 0.0);
-    const int cycle = pulseCycle(elapsed);
-    if (cycle >= labelPulses)
-        return host::notDue;
-    const double x = std::fmod(elapsed, labelPulseCycle);
-    if (x + onPulseStep < labelPulseStart)
+    const double x = std::fmod(std::max(now() - possibleScoresShownAt_, 0.0), labelPulseCycle);
+    if (x < labelPulseStart)
         return labelPulseStart - x;
-    // Up to the first step after the last swell's end, which leaves every number at rest.
-    const double step = pulseMoment(x);
-    if (step < swellsEnd(data_.possibleScores.size()))
-        return step + labelPulseStep - x;
-    return cycle + 1 < labelPulses ? labelPulseCycle - x + labelPulseStart : host::notDue;
+    if (x <= swellsEnd(data_.possibleScores.size()))
+        return 0.0;
+    return labelPulseCycle - x + labelPulseStart;
 }
 
 // A button holder grows to its full scale while showing and shrinks away, then goes, while not.
