@@ -6,6 +6,7 @@
 
 #include "host/scene/ModelSortGroupComponent.hpp"
 #include "host/async/Spawn.hpp"
+#include "host/reactive/PassthroughSubject.hpp"
 #include "host/scene/Entity.hpp"
 #include "platform/input/AnyInputCoordinator.hpp"
 #include "platform/input/HoverChangePressableListener.hpp"
@@ -27,6 +28,12 @@ namespace yacht {
 struct YachtScoresheetButtonComponent {
     YachtCategory category;
     std::int64_t player;
+};
+
+// A category of a seat's column confirmed on the pad; it never leaves the device.
+struct YachtSelectedCategoryMessage {
+    std::int64_t player;
+    YachtCategory category;
 };
 
 // The score pad on the table: a card with a paper page whose picture is drawn at run time from
@@ -156,12 +163,13 @@ public:
 
     // The selected category, marked when the confirm button is pressed.
     std::optional<YachtCategory> selectedCategory() const { return selected_; }
-    // The confirm button's action: hands the selection to `onConfirm` when one may be marked.
+    // The confirm button's action: sends the selection on `confirmedCategory` when one may be
+    // marked.
     void confirmSelection();
     bool isConfirmButtonShowing() const { return confirmShowing_; }
 
-    // A confirmed category.
-    std::function<void(YachtCategory)> onConfirm;
+    // One message per accepted press of the confirm button: the seat on turn and its selection.
+    host::PassthroughSubject<YachtSelectedCategoryMessage> confirmedCategory;
     // A click on the pad outside an open cell picks it up; picked up, a click on it or beside it,
     // or on its close button, puts it down again.
     std::function<void()> onPickUpOrPutDown;

@@ -115,15 +115,15 @@ void YachtScorePad::setConfirmShowing(bool showing) {
 }
 
 void YachtScorePad::confirmSelection() {
-    if (!confirmShowing_ || !selected_ || !data_.pressable || !open_.contains(*selected_))
+    if (!confirmShowing_ || !selected_ || !data_.activeSeat || !data_.pressable ||
+        !open_.contains(*selected_))
         return;
     const YachtCategory category = *selected_;
     // Pressed once: the button shrinks away so that a second press cannot ask twice.
     setConfirmShowing(false);
     if (auto carried = carried_.lock())
         carried->setEnabled(false);
-    if (onConfirm)
-        onConfirm(category);
+    confirmedCategory.send(YachtSelectedCategoryMessage{*data_.activeSeat, category});
 }
 
 void YachtScorePad::animate() {

@@ -116,9 +116,10 @@ TEST(YachtScorePad, ACellOfTheSeatOnTurnIsSelectedThenConfirmedOnce) {
     host::TestMainLoop loop;
     auto pad = YachtScorePad::make(padModel(), nullptr, padOptions(3));
     std::vector<YachtCategory> marked;
-    pad->onConfirm = [&](YachtCategory category) {
-        marked.push_back(category);
-    };
+    auto subscription = pad->confirmedCategory.sink([&](const YachtSelectedCategoryMessage& message) {
+        EXPECT_EQ(message.player, 1);
+        marked.push_back(message.category);
+    });
     pad->show(choosing(1, {YachtCategory::choice, YachtCategory::yacht}));
     pad->update();
     for (std::int64_t seat = 0; seat < 3; ++seat) {
