@@ -69,7 +69,7 @@ void YachtScorePad::buildPossibleScoreLabels() {
             options_.possibleScoreLabel ? options_.possibleScoreLabel(number(0), placeholder)
                                         : platform::QFLabel::initWithStyledString(number(0), placeholder);
         if (!label || !label->entity()) {
-            platform::fatalError("No score pad possible score label for category " +
+            platform::fatalError("No scoresheet possible score label exists for category " +
                                  std::string(rawValue(category)));
         }
         const auto& entity = label->entity();
@@ -84,7 +84,7 @@ void YachtScorePad::buildPossibleScoreLabels() {
 const std::shared_ptr<platform::AnyLabel>& YachtScorePad::possibleScoreLabel(YachtCategory category) const {
     auto found = possibleScoreLabels_.find(category);
     if (found == possibleScoreLabels_.end()) {
-        platform::fatalError("No score pad possible score label for category " +
+        platform::fatalError("No scoresheet possible score label exists for category " +
                              std::string(rawValue(category)));
     }
     return found->second;
