@@ -2,6 +2,8 @@
 
 #include "games/backgammon/screens/BackgammonAssets.hpp"
 #include "games/backgammon/screens/BackgammonGameBox.hpp"
+#include "games/checkers/screens/CheckersAssets.hpp"
+#include "games/checkers/screens/CheckersGameBox.hpp"
 #include "games/chess/screens/ChessAssets.hpp"
 #include "games/chess/screens/ChessGameBox.hpp"
 #include "games/hearts/screens/HeartsAssets.hpp"
@@ -37,7 +39,7 @@ const std::vector<GameListEntry>& gameListEntries() {
         {GameId::seaBattle, Games::SeaBattleTitle(), Games::SeaBattleSubtitle(), GameBoxSize::half,
          Rgba::hex(0x638BC7), Rgba::hex(0x22477F), "\u2693", seabattle::SeaBattleGameBox},
         {GameId::checkers, Games::CheckersTitle(), Games::CheckersSubtitle(), GameBoxSize::half,
-         Rgba::hex(0xD85976), Rgba::hex(0x8C2444), "\u26C2"},
+         Rgba::hex(0xD85976), Rgba::hex(0x8C2444), "\u26C2", checkers::CheckersGameBox},
         {GameId::backgammon, Games::BackgammonTitle(), Games::backgammonSubtitle(), GameBoxSize::half,
          Rgba::hex(0xC99A5B), Rgba::hex(0x6E4518), "\u25B2\u25BC", backgammon::BackgammonGameBox},
         {GameId::hearts, Games::HeartsTitle(), Games::HeartsSubtitle(), GameBoxSize::half,
@@ -53,7 +55,8 @@ const std::vector<ui::ImageAsset>& gameListPictures() {
         std::vector<ui::ImageAsset> all;
         for (const ui::GameMenuPictures& game :
              {chess::ChessAssets::menu, yacht::YachtAssets::menu, seabattle::SeaBattleAssets::menu,
-              backgammon::BackgammonAssets::menu, hearts::HeartsAssets::menu, reversi::ReversiAssets::menu}) {
+              backgammon::BackgammonAssets::menu, hearts::HeartsAssets::menu, reversi::ReversiAssets::menu,
+              checkers::CheckersAssets::menu}) {
             all.push_back(game.icon());
             all.push_back(game.gameBox());
         }

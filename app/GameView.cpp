@@ -101,8 +101,8 @@ View GameView(GameViewServices services, platform::AppDatabase appDatabase, Sess
             gameServiceViews = ui.stateObject<platform::GameServiceViewManager>([&] {
                 auto manager = std::make_shared<platform::GameServiceViewManager>(services.gameService);
                 manager->setLeaderboardIdentifiers(dailyLeaderboardIdentifiers());
-                for (const auto& [identifier, key] : dailyLeaderboardTitleKeys())
-                    manager->setLeaderboardTitleKey(identifier, key);
+                for (const auto& [identifier, title] : dailyLeaderboardTitles())
+                    manager->setLeaderboardTitle(identifier, title);
                 return manager;
             });
         }

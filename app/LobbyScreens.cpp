@@ -187,20 +187,25 @@ View lobbySeatingScreen(const LobbyScreenParts& parts) {
         return screen;
     auto shown = parts.showingOptions;
     auto options = parts.options;
-    return ui::cardSheet(screen, shown, [shown, options] {
-        View close =
-            buttonStyle(Button(Image::symbol("chevron.down")
-                                   .font(host::Font::system(16, host::FontWeight::semibold,
-                                                            host::FontDesign::rounded))
-                                   .foregroundColor(host::Rgba::white())
-                                   .padding(20),
-                               [shown] { shown.set(false); }),
-                        [](const ButtonConfiguration& c) { return c.label.opacity(c.isPressed ? 0.6 : 1.0); })
-                .accessibilityIdentifier("lobby.options.close");
-        return VStack(HorizontalAlignment::center,
-                      {HStack(VerticalAlignment::center, {close, Spacer()}),
-                       options().frame(maximumWidthFrame(700)).padding(), Spacer()});
-    });
+    return ui::cardSheet(
+        screen, shown,
+        [shown, options] {
+            View close = buttonStyle(Button(Image::symbol("chevron.down")
+                                                .font(host::Font::system(16, host::FontWeight::semibold,
+                                                                         host::FontDesign::rounded))
+                                                .foregroundColor(host::Rgba::white())
+                                                .padding(20),
+                                            [shown] { shown.set(false); }),
+                                     [](const ButtonConfiguration& c) {
+                                         return c.label.opacity(c.isPressed ? 0.6 : 1.0);
+                                     })
+                             .accessibilityIdentifier("lobby.options.close");
+            return VStack(HorizontalAlignment::center,
+                          {HStack(VerticalAlignment::center, {close, Spacer()}),
+                           options().frame(maximumWidthFrame(700)).padding(), Spacer()});
+        },
+        // The sheet glows as the kit's panels do.
+        ui::panelGlow());
 }
 
 View IncompatibleLobbyView(std::function<void()> backToMainMenu) {

@@ -5,6 +5,7 @@
 
 #include "games/klondike/rules/KlondikeLeaderboards.hpp"
 #include "games/wordgame/rules/SaveSlot.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/DailyPeriods.hpp"
 
 #include "host/audio/AudioEngine.hpp"
@@ -43,11 +44,11 @@ const std::vector<std::string>& dailyLeaderboardIdentifiers() {
     return identifiers;
 }
 
-const std::vector<std::pair<std::string, std::string>>& dailyLeaderboardTitleKeys() {
-    static const std::vector<std::pair<std::string, std::string>> keys{
-        {klondike::KlondikeLeaderboards::dailyIdentifier, "Klondike.Daily.Title"},
-        {wordgame::WordGameLeaderboards::dailyIdentifier, "InAppEvent.WordGame.Name"}};
-    return keys;
+const std::vector<std::pair<std::string, platform::QFString>>& dailyLeaderboardTitles() {
+    static const std::vector<std::pair<std::string, platform::QFString>> titles{
+        {klondike::KlondikeLeaderboards::dailyIdentifier, loc::QFString::Klondike::Daily::Title()},
+        {wordgame::WordGameLeaderboards::dailyIdentifier, loc::QFString::InAppEvent::WordGame::Name()}};
+    return titles;
 }
 
 namespace {

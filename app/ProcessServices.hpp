@@ -12,6 +12,7 @@
 #include "platform/analytics/AnalyticsSessionContext.hpp"
 #include "platform/analytics/CorvaneTelemetryService.hpp"
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
+#include "platform/foundation/QFString.hpp"
 #include "platform/assets/audio/MusicPlayer.hpp"
 #include "runner/SessionServices.hpp"
 
@@ -22,8 +23,8 @@ namespace app {
 // The leaderboards of the daily challenges (Klondike's deal, the word puzzle), which the game
 // service's pages list.
 const std::vector<std::string>& dailyLeaderboardIdentifiers();
-// The string keys of the daily leaderboards' names, by identifier.
-const std::vector<std::pair<std::string, std::string>>& dailyLeaderboardTitleKeys();
+// The daily leaderboards' names, by identifier.
+const std::vector<std::pair<std::string, platform::QFString>>& dailyLeaderboardTitles();
 
 // What the first screen does not need: telemetry, the analytics session and the game service's
 // declarations (its achievements in the player's language, the daily leaderboards).

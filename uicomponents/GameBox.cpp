@@ -140,7 +140,13 @@ View DrawnGameBoxArt(host::Rgba light, host::Rgba dark, GameBoxSize size, View d
     FrameBounds pictureSize;
     pictureSize.idealHeight = 300;
     pictureSize.idealWidth = 300 * gameBoxAspectRatio(size);
-    return ZStack({picture, subtitleLabel(size)})
+    // The label is printed on the box: the slanted print's foot runs out past the box's side, the
+    // label stops at it.
+    Shape boxOutline = CustomShape("DrawnGameBoxOutline", [size, corner](const Rect& r) {
+        const double margin = r.width * gameBoxSideMargin(size);
+        return host::Path::roundedRect({r.x + margin, r.y, r.width - 2 * margin, r.height}, corner, true);
+    });
+    return ZStack({picture, subtitleLabel(size).clipShape(boxOutline)})
         .frame(pictureSize)
         .aspectRatio(gameBoxAspectRatio(size), ContentMode::fit);
 }

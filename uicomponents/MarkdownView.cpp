@@ -24,7 +24,8 @@ using M = IntermediateMarkdownResult;
 
 namespace {
 
-View nodeView(const M& node);
+// `italic`: inside an emphasis drawn as a block, whose texts are all slanted.
+View nodeView(const M& node, bool italic = false);
 
 std::optional<Text> inlineText(const M& node);
 
@@ -54,10 +55,10 @@ std::optional<Text> inlineText(const M& node) {
     return joined(node.children());
 }
 
-std::vector<View> childViews(const M::Children& children) {
+std::vector<View> childViews(const M::Children& children, bool italic = false) {
     std::vector<View> views;
     for (std::size_t i = 0; i < children.size(); ++i) {
-        views.push_back(nodeView(children[i]).id(std::to_string(i)));
+        views.push_back(nodeView(children[i], italic).id(std::to_string(i)));
     }
     return views;
 }
@@ -161,21 +162,23 @@ View tableView(const M::table& table) {
         .padding(Edges::vertical(), 6);
 }
 
-View blockView(const M& node) {
+View blockView(const M& node, bool italic = false) {
     return std::visit(
         [&](const auto& c) -> View {
             using C = std::decay_t<decltype(c)>;
             if constexpr (std::is_same_v<C, M::document>) {
-                return VStack(HorizontalAlignment::leading, childViews(c.children));
+                return VStack(HorizontalAlignment::leading, childViews(c.children, italic));
             } else if constexpr (std::is_same_v<C, M::paragraph> || std::is_same_v<C, M::listItem>) {
-                return VStack(HorizontalAlignment::leading, 0, childViews(c.children));
+                return VStack(HorizontalAlignment::leading, 0, childViews(c.children, italic));
             } else if constexpr (std::is_same_v<C, M::heading>) {
                 return VStack(HorizontalAlignment::center, {headingView(c.level, c.children)})
                     .padding(Edges::vertical(), 5);
             } else if constexpr (std::is_same_v<C, M::strong>) {
-                return Group(childViews(c.children)).fontWeight(host::FontWeight::bold);
-            } else if constexpr (std::is_same_v<C, M::emphasis> || std::is_same_v<C, M::unknown>) {
-                return Group(childViews(c.children));
+                return Group(childViews(c.children, italic)).fontWeight(host::FontWeight::bold);
+            } else if constexpr (std::is_same_v<C, M::emphasis>) {
+                return Group(childViews(c.children, true));
+            } else if constexpr (std::is_same_v<C, M::unknown>) {
+                return Group(childViews(c.children, italic));
             } else if constexpr (std::is_same_v<C, M::unorderedList>) {
                 std::vector<View> rows;
                 for (std::size_t i = 0; i < c.children.size(); ++i) {
@@ -195,7 +198,7 @@ View blockView(const M& node) {
             } else if constexpr (std::is_same_v<C, M::image>) {
                 return imageView(c);
             } else if constexpr (std::is_same_v<C, M::text>) {
-                return Text(c.string);
+                return italic ? Text(c.string).italic() : Text(c.string);
             } else if constexpr (std::is_same_v<C, M::linebreak>) {
                 return Spacer();
             } else if constexpr (std::is_same_v<C, M::brokenImage>) {
@@ -207,13 +210,15 @@ View blockView(const M& node) {
         node.value());
 }
 
-View nodeView(const M& node) {
+View nodeView(const M& node, bool italic) {
     if (auto text = inlineText(node)) {
+        if (italic)
+            text = text->italic();
         return textStyle(
             text->multilineTextAlignment(host::TextAlignment::leading).padding(Edges::horizontal()),
             TextStyle::bodyLight);
     }
-    return blockView(node);
+    return blockView(node, italic);
 }
 
 } // namespace

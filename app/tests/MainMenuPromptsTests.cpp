@@ -75,7 +75,8 @@ TEST(MainMenuPrompts, ATileReportsItsGamesMenuAndTheBarsButtonsReportNothing) {
         return analytics;
     };
     context.services.options.settings = environment.settings;
-    host::ui::ViewHost host(MainMenuView(context), {1280, 800});
+    // Tall enough that the list rests with the chess tile on screen.
+    host::ui::ViewHost host(MainMenuView(context), {1280, 1600});
     host::ui::testing::settle(host, loop);
     context.navigation->reset();
     host::ui::testing::settle(host, loop);

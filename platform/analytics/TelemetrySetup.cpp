@@ -33,18 +33,21 @@ TelemetrySetup::~TelemetrySetup() {
 void TelemetrySetup::start() {
     std::weak_ptr<TelemetrySetup> weakSelf = weak_from_this();
     std::weak_ptr<AnalyticsService> weakService = service_;
-    host::spawn([weakService]() -> host::Task<void> {
+    // The saved batches go first; the player's sign-ins and sign-outs are followed after that.
+    host::spawn([weakSelf, weakService]() -> host::Task<void> {
         if (auto service = weakService.lock()) {
             co_await service->submitSavedBatches();
         }
+        auto self = weakSelf.lock();
+        if (!self || !self->dependencies_.gameService)
+            co_return;
+        self->authenticationObserver_ =
+            self->dependencies_.gameService->addAuthenticationObserver([weakSelf] {
+                if (auto alive = weakSelf.lock()) {
+                    alive->applyConsentLater();
+                }
+            });
     });
-    if (dependencies_.gameService) {
-        authenticationObserver_ = dependencies_.gameService->addAuthenticationObserver([weakSelf] {
-            if (auto self = weakSelf.lock()) {
-                self->applyConsentLater();
-            }
-        });
-    }
     settingsObserver_ = dependencies_.settings->addChangeObserver([weakSelf] {
         if (auto self = weakSelf.lock()) {
             self->applyConsentLater();

@@ -12,11 +12,18 @@ const host::ResourceBundle& catalogueBundle(std::string_view bundleName) {
     static std::mutex mutex;
     static std::map<std::string, std::unique_ptr<host::ResourceBundle>, std::less<>> found;
     const std::lock_guard lock(mutex);
-    if (const auto it = found.find(bundleName); it != found.end())
+    const auto it = found.find(bundleName);
+    std::error_code error;
+    if (it != found.end() && std::filesystem::is_directory(it->second->path(), error))
         return *it->second;
+    // Not found yet, or its folder is gone (a test's resources replaced): looked up again.
     auto bundle = host::ResourceBundle::named(std::string(bundleName) + ".bundle");
     if (!bundle)
         fatalError("unable to find bundle named " + std::string(bundleName));
+    if (it != found.end()) {
+        *it->second = std::move(*bundle);
+        return *it->second;
+    }
     return *found.emplace(std::string(bundleName), std::make_unique<host::ResourceBundle>(std::move(*bundle)))
                 .first->second;
 }

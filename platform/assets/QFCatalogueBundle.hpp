@@ -12,8 +12,9 @@ namespace platform {
 // repository's resources/); its files lie at "<folder>/<file>.<extension>" below it.
 
 // The bundle named e.g. "AO3DAssets_AO3DAssetsSmall" (without ".bundle"), found once and kept
-// for the life of the process. Safe from any thread. A missing bundle is a broken build of
-// our own resources: fatal "unable to find bundle named <name>".
+// for the life of the process (looked up again only should its folder go). Safe from any thread.
+// A missing bundle is a broken build of our own resources: fatal "unable to find bundle named
+// <name>".
 const host::ResourceBundle& catalogueBundle(std::string_view bundleName);
 
 // The file URL of the bundle's resource folder: "file://" followed by its absolute path. A folder

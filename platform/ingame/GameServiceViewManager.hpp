@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/gameservice/GameService.hpp"
+#include "platform/foundation/QFString.hpp"
 #include "host/reactive/Published.hpp"
 #include "host/text/Locale.hpp"
 #include "host/ui/Component.hpp"
@@ -85,14 +86,14 @@ public:
     void setLeaderboardIdentifiers(std::vector<std::string> identifiers) {
         leaderboardIdentifiers_ = std::move(identifiers);
     }
-    // The string key of a leaderboard's name as players read it; a leaderboard without one is
-    // listed under its identifier.
-    void setLeaderboardTitleKey(const std::string& identifier, std::string key) {
-        leaderboardTitleKeys_[identifier] = std::move(key);
+    // A leaderboard's name as players read it; a leaderboard without one is listed under its
+    // identifier.
+    void setLeaderboardTitle(const std::string& identifier, QFString title) {
+        leaderboardTitles_.insert_or_assign(identifier, std::move(title));
     }
-    const std::string* leaderboardTitleKey(const std::string& identifier) const {
-        const auto found = leaderboardTitleKeys_.find(identifier);
-        return found == leaderboardTitleKeys_.end() ? nullptr : &found->second;
+    const QFString* leaderboardTitle(const std::string& identifier) const {
+        const auto found = leaderboardTitles_.find(identifier);
+        return found == leaderboardTitles_.end() ? nullptr : &found->second;
     }
 
     // Which screens want the access point (a stack of requests; the last one wins).
@@ -114,7 +115,7 @@ private:
     std::uint64_t nextItemId_ = 1;
     std::vector<std::pair<std::uint64_t, bool>> accessPoint_;
     std::vector<std::string> leaderboardIdentifiers_;
-    std::map<std::string, std::string> leaderboardTitleKeys_;
+    std::map<std::string, QFString> leaderboardTitles_;
 };
 
 } // namespace platform

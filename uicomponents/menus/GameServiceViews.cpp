@@ -21,8 +21,8 @@ namespace {
 
 // A leaderboard's name as players know it, in their language; its identifier where it has none.
 std::string leaderboardTitle(const platform::GameServiceViewManager& manager, const std::string& identifier) {
-    const auto* titleKey = manager.leaderboardTitleKey(identifier);
-    return titleKey ? tr(*titleKey) : identifier;
+    const auto* title = manager.leaderboardTitle(identifier);
+    return title ? tr(*title) : identifier;
 }
 
 View signInPage(std::shared_ptr<platform::GameServiceViewManager> manager) {
@@ -312,7 +312,6 @@ View gameServiceAccessPoint(View view, std::shared_ptr<platform::GameServiceView
 View AnalyticsConsentView(std::shared_ptr<platform::AppSettings> settings, std::function<void()> onDone) {
     auto answer = [settings, onDone](bool consent) {
         settings->set(std::optional<bool>(consent), platform::AppSettings::hasConsentedToAnalytics());
-        settings->set(false, platform::AppSettings::shouldAskForGDPRAndAnalytis());
         if (onDone)
             onDone();
     };

@@ -2,7 +2,6 @@
 
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
 #include "platform/foundation/AppSettings.hpp"
-#include "platform/ingame/GameServiceViewManager.hpp"
 
 #include "host/gameservice/GameService.hpp"
 #include "host/ui/UI.hpp"
@@ -11,6 +10,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+
+namespace platform {
+class GameServiceViewManager;
+} // namespace platform
 
 namespace ui {
 

@@ -2,6 +2,7 @@
 
 #include "games/backgammon/rules/BackgammonLog.hpp"
 #include "games/backgammon/rules/BackgammonMatchReferee.hpp"
+#include "games/backgammon/session/substates/BackgammonSubstates.hpp"
 
 #include "platform/foundation/Logging.hpp"
 #include "platform/foundation/Overloaded.hpp"
@@ -49,7 +50,7 @@ void BackgammonGameInstance::sendRequest(const BackgammonStateUpdateMessageData&
                    [&](const Update::undo&) { sender.tryUndo(); },
                    [&](const Update::confirm& action) { sender.tryConfirm(action.turn); },
                    [&](const Update::pass& action) { sender.tryPass(action.turn); },
-                   [&](const Update::requestDouble& action) { sender.tryRequestDouble(action.requester); },
+                   [&](const Update::requestDouble& action) { sender.tryRequestDoubling(action.requester); },
                    [&](const Update::doubleAccept& action) { sender.tryAcceptDouble(action.requester); },
                    [&](const Update::doubleReject& action) { sender.tryRejectDouble(action.requester); },
                    // An empty action and a drop are not asked for.
@@ -206,11 +207,22 @@ void BackgammonGameInstance::selectionCleared() {
     }
 }
 
+namespace {
+
+// The roll phase of this device's player has started its dice listener (from when its dice start
+// coming up for the roll until the phase is left).
+bool rollPhaseListens(const BackgammonVisualSubstate& phase) {
+    const auto* roll = dynamic_cast<const BackgammonWaitForRollDiceVisualSubstate*>(&phase);
+    return roll && roll->diceListener() && roll->diceListener()->isStarted();
+}
+
+} // namespace
+
 // The dice take a press while they are still coming up for the roll: the throw then follows
 // their presentation.
 bool BackgammonGameInstance::acceptsDice() const {
     const bool listening =
-        localTakesInput() || (localOnTurnInWaitingPhase() && visual_->subState().diceListenWhileAnimating());
+        localTakesInput() || (localOnTurnInWaitingPhase() && rollPhaseListens(visual_->subState()));
     return listening && state_.canRollDice();
 }
 
@@ -304,8 +316,6 @@ void BackgammonGameInstance::refreshHighlights() {
     highlights_ = highlights;
     if (deps_.table) {
         deps_.table->showHighlights(highlights_);
-        deps_.table->showDoneButton(waitsForConfirmation() ? std::optional(state_.currentTurn) : std::nullopt,
-                                    state_);
         deps_.table->showBackToDoublingButton(
             answersDouble() ? std::optional(opponent(state_.moves.back().requester)) : std::nullopt);
     }

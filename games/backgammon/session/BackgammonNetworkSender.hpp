@@ -44,7 +44,7 @@ struct BackgammonNetworkSender : platform::RequestSender<Game, BackgammonStateUp
     void tryDrop(std::vector<BackgammonPieceId> pieceIds) const {
         this->send({BackgammonStateUpdateMessageData::drop{std::move(pieceIds)}});
     }
-    void tryRequestDouble(BackgammonColor requester) const {
+    void tryRequestDoubling(BackgammonColor requester) const {
         logGameMessage("try request double");
         this->send({BackgammonStateUpdateMessageData::requestDouble{requester}});
     }

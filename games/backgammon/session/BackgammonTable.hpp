@@ -117,6 +117,15 @@ public:
     // The done button of the colour, showing the turn's dice (those no move used crossed out);
     // none hides both.
     virtual void showDoneButton(std::optional<BackgammonColor>, const BackgammonGameState&) {}
+    // Queues the confirmation of the turn of the colour on turn: every die shrinks away (0.2 s),
+    // then that colour's done button appears laid out for the turn and grows to its size (0.15 s).
+    virtual void presentConfirmation(const BackgammonGameState& state, platform::MetaAnimator&) {
+        showDoneButton(state.currentTurn, state);
+    }
+    // Queues the done button of the state's colour on turn shrinking away (0.15 s) and going.
+    virtual void dismissConfirmation(const BackgammonGameState& state, platform::MetaAnimator&) {
+        showDoneButton(std::nullopt, state);
+    }
     // The check mark that brings back the answer to a double, on the answering colour's side.
     virtual void showBackToDoublingButton(std::optional<BackgammonColor>) {}
     // The turn indicator on the side of the colour on turn; none puts both out.

@@ -514,4 +514,63 @@ void BackgammonBoardPresentation::returnPieces(const std::vector<BackgammonPiece
     })});
 }
 
+// Every die shrinks away with all three scale components (0.2 s) and goes; then the done button
+// of the colour on turn is laid out for the turn and grows from its scale at that moment (0.15 s).
+void BackgammonBoardPresentation::presentConfirmation(const BackgammonGameState& state,
+                                                      platform::MetaAnimator& animator) {
+    const auto inOutCircle = platform::Easer{platform::EasingMode::easeInOut(platform::EasingType::circle{})};
+    platform::MetaRigList group;
+    group.push_back(std::make_shared<platform::MetaInParallel>([this, inOutCircle] {
+        platform::MetaRigList shrinking;
+        for (const auto& die : dice_) {
+            const auto& root = die->root();
+            shrinking.push_back(std::make_shared<platform::WithEntity>(
+                platform::RigList{
+                    platform::inSequence({scaling(root, 0.2, root->scale().x, 0.0001f, inOutCircle),
+                                          platform::call([root] { root->setEnabled(false); })})},
+                root));
+        }
+        return shrinking;
+    }));
+    group.push_back(std::make_shared<platform::MetaInParallel>([this, state, inOutCircle] {
+        platform::MetaRigList growing;
+        for (const auto& button : doneButtons_) {
+            if (button->color() != state.currentTurn) {
+                continue;
+            }
+            const auto& entity = button->entity();
+            growing.push_back(std::make_shared<platform::WithEntity>(
+                platform::RigList{platform::inSequence(
+                    {platform::call([done = button.get(), state] { done->place(state); }),
+                     scaling(entity, 0.15, entity->scale().x, 1.0f, inOutCircle)})},
+                entity));
+        }
+        return growing;
+    }));
+    animator.enqueue(std::move(group));
+}
+
+// The colour's done button shrinks from its size (0.15 s) and goes.
+void BackgammonBoardPresentation::dismissConfirmation(const BackgammonGameState& state,
+                                                      platform::MetaAnimator& animator) {
+    const BackgammonColor color = state.currentTurn;
+    const auto inOutCircle = platform::Easer{platform::EasingMode::easeInOut(platform::EasingType::circle{})};
+    animator.enqueue(
+        platform::MetaRigList{std::make_shared<platform::MetaInParallel>([this, color, inOutCircle] {
+            platform::MetaRigList shrinking;
+            for (const auto& button : doneButtons_) {
+                if (button->color() != color) {
+                    continue;
+                }
+                const auto& entity = button->entity();
+                shrinking.push_back(std::make_shared<platform::WithEntity>(
+                    platform::RigList{
+                        platform::inSequence({scaling(entity, 0.15, 1.0f, 0.0001f, inOutCircle),
+                                              platform::call([done = button.get()] { done->hide(); })})},
+                    entity));
+            }
+            return shrinking;
+        })});
+}
+
 } // namespace backgammon

@@ -62,6 +62,8 @@ public:
     void playReset(const BackgammonGameState& state, platform::MetaAnimator& animator) override;
     void showDoneButton(std::optional<BackgammonColor> color, const BackgammonGameState& state) override;
     void showBackToDoublingButton(std::optional<BackgammonColor> color) override;
+    void presentConfirmation(const BackgammonGameState& state, platform::MetaAnimator& animator) override;
+    void dismissConfirmation(const BackgammonGameState& state, platform::MetaAnimator& animator) override;
     BackgammonDoneButton& doneButton(BackgammonColor color) {
         return *doneButtons_[static_cast<std::size_t>(seatIndex(color))];
     }

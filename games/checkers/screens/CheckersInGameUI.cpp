@@ -1,5 +1,6 @@
 #include "games/checkers/screens/CheckersInGameUI.hpp"
 
+#include "games/checkers/screens/CheckersAssets.hpp"
 #include "games/checkers/screens/CheckersScreens.hpp"
 #include "games/checkers/screens/CheckersStatisticsUI.hpp"
 #include "games/checkers/screens/CheckersWinScreen.hpp"
@@ -9,6 +10,7 @@
 #include "host/ui/Shape.hpp"
 #include "host/ui/Views.hpp"
 #include "platform/ingame/PageStackDismissal.hpp"
+#include "uicomponents/MenuPictureViews.hpp"
 #include "uicomponents/menus/ForfeitableOptionsMenu.hpp"
 #include "uicomponents/menus/InGameBarButton.hpp"
 
@@ -40,6 +42,9 @@ bool matchIsOpen(const Dependencies& dependencies) {
 } // namespace
 
 View CheckersIcon(double size) {
+    if (CheckersAssets::icon.bitmap())
+        return ui::gameIcon(CheckersAssets::menu, size);
+    // Drawn when the bundle lacks its picture.
     auto man = [size](host::Rgba fill, host::Rgba rim) {
         const double d = size * 0.56;
         return ZStack(Alignment::center(),

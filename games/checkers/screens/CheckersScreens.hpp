@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/checkers/screens/CheckersAssets.hpp"
 #include "games/checkers/screens/CheckersButtonLayout.hpp"
 #include "games/checkers/screens/CheckersConfigUI.hpp"
 #include "games/checkers/screens/CheckersInGameUI.hpp"
@@ -15,8 +16,9 @@ struct Checkers;
 
 // The view records the game type binds for its 2D screens.
 
-// The game's main menu: resume, new game, statistics.
-struct CheckersMainMenu {
+// The game's main menu: resume, new game, statistics, with checkers' icon by the title, the
+// cover, and the play and play-together pages' heads.
+struct CheckersMainMenu : ui::MainMenuPictures<CheckersAssets::menu> {
     using Game = Checkers;
 };
 // The in-game options menu: restart, forfeit (confirmed), rules, quit.

@@ -489,25 +489,18 @@ void HeartsGame::finishMatch(bool resumed) {
     deps_.table->setHints(std::vector<platform::QFString>(static_cast<std::size_t>(numberOfSeats),
                                                           platform::QFString::empty()));
     botRequests_.clear();
-    if (!resumed) {
-        if (deps_.gameSaveService) {
-            deps_.gameSaveService->finish();
-        }
-        reportWinners();
-        if (deps_.trackMatchEnd) {
-            deps_.trackMatchEnd(matchResultForLocalPlayer(referee_.ledger(), [this](std::int64_t seat) {
-                return deps_.playerSlots.isLocalPlayerSlot(seat);
-            }));
-        }
+    // The finished match is stored at once, as every drop is; its save for resuming goes.
+    if (!resumed && deps_.gameSaveService) {
+        deps_.gameSaveService->finish();
     }
     std::weak_ptr<HeartsGame> weak = weak_from_this();
-    // The results open a moment after the last round's animations have played; a finished match
-    // that is resumed shows them at once.
+    // The results open a moment after the last round's animations have played, and the wins are
+    // told then; a finished match that is resumed shows them at once and tells nothing again.
     platform::MetaRigList showResults;
     if (!resumed) {
         showResults.push_back(platform::metaDelay(resultsPause));
     }
-    showResults.push_back(platform::metaCall([weak] {
+    showResults.push_back(platform::metaCall([weak, resumed] {
         auto self = weak.lock();
         if (!self) {
             return;
@@ -518,6 +511,9 @@ void HeartsGame::finishMatch(bool resumed) {
             seats.push_back(self->deps_.playerSlots.occupant(seat));
         }
         self->deps_.pages->showWin(seats, self->referee_.ledger().roundup());
+        if (!resumed) {
+            self->reportMatchEnd();
+        }
     }));
     animator_.enqueue(std::move(showResults));
 }
@@ -532,6 +528,15 @@ void HeartsGame::reportShootTheMoon(const HeartsScoreLedger::Round& round) {
             log("seat " + std::to_string(seat) + " shot the moon");
             deps_.achievementManager->report(platform::AchievementIdentifier::heartsShootTheMoon, 1);
         }
+    }
+}
+
+void HeartsGame::reportMatchEnd() {
+    reportWinners();
+    if (deps_.trackMatchEnd) {
+        deps_.trackMatchEnd(matchResultForLocalPlayer(referee_.ledger(), [this](std::int64_t seat) {
+            return deps_.playerSlots.isLocalPlayerSlot(seat);
+        }));
     }
 }
 

@@ -146,6 +146,7 @@ private:
     void finishMatch(bool resumed);
     // A round just closed: a seat of this device's player that took every point shot the moon.
     void reportShootTheMoon(const HeartsScoreLedger::Round& round);
+    void reportMatchEnd();
     void reportWinners();
     void save();
 

@@ -40,15 +40,17 @@ void setUniformScale(host::Entity& entity, double scale) {
     entity.setScale(glm::vec3(static_cast<float>(scale)));
 }
 
-// The steps of an effect, with its sound (if it has one) starting as they begin.
+// The steps of an effect, with its sound (if it has one) starting as they begin; the effect is
+// done when both its steps and its sound are.
 platform::MetaRigPtr withSound(const std::shared_ptr<platform::QFAudioGroup>& sound,
                                const std::shared_ptr<host::Entity>& at, platform::MetaRigList steps) {
     auto sequence = platform::metaInSequence(std::move(steps));
     if (!sound) {
         return sequence;
     }
-    return platform::metaInParallel(
-        {std::make_shared<platform::PlayAudioFireAndForget>(sound, 0.0, at), std::move(sequence)});
+    return platform::metaInParallel({std::make_shared<platform::PlayAudio>(
+                                         sound, 0.0, platform::Fade::noFade(), platform::Fade::noFade(), at),
+                                     std::move(sequence)});
 }
 
 } // namespace

@@ -416,6 +416,8 @@ void HeartsTablePresentation::hover(const host::Entity& entity, bool hovered) {
     if (!card) {
         return;
     }
+    // A card under the pointer grows a little across the table.
+    cards_[indexOf(*card)].entity()->setScale(hovered ? glm::vec3(1.05f, 1.0f, 1.05f) : glm::vec3(1.0f));
     if (hovered && hovered_ != card &&
         std::find(playable_.begin(), playable_.end(), *card) != playable_.end()) {
         playAt(sounds_.selectSound, *card);

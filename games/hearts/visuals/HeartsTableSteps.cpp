@@ -267,11 +267,21 @@ void HeartsTablePresentation::dealRound(const HeartsTableStep& step,
                  std::make_shared<platform::PlayAudioFireAndForget>(sound, 0.0, at)}));
         }
     };
+    // Swept together with the two-card shuffle's stop; riffled with it twice, 0.2 s apart.
     if (gathers) {
-        soundAt(sounds_.shuffle2StartSound, 0.0);
+        soundAt(sounds_.shuffle2StopSound, 0.0);
     }
-    soundAt(sounds_.shuffle2StartSound, schedule.shuffleStart());
-    soundAt(sounds_.dealSound, schedule.dealtStart(0));
+    soundAt(sounds_.shuffle2StopSound, schedule.shuffleStart());
+    soundAt(sounds_.shuffle2StopSound, schedule.shuffleStart() + 0.2);
+    // The deal's sound plays while the cards fly and dies away, faded over 0.1 s, once the
+    // last card has landed.
+    if (sounds_.dealSound) {
+        const double dealing = schedule.fanStart() + 0.1 - schedule.dealtStart(0);
+        moves.push_back(platform::metaInSequence(
+            {platform::metaDelay(schedule.dealtStart(0)),
+             std::make_shared<platform::PlayAudio>(sounds_.dealSound, 0.0, platform::Fade::noFade(),
+                                                   platform::Fade::withDuration(0.1), at, dealing)}));
+    }
 }
 
 // The seats take their passes one after the other, 0.4 s apart, the cards of a seat 0.03 s apart.

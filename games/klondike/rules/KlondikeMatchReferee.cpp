@@ -260,7 +260,10 @@ std::optional<std::vector<KlondikeTableStep>> KlondikeMatchReferee::undo() {
     // A ledger from outside may not fit its table: the table it would leave is checked first.
     auto table = cards_;
     auto ledger = ledger_;
-    if (ledger.undo(table).empty() || refusalOfTable(table)) {
+    // A target group without entries (an action that changed nothing) is taken back all the same:
+    // no card moves, and the undo is recorded.
+    ledger.undo(table);
+    if (refusalOfTable(table)) {
         return std::nullopt;
     }
     cards_ = std::move(table);

@@ -264,8 +264,14 @@ void KlondikeGame::perform(const Update& update) {
     }
     if (auto refusal = refusalOf(update)) {
         // An undo with nothing to take back (a won table, an empty history) changes nothing
-        // and says nothing.
+        // and says nothing; one whose every action was taken back already still sets the
+        // button and the score, and saves.
         if (std::holds_alternative<Update::undo>(update.value)) {
+            if (hasMatch_ && !referee_.isWon() && !referee_.ledger().moves.empty()) {
+                refreshUndo();
+                refreshScore();
+                save();
+            }
             return;
         }
         // The headless matches count refusals by this opening.
@@ -361,7 +367,19 @@ void KlondikeGame::updateRemoteDrags() {
 }
 
 KlondikeCreateSessionMessageData KlondikeGame::currentCreationData() const {
-    return {KlondikeCreateSessionMessageData::runningGame{matchID_, referee_.state()}};
+    // The snapshot lists the piles in the table's walking order, each bottom first and numbered
+    // from 0 within its pile, whatever sort orders the cards carry.
+    KlondikeGameStateData state = referee_.state();
+    std::vector<KlondikeCodableCard> listed;
+    for (const KlondikePile pile : KlondikePiles::allPiles) {
+        std::int64_t position = 0;
+        for (KlondikeCodableCard card : cards::cardsInPile(state.cards, pile)) {
+            card.sortOrder = position++;
+            listed.push_back(card);
+        }
+    }
+    state.cards = std::move(listed);
+    return {KlondikeCreateSessionMessageData::runningGame{matchID_, std::move(state)}};
 }
 
 // MARK: - The local player

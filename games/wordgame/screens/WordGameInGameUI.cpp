@@ -1,5 +1,6 @@
 #include "games/wordgame/screens/WordGameInGameUI.hpp"
 
+#include "games/wordgame/screens/WordGameAssets.hpp"
 #include "games/wordgame/screens/WordGameHintPanel.hpp"
 #include "games/wordgame/screens/WordGameScreens.hpp"
 #include "games/wordgame/screens/WordGameStatisticsUI.hpp"
@@ -37,6 +38,10 @@ View WordGameInGameUI::body(std::shared_ptr<Dependencies> dependencies) const {
     return EmptyView();
 }
 
+View WordGameInGameOptionsUI::titleImage() {
+    return WordGameAssets::icon.image().resizable();
+}
+
 View WordGameInGameOptionsUI::buttons(std::shared_ptr<Dependencies> dependencies) {
     auto send = dependencies->sendEvent;
     // The options menu closes before the puzzle opens its hint panel.
@@ -44,11 +49,10 @@ View WordGameInGameOptionsUI::buttons(std::shared_ptr<Dependencies> dependencies
         send(Event{Event::dismissMenu{}});
         send(Event{Event::gameEvent{WordGameUIEvent::showUseHintMenu}});
     });
-    return VStack(
-        HorizontalAlignment::center,
-        {buttonStyle(useHint, ui::EmberwickButtonStyle(ui::EmberwickButtonStyle::Style::secondary,
-                                                       View(ui::UIAssets::RoundButtons::hint.image())))
-             .accessibilityIdentifier("wordgame.options.hint")});
+    return VStack(HorizontalAlignment::center,
+                  {buttonStyle(useHint, ui::EmberwickButtonStyle(ui::EmberwickButtonStyle::Style::secondary,
+                                                                 View(WordGameAssets::hintButton.image())))
+                       .accessibilityIdentifier("wordgame.options.hint")});
 }
 
 std::vector<View> WordGameButtonLayout::buttons(std::shared_ptr<platform::GameButtonController<WordGame>>,

@@ -27,6 +27,9 @@ struct WordGameInGameOptionsUI {
     using Game = WordGame;
     static constexpr const char* rulesBundle = "wordgame";
 
+    // The bundle's "Icon", in the menu's title bar.
+    static host::ui::View titleImage();
+
     static host::ui::View buttons(std::shared_ptr<platform::InGameUIDependencies<WordGame>> dependencies);
 };
 

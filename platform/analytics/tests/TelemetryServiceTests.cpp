@@ -274,6 +274,22 @@ TEST_F(ServiceFixture, ConsentSetsTheModeAndOpensThePromptGate) {
     EXPECT_FALSE(setup->shouldAskForConsent());
 }
 
+// Once the saved batches have gone, every sign-in is followed: an underage player who signs in
+// stops the collection even though the stored answer is yes.
+TEST_F(ServiceFixture, ASignInAfterTheSavedBatchesWentAppliesTheConsentAgain) {
+    auto service = makeService();
+    settings->set(std::optional<bool>(true), AppSettings::hasConsentedToAnalytics());
+    auto setup = TelemetrySetup::create(service, {settings, cloud, gameService});
+    loop.runUntilIdle();
+    EXPECT_EQ(service->trackingMode(), Analytics::TrackingMode::collectionAndSubmission);
+    auto state = gameService->localPlayer();
+    state.isAuthenticated = true;
+    state.isUnderage = true;
+    gameService->setLocalPlayer(state);
+    loop.runUntilIdle();
+    EXPECT_EQ(service->trackingMode(), Analytics::TrackingMode::disabled);
+}
+
 TEST(TelemetryEndpointConfiguration, RefusesMalformedValues) {
     EXPECT_FALSE(TelemetryEndpoint::make("", appId, "k"));
     EXPECT_FALSE(TelemetryEndpoint::make("ftp://host", appId, "k"));

@@ -5,6 +5,7 @@
 
 #include "host/async/Spawn.hpp"
 #include "host/gameservice/LocalGameService.hpp"
+#include "localizations/QFStringKeys.hpp"
 
 namespace ui {
 namespace {
@@ -96,7 +97,7 @@ TEST_F(GameServiceFixture, ThePlayersPageNamesTheLeaderboards) {
     service->declareLeaderboard({"KlondikeDaily", host::LeaderboardType::classic, 0, 0});
     service->declareLeaderboard({"Unnamed", host::LeaderboardType::classic, 0, 0});
     manager->setLeaderboardIdentifiers({"KlondikeDaily", "Unnamed"});
-    manager->setLeaderboardTitleKey("KlondikeDaily", "Klondike.Daily.Title");
+    manager->setLeaderboardTitle("KlondikeDaily", loc::QFString::Klondike::Daily::Title());
     manager->authenticate();
     // (Buttons may draw their titles in capitals.)
     const struct {
@@ -130,7 +131,7 @@ TEST_F(GameServiceFixture, ThePagesSpeakThePlayersLanguage) {
     service->signIn("");
     service->declareLeaderboard({"KlondikeDaily", host::LeaderboardType::classic, 0, 0});
     manager->setLeaderboardIdentifiers({"KlondikeDaily"});
-    manager->setLeaderboardTitleKey("KlondikeDaily", "Klondike.Daily.Title");
+    manager->setLeaderboardTitle("KlondikeDaily", loc::QFString::Klondike::Daily::Title());
     manager->authenticate();
     host::spawn([this]() -> host::Task<void> { co_await service->submitScore("KlondikeDaily", 4200, 0); });
     loop.runUntilSettled();
@@ -228,7 +229,8 @@ TEST_F(GameServiceFixture, TheConsentQuestionStoresEitherAnswer) {
         ASSERT_TRUE(tap(*host, yes ? "consent.yes" : "consent.no"));
         EXPECT_EQ(settings->value(platform::AppSettings::hasConsentedToAnalytics()),
                   std::optional<bool>(yes));
-        EXPECT_FALSE(settings->value(platform::AppSettings::shouldAskForGDPRAndAnalytis()));
+        // The gate stays open; the stored answer is what keeps the question from coming back.
+        EXPECT_TRUE(settings->value(platform::AppSettings::shouldAskForGDPRAndAnalytis()));
         EXPECT_EQ(done, 1);
     }
 }

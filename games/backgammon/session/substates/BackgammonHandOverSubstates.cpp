@@ -100,17 +100,26 @@ void BackgammonAnimateToStartPositionsVisualSubstate::enter() {
     handOver(transitioner_, nextVisualState_, state_);
 }
 
-BackgammonFirstRollVisualSubstate::BackgammonFirstRollVisualSubstate(BackgammonGameState to,
-                                                                     BackgammonSharedParts parts,
-                                                                     BackgammonSubstateLink link)
+BackgammonFirstRollVisualSubstate::BackgammonFirstRollVisualSubstate(
+    BackgammonSharedParts parts, BackgammonGameState to, BackgammonTablePart assets,
+    BackgammonTablePart visualPositions, BackgammonSeatQuery playerSlots, BackgammonTablePart dice,
+    platform::MetaAnimator& animator, BackgammonTablePart board, BackgammonSubstateLink transitioner)
     : BackgammonSubstateBase(BackgammonVisualSubstateType::executeFirstRoll(to), std::move(to),
                              std::move(parts)),
-      transitioner_(std::move(link)) {}
+      assets_(std::move(assets)), visualPositions_(std::move(visualPositions)),
+      playerSlots_(std::move(playerSlots)), dice_(std::move(dice)), animator_(animator),
+      board_(std::move(board)), transitioner_(std::move(transitioner)) {}
 
+// Both turn indicators go out, then the toss (which waits a moment before the dice fly), queued
+// behind the opening layout; the first move's phase is asked for at once.
 void BackgammonFirstRollVisualSubstate::enter() {
-    // The toss is queued behind the opening layout.
-    if (parts_->table) {
-        parts_->table->playOpeningRoll(gameState_, parts_->animator);
+    animator_.enqueue(platform::MetaRigList{platform::metaCall([board = board_] {
+        if (board) {
+            board->showTurnIndicator(std::nullopt);
+        }
+    })});
+    if (dice_) {
+        dice_->playOpeningRoll(gameState_, animator_);
     }
     handOver(transitioner_, BackgammonVisualSubstateType::waitForMove(), gameState_);
 }
@@ -191,20 +200,36 @@ void BackgammonExecuteAcceptedDoublingVisualSubstate::enter() {
 
 // MARK: - Hand-over, reset and undo
 
-BackgammonPassVisualSubstate::BackgammonPassVisualSubstate(BackgammonGameState old, BackgammonGameState to,
-                                                           BackgammonVisualSubstateType next,
-                                                           BackgammonSharedParts parts,
-                                                           BackgammonSubstateLink link)
-    : BackgammonSubstateBase(BackgammonVisualSubstateType::executePass(to), std::move(to), std::move(parts)),
-      old_(std::move(old)), next_(std::move(next)), transitioner_(std::move(link)) {}
+BackgammonPassVisualSubstate::BackgammonPassVisualSubstate(
+    BackgammonSharedParts parts, BackgammonGameState oldState, BackgammonGameState newState,
+    platform::MetaAnimator& animator, BackgammonButtonController buttonController,
+    BackgammonSeatQuery playerSlots, BackgammonTablePart board, BackgammonSubstateLink transitioner,
+    BackgammonVisualSubstateType nextVisualState)
+    : BackgammonSubstateBase(BackgammonVisualSubstateType::executePass(newState), newState, std::move(parts)),
+      oldState_(std::move(oldState)), animator_(animator), buttonController_(std::move(buttonController)),
+      playerSlots_(std::move(playerSlots)), board_(std::move(board)), transitioner_(std::move(transitioner)),
+      nextVisualState_(std::move(nextVisualState)) {}
 
+// The bar's buttons go off and the turn indicators out when the call runs; the bar indicator,
+// where it stands out now, collapses along the board in 0.1 s after it.
 void BackgammonPassVisualSubstate::enter() {
-    parts_->enqueueCall([state = gameState_](BackgammonVisualParts& parts) {
-        parts.setButton(BackgammonCustomButton::undo, false);
-        parts.setButton(BackgammonCustomButton::autoBearOff, false);
-        parts.showScoresOnly(state);
-    });
-    handOver(transitioner_, next_, gameState_);
+    platform::MetaRigList group{platform::metaCall([board = board_, buttons = buttonController_] {
+        for (const auto button : {BackgammonCustomButton::undo, BackgammonCustomButton::autoBearOff}) {
+            if (buttons && !buttons->isDisabled(button)) {
+                buttons->setEnabled(button, false);
+            }
+        }
+        if (board) {
+            board->showTurnIndicator(std::nullopt);
+        }
+    })};
+    if (board_) {
+        if (auto collapse = board_->barIndicatorStep(false)) {
+            group.push_back(std::move(collapse));
+        }
+    }
+    animator_.enqueue(std::move(group));
+    handOver(transitioner_, nextVisualState_, gameState_);
 }
 
 BackgammonResetBoardVisualSubstate::BackgammonResetBoardVisualSubstate(

@@ -81,11 +81,20 @@ private:
 // The opening roll of a match or round, then the first move.
 class BackgammonFirstRollVisualSubstate final : public BackgammonSubstateBase {
 public:
-    BackgammonFirstRollVisualSubstate(BackgammonGameState to, BackgammonSharedParts parts,
-                                      BackgammonSubstateLink link);
+    BackgammonFirstRollVisualSubstate(BackgammonSharedParts parts, BackgammonGameState to,
+                                      BackgammonTablePart assets, BackgammonTablePart visualPositions,
+                                      BackgammonSeatQuery playerSlots, BackgammonTablePart dice,
+                                      platform::MetaAnimator& animator, BackgammonTablePart board,
+                                      BackgammonSubstateLink transitioner);
     void enter() override;
 
 private:
+    BackgammonTablePart assets_;
+    BackgammonTablePart visualPositions_;
+    BackgammonSeatQuery playerSlots_;
+    BackgammonTablePart dice_;
+    platform::MetaAnimator& animator_;
+    BackgammonTablePart board_;
     BackgammonSubstateLink transitioner_;
 };
 
@@ -144,19 +153,26 @@ private:
     BackgammonSeatQuery playerSlots_;
 };
 
-// A confirmed turn is handed over: the bar's buttons go off, the indicators go out, the dice of
-// the next colour appear; then the phase the new state rests in.
+// A confirmed turn is handed over: the bar's buttons go off, the indicators go out and the bar
+// indicator collapses; then the phase the new state rests in.
 class BackgammonPassVisualSubstate final : public BackgammonSubstateBase {
 public:
-    BackgammonPassVisualSubstate(BackgammonGameState old, BackgammonGameState to,
-                                 BackgammonVisualSubstateType next, BackgammonSharedParts parts,
-                                 BackgammonSubstateLink link);
+    BackgammonPassVisualSubstate(BackgammonSharedParts parts, BackgammonGameState oldState,
+                                 BackgammonGameState newState, platform::MetaAnimator& animator,
+                                 BackgammonButtonController buttonController, BackgammonSeatQuery playerSlots,
+                                 BackgammonTablePart board, BackgammonSubstateLink transitioner,
+                                 BackgammonVisualSubstateType nextVisualState);
     void enter() override;
 
 private:
-    BackgammonGameState old_;
-    BackgammonVisualSubstateType next_;
+    // Kept: its colour has just played.
+    BackgammonGameState oldState_;
+    platform::MetaAnimator& animator_;
+    BackgammonButtonController buttonController_;
+    BackgammonSeatQuery playerSlots_;
+    BackgammonTablePart board_;
     BackgammonSubstateLink transitioner_;
+    BackgammonVisualSubstateType nextVisualState_;
 };
 
 // Every piece, die and the cube where the state has them; then the phase the state rests in.
@@ -358,7 +374,6 @@ public:
     }
     void enter() override;
     void exit() override;
-    bool diceListenWhileAnimating() const override { return *diceListening_; }
 
     const std::shared_ptr<BackgammonPhaseInputListener>& diceListener() const { return diceListener_; }
 
@@ -366,9 +381,6 @@ private:
     bool local_;
     std::shared_ptr<BackgammonPhaseInputListener> diceListener_;
     std::shared_ptr<BackgammonPhaseInputListener> doublingCubeListener_;
-    // Set when the presentation of the dice starts (everything queued before has played), cleared
-    // when the phase is left.
-    std::shared_ptr<bool> diceListening_ = std::make_shared<bool>(false);
 };
 using BackgammonWaitForRemoteRollDiceVisualSubstate = BackgammonWaitForRollDiceVisualSubstate;
 
@@ -379,6 +391,7 @@ public:
         : BackgammonSubstateBase(BackgammonVisualSubstateType::waitForSubmit(), std::move(state),
                                  std::move(parts)) {}
     void enter() override;
+    void exit() override;
 };
 
 } // namespace backgammon

@@ -80,10 +80,12 @@ std::shared_ptr<BackgammonVisualSubstate> BackgammonVisualState::build(const Kin
         return std::make_shared<BackgammonExecuteDiceRollVisualSubstate>(
             parts_, *to.to(), table, table, parts_->isLocal, parts_->animator, table, table, link);
     case Case::executePass:
-        return std::make_shared<BackgammonPassVisualSubstate>(s, *to.to(), substateType(*to.to()), parts_,
-                                                              link);
+        return std::make_shared<BackgammonPassVisualSubstate>(parts_, s, *to.to(), parts_->animator,
+                                                              parts_->buttons, parts_->isLocal, table, link,
+                                                              substateType(*to.to()));
     case Case::executeFirstRoll:
-        return std::make_shared<BackgammonFirstRollVisualSubstate>(*to.to(), parts_, link);
+        return std::make_shared<BackgammonFirstRollVisualSubstate>(
+            parts_, *to.to(), table, table, parts_->isLocal, table, parts_->animator, table, link);
     case Case::showRoundEndscreen:
         return std::make_shared<BackgammonShowRoundEndScreenVisualSubstate>(s, *to.to(), parts_, link);
     case Case::animateStartingPositions:

@@ -26,9 +26,6 @@ public:
     virtual void enter() = 0;
     virtual void update(double /*time*/) {}
     virtual void tick(double /*deltaTime*/) {}
-    // Whether the local player's dice take a press although the animator still plays: from the
-    // moment they start coming up for a roll.
-    virtual bool diceListenWhileAnimating() const { return false; }
 };
 
 // Through this a phase asks for the next one. The arguments are taken by value: the phase that

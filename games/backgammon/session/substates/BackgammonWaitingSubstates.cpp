@@ -201,9 +201,7 @@ void BackgammonWaitForRemoteMoveVisualSubstate::exit() {
 // up rolls.
 void BackgammonWaitForRollDiceVisualSubstate::enter() {
     if (local_) {
-        parts_->enqueueCall([listening = diceListening_, dice = diceListener_,
-                             cube = doublingCubeListener_](BackgammonVisualParts&) {
-            *listening = true;
+        parts_->enqueueCall([dice = diceListener_, cube = doublingCubeListener_](BackgammonVisualParts&) {
             if (dice) {
                 dice->start();
             } else {
@@ -223,7 +221,6 @@ void BackgammonWaitForRollDiceVisualSubstate::enter() {
 }
 
 void BackgammonWaitForRollDiceVisualSubstate::exit() {
-    *diceListening_ = false;
     if (local_) {
         parts_->enqueueCall([dice = diceListener_, cube = doublingCubeListener_](BackgammonVisualParts&) {
             if (dice) {
@@ -240,20 +237,27 @@ void BackgammonWaitForRollDiceVisualSubstate::exit() {
     }
 }
 
+// Only for this device's player: the turn indicators out, the bar indicator grown or shrunk
+// along the board (0.1 s) as pieces wait on the bar or not, the dice shrinking away and the done
+// button growing. Another seat's confirmation changes nothing here.
 void BackgammonWaitForSubmitVisualSubstate::enter() {
-    parts_->enqueueCall([state = gameState_](BackgammonVisualParts& parts) {
-        if (parts.table) {
-            parts.table->showTurn(state);
-        }
-    });
-    const bool local = parts_->local(gameState_.currentTurn);
-    enqueueTurnLook(local, false, true);
-    // For this device's player the bar indicator grows or shrinks as on a move; another seat's
-    // confirmation leaves it as it stands.
-    if (local && parts_->table) {
+    if (!parts_->local(gameState_.currentTurn)) {
+        parts_->animator.enqueue(platform::MetaRigList{});
+        return;
+    }
+    enqueueTurnLook(true, false, true);
+    if (parts_->table) {
         const bool onBar = !gameState_.board.bar(gameState_.currentTurn).empty();
         if (auto step = parts_->table->barIndicatorStep(onBar))
             parts_->animator.enqueue(platform::MetaRigList{std::move(step)});
+        parts_->table->presentConfirmation(gameState_, parts_->animator);
+    }
+}
+
+// The colour's done button shrinks away, whoever's seat it is.
+void BackgammonWaitForSubmitVisualSubstate::exit() {
+    if (parts_->table) {
+        parts_->table->dismissConfirmation(gameState_, parts_->animator);
     }
 }
 

@@ -197,7 +197,8 @@ TEST(BackgammonVisualState, TheTurnStripLightsOnlyWhileThisDevicesPlayerMovesPie
         {"the other seat moves", {opponent(mover)}, Kind::waitForMove(), start, std::nullopt},
         {"bots on both seats", {}, Kind::waitForMove(), start, std::nullopt},
         {"this device confirms", {mover}, Kind::waitForSubmit(), played, std::nullopt},
-        {"a bot confirms", {}, Kind::waitForSubmit(), played, std::nullopt},
+        // Another seat's confirmation changes nothing (the move before it put the strip out).
+        {"a bot confirms", {}, Kind::waitForSubmit(), played, played.currentTurn},
         {"this device rolls", {handedOver.currentTurn}, Kind::waitForRollDice(), handedOver, std::nullopt},
         {"a bot rolls", {}, Kind::waitForRollDice(), handedOver, std::nullopt},
     };

@@ -298,7 +298,8 @@ TEST(BackgammonTableFeedback, TheOpeningRollThrowsOneDieEachAndTheHigherStartsWi
 }
 
 // The done button shows only once every move of the turn is played, with the turn's dice on
-// its face; its click ends the turn once however often it is clicked.
+// its face, while the dice on the board shrink away; its click ends the turn once however often
+// it is clicked, and it goes once the confirmation is executed.
 TEST(BackgammonTableFeedback, TheDoneButtonAppearsWhenTheMovesAreCompleteAndEndsTheTurnOnce) {
     TableFixture f;
     ASSERT_TRUE(f.startWithLightToMove());
@@ -310,6 +311,9 @@ TEST(BackgammonTableFeedback, TheDoneButtonAppearsWhenTheMovesAreCompleteAndEnds
     ASSERT_TRUE(f.playUntil([&] { return done.isShown(); }, 2.0));
     EXPECT_FALSE(f.board->doneButton(BackgammonColor::dark).isShown());
     EXPECT_EQ(done.diceShown(), roll.isDouble() ? 4 : 2);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(f.board->die(BackgammonColor::light, i)->isEnabled()) << "die " << i;
+    }
     EXPECT_FALSE(f.instance->acceptsDice()) << "the dice no longer end the turn";
 
     // A confirmed turn is logged as the hand-over of the turn.
@@ -317,9 +321,10 @@ TEST(BackgammonTableFeedback, TheDoneButtonAppearsWhenTheMovesAreCompleteAndEnds
     const std::size_t loggedBefore = f.instance->gameState().moves.size();
     done.button().pressedUpPressable({done.entity()});
     done.button().pressedUpPressable({done.entity()});
-    EXPECT_FALSE(done.isShown());
     ASSERT_TRUE(f.playUntil(
         [&] { return countOf(f.instance->gameState(), BackgammonAction::Kind::pass) > confirms; }, 3.0));
+    // Once the confirmation is executed the button shrinks away (0.15 s).
+    EXPECT_TRUE(f.playUntil([&] { return !done.isShown(); }, 1.0));
     // Light's turn ended with one hand-over; what follows is dark's turn (the bot may have
     // played all of it by now), never a second hand-over.
     const auto& log = f.instance->gameState().moves;

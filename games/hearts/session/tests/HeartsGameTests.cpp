@@ -421,7 +421,8 @@ TEST(HeartsGame, AWholeMatchAgainstThreeBotsIsRecordedOnce) {
     EXPECT_EQ(achievements->count(platform::AchievementIdentifier::heartsWin), localWon ? 1 : 0);
 }
 
-// The results open a second after the last round's animations have played, not at once.
+// The results open a second after the last round's animations have played, not at once, and
+// the match's end is told to analytics then.
 TEST(HeartsGame, TheResultsOpenASecondAfterTheLastRound) {
     HeartsMatchFixture f;
     f.start(HeartsMatchFixture::newGame(31));
@@ -434,8 +435,10 @@ TEST(HeartsGame, TheResultsOpenASecondAfterTheLastRound) {
     ASSERT_FALSE(f.game().isPlaying());
     f.play(0.9);
     EXPECT_EQ(f.pages->wins, 0) << "the table rests first";
+    EXPECT_TRUE(f.results.empty()) << "the end is told with the results";
     f.play(0.2);
     EXPECT_EQ(f.pages->wins, 1);
+    EXPECT_EQ(f.results.size(), 1u);
 }
 
 // Shooting the moon is this device's achievement only when its player holds the shooter's seat;

@@ -70,7 +70,8 @@ TEST(HeartsCardLooks, TheSeatsPassAtTheSameTime) {
 }
 
 // The faces this device may not see are blanked out on the cards themselves; the cards the
-// player may play glow green along their edges, and the one under the pointer is highlighted.
+// player may play glow green along their edges, and the one under the pointer is highlighted
+// and grows to 1.05 across the table.
 TEST(HeartsCardLooks, PlayableCardsGlowAndHiddenFacesAreBlank) {
     LookFixture f;
     f.start(testing::HeartsMatchFixture::newGame(11));
@@ -91,7 +92,9 @@ TEST(HeartsCardLooks, PlayableCardsGlowAndHiddenFacesAreBlank) {
     f.view->input()->hoverStarted(session);
     EXPECT_TRUE(f.view->cardEntity(pointed).isHighlighted());
     EXPECT_EQ(f.view->cardEntity(pointed).glow(), CardGlow::border(CardGlowColor::orange, 1.0f));
+    EXPECT_EQ(f.view->cardEntity(pointed).entity()->scale(), glm::vec3(1.05f, 1.0f, 1.05f));
     f.view->input()->hoverEnded(session);
+    EXPECT_EQ(f.view->cardEntity(pointed).entity()->scale(), glm::vec3(1.0f));
     EXPECT_FALSE(f.view->cardEntity(pointed).isHighlighted());
     EXPECT_EQ(f.view->cardEntity(pointed).glow(), CardGlow::border(CardGlowColor::green, 0.7f));
 }

@@ -1,3 +1,4 @@
+#include "games/hearts/visuals/HeartsDealTimelines.hpp"
 #include "games/hearts/visuals/HeartsTableEffects.hpp"
 #include "games/hearts/visuals/HeartsTablePresentation.hpp"
 #include "games/hearts/visuals/tests/HeartsTableMatchFixture.hpp"
@@ -246,6 +247,47 @@ TEST(HeartsTableEffects, TheBreakAndTheTrophyPlayTheirSoundsOnce) {
     // Gone from sight by its size alone: it stays enabled until it springs up again.
     EXPECT_TRUE(trophy.entity()->isEnabled());
     EXPECT_EQ(trophy.entity()->scale(), glm::vec3(0.0f));
+}
+
+// The first deal: the stock is riffled with the two-card shuffle's stop twice, 0.2 s apart, and
+// dealt while the deal's sound plays; that sound is cut, faded, once the last card has landed,
+// however long its file.
+TEST(HeartsTableEffects, TheDealSweepsRiffleAndDealsWithItsSounds) {
+    using platform::testing::FakeAudioGroup;
+    using platform::testing::RecordingAudio;
+    using Play = RecordingAudio::Event::Kind;
+    host::TestMainLoop loop;
+    auto stop = std::make_shared<RecordingAudio>(0.3);
+    auto deal = std::make_shared<RecordingAudio>(20.0);
+    auto manifest = testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold);
+    manifest.shuffle2StopSound = std::make_shared<FakeAudioGroup>(std::vector{stop});
+    manifest.dealSound = std::make_shared<FakeAudioGroup>(std::vector{deal});
+    auto root = host::Entity::make("game root");
+    auto view = HeartsTablePresentation::make(manifest, root, {true, false, false, false});
+    view->showCards(tableWith([](Suit, Rank) { return HeartsPile::stock(); }));
+    const auto dealt = tableWith([](Suit s, Rank) { return HeartsPile::hand(static_cast<int>(s)); });
+    platform::MetaAnimator animator;
+    view->animateStep({HeartsTableStep::Kind::roundDealt, dealt, 0}, animator);
+    const timelines::DealSchedule schedule{false, 52};
+    double time = 0;
+    auto advanceTo = [&](double moment) {
+        while (time < moment) {
+            time += 1.0 / 60.0;
+            animator.update(time);
+            view->tick(1.0 / 60.0, time);
+            loop.runUntilIdle();
+        }
+    };
+    advanceTo(schedule.shuffleStart() + 0.1);
+    EXPECT_EQ(stop->count(Play::play), 1) << "riffled";
+    advanceTo(schedule.shuffleStart() + 0.25);
+    EXPECT_EQ(stop->count(Play::play), 2) << "riffled again";
+    advanceTo(schedule.dealtStart(0) + 0.05);
+    EXPECT_EQ(deal->count(Play::play), 1);
+    EXPECT_EQ(deal->count(Play::stop), 0);
+    advanceTo(schedule.fanStart() + 0.3);
+    EXPECT_EQ(deal->count(Play::stop), 1) << "cut once the cards have landed";
+    EXPECT_EQ(stop->count(Play::play), 2);
 }
 
 bool sameTurn(const glm::quat& a, const glm::quat& b) {

@@ -289,5 +289,20 @@ TEST(KlondikeMatchReferee, AnUndoThatWouldBreakTheTableIsRefused) {
     EXPECT_EQ(referee.state(), before);
 }
 
+// An action recorded with no entries is an action all the same: undoing it moves no card and
+// records an undo group, after which nothing is left to undo.
+TEST(KlondikeMatchReferee, AnEmptyActionIsTakenBackAsOne) {
+    KlondikeLedger ledger;
+    ledger.moves = {{}};
+    auto referee = refereeOf(runTable(), KlondikeGameMode::oneCardDraw, ledger);
+    ASSERT_TRUE(referee.canUndo());
+    const auto before = referee.cards();
+    const auto steps = referee.undo();
+    ASSERT_TRUE(steps);
+    EXPECT_EQ(referee.cards(), before);
+    EXPECT_EQ(referee.ledger().moves.size(), 2u);
+    EXPECT_FALSE(referee.canUndo());
+}
+
 } // namespace
 } // namespace klondike

@@ -284,6 +284,22 @@ TEST_F(KlondikeMainMenuTest, TheCustomPageFitsTheNarrowestWindow) {
     }
 }
 
+// In a 320 x 560 window the menu's title bar, with its close button, lies inside the window: the
+// menu can be closed with the pointer, and what does not fit below scrolls.
+TEST_F(KlondikeMainMenuTest, TheCloseButtonIsInsideANarrowWindow) {
+    for (const host::Size size : {host::Size{320, 560}, host::Size{320, 320}}) {
+        SCOPED_TRACE(size.height);
+        ViewHost view(KlondikeMainMenu::body({dependencies(), std::nullopt, nullptr}).padding(16), size);
+        settle(view);
+        const auto close = view.frameOf("menu.close");
+        ASSERT_TRUE(close);
+        EXPECT_GE(close->y, 0.0);
+        EXPECT_LE(close->maxY(), size.height);
+        EXPECT_GE(close->x, 0.0);
+        EXPECT_LE(close->maxX(), size.width);
+    }
+}
+
 // Without a saved game there is nothing to resume; a won daily challenge of today ticks the
 // daily button, which still starts the daily challenge.
 TEST_F(KlondikeMainMenuTest, TheMenuShowsTheSavedGameAndTheWonDailyOnlyWhenThereAreSuch) {

@@ -248,8 +248,23 @@ TEST(KlondikeGame, ASavedMatchResumesToTheSameState) {
     KlondikeMatchFixture resumed;
     resumed.start(saved);
     const auto& running = std::get<KlondikeCreateSessionMessageData::runningGame>(saved.value);
-    EXPECT_EQ(resumed.game().referee().state(), running.state);
+    EXPECT_EQ(resumed.receiver->currentCreationData(), saved);
     EXPECT_EQ(resumed.game().matchID(), running.matchID);
+    // The snapshot lists the stock first, then the waste, the tableaus and the foundations, each
+    // pile bottom first and numbered from 0: the dealt card and four draws are the waste's 0 to 4.
+    std::vector<KlondikePile> order;
+    for (const KlondikeCodableCard& card : running.state.cards) {
+        if (order.empty() || order.back() != card.pile)
+            order.push_back(card.pile);
+    }
+    EXPECT_EQ(order.front(), KlondikePile::stock);
+    EXPECT_EQ(order[1], KlondikePile::waste);
+    std::vector<std::int64_t> waste;
+    for (const KlondikeCodableCard& card : running.state.cards) {
+        if (card.pile == KlondikePile::waste)
+            waste.push_back(card.sortOrder);
+    }
+    EXPECT_EQ(waste, (std::vector<std::int64_t>{0, 1, 2, 3, 4}));
     EXPECT_TRUE(resumed.table->interactive) << "a laid-out table listens at once";
     EXPECT_FALSE(resumed.buttons->isDisabled(KlondikeCustomButton::undo));
 }

@@ -30,6 +30,24 @@ struct LiftingPlayer final : KlondikeCardListener {
 
 using HeldCards = cards::testing::HeldCards;
 
+// A one-card table of seed 6466, dealt, listening to a player who may lift any card.
+struct DealtTable {
+    std::shared_ptr<KlondikeTablePresentation> table;
+    std::shared_ptr<LiftingPlayer> player = std::make_shared<LiftingPlayer>();
+    std::vector<KlondikeCodableCard> dealt = KlondikeDeal::dealtTable(6466, KlondikeGameMode::oneCardDraw);
+
+    explicit DealtTable(const KlondikeAssetManifest& manifest)
+        : table(KlondikeTablePresentation::make(manifest, host::Entity::make("game root"),
+                                                KlondikeGameMode::oneCardDraw)) {
+        table->setCardListener(player);
+        table->showCards(dealt);
+        table->setInteractive(true);
+    }
+    cards::RankAndSuit top(KlondikePile pile) const {
+        return cards::rankAndSuit(*cards::topCardInPile(dealt, pile));
+    }
+};
+
 // A card lifted off the table by a drag sounds the pick-up as the drag starts, once.
 TEST(KlondikeTableInput, LiftingCardsPlaysThePickUpSound) {
     host::TestMainLoop loop;
@@ -37,15 +55,10 @@ TEST(KlondikeTableInput, LiftingCardsPlaysThePickUpSound) {
     cards::testing::addBareCards(manifest);
     auto pickup = std::make_shared<RecordingAudio>(0.2);
     manifest.pickupSound = std::make_shared<platform::testing::FakeAudioGroup>(std::vector{pickup});
-    auto table = KlondikeTablePresentation::make(manifest, host::Entity::make("game root"),
-                                                 KlondikeGameMode::oneCardDraw);
-    auto player = std::make_shared<LiftingPlayer>();
-    table->setCardListener(player);
-    const auto dealt = KlondikeDeal::dealtTable(6466, KlondikeGameMode::oneCardDraw);
-    table->showCards(dealt);
-    table->setInteractive(true);
-
-    const cards::RankAndSuit wasteTop = cards::rankAndSuit(*cards::topCardInPile(dealt, KlondikePile::waste));
+    DealtTable dealt(manifest);
+    const auto& table = dealt.table;
+    const auto& player = dealt.player;
+    const cards::RankAndSuit wasteTop = dealt.top(KlondikePile::waste);
     auto input = std::make_shared<KlondikeTableInput>(table);
     auto held = std::make_shared<HeldCards>();
     held->held = {table->cardEntity(wasteTop).entity()};
@@ -96,17 +109,11 @@ TEST(KlondikeTableInput, NothingHoversWhileCardsAreCarried) {
     host::TestMainLoop loop;
     KlondikeAssetManifest manifest;
     cards::testing::addBareCards(manifest);
-    auto table = KlondikeTablePresentation::make(manifest, host::Entity::make("game root"),
-                                                 KlondikeGameMode::oneCardDraw);
-    auto player = std::make_shared<LiftingPlayer>();
-    table->setCardListener(player);
-    const auto dealt = KlondikeDeal::dealtTable(6466, KlondikeGameMode::oneCardDraw);
-    table->showCards(dealt);
-    table->setInteractive(true);
+    DealtTable dealt(manifest);
+    const auto& table = dealt.table;
     auto input = std::make_shared<KlondikeTableInput>(table);
     auto held = std::make_shared<HeldCards>();
-    held->held = {
-        table->cardEntity(cards::rankAndSuit(*cards::topCardInPile(dealt, KlondikePile::waste))).entity()};
+    held->held = {table->cardEntity(dealt.top(KlondikePile::waste)).entity()};
     input->pickupStarted(held);
 
     struct Hover final : platform::CardHoverSession {
@@ -118,8 +125,7 @@ TEST(KlondikeTableInput, NothingHoversWhileCardsAreCarried) {
         void end() override { ++ended; }
     };
     auto hover = std::make_shared<Hover>();
-    const auto& other =
-        table->cardEntity(cards::rankAndSuit(*cards::topCardInPile(dealt, KlondikePile::tableau3)));
+    const auto& other = table->cardEntity(dealt.top(KlondikePile::tableau3));
     hover->pointed = {other.entity()};
     input->hoverStarted(hover);
     EXPECT_EQ(hover->ended, 1);

@@ -122,22 +122,17 @@ TEST(SeaBattleTablePicture, PlacingShowsThePoolTheRadarAndTheFleetInItsDocks) {
     EXPECT_GT(t.water, 1280 * 720 / 20) << "the pool and the radar's face fill a good part of the view";
 }
 
-TEST(SeaBattleTablePicture, TheOpeningShowsTheGameBoxWithItsLidOpenAndTheBotsFace) {
+// The opening shows the game box with its lid open; no avatar shows a face, since every seat's
+// avatar has the presentation that shows nothing.
+TEST(SeaBattleTablePicture, TheOpeningShowsTheGameBoxWithItsLidOpenAndNoAvatarsFace) {
     PictureFixture f;
     f.start(SeaBattle::newGameCreationData(SeaBattleConfiguration::defaultConfiguration()));
-    // The bot's avatar greets from beside the radar, its face popped in; the player's is not seen.
     f.play(0.5);
-    const auto bot = std::dynamic_pointer_cast<EmojiSeaBattleBotPresentation>(f.board->botPresentation(1));
-    const auto player = std::dynamic_pointer_cast<EmojiSeaBattleBotPresentation>(f.board->botPresentation(0));
-    ASSERT_TRUE(bot && player);
-    EXPECT_TRUE(bot->root()->isEnabled());
-    EXPECT_FALSE(player->root()->isEnabled());
-    EXPECT_EQ(bot->currentEmotion(), SeaBattleBotEmotion::greet);
     f.board->showIntro(geometry::intro::lidOpens + 0.8, geometry::intro::length);
     const auto image = f.take("seabattle-opening");
     if (!image)
         PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
-    EXPECT_GT(tally(*image).yellow, 200) << "the yellow face of the bot";
+    EXPECT_LT(tally(*image).yellow, 200) << "no yellow face of a bot";
     // Kept for review: the fleet and the two missiles in the air over the table.
     f.board->showIntro(geometry::intro::fleetFlies + 0.5, geometry::intro::length);
     f.take("seabattle-flight");
