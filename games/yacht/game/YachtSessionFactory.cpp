@@ -221,6 +221,11 @@ GameDefinedSessionFactory<yacht::Yacht>::makeGameInstance(GameInstanceServices<y
     std::shared_ptr<platform::AnyHintBox> hintBox, resultBox;
     if (services.inGameUI) {
         hintBox = yacht::makeTurnHintBox(platform::InGameWidgets::of(*services.inGameUI));
+        // It hangs from the interface root until the score pad takes it onto itself.
+        if (services.uiRoot) {
+            hintBox->entity()->setPosition({-0.05f, 0.0f, 0.05f});
+            services.uiRoot->addChild(hintBox->entity());
+        }
         resultBox = makeResultBox(*services.inGameUI);
         deps.pages = std::make_shared<yacht::YachtOverlayPages>(services.inGameUI, hintBox, resultBox);
         const auto widgets = platform::InGameWidgets::of(*services.inGameUI);

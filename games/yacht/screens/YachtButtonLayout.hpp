@@ -9,7 +9,6 @@ namespace yacht {
 struct Yacht;
 
 // Yacht's own button in the in-game bar, after the options button: the statistics page.
-struct YachtButtonLayout
-    : ui::StatisticsButtonLayout<Yacht, YachtInGameEvent::showStatistics, "yacht.stats"> {};
+struct YachtButtonLayout : ui::StatisticsButtonLayout<Yacht, YachtInGameEvent::stats, "yacht.stats"> {};
 
 } // namespace yacht

@@ -126,10 +126,7 @@ std::shared_ptr<YachtGameInstance> YachtGameInstance::create(Dependencies depend
 
 void YachtGameInstance::handleInGameUIEvent(YachtInGameEvent event) {
     switch (event) {
-    case YachtInGameEvent::throwDice:
-        game_->throwDice();
-        break;
-    case YachtInGameEvent::showStatistics:
+    case YachtInGameEvent::stats:
         if (deps_.pages)
             deps_.pages->showStatistics();
         break;

@@ -2,8 +2,7 @@
 
 namespace yacht {
 
-// What the in-game interface tells the game: the throw button of the bar (or the keyboard), and
-// the statistics button.
-enum class YachtInGameEvent { throwDice, showStatistics };
+// What the in-game interface tells the game: the statistics button was pressed.
+enum class YachtInGameEvent : int { stats = 0 };
 
 } // namespace yacht

@@ -37,8 +37,10 @@ blankPage(std::uint8_t r, std::uint8_t g, std::uint8_t b,
 void dressPage(host::Entity& pad, const std::shared_ptr<host::TextureResource>& baseColor,
                const std::vector<std::shared_ptr<host::TextureResource>>& channels) {
     auto page = pad.findEntity("YachtScorePadPage");
-    if (!page || !page->isModelEntity())
+    if (!page)
         platform::fatalError("The score pad has no page YachtScorePadPage");
+    if (!page->isModelEntity())
+        platform::fatalError("Scoresheet is not a valid ModelEntity");
     auto* model = static_cast<host::ModelEntity&>(*page).model();
     if (model == nullptr || model->materials.empty())
         platform::fatalError("The score pad's page has no material");
@@ -415,14 +417,7 @@ void YachtScorePad::regenerateSheet() {
                     co_return;
                 }
                 ++pad->failures_;
-                if (pad->failures_ > maximumRetries) {
-                    platform::logMessage("Gave up drawing the score pad after " +
-                                             std::to_string(pad->failures_) +
-                                             " attempts; it keeps its previous page",
-                                         platform::LogCategory::deinit);
-                    co_return;
-                }
-                pause = firstRetryDelay * std::pow(2.0, pad->failures_ - 1);
+                pause = retryDelay;
             } else {
                 co_return;
             }

@@ -6,6 +6,7 @@
 
 #include "host/scene/ModelSortGroupComponent.hpp"
 #include "host/async/Spawn.hpp"
+#include "host/reactive/PassthroughSubject.hpp"
 #include "host/scene/Entity.hpp"
 #include "platform/input/AnyInputCoordinator.hpp"
 #include "platform/input/HoverChangePressableListener.hpp"
@@ -29,6 +30,12 @@ struct YachtScoresheetButtonComponent {
     std::int64_t player;
 };
 
+// A category of a seat's column confirmed on the pad; it never leaves the device.
+struct YachtSelectedCategoryMessage {
+    std::int64_t player;
+    YachtCategory category;
+};
+
 // The score pad on the table: a card with a paper page whose picture is drawn at run time from
 // the sheet data, a grid of score cells (a row per category, a column per seat) and the markers
 // over the page: a pointer above the seat on turn, its column lit while it chooses, the hovered
@@ -40,8 +47,8 @@ struct YachtScoresheetButtonComponent {
 // or anywhere around it (a wide region under the pad) or on its close button puts it down.
 // The page is five pictures (colour, metal, relief, roughness, glow) drawn at run time on the
 // catalogue's empty page, by a task on the main loop that a newer request cancels; one that
-// cannot be drawn keeps its previous pictures and is tried again a few times with a growing
-// pause, never in a loop. Each seat's column is headed by its icon (setPlayerIcon, setBotIcon).
+// cannot be drawn keeps its previous pictures and is tried again 0.3 s after every failure until a
+// page is put on. Each seat's column is headed by its icon (setPlayerIcon, setBotIcon).
 // In a right-to-left language the columns run from the right. Main loop only.
 class YachtScorePad final : public platform::HoverChangePressableListener,
                             public std::enable_shared_from_this<YachtScorePad> {
@@ -67,14 +74,13 @@ public:
     // A carried widget that grows (a hint box's header must read larger in a narrow window) grows
     // away from the page: its edge keeps this far from the page's near edge.
     static constexpr float carriedWidgetGap = 0.004f;
-    // Redraws tried after a failed one, and the first pause (doubled each time).
-    static constexpr int maximumRetries = 4;
-    static constexpr double firstRetryDelay = 0.3;
+    // The pause before a failed drawing is tried again (again after every failure, until a page
+    // is put on or a newer request takes its place).
+    static constexpr double retryDelay = 0.3;
     // Fades and glides of the markers and the confirm button, seconds.
     static constexpr double highlightFade = 0.2;
-    // Light enough that the ink under the highlights stays readable on the pale paper.
-    static constexpr float columnOpacity = 0.16f;
-    static constexpr float selectionOpacity = 0.2f;
+    static constexpr float columnOpacity = 0.4f;
+    static constexpr float selectionOpacity = 0.4f;
     static constexpr double confirmGrow = 0.15;
     static constexpr double confirmShrink = 0.1;
     static constexpr double pointerGlide = 0.5;
@@ -95,14 +101,6 @@ public:
     static constexpr double labelStagger = 0.5 / 12;
     static constexpr double labelSwellTime = 0.4;
     static constexpr float labelSwell = 1.4f;
-    // The pulse moves in steps this far apart, counted from the start of the swells, and not at
-    // all between them: a number shows 1, 1.2, 1.4, 1.2 and 1 of its swell's size, enough for
-    // the eye to read a pulse on a few hundred pixels, and a still table draws a frame per step
-    // (about five a second while the numbers swell) rather than one per display refresh.
-    static constexpr double labelPulseStep = 0.1;
-    // The numbers pulse this many cycles after they come up (or the dice change) and then rest:
-    // a pad left alone on the table draws nothing.
-    static constexpr int labelPulses = 2;
 
     struct Options {
         std::int64_t seats = 4;
@@ -165,12 +163,13 @@ public:
 
     // The selected category, marked when the confirm button is pressed.
     std::optional<YachtCategory> selectedCategory() const { return selected_; }
-    // The confirm button's action: hands the selection to `onConfirm` when one may be marked.
+    // The confirm button's action: sends the selection on `confirmedCategory` when one may be
+    // marked.
     void confirmSelection();
     bool isConfirmButtonShowing() const { return confirmShowing_; }
 
-    // A confirmed category.
-    std::function<void(YachtCategory)> onConfirm;
+    // One message per accepted press of the confirm button: the seat on turn and its selection.
+    host::PassthroughSubject<YachtSelectedCategoryMessage> confirmedCategory;
     // A click on the pad outside an open cell picks it up; picked up, a click on it or beside it,
     // or on its close button, puts it down again.
     std::function<void()> onPickUpOrPutDown;
@@ -234,19 +233,10 @@ private:
     platform::QFLabelStyle labelStyle(platform::QFLabelStyle style) const;
     void refreshPossibleScores(const std::map<YachtCategory, std::int64_t>& previous);
     void animatePossibleScoreLabels(double elapsed);
-    // A moment this close before a step (the cycle's sums round) belongs to it: a frame is never
-    // due again within a rounding error.
-    static constexpr double onPulseStep = 1e-9;
-    // Where in its cycle the pulse shows `elapsed` seconds after the scores came up: the start of
-    // the step holding that moment.
-    static double pulseMoment(double elapsed);
-    // When the swells of `count` numbers are all over.
+    // When the swells of `count` numbers are all over, seconds into a cycle.
     static double swellsEnd(std::size_t count);
-    // Which cycle of the pulse holds `elapsed` (a moment within a rounding error of the next
-    // cycle belongs to it).
-    static int pulseCycle(double elapsed);
-    // When the possible scores' pulse next changes them: at its next step while they swell, else
-    // at the next swell; never once its last cycle has left them at rest.
+    // When the possible scores' pulse next changes them: every frame while they swell, else at
+    // the next cycle's first swell (between swells the numbers rest and nothing is drawn).
     double secondsUntilPulseStep() const;
     void animateButton(host::Entity& holder, bool showing, double changedAt, float fullScale, double grow,
                        double shrink);

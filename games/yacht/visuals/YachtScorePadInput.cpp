@@ -115,15 +115,15 @@ void YachtScorePad::setConfirmShowing(bool showing) {
 }
 
 void YachtScorePad::confirmSelection() {
-    if (!confirmShowing_ || !selected_ || !data_.pressable || !open_.contains(*selected_))
+    if (!confirmShowing_ || !selected_ || !data_.activeSeat || !data_.pressable ||
+        !open_.contains(*selected_))
         return;
     const YachtCategory category = *selected_;
     // Pressed once: the button shrinks away so that a second press cannot ask twice.
     setConfirmShowing(false);
     if (auto carried = carried_.lock())
         carried->setEnabled(false);
-    if (onConfirm)
-        onConfirm(category);
+    confirmedCategory.send(YachtSelectedCategoryMessage{*data_.activeSeat, category});
 }
 
 void YachtScorePad::animate() {
@@ -184,18 +184,12 @@ host::FrameDue YachtScorePad::secondsUntilDue() const {
 }
 
 double YachtScorePad::secondsUntilPulseStep() const {
-    const double elapsed = std::max(now() - possibleScoresShownAt_, 0.0);
-    const int cycle = pulseCycle(elapsed);
-    if (cycle >= labelPulses)
-        return host::notDue;
-    const double x = std::fmod(elapsed, labelPulseCycle);
-    if (x + onPulseStep < labelPulseStart)
+    const double x = std::fmod(std::max(now() - possibleScoresShownAt_, 0.0), labelPulseCycle);
+    if (x < labelPulseStart)
         return labelPulseStart - x;
-    // Up to the first step after the last swell's end, which leaves every number at rest.
-    const double step = pulseMoment(x);
-    if (step < swellsEnd(data_.possibleScores.size()))
-        return step + labelPulseStep - x;
-    return cycle + 1 < labelPulses ? labelPulseCycle - x + labelPulseStart : host::notDue;
+    if (x <= swellsEnd(data_.possibleScores.size()))
+        return 0.0;
+    return labelPulseCycle - x + labelPulseStart;
 }
 
 // A button holder grows to its full scale while showing and shrinks away, then goes, while not.

@@ -69,7 +69,7 @@ void YachtScorePad::buildPossibleScoreLabels() {
             options_.possibleScoreLabel ? options_.possibleScoreLabel(number(0), placeholder)
                                         : platform::QFLabel::initWithStyledString(number(0), placeholder);
         if (!label || !label->entity()) {
-            platform::fatalError("No score pad possible score label for category " +
+            platform::fatalError("No scoresheet possible score label exists for category " +
                                  std::string(rawValue(category)));
         }
         const auto& entity = label->entity();
@@ -84,7 +84,7 @@ void YachtScorePad::buildPossibleScoreLabels() {
 const std::shared_ptr<platform::AnyLabel>& YachtScorePad::possibleScoreLabel(YachtCategory category) const {
     auto found = possibleScoreLabels_.find(category);
     if (found == possibleScoreLabels_.end()) {
-        platform::fatalError("No score pad possible score label for category " +
+        platform::fatalError("No scoresheet possible score label exists for category " +
                              std::string(rawValue(category)));
     }
     return found->second;
@@ -122,31 +122,18 @@ void YachtScorePad::refreshPossibleScores(const std::map<YachtCategory, std::int
     }
 }
 
-double YachtScorePad::pulseMoment(double elapsed) {
-    const double x = std::fmod(std::max(elapsed, 0.0), labelPulseCycle);
-    if (x + onPulseStep < labelPulseStart)
-        return x;
-    return labelPulseStart +
-           std::floor((x - labelPulseStart) / labelPulseStep + onPulseStep) * labelPulseStep;
-}
-
-int YachtScorePad::pulseCycle(double elapsed) {
-    return static_cast<int>(std::floor((std::max(elapsed, 0.0) + onPulseStep) / labelPulseCycle));
-}
-
 double YachtScorePad::swellsEnd(std::size_t count) {
     const double last = static_cast<double>(std::max<std::size_t>(count, 1) - 1);
     return labelPulseStart + last * labelStagger + labelSwellTime;
 }
 
-// In row order, each label swells and settles a little after the one before, once per cycle, in
-// the pulse's steps; after the last cycle they all rest.
+// In row order, each label swells and settles a little after the one before, once per cycle.
 void YachtScorePad::animatePossibleScoreLabels(double elapsed) {
     std::vector<YachtCategory> categories;
     for (const auto& [category, points] : data_.possibleScores)
         categories.push_back(category);
     std::ranges::sort(categories, {}, [](YachtCategory category) { return row(category); });
-    const double x = pulseCycle(elapsed) < labelPulses ? pulseMoment(elapsed) : 0.0;
+    const double x = std::fmod(std::max(elapsed, 0.0), labelPulseCycle);
     for (std::size_t j = 0; j < categories.size(); ++j) {
         const double start = labelPulseStart + static_cast<double>(j) * labelStagger;
         const double phase = x >= start && x <= start + labelSwellTime ? (x - start) / labelSwellTime : 0.0;

@@ -23,10 +23,11 @@ void YachtScoresheetViewModel::subscribe(const host::AnyPublisher<std::int64_t>&
         if (auto model = weak.lock())
             model->setPressable(false);
     }));
-    scoresheet_->onConfirm = [weak](YachtCategory category) {
-        if (auto model = weak.lock())
-            model->categoryConfirmed(category);
-    };
+    subscribers_.push_back(
+        scoresheet_->confirmedCategory.sink([weak](const YachtSelectedCategoryMessage& message) {
+            if (auto model = weak.lock())
+                model->categoryConfirmed(message.category);
+        }));
 }
 
 void YachtScoresheetViewModel::redrawScoresheet(bool showPossibleScores) {

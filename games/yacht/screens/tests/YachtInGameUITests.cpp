@@ -22,7 +22,7 @@ using namespace host::ui;
 
 struct YachtInGameUITest : ui::testing::InGamePageStackFixture<Yacht, YachtInGamePage> {
     std::shared_ptr<platform::InGameUIDependencies<Yacht>> dependencies =
-        recordingDefaultDependencies(namingGameEvent(YachtInGameEvent::showStatistics, "stats"));
+        recordingDefaultDependencies(namingGameEvent(YachtInGameEvent::stats, "stats"));
 
     static YachtInGamePage win() {
         return {YachtInGamePage::winScreen{

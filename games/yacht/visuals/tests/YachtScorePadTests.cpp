@@ -40,9 +40,9 @@ YachtScorePad::Options padOptions(std::int64_t seats,
     return options;
 }
 
-// A page that cannot be drawn keeps the picture it had and is tried again a few times, each
-// pause longer than the last, then given up with a log line, never in a loop.
-TEST(YachtScorePad, AFailingDrawIsRetriedAFewTimesWithGrowingPausesThenGivenUp) {
+// A page that cannot be drawn keeps the picture it had and is tried again 0.3 s after every
+// failure, for as long as it fails; a page that draws again ends the retries.
+TEST(YachtScorePad, AFailingDrawIsRetriedEveryThreeTenthsOfASecondUntilItDraws) {
     host::TestMainLoop loop;
     int attempts = 0;
     bool failing = false;
@@ -65,10 +65,9 @@ TEST(YachtScorePad, AFailingDrawIsRetriedAFewTimesWithGrowingPausesThenGivenUp) 
         if (attempts != before)
             attemptTimes.push_back(loop.now());
     }
-    ASSERT_EQ(static_cast<int>(attemptTimes.size()), YachtScorePad::maximumRetries + 1);
-    for (std::size_t i = 2; i < attemptTimes.size(); ++i) {
-        EXPECT_GT(attemptTimes[i] - attemptTimes[i - 1], attemptTimes[i - 1] - attemptTimes[i - 2] + 0.1);
-    }
+    ASSERT_GE(attemptTimes.size(), 60u) << "still retrying after 20 s";
+    for (std::size_t i = 1; i < attemptTimes.size(); ++i)
+        EXPECT_NEAR(attemptTimes[i] - attemptTimes[i - 1], 0.3, 1.5 / 60.0) << i;
     EXPECT_EQ(pad->pageTexture()->bitmap(), drawn) << "the old page stays";
 
     failing = false;
@@ -117,9 +116,10 @@ TEST(YachtScorePad, ACellOfTheSeatOnTurnIsSelectedThenConfirmedOnce) {
     host::TestMainLoop loop;
     auto pad = YachtScorePad::make(padModel(), nullptr, padOptions(3));
     std::vector<YachtCategory> marked;
-    pad->onConfirm = [&](YachtCategory category) {
-        marked.push_back(category);
-    };
+    auto subscription = pad->confirmedCategory.sink([&](const YachtSelectedCategoryMessage& message) {
+        EXPECT_EQ(message.player, 1);
+        marked.push_back(message.category);
+    });
     pad->show(choosing(1, {YachtCategory::choice, YachtCategory::yacht}));
     pad->update();
     for (std::int64_t seat = 0; seat < 3; ++seat) {
@@ -403,8 +403,7 @@ float swollen(double moment, double start) {
 }
 
 // The numbers swell one after another in row order, starting a second into every 1.9 s cycle:
-// with only ones and yacht open they swell 0.5/12 s apart (positions in the list, not rows). The
-// pulse moves in tenths of a second from the start of the swells and holds between them.
+// with only ones and yacht open they swell 0.5/12 s apart (positions in the list, not rows).
 TEST(YachtScorePad, PossibleScoresPulseInRowOrder) {
     host::TestMainLoop loop;
     auto pad = YachtScorePad::make(padModel(), nullptr, padOptions(2));
@@ -418,8 +417,9 @@ TEST(YachtScorePad, PossibleScoresPulseInRowOrder) {
         double shown; // the moment of the cycle the pulse shows
     };
     const Case cases[] = {
-        {0.5, 0.5}, {1.1, 1.1},  {1.2, 1.2}, {1.25, 1.2},
-        {1.3, 1.3}, {1.39, 1.3}, {1.6, 1.6}, {1.9 + 1.2, 1.2},
+        {0.5, 0.5},   {1.1, 1.1},       {1.2, 1.2},
+        {1.25, 1.25}, {1.3, 1.3},       {1.39, 1.39},
+        {1.6, 1.6},   {1.9 + 1.2, 1.2}, {60 * 1.9 + 1.15, 1.15},
     };
     double at = 0.0;
     for (const auto& c : cases) {
@@ -432,22 +432,23 @@ TEST(YachtScorePad, PossibleScoresPulseInRowOrder) {
     }
     pad->show(data);
     pad->update();
-    EXPECT_NEAR(scale(YachtCategory::ones), 1.4f, 1e-3f) << "the same dice keep their pulse";
+    EXPECT_NEAR(scale(YachtCategory::ones), swollen(1.15, 1.0), 1e-3f) << "the same dice keep their pulse";
 }
 
-// The pulse asks for a frame at each of its steps while a number swells, and for none between
-// the swells.
-TEST(YachtScorePad, PossibleScoresAreDueAtThePulsesStepsOnlyWhileTheySwell) {
+// The pulse asks for every frame while a number swells, and for none between the swells, in
+// every cycle.
+TEST(YachtScorePad, PossibleScoresAreDueEveryFrameOnlyWhileTheySwell) {
     host::TestMainLoop loop;
     auto pad = YachtScorePad::make(padModel(), nullptr, padOptions(2));
     pad->show(choosing(0, {YachtCategory::yacht, YachtCategory::ones}));
-    // The yacht's swell ends 1.4417 s into the cycle: the step at 1.5 leaves both at rest.
+    // The yacht's swell ends 1.4417 s into the cycle.
     struct Case {
         double elapsed;
         double due;
     };
     const Case cases[] = {
-        {0.7, 0.3}, {1.2, 0.1}, {1.25, 0.05}, {1.45, 0.05}, {1.5, 1.4}, {1.7, 1.2}, {1.9 + 1.2, 0.1},
+        {0.7, 0.3}, {1.2, 0.0},       {1.25, 0.0},           {1.45, 1.45},          {1.5, 1.4},
+        {1.7, 1.2}, {1.9 + 1.2, 0.0}, {40 * 1.9 + 0.7, 0.3}, {40 * 1.9 + 1.2, 0.0},
     };
     double at = 0.0;
     for (const auto& c : cases) {
@@ -573,72 +574,6 @@ TEST(YachtScorePad, PencilledDigitsAreToldApart) {
     EXPECT_LT(std::abs(one), 0.08) << "the 1 stands upright (a 7 leans " << seven << ")";
     EXPECT_GT(enclosedShare(digitInk("0")), 0.02) << "the 0 closes";
     EXPECT_LT(enclosedShare(digitInk("C")), 0.002) << "the measure: a C is open";
-}
-
-// After their last pulse the numbers rest and the pad asks for no frame, however long the
-// player looks; new dice start the pulse over.
-TEST(YachtScorePad, PossibleScoresRestAfterTheirLastPulse) {
-    host::TestMainLoop loop;
-    auto pad = YachtScorePad::make(padModel(), nullptr, padOptions(2));
-    pad->show(choosing(0, {YachtCategory::yacht, YachtCategory::ones}));
-    const auto scale = [&](YachtCategory category) {
-        return pad->possibleScoreLabel(category)->entity()->scale().x;
-    };
-    const double pulses = YachtScorePad::labelPulses * YachtScorePad::labelPulseCycle;
-    // The yacht's last swell ends 1.4417 s into the last cycle: the step at 1.5 leaves it at rest.
-    loop.advance(pulses - 1.9 + 1.5);
-    pad->update();
-    EXPECT_EQ(pad->secondsUntilDue(), host::FrameDue(host::notDue));
-    for (const double later : {1.2, 60.0}) {
-        loop.advance(later);
-        pad->update();
-        EXPECT_FLOAT_EQ(scale(YachtCategory::ones), 1.0f) << later;
-        EXPECT_FLOAT_EQ(scale(YachtCategory::yacht), 1.0f) << later;
-        EXPECT_EQ(pad->secondsUntilDue(), host::FrameDue(host::notDue)) << later;
-    }
-    pad->show(choosing(0, {YachtCategory::yacht, YachtCategory::twos}));
-    loop.advance(1.2);
-    pad->update();
-    EXPECT_NEAR(scale(YachtCategory::twos), swollen(1.2, 1.0), 1e-3f) << "new dice pulse again";
-}
-
-// A frame loop that draws the pad only when it is due draws a few frames a second while every
-// category pulses (the first turn), and each number still rises and falls through sizes between
-// rest and its full swell.
-TEST(YachtScorePad, PossibleScoresPulseAtAFewFramesASecond) {
-    host::TestMainLoop loop;
-    auto pad = YachtScorePad::make(padModel(), nullptr, padOptions(2));
-    const std::set<YachtCategory> open(allYachtCategories.begin(), allYachtCategories.end());
-    pad->show(choosing(0, open));
-    loop.advance(0.6); // the markers' fades and glides are over
-    pad->update();
-    const auto scale = [&](YachtCategory category) {
-        return pad->possibleScoreLabel(category)->entity()->scale().x;
-    };
-    // The whole pulse, from the numbers coming up until they rest.
-    const double seconds = YachtScorePad::labelPulses * YachtScorePad::labelPulseCycle;
-    const double end = loop.now() + seconds;
-    int frames = 0;
-    std::map<YachtCategory, std::set<int>> sizes; // in thousandths
-    while (loop.now() < end) {
-        const host::FrameDue due = pad->secondsUntilDue();
-        ASSERT_TRUE(due.has_value());
-        if (*due == host::notDue)
-            break;
-        // Cycles of 1.9 s round: 6.7 s is 1e-16 s short of the third cycle's swells.
-        ASSERT_GT(*due, 1e-6) << "a frame is due again at once at " << loop.now();
-        loop.advance(*due);
-        pad->update();
-        ++frames;
-        for (YachtCategory category : open)
-            sizes[category].insert(static_cast<int>(std::lround(scale(category) * 1000)));
-    }
-    EXPECT_LE(frames / seconds, 6.0);
-    for (YachtCategory category : open) {
-        EXPECT_TRUE(sizes[category].contains(1000)) << rawValue(category);
-        EXPECT_GE(sizes[category].size(), 3u) << rawValue(category) << ": rest and two sizes of a swell";
-        EXPECT_GE(*sizes[category].rbegin(), 1300) << rawValue(category);
-    }
 }
 
 // Each seat's column is headed as its occupant: a person's seat by its colour's name (the one

@@ -75,22 +75,22 @@ TEST_F(ViewModelFixture, ThePadShowsTheDisplayedStateAndOpensOnlyWhilePressable)
 // on turn, once while the first is unanswered; a mark takes the choice away.
 TEST_F(ViewModelFixture, AConfirmedCategoryIsMarkedOnceForTheSeatOnTurn) {
     model->redrawScoresheet(true);
-    pad->onConfirm(YachtCategory::fullHouse);
+    pad->confirmedCategory.send({0, YachtCategory::fullHouse});
     EXPECT_TRUE(sent.empty()) << "not pressable";
 
     model->setPressable(true);
     engine->realState.currentPlayer = 1;
-    pad->onConfirm(YachtCategory::fullHouse);
+    pad->confirmedCategory.send({0, YachtCategory::fullHouse});
     EXPECT_TRUE(sent.empty()) << "the pad's seat on turn is not the real one";
 
     engine->realState.currentPlayer = 0;
-    pad->onConfirm(YachtCategory::fullHouse);
+    pad->confirmedCategory.send({0, YachtCategory::fullHouse});
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(std::get<Update::markScore>(sent[0].value).scoreData.latestCategory, YachtCategory::fullHouse);
     EXPECT_FALSE(model->isPressable());
 
     model->setPressable(true);
-    pad->onConfirm(YachtCategory::choice);
+    pad->confirmedCategory.send({0, YachtCategory::choice});
     EXPECT_EQ(sent.size(), 1u) << "the first mark is still unanswered";
 }
 
@@ -107,7 +107,7 @@ TEST_F(ViewModelFixture, AConfirmationAfterTheLastRoundPutsThePadDown) {
     model->redrawScoresheet(true);
     model->setPressable(true);
     engine->realState.currentRound = engine->realState.numberOfRounds;
-    pad->onConfirm(YachtCategory::fullHouse);
+    pad->confirmedCategory.send({0, YachtCategory::fullHouse});
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(endedByMark, 1);
     EXPECT_TRUE(pad->data().possibleScores.empty());
