@@ -93,8 +93,8 @@ void BM_YachtTableFrameMidMatch(benchmark::State& state) {
     auto& game = *table.game;
     for (auto _ : state) {
         const auto& pad = game.scorePad()->data();
-        if (pad.pressable && game.scorePad()->onConfirm) {
-            game.scorePad()->onConfirm(pad.possibleScores.begin()->first);
+        if (pad.pressable && pad.activeSeat && !pad.possibleScores.empty()) {
+            game.scorePad()->confirmedCategory.send({*pad.activeSeat, pad.possibleScores.begin()->first});
         } else if (!game.diceThrowHandler()->isBusy()) {
             game.throwDice();
         }
