@@ -82,18 +82,19 @@ TEST(DamagedResourcesAtStart, TheGameListComesWithoutTheFilesTheGamesNeed) {
         EXPECT_NE(log.find("the game list was ready"), std::string::npos) << log;
         app::testing::keepPicture(picture, std::string("damaged-resources-") +
                                                (missing ? "missing" : "damaged") + ".png");
-        // The game list as always: the word puzzle's golden box is the first tile of its column.
+        // The game list as always: the word puzzle's green box is the first tile of its column.
         auto image = host::ImageSurface::loadPng(picture);
         ASSERT_TRUE(image.has_value()) << log;
-        double red = 0, blue = 0;
-        for (int y = 280; y < 340; ++y) {
+        double red = 0, green = 0, blue = 0;
+        for (int y = 540; y < 600; ++y) {
             for (int x = 700; x < 800; ++x) {
                 red += image->pixel(x, y).r;
+                green += image->pixel(x, y).g;
                 blue += image->pixel(x, y).b;
             }
         }
-        EXPECT_GT(red / 6000, 0.55);
-        EXPECT_LT(blue / 6000, 0.3);
+        EXPECT_GT(green / 6000, red / 6000 + 0.05);
+        EXPECT_GT(green / 6000, blue / 6000);
     }
 }
 

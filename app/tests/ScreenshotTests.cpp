@@ -62,11 +62,11 @@ TEST(PlaydenExecutable, ScreenshotShowsTheGameList) {
     // The cream title above the first tile has light pixels the room has none of.
     const Average title = averageOf(*image, 530, 140, 220, 50);
     EXPECT_GT(title.r, room.r + 0.1);
-    // The word puzzle's golden box is the first tile of the column.
-    const Average wordPuzzle = averageOf(*image, 700, 280, 100, 60);
-    EXPECT_GT(wordPuzzle.r, 0.55);
-    EXPECT_GT(wordPuzzle.g, 0.35);
-    EXPECT_LT(wordPuzzle.b, 0.3);
+    // The word puzzle's green box is the first tile of the column (below its tiles of letters).
+    const Average wordPuzzle = averageOf(*image, 700, 540, 100, 60);
+    EXPECT_GT(wordPuzzle.g, wordPuzzle.r + 0.05);
+    EXPECT_GT(wordPuzzle.g, wordPuzzle.b);
+    EXPECT_LT(wordPuzzle.r, room.r);
     // The statistics database was made in the chosen home.
     EXPECT_TRUE(std::filesystem::exists(home / "ApplicationSupport" / "app_database" / "db.sqlite"));
 }
