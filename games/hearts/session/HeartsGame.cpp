@@ -349,7 +349,7 @@ void HeartsGame::performNetworkedCancelPickup(const std::vector<cards::RankAndSu
 void HeartsGame::settle() {
     awaitingDeal_ = false;
     deps_.table->setListening(true);
-    if (!isPlaying()) {
+    if (!inPlay()) {
         return;
     }
     refreshScores();
@@ -554,7 +554,7 @@ void HeartsGame::reportWinners() {
 // MARK: - Input
 
 bool HeartsGame::acceptsCard(const cards::RankAndSuit& card) const {
-    if (!isPlaying() || awaitingDeal_ ||
+    if (!inPlay() || awaitingDeal_ ||
         std::find(pendingCards_.begin(), pendingCards_.end(), card) != pendingCards_.end()) {
         return false;
     }
@@ -652,7 +652,7 @@ void HeartsGame::sendLocalMove(const std::vector<cards::RankAndSuit>& moving,
 
 void HeartsGame::updateRemoteDrags() {
     std::vector<cards::RankAndSuit> followed;
-    for (std::int64_t seat = 0; isPlaying() && seat < numberOfSeats; ++seat) {
+    for (std::int64_t seat = 0; inPlay() && seat < numberOfSeats; ++seat) {
         const bool playedElsewhere = deps_.playerSlots.isOccupiedSlot(seat) &&
                                      !deps_.playerSlots.isAiSlot(seat) &&
                                      !deps_.playerSlots.isLocalPlayerSlot(seat);
@@ -699,7 +699,7 @@ void HeartsGame::playerSlotsChanged(const platform::GamePlayerSlots<Hearts>& slo
     updateRemoteDrags();
     // A seat still held by its bot keeps its request: asking again would send its move twice.
     std::erase_if(botRequests_, [&](const auto& entry) { return !slots.isAiSlot(entry.first); });
-    if (isPlaying() && isIdle()) {
+    if (inPlay() && isIdle()) {
         settle();
     }
 }

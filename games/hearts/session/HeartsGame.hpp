@@ -90,8 +90,9 @@ public:
     // Due while something plays, when a lost request's patience runs out, and when the table is.
     host::FrameDue secondsUntilDue() const;
     void tearDown();
-    // True until the ledger opens round 4.
-    bool isPlaying() const { return hasMatch_ && !referee_.isMatchOver(); }
+    // True until the ledger opens round 4: it follows the ledger alone, so it is true from the
+    // controller's making on and stays as the ledger left it after a tear-down.
+    bool isPlaying() const { return !referee_.isMatchOver(); }
     void showStatistics() { deps_.pages->showStatistics(); }
 
     // Cards of the table.
@@ -112,6 +113,8 @@ private:
     explicit HeartsGame(Dependencies dependencies);
 
     void begin(const host::UUID& matchID, HeartsMatchReferee referee, bool resumed);
+    // A match has started here, is not torn down and its ledger has not opened round 4.
+    bool inPlay() const { return hasMatch_ && !referee_.isMatchOver(); }
     // The line logged for a drop or move ("drop", "move") the rules refuse, naming the check
     // that refused it; none when the rules take it.
     std::optional<std::string> refusalLine(const std::string& operation,

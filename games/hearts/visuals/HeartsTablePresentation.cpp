@@ -209,6 +209,7 @@ HeartsTablePresentation::restingTransforms(const std::vector<HeartsCodableCard>&
 void HeartsTablePresentation::showCards(const std::vector<HeartsCodableCard>& table) {
     endSelections([](const cards::RankAndSuit&) { return true; }, false);
     shown_ = table;
+    namePiles(shown_);
     hovered_.reset();
     letGo_.clear();
     // What was on its way is dropped with the controller's queue: so are the cards' own moves
@@ -236,6 +237,12 @@ void HeartsTablePresentation::showCards(const std::vector<HeartsCodableCard>& ta
                  : areHeartsBroken(table) ? HeartsBrokenHeart::Look::broken
                                           : HeartsBrokenHeart::Look::whole);
     trophy_->hide();
+}
+
+void HeartsTablePresentation::namePiles(const std::vector<HeartsCodableCard>& table) {
+    for (const HeartsCodableCard& card : table) {
+        cards_[indexOf({card.rank, card.suit})].setPileText(description(card.pile));
+    }
 }
 
 bool HeartsTablePresentation::laysHiddenCardDown(const std::vector<HeartsCodableCard>& before,

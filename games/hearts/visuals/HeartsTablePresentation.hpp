@@ -205,6 +205,8 @@ private:
     // The glow of the local hands: the cards the player may play green, the one under the
     // pointer highlighted; every other card of those hands plain.
     void refreshCardLooks();
+    // Tells every card of the table the pile it lies in now, for its text.
+    void namePiles(const std::vector<HeartsCodableCard>& table);
     // The moves of every card a step moves from the table `before` it, added to `moves`; the
     // entity of the first card that moves (the step's sounds come from it), or null.
     std::shared_ptr<host::Entity> addCardMoves(const HeartsTableStep& step,

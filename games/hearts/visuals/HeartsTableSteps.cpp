@@ -44,6 +44,7 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
         step.kind == HeartsTableStep::Kind::placed && laysHiddenCardDown(shown_, step.cards);
     const std::vector<HeartsCodableCard> before = std::move(shown_);
     shown_ = step.cards;
+    namePiles(shown_);
     hovered_.reset();
     letGo_.clear();
     const auto transforms = restingTransforms(step.cards);

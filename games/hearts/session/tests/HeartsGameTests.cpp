@@ -98,6 +98,22 @@ TEST(HeartsGame, ANewMatchDealsFromItsSeedAndTheLocalPlayerPassesFirst) {
     EXPECT_TRUE(f.game().isPlaying());
 }
 
+// Whether a match is being played follows the ledger alone: tearing the table down in the middle
+// of a round leaves it playing, and only the ledger's opening of round 4 ends it.
+TEST(HeartsGame, IsPlayingFollowsOnlyTheLedgersLastRound) {
+    HeartsMatchFixture torn;
+    torn.start(HeartsMatchFixture::newGame(7));
+    torn.play(0.5);
+    torn.instance->tearDown();
+    EXPECT_TRUE(torn.instance->isPlaying());
+
+    HeartsMatchFixture finished;
+    finished.start(HeartsMatchFixture::running(testing::playedOut(3).state()));
+    EXPECT_FALSE(finished.instance->isPlaying());
+    finished.instance->tearDown();
+    EXPECT_FALSE(finished.instance->isPlaying());
+}
+
 // Each round dealt on the table logs its shuffle, with the seed in hexadecimal, and its deal once.
 TEST(HeartsGame, ANewMatchLogsItsShuffleSeedInHexAndItsDealOnce) {
     struct Case {
