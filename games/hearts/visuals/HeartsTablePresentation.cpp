@@ -109,8 +109,10 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
     }
     heart_ = std::make_shared<HeartsBrokenHeart>(assets.brokenHeartsModel, facing, assets.heartBreakSound);
     gameRoot_->addChild(heart_->entity());
-    trophy_ = std::make_shared<HeartsMoonTrophy>(
-        assets.shootTheMoonModel, facing, assets.shootTheMoonAppearSound, assets.shootTheMoonDisappearSound);
+    trophy_ = std::make_shared<ShootTheMoon>(
+        assets.shootTheMoonModel.entity ? assets.shootTheMoonModel.entity->clone(true)
+                                        : host::Entity::make("ShootTheMoon"),
+        assets.shootTheMoonModel, assets.shootTheMoonAppearSound, assets.shootTheMoonDisappearSound);
     gameRoot_->addChild(trophy_->entity());
 
     hintLabel_ = std::make_unique<cards::CardTableLabel>("Hearts Hint", 0.22f, 0.03f);
@@ -668,19 +670,21 @@ void HeartsTablePresentation::turnEffectsToTheViewer() {
     const std::int64_t seat =
         first == localSeats_.end() ? 0 : static_cast<std::int64_t>(first - localSeats_.begin());
     // A turn asked for now starts on this frame.
-    heart_->facing().face(place::seatRotation(seat));
-    trophy_->facing().face(place::seatRotation(seat));
+    const glm::quat towardsViewer =
+        facingTowards(place::restingTransform(HeartsPile::hand(seat), {}, passDirection_).position);
+    heart_->facing().face(towardsViewer);
+    trophy_->face(towardsViewer);
     heart_->facing().update(elapsed_);
     heart_->update(elapsed_);
-    trophy_->facing().update(elapsed_);
+    trophy_->update(elapsed_);
 }
 
 host::FrameDue HeartsTablePresentation::secondsUntilDue() const {
     const bool traysFading = passTraysShown_ != (passTraysUp_ ? 1.0f : 0.0f);
     const bool cardMoving =
         std::any_of(cards_.begin(), cards_.end(), [](const auto& card) { return card.isAnimating(); });
-    const bool effectTurning = (heart_ && (heart_->facing().isBusy() || heart_->isGlowing())) ||
-                               (trophy_ && trophy_->facing().isBusy());
+    const bool effectTurning =
+        (heart_ && (heart_->facing().isBusy() || heart_->isGlowing())) || (trophy_ && trophy_->isBusy());
     return platform::earliestDueOfAll(
         host::dueWhile(traysFading || cardMoving || effectTurning || !soundAnimator_.isIdle()),
         messageBoxes_);

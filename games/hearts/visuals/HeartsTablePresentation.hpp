@@ -98,7 +98,7 @@ public:
 
     // The broken-hearts heart and the shoot-the-moon trophy in the table's middle.
     const std::shared_ptr<HeartsBrokenHeart>& brokenHeart() const { return heart_; }
-    const std::shared_ptr<HeartsMoonTrophy>& moonTrophy() const { return trophy_; }
+    const std::shared_ptr<ShootTheMoon>& moonTrophy() const { return trophy_; }
     // The cards at the input coordinator.
     const std::shared_ptr<HeartsTableInput>& input() const { return input_; }
     // The drop spot of a trick or pass pile (null for other piles).
@@ -294,7 +294,7 @@ private:
     std::vector<platform::QFString> hints_;
     std::shared_ptr<platform::AnyScoreCard> scoreCard_;
     std::shared_ptr<HeartsBrokenHeart> heart_;
-    std::shared_ptr<HeartsMoonTrophy> trophy_;
+    std::shared_ptr<ShootTheMoon> trophy_;
     // Whether the heart stands once the queued steps have played.
     bool heartUp_ = false;
     std::vector<platform::PlayerSlotOccupant> occupants_;

@@ -413,15 +413,14 @@ void HeartsTablePresentation::queueRoundEnd(const std::vector<HeartsCodableCard>
         // The trophy springs up and plays its clip; then the hint names the shooter, the points
         // pass from the shooter to the others on the scores, and the trophy shrinks away. The
         // shooter stays named while the taken cards are spread out.
-        rigs.push_back(trophy_->appear());
-        rigs.push_back(trophy_->playClip());
+        rigs.push_back(trophy_->appearance(moonFactor));
         rigs.push_back(platform::metaCall([weak, message] {
             if (auto self = weak.lock()) {
                 self->announceShooter(message);
             }
         }));
         rigs.push_back(countMoon(*shooter));
-        rigs.push_back(trophy_->disappear());
+        rigs.push_back(trophy_->disappearance(moonFactor));
     }
     const auto stopAnnouncing = [this, shooter = moonShooter(before)](platform::MetaRigList& rigs) {
         if (!shooter)
