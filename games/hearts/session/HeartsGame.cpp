@@ -56,6 +56,18 @@ void logDeal(const HeartsMatchReferee& referee) {
     log("deal cards in round " + round);
 }
 
+// Every seat's passes of the current round add up to three cards (never in a round that passes
+// nothing).
+bool isRoundFullyTraded(const HeartsScoreLedger& ledger) {
+    const auto& round = ledger.currentRound();
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        if (round.cardsTraded(seat).size() != static_cast<std::size_t>(HeartsRulesMarshall::cardsPerTrade)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::vector<std::int64_t> totalsOf(const HeartsScoreLedger& ledger) {
     std::vector<std::int64_t> totals;
     for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
@@ -175,6 +187,7 @@ void HeartsGame::begin(const host::UUID& matchID, HeartsMatchReferee referee, bo
     // one that came dealt (a resumed match) is laid out as it is.
     awaitingDeal_ = !referee_.openingDeal().empty() && !referee_.isMatchOver();
     tellPassDirection();
+    deps_.table->setRoundFullyTraded(isRoundFullyTraded(referee_.ledger()));
     if (awaitingDeal_) {
         logDeal(referee_);
         deps_.table->showCards(unshuffledDeck(referee_.cards()));
@@ -187,6 +200,14 @@ void HeartsGame::begin(const host::UUID& matchID, HeartsMatchReferee referee, bo
     if (referee_.isMatchOver()) {
         finishMatch(resumed);
         return;
+    }
+    // What each seat may play, whose turn it is and the bots' work are set at once; what the
+    // player sees of them follows once the table is laid out or dealt.
+    updatePlayableCardsOnHands();
+    updateAllTurns();
+    // A table laid out as it stands asks its bots at once; a dealt one once its deal has played.
+    if (!awaitingDeal_) {
+        requestBotMoves();
     }
     save();
     if (animator_.isIdle()) {
@@ -273,15 +294,15 @@ std::optional<std::string> HeartsGame::refusalLine(const std::string& operation,
 void HeartsGame::applyDrop(const std::string& operation, const std::vector<cards::RankAndSuit>& moving,
                            const HeartsPile& pile) {
     if (auto refusal = refusalLine(operation, moving, pile)) {
-        log(refusedUpdatePrefix + *refusal);
+        log(*refusal);
         return;
     }
+    log("got networked command to  drop " + cards::description(moving) + " on " + description(pile));
     const std::size_t roundsBefore = referee_.ledger().rounds().size();
     const auto steps = referee_.apply(moving, pile);
     if (!steps) {
         return;
     }
-    log("got networked command to  drop " + cards::description(moving) + " on " + description(pile));
     if (referee_.ledger().rounds().size() > roundsBefore) {
         reportShootTheMoon(referee_.ledger().rounds()[roundsBefore - 1]);
     }
@@ -299,8 +320,10 @@ void HeartsGame::applyDrop(const std::string& operation, const std::vector<cards
     platform::MetaAnimator* queue = &animatorForDrop(pile);
     // A drop that ends a round leaves every pass empty, so the new round's way holds for all of it.
     tellPassDirection();
+    bool dealt = false;
     for (const HeartsTableStep& step : *steps) {
         if (step.kind == HeartsTableStep::Kind::roundDealt) {
+            dealt = true;
             logDeal(referee_);
             awaitingDeal_ = true;
             // The next round's deal plays before anyone may touch a card again.
@@ -316,10 +339,31 @@ void HeartsGame::applyDrop(const std::string& operation, const std::vector<cards
             queue = &animator_;
         }
         deps_.table->animateStep(step, *queue);
+        if (step.kind == HeartsTableStep::Kind::placed) {
+            // The dropping seat's turn follows its landing.
+            queueTurnUpdate(pile.seat(), *queue);
+        }
+    }
+    updatePlayableCardsOnHands();
+    // Whose turn it is next shows once what came before has played: the seat to play after
+    // the table's queue, or each seat passing after its own pass.
+    const bool tradingComplete = HeartsRulesMarshall{}.isTradingComplete(referee_.ledger());
+    if (tradingComplete) {
+        queueTurnUpdate(HeartsRulesMarshall{}.seatToPlay(referee_.frozen(), referee_.ledger()), animator_);
+    } else {
+        for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+            queueTurnUpdate(seat, *passGroup_->animator(seat));
+        }
     }
     if (referee_.isMatchOver()) {
         finishMatch(false);
         return;
+    }
+    // The bots are asked at once, on the match as it is now, once the passes are exchanged; for a
+    // round just dealt, once its deal has played (a pass landing while the deal still plays would
+    // leave the player's hand blank).
+    if (tradingComplete && !dealt) {
+        requestBotMoves();
     }
     save();
     std::weak_ptr<HeartsGame> weak = weak_from_this();
@@ -347,23 +391,21 @@ void HeartsGame::performNetworkedCancelPickup(const std::vector<cards::RankAndSu
 // MARK: - The turn
 
 void HeartsGame::settle() {
+    const bool dealt = awaitingDeal_;
     awaitingDeal_ = false;
     deps_.table->setListening(true);
     if (!inPlay()) {
         return;
     }
     refreshScores();
-    updateAllTurns();
     updateHint();
     const auto seat = localSeatToAct();
     const auto playable = seat ? referee_.movableCards(*seat) : std::vector<cards::RankAndSuit>{};
-    for (std::int64_t s = 0; s < numberOfSeats; ++s) {
-        log("seat " + std::to_string(s) + " can play " +
-            cards::description(s == seat ? playable : std::vector<cards::RankAndSuit>{}));
-    }
     deps_.table->setPlayableCards(playable);
     updateRemoteDrags();
-    requestBotMoves();
+    if (dealt) {
+        requestBotMoves();
+    }
 }
 
 void HeartsGame::requestBotMoves() {
@@ -468,19 +510,79 @@ void HeartsGame::refreshScores() {
     deps_.table->setScores(totalsOf(referee_.ledger()), roundPoints);
 }
 
+bool HeartsGame::TurnFacts::isActive(std::int64_t seat) const {
+    if (matchOver) {
+        return false;
+    }
+    return tradingComplete ? seat == seatToPlay : !passed[static_cast<std::size_t>(seat)];
+}
+
+HeartsGame::TurnFacts HeartsGame::turnFacts() const {
+    const HeartsRulesMarshall rules;
+    TurnFacts facts;
+    facts.matchOver = referee_.isMatchOver();
+    facts.tradingComplete = rules.isTradingComplete(referee_.ledger());
+    facts.seatToPlay = facts.tradingComplete ? rules.seatToPlay(referee_.frozen(), referee_.ledger()) : 0;
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        facts.passed[static_cast<std::size_t>(seat)] =
+            cards::cardsInPile(referee_.cards(), HeartsPile::trade(seat)).size() ==
+            static_cast<std::size_t>(HeartsRulesMarshall::cardsPerTrade);
+    }
+    return facts;
+}
+
+void HeartsGame::updateTurn(std::int64_t seat) {
+    if (turnFacts().isActive(seat)) {
+        deps_.playerSlots.startTurn(seat);
+    } else {
+        deps_.playerSlots.endTurn(seat);
+    }
+}
+
+void HeartsGame::queueTurnUpdate(std::int64_t seat, platform::MetaAnimator& queue) {
+    std::weak_ptr<HeartsGame> weak = weak_from_this();
+    queue.enqueue(platform::MetaRigList{platform::metaCall([weak, seat, facts = turnFacts()] {
+        auto self = weak.lock();
+        if (!self) {
+            return;
+        }
+        if (facts.isActive(seat)) {
+            self->deps_.playerSlots.startTurn(seat);
+        } else {
+            self->deps_.playerSlots.endTurn(seat);
+        }
+        self->markActiveSeats();
+    })});
+}
+
 void HeartsGame::updateAllTurns() {
-    const auto acting = referee_.seatsToAct();
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        updateTurn(seat);
+    }
+    markActiveSeats();
+}
+
+void HeartsGame::markActiveSeats() {
     std::vector<bool> active;
     for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
-        const bool acts = std::find(acting.begin(), acting.end(), seat) != acting.end();
-        if (acts) {
-            deps_.playerSlots.startTurn(seat);
-        } else {
-            deps_.playerSlots.endTurn(seat);
-        }
-        active.push_back(acts);
+        active.push_back(deps_.playerSlots.isActiveTurn(seat));
     }
     deps_.table->setActiveSeats(active);
+}
+
+void HeartsGame::updatePlayableCardsOnHands() {
+    const HeartsRulesMarshall rules;
+    const bool tradingComplete = rules.isTradingComplete(referee_.ledger());
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        std::vector<cards::RankAndSuit> playable;
+        if (deps_.playerSlots.isLocalPlayerSlot(seat)) {
+            playable =
+                tradingComplete
+                    ? cards::rankAndSuits(rules.playableCards(seat, referee_.frozen(), referee_.ledger()))
+                    : cards::rankAndSuits(cards::cardsInPile(referee_.cards(), HeartsPile::hand(seat)));
+        }
+        log("seat " + std::to_string(seat) + " can play " + cards::description(playable));
+    }
 }
 
 void HeartsGame::finishMatch(bool resumed) {
@@ -699,7 +801,13 @@ void HeartsGame::playerSlotsChanged(const platform::GamePlayerSlots<Hearts>& slo
     updateRemoteDrags();
     // A seat still held by its bot keeps its request: asking again would send its move twice.
     std::erase_if(botRequests_, [&](const auto& entry) { return !slots.isAiSlot(entry.first); });
-    if (inPlay() && isIdle()) {
+    if (!inPlay()) {
+        return;
+    }
+    updatePlayableCardsOnHands();
+    requestBotMoves();
+    updateAllTurns();
+    if (isIdle()) {
         settle();
     }
 }

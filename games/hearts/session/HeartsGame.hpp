@@ -15,6 +15,7 @@
 #include "platform/contract/InstanceDependencies.hpp"
 #include "platform/contract/PlayerSlots.hpp"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -143,9 +144,30 @@ private:
     // once the table has settled.
     void retireStaleHints();
     void refreshScores();
-    // Gives the turn to the seats that may act (none once the match is over) and marks them on
-    // the table.
+    // Whose turn it is, by what the match was when it was asked: no seat's once the match is
+    // over; once the round's passes are exchanged, the seat to play; while the seats pass, each
+    // seat whose pass is not yet three cards.
+    struct TurnFacts {
+        bool matchOver = false;
+        bool tradingComplete = false;
+        std::int64_t seatToPlay = 0;
+        std::array<bool, 4> passed{};
+
+        bool isActive(std::int64_t seat) const;
+    };
+    TurnFacts turnFacts() const;
+    // Sets the seat's turn now, by the turn rule.
+    void updateTurn(std::int64_t seat);
+    // Sets the seat's turn by the match as it is now once `queue` reaches this step, and marks
+    // the active seats on the table then: the markers change when the animations before them
+    // have played.
+    void queueTurnUpdate(std::int64_t seat, platform::MetaAnimator& queue);
+    // Every seat's turn now, then the active seats marked on the table.
     void updateAllTurns();
+    void markActiveSeats();
+    // What each seat played here may play now (while the seats pass, every card of its hand;
+    // nothing for a seat played elsewhere), logged seat by seat.
+    void updatePlayableCardsOnHands();
     void finishMatch(bool resumed);
     // A round just closed: a seat of this device's player that took every point shot the moon.
     void reportShootTheMoon(const HeartsScoreLedger::Round& round);

@@ -48,6 +48,11 @@ public:
     // The way the current round passes, which decides from which end a pass is laid out. Told
     // before the cards of a round are shown or moved.
     virtual void setPassDirection(TradeDirection direction) { (void)direction; }
+    // Whether every seat has passed its three cards in the current round (never in a round that
+    // passes nothing). Told before the cards are shown at once: a table laid out mid-round shows
+    // the heart only once the round is fully traded, and the pass trays while a passing round is
+    // not.
+    virtual void setRoundFullyTraded(bool fullyTraded) { (void)fullyTraded; }
 
     // The cards the local player may press now, raised in the hand; empty: none.
     virtual void setPlayableCards(const std::vector<cards::RankAndSuit>& cards) = 0;

@@ -230,9 +230,12 @@ void HeartsTablePresentation::showCards(const std::vector<HeartsCodableCard>& ta
         cards_[i].place(transforms[i]);
     }
     refreshCardLooks();
-    heartUp_ = isRoundInPlay(table);
-    showTrays(trickTrays_, heartUp_);
-    passTraysUp_ = isPassing();
+    // The phase of the round as the ledger has it: the heart stands once every seat has passed;
+    // the pass trays while a passing round is not fully traded, the trick trays otherwise.
+    heartUp_ = fullyTraded_;
+    passTraysUp_ = passDirection_ != TradeDirection::none && !fullyTraded_;
+    trickTraysUp_ = !passTraysUp_;
+    showTrays(trickTrays_, trickTraysUp_);
     passTraysShown_ = passTraysUp_ ? 1.0f : 0.0f;
     showTrays(tradeTrays_, passTraysUp_);
     heart_->show(!heartUp_                ? HeartsBrokenHeart::Look::hidden

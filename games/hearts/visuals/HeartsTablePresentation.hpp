@@ -72,6 +72,7 @@ public:
     void showCards(const std::vector<HeartsCodableCard>& cards) override;
     void animateStep(const HeartsTableStep& step, platform::MetaAnimator& animator) override;
     void setPassDirection(TradeDirection direction) override { passDirection_ = direction; }
+    void setRoundFullyTraded(bool fullyTraded) override { fullyTraded_ = fullyTraded; }
     void setPlayableCards(const std::vector<cards::RankAndSuit>& cards) override;
     void showPickedUp(const std::vector<cards::RankAndSuit>& cards, bool pickedUp) override;
     void followRemoteDrags(const std::vector<cards::RankAndSuit>& cards) override;
@@ -283,6 +284,10 @@ private:
     bool listening_ = false;
     bool passTraysUp_ = false;
     TradeDirection passDirection_ = TradeDirection::left;
+    bool fullyTraded_ = false;
+    // Whether the trick trays stand for the round's phase (a table laid out before the heart
+    // shows may stand them alone).
+    bool trickTraysUp_ = false;
     float passTraysShown_ = 0.0f;
     std::vector<HeartsCodableCard> shown_;
     std::vector<cards::RankAndSuit> playable_;

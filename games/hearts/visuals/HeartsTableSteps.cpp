@@ -404,6 +404,7 @@ void HeartsTablePresentation::queueRoundEnd(const std::vector<HeartsCodableCard>
     if (heartUp_) {
         rigs.push_back(platform::metaInParallel({fadeTrays(trickTrays_, false), heart_->disappear()}));
         heartUp_ = false;
+        trickTraysUp_ = false;
     }
     if (const auto shooter = moonShooter(before)) {
         const auto seat = static_cast<std::size_t>(*shooter);
@@ -580,6 +581,7 @@ void HeartsTablePresentation::queuePlayEffects(const HeartsTableStep& step, bool
         animator.enqueue(platform::MetaRigList{
             platform::metaInParallel({fadeTrays(trickTrays_, true), heart_->appear()})});
         heartUp_ = true;
+        trickTraysUp_ = true;
     }
     if (heartUp_ && !wereBroken && areHeartsBroken(step.cards)) {
         heart_->startGlow();

@@ -114,6 +114,30 @@ TEST(HeartsGame, IsPlayingFollowsOnlyTheLedgersLastRound) {
     EXPECT_FALSE(finished.instance->isPlaying());
 }
 
+// A played card changes the turn markers only once its landing has played: the seat that played
+// keeps its turn on the table until then, and the next seat gets it after.
+TEST(HeartsGame, TheTurnPassesWhenTheDropHasPlayed) {
+    HeartsMatchReferee table(11);
+    while (!HeartsRulesMarshall{}.isTradingComplete(table.ledger())) {
+        const std::int64_t seat = table.seatsToAct().front();
+        table.drop({table.movableCards(seat).front()}, *table.nextPileFor(seat));
+    }
+    HeartsMatchFixture f(
+        {testing::localSeat(), testing::localSeat(), testing::localSeat(), testing::localSeat()});
+    f.start(HeartsMatchFixture::running(table.state()));
+    f.play(1.0);
+    const std::int64_t first = table.seatsToAct().front();
+    const std::int64_t next = (first + 1) % 4;
+    ASSERT_EQ(f.slots->turnState(first), platform::TurnState::activeTurn);
+    f.instance->game->performNetworkedDrop({table.movableCards(first).front()}, HeartsPile::trick(first));
+    EXPECT_EQ(f.game().referee().seatsToAct(), std::vector<std::int64_t>{next});
+    EXPECT_EQ(f.slots->turnState(first), platform::TurnState::activeTurn) << "the card is still on its way";
+    EXPECT_EQ(f.slots->turnState(next), platform::TurnState::notActiveTurn);
+    f.play(2.0);
+    EXPECT_EQ(f.slots->turnState(first), platform::TurnState::notActiveTurn);
+    EXPECT_EQ(f.slots->turnState(next), platform::TurnState::activeTurn);
+}
+
 // Each round dealt on the table logs its shuffle, with the seed in hexadecimal, and its deal once.
 TEST(HeartsGame, ANewMatchLogsItsShuffleSeedInHexAndItsDealOnce) {
     struct Case {

@@ -82,6 +82,39 @@ TEST(HeartsTableEffects, TheTableTellsBrokenHeartsPlayAndTheMoon) {
     }
 }
 
+// A table laid out mid-round shows the phase the ledger has: the pass trays while a passing
+// round is not fully traded, the trick trays otherwise; the heart only once every seat has
+// passed (so not at all in a round that passes nothing).
+TEST(HeartsTableEffects, ATableLaidOutShowsItsRoundsPhase) {
+    struct Case {
+        const char* name;
+        TradeDirection direction;
+        bool fullyTraded;
+        bool passTrays, heart;
+    };
+    const Case cases[] = {
+        {"round 0, two seats passed", TradeDirection::left, false, true, false},
+        {"round 0, the passes exchanged", TradeDirection::left, true, false, true},
+        {"round 3, nothing to pass", TradeDirection::none, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto table = testing::thickBoldTable(host::Entity::make("game root"));
+        const auto cards = tableWith([&](Suit s, Rank r) {
+            if (!c.fullyTraded && c.direction != TradeDirection::none && r == Rank::two &&
+                (s == Suit::clubs || s == Suit::diamonds))
+                return HeartsPile::trade(s == Suit::clubs ? 0 : 1);
+            return HeartsPile::hand(static_cast<int>(s));
+        });
+        table->setPassDirection(c.direction);
+        table->setRoundFullyTraded(c.fullyTraded);
+        table->showCards(cards);
+        EXPECT_EQ(table->tray(HeartsPile::trade(2))->visible(), c.passTrays);
+        EXPECT_EQ(table->tray(HeartsPile::trick(2))->visible(), !c.passTrays);
+        EXPECT_EQ(table->brokenHeart()->entity()->isEnabled(), c.heart);
+    }
+}
+
 using EffectsFixture = testing::HeartsTableMatchFixture;
 
 // Through a match: no heart during the pass, the heart whole once the pass is exchanged, broken
@@ -153,6 +186,7 @@ TEST(HeartsTableEffects, ShootingTheMoonShowsTheTrophyAndNamesTheShooter) {
             return HeartsPile::trick(1);
         return isPoint(s, r) ? HeartsPile::score(2) : HeartsPile::score(0);
     });
+    view->setRoundFullyTraded(true);
     view->showCards(before);
     view->setScores({10, 20, 30, 40}, {0, 0, 0, 0});
     EXPECT_TRUE(view->brokenHeart()->entity()->isEnabled()) << "the round is in play";

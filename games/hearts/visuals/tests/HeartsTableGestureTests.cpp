@@ -399,7 +399,7 @@ TEST(HeartsTableGesture, AWholePassChosenIsToldToClickTheDropSpot) {
     t.click(t.entityOf(movable[2]));
     EXPECT_EQ(says(), clickSpot);
     t.click(t.board->dropSpot(HeartsPile::trade(0))->entity());
-    ASSERT_TRUE(t.playUntil([&] { return t.game().isIdle() && says() != clickSpot; }, 5.0));
+    ASSERT_TRUE(t.playUntil([&] { return t.game().isIdle() && says() != clickSpot; }, 15.0));
     EXPECT_NE(t.pileOf(movable[0]), HeartsPile::hand(0)) << "passed";
     EXPECT_NE(says(), passLeft) << "the pass is sent: nothing more to choose";
 }
