@@ -6,13 +6,14 @@
 #include "platform/animation/MetaRigs.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/foundation/Overloaded.hpp"
+#include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
 #include "platform/foundation/SeededRandomNumberGenerator.hpp"
+#include "platform/foundation/SeededShuffle.hpp"
 #include "localizations/QFStringKeys.hpp"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <random>
 
 namespace hearts {
 
@@ -163,7 +164,7 @@ void HeartsGame::startFromRunningGame(const host::UUID& matchID, const HeartsGam
     if (!table) {
         log("refused a running game: " + refusal);
         if (!hasMatch_) {
-            restart(matchID, static_cast<std::int64_t>(std::random_device{}() & 0x7fffffff));
+            restart(matchID, platform::makeFreshSeed());
         }
         return;
     }
@@ -767,19 +768,41 @@ void HeartsGame::updateRemoteDrags() {
     deps_.table->followRemoteDrags(followed);
 }
 
+std::vector<cards::RankAndSuit> HeartsGame::pickRandomTradeCards(std::int64_t count,
+                                                                 std::int64_t seat) const {
+    platform::PsuedoRandomNumberGenerator random;
+    std::vector<cards::RankAndSuit> picked;
+    for (std::int64_t n = 0; n < count; ++n) {
+        auto rest = cards::rankAndSuits(cards::cardsInPile(referee_.cards(), HeartsPile::hand(seat)));
+        std::erase_if(rest, [&](const cards::RankAndSuit& card) {
+            return std::find(picked.begin(), picked.end(), card) != picked.end();
+        });
+        if (rest.empty()) {
+            continue;
+        }
+        picked.push_back(rest[platform::multiplyHighDraw(random, rest.size())]);
+    }
+    return picked;
+}
+
 void HeartsGame::playRandomMove(std::int64_t seat) {
-    const auto pile = referee_.nextPileFor(seat);
-    auto movable = referee_.movableCards(seat);
-    if (!pile || movable.empty()) {
+    const HeartsRulesMarshall rules;
+    if (rules.isTradingComplete(referee_.ledger())) {
+        const auto playable =
+            cards::rankAndSuits(rules.playableCards(seat, referee_.frozen(), referee_.ledger()));
+        if (playable.empty()) {
+            return;
+        }
+        platform::PsuedoRandomNumberGenerator random;
+        const cards::RankAndSuit card = playable[platform::multiplyHighDraw(random, playable.size())];
+        deps_.networkSender.send({HeartsStateUpdateMessageData::drop{{card}, HeartsPile::trick(seat)}});
         return;
     }
-    std::mt19937_64 random(std::random_device{}());
-    std::shuffle(movable.begin(), movable.end(), random);
-    const std::size_t count = pile->isTrade() ? static_cast<std::size_t>(HeartsRulesMarshall::cardsPerTrade) -
-                                                    referee_.ledger().currentRound().cardsTraded(seat).size()
-                                              : 1;
-    for (std::size_t n = 0; n < count && n < movable.size(); ++n) {
-        deps_.networkSender.send({HeartsStateUpdateMessageData::drop{{movable[n]}, *pile}});
+    const auto lying =
+        static_cast<std::int64_t>(cards::cardsInPile(referee_.cards(), HeartsPile::trade(seat)).size());
+    for (const cards::RankAndSuit& card :
+         pickRandomTradeCards(HeartsRulesMarshall::cardsPerTrade - lying, seat)) {
+        deps_.networkSender.send({HeartsStateUpdateMessageData::drop{{card}, HeartsPile::trade(seat)}});
     }
 }
 

@@ -86,6 +86,9 @@ public:
     // Asks for a random legal move of the seat: one playable card to its trick, or each card
     // still missing from its pass.
     void playRandomMove(std::int64_t seat);
+    // `count` different cards of the seat's hand, each drawn evenly from those not drawn yet
+    // (fewer when the hand runs out), in the order drawn.
+    std::vector<cards::RankAndSuit> pickRandomTradeCards(std::int64_t count, std::int64_t seat) const;
 
     void tick(double deltaTime);
     // Due while something plays, when a lost request's patience runs out, and when the table is.

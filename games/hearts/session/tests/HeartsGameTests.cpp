@@ -20,8 +20,12 @@ namespace {
 using testing::HeartsMatchFixture;
 using Update = HeartsStateUpdateMessageData;
 
+std::vector<cards::RankAndSuit> handOf(const HeartsMatchReferee& table, std::int64_t seat) {
+    return cards::rankAndSuits(cards::cardsInPile(table.cards(), HeartsPile::hand(seat)));
+}
+
 std::vector<cards::RankAndSuit> handOf(const HeartsGame& game, std::int64_t seat) {
-    return cards::rankAndSuits(cards::cardsInPile(game.referee().cards(), HeartsPile::hand(seat)));
+    return handOf(game.referee(), seat);
 }
 
 using platform::RecordingAchievements;
@@ -136,6 +140,42 @@ TEST(HeartsGame, TheTurnPassesWhenTheDropHasPlayed) {
     f.play(2.0);
     EXPECT_EQ(f.slots->turnState(first), platform::TurnState::notActiveTurn);
     EXPECT_EQ(f.slots->turnState(next), platform::TurnState::activeTurn);
+}
+
+// A random move completes the seat's pass with different cards of its hand, or plays one of its
+// playable cards on its turn; a seat that may play nothing sends nothing.
+TEST(HeartsGame, ARandomMoveCompletesAPassOrPlaysAPlayableCard) {
+    const std::vector<platform::PlayerSlotState<Hearts>> fourHere(4, testing::localSeat());
+    HeartsMatchReferee passing(13);
+    passing.drop({handOf(passing, 1).front()}, HeartsPile::trade(1));
+    HeartsMatchFixture f(fourHere);
+    f.start(HeartsMatchFixture::running(passing.state()));
+    f.play(0.5);
+    f.instance->playRandomMove(1);
+    f.play(2.0);
+    const auto passed = cards::cardsInPile(f.game().referee().cards(), HeartsPile::trade(1));
+    EXPECT_EQ(passed.size(), 3u);
+    EXPECT_EQ(handOf(f.game(), 1).size(), 10u);
+
+    HeartsMatchReferee playing(13);
+    while (!HeartsRulesMarshall{}.isTradingComplete(playing.ledger())) {
+        const std::int64_t seat = playing.seatsToAct().front();
+        playing.drop({playing.movableCards(seat).front()}, *playing.nextPileFor(seat));
+    }
+    HeartsMatchFixture g(fourHere);
+    g.start(HeartsMatchFixture::running(playing.state()));
+    g.play(0.5);
+    const std::int64_t toPlay = playing.seatsToAct().front();
+    g.instance->playRandomMove((toPlay + 1) % 4);
+    g.play(2.0);
+    EXPECT_EQ(g.game().referee().state(), playing.state()) << "not that seat's turn: nothing sent";
+    g.instance->playRandomMove(toPlay);
+    g.play(2.0);
+    const auto played = cards::cardsInPile(g.game().referee().cards(), HeartsPile::trick(toPlay));
+    ASSERT_EQ(played.size(), 1u);
+    const auto playable = playing.movableCards(toPlay);
+    EXPECT_NE(std::find(playable.begin(), playable.end(), cards::RankAndSuit{played[0].rank, played[0].suit}),
+              playable.end());
 }
 
 // Each round dealt on the table logs its shuffle, with the seed in hexadecimal, and its deal once.
