@@ -731,9 +731,12 @@ void HeartsTablePresentation::tearDown() {
         if (services_.inputCoordinator) {
             services_.inputCoordinator->stopListening(card.entity());
         }
+        // The card stays under the game root, at its origin.
+        card.place({});
         card.cancelAnimations();
-        card.entity()->removeFromParent();
     }
+    // No hand has a card to play any more.
+    playable_.clear();
     soundAnimator_.cancelAll();
     if (relay_) {
         relay_->tearDown();
@@ -769,7 +772,6 @@ void HeartsTablePresentation::tearDown() {
     if (scoreCard_) {
         scoreCard_->entity()->removeFromParent();
     }
-    cards_.clear();
     trickTrays_.clear();
     tradeTrays_.clear();
     shown_.clear();

@@ -142,6 +142,13 @@ TEST(HeartsTableGesture, TheTableListensOnceTheDealHasPlayedOrAtOnceWhenResumed)
         }
         f.instance->game->tearDown();
         EXPECT_FALSE(board->isListening());
+        // Torn down, every card stays on the table at its origin, with nothing left to play.
+        for (const HeartsCodableCard& card : f.game().referee().cards()) {
+            const auto& entity = board->cardEntity({card.rank, card.suit}).entity();
+            EXPECT_EQ(entity->position(), glm::vec3(0.0f));
+            EXPECT_EQ(entity->orientation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+            EXPECT_NE(entity->parent(), nullptr);
+        }
         pointer->handlers().detach();
     }
 }
