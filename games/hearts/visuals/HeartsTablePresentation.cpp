@@ -44,7 +44,8 @@ std::int64_t firstLocalSeat(const std::vector<bool>& localSeats) {
 
 HeartsTablePresentation::HeartsTablePresentation(std::shared_ptr<host::Entity> gameRoot,
                                                  std::vector<bool> localSeats, HeartsTableServices services)
-    : gameRoot_(std::move(gameRoot)), localSeats_(std::move(localSeats)), services_(std::move(services)) {
+    : gameRoot_(std::move(gameRoot)), localSeats_(std::move(localSeats)),
+      placeholderConfiguration_(localSeats_), services_(std::move(services)) {
     localSeats_.resize(static_cast<std::size_t>(numberOfSeats), false);
     viewingSeat_ = firstLocalSeat(localSeats_);
 }
@@ -198,7 +199,7 @@ HeartsTablePresentation::restingTransforms(const std::vector<HeartsCodableCard>&
         if (raised && table[n].pile.isHand() && localSeats_[static_cast<std::size_t>(table[n].pile.seat())]) {
             if (selection_.contains(card)) {
                 placements[n].raise = place::selectedRaise;
-            } else if (std::find(playable_.begin(), playable_.end(), card) != playable_.end()) {
+            } else if (placeholderConfiguration_.hand(table[n].pile.seat()).playableCards.contains(card)) {
                 placements[n].raise = hovered_ == card ? place::hoverRaise : place::playableRaise;
                 placements[n].onTop = hovered_ == card;
             }
@@ -382,6 +383,18 @@ platform::MetaRigPtr HeartsTablePresentation::countPoints(const std::vector<Hear
 
 void HeartsTablePresentation::setPlayableCards(const std::vector<cards::RankAndSuit>& cards) {
     playable_ = cards;
+    // Each local hand's placeholder holds the cards of it that may be played.
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        auto& hand = placeholderConfiguration_.hand(seat);
+        hand.playableCards.clear();
+        for (const HeartsCodableCard& card : shown_) {
+            const cards::RankAndSuit value{card.rank, card.suit};
+            if (card.pile == hand.pile() && hand.isLocalSeat() &&
+                std::find(cards.begin(), cards.end(), value) != cards.end()) {
+                hand.playableCards.insert(value);
+            }
+        }
+    }
     // A chosen card the controller no longer takes is let go; the playable cards alone say
     // nothing of it, as they are cleared while any drop plays.
     const auto listener = listener_.lock();
@@ -491,6 +504,7 @@ void HeartsTablePresentation::setLocalSeats(const std::vector<bool>& seats) {
         return;
     }
     localSeats_ = std::move(local);
+    placeholderConfiguration_.setLocalSeats(localSeats_);
     // The runner turns the table to the new seat: the score card moves to that seat's side.
     if (const std::int64_t viewing = firstLocalSeat(localSeats_); viewing != viewingSeat_) {
         viewingSeat_ = viewing;

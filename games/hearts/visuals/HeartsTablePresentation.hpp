@@ -11,6 +11,7 @@
 #include "games/cards/visuals/CardTableLabel.hpp"
 #include "games/hearts/visuals/HeartsCardSelection.hpp"
 #include "games/hearts/visuals/HeartsMessageBox.hpp"
+#include "games/hearts/visuals/HeartsPlaceholderConfiguration.hpp"
 #include "games/hearts/visuals/HeartsTableEffects.hpp"
 
 #include "host/scene/Entity.hpp"
@@ -263,6 +264,8 @@ private:
 
     std::shared_ptr<host::Entity> gameRoot_;
     std::vector<bool> localSeats_;
+    // The piles' placeholders; the local hands' placeholders hold the cards that may be played.
+    HeartsPlaceholderConfiguration placeholderConfiguration_;
     std::int64_t viewingSeat_ = 0;
     HeartsTableServices services_;
     std::weak_ptr<HeartsCardListener> listener_;
