@@ -149,6 +149,9 @@ void HeartsBrokenHeart::lift(float height) {
 
 void HeartsBrokenHeart::glow(float intensity) {
     for (const auto& half : halves_) {
+        if (!half) {
+            continue;
+        }
         auto part = platform::firstModelEntity(*half);
         auto* component = part ? part->get<host::ModelComponent>() : nullptr;
         if (!component || component->materials.empty()) {
@@ -161,6 +164,9 @@ void HeartsBrokenHeart::glow(float intensity) {
 }
 
 void HeartsBrokenHeart::show(Look look) {
+    // Laid out at once: a pulse still running from before stops.
+    glowStart_.reset();
+    glow(0.0f);
     look_ = look;
     entity_->setEnabled(look != Look::hidden);
     setUniformScale(*entity_, look == Look::hidden ? 0.0 : 1.0);

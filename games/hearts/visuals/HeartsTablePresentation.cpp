@@ -221,6 +221,9 @@ void HeartsTablePresentation::showCards(const std::vector<HeartsCodableCard>& ta
     for (auto& card : cards_) {
         card.cancelAnimations();
         card.setGlow(cards::CardGlow::none());
+        // Nobody holds or has highlighted a card of a table laid out anew.
+        card.setHighlighted(false);
+        card.setHeld(false);
     }
     const auto transforms = restingTransforms(table);
     const auto placements = place::placementsOf(table, localSeats_);
