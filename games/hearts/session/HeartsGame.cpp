@@ -684,11 +684,32 @@ bool HeartsGame::acceptsCard(const cards::RankAndSuit& card) const {
 }
 
 void HeartsGame::cardPressed(const cards::RankAndSuit& card) {
-    if (!acceptsCard(card)) {
+    autoMoveCard(card);
+}
+
+void HeartsGame::autoMoveCard(const cards::RankAndSuit& card) {
+    if (!acceptsCard(card) || referee_.refusalOfPickup({card})) {
         return;
     }
-    const HeartsPile pile = *referee_.nextPileFor(*referee_.actingSeat({card}));
-    sendLocalMove({card}, {HeartsStateUpdateMessageData::move{{card}, pile}});
+    const auto lying =
+        std::find_if(referee_.cards().begin(), referee_.cards().end(),
+                     [&](const HeartsCodableCard& c) { return c.rank == card.rank && c.suit == card.suit; });
+    if (lying == referee_.cards().end() || lying->pile.isStock()) {
+        return;
+    }
+    // The card goes where it belongs now: into the trick once the passes are exchanged, onto
+    // its seat's pass while that holds fewer than three cards. The two exclude each other.
+    const std::int64_t seat = lying->pile.seat();
+    const HeartsRulesMarshall rules;
+    const bool tradingComplete = rules.isTradingComplete(referee_.ledger());
+    if (tradingComplete && !referee_.refusalOfDrop({card}, HeartsPile::trick(seat))) {
+        sendLocalMove({card}, {HeartsStateUpdateMessageData::move{{card}, HeartsPile::trick(seat)}});
+        return;
+    }
+    const auto passed = cards::cardsInPile(referee_.cards(), HeartsPile::trade(seat)).size();
+    if (!tradingComplete && passed < static_cast<std::size_t>(HeartsRulesMarshall::cardsPerTrade)) {
+        sendLocalMove({card}, {HeartsStateUpdateMessageData::move{{card}, HeartsPile::trade(seat)}});
+    }
 }
 
 void HeartsGame::cardsMoved(const std::vector<cards::RankAndSuit>& moving, const HeartsPile& pile) {

@@ -101,7 +101,13 @@ public:
 
     // Cards of the table.
     bool acceptsCard(const cards::RankAndSuit& card) const override;
+    // A press on a card is the single-card action.
     void cardPressed(const cards::RankAndSuit& card) override;
+    // Asks for one card of the local player's hand to go where it belongs now: onto its trick
+    // on the seat's turn, onto its pass while that lacks cards; never moves it here.
+    void autoMoveCard(const cards::RankAndSuit& card);
+    // What a single press on a card does; this controller always selects.
+    HeartsSingleClickMode singleClickMode() const override { return singleClickMode_; }
     void cardsMoved(const std::vector<cards::RankAndSuit>& cards, const HeartsPile& pile) override;
     std::vector<HeartsPile> dropTargets(const cards::RankAndSuit& card) const override;
     void cardLifted(const cards::RankAndSuit& card) override;
@@ -196,6 +202,7 @@ private:
     bool passGroupQueued_ = false;
     double elapsed_ = 0.0;
     bool hasMatch_ = false;
+    HeartsSingleClickMode singleClickMode_ = HeartsSingleClickMode::select;
     // A deal is on its way to the table: no card is taken from the player until it has played.
     bool awaitingDeal_ = false;
     // Cards of local requests on their way, and for how long the oldest has waited: such a

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/hearts/rules/HeartsGameConfiguration.hpp"
 #include "games/hearts/rules/HeartsMatchReferee.hpp"
 
 #include "host/scene/FrameDue.hpp"
@@ -28,6 +29,9 @@ public:
     // A drag lifted the card, and let it go over a pile, or over none.
     virtual void cardLifted(const cards::RankAndSuit& card) = 0;
     virtual void cardReleased(const cards::RankAndSuit& card, std::optional<HeartsPile> pile) = 0;
+    // What a single press on a card does: choose it (`select`) or send it where it belongs
+    // (`autoMove`, with no double press).
+    virtual HeartsSingleClickMode singleClickMode() const { return HeartsSingleClickMode::select; }
 };
 
 // What the controller shows on the 3D table. The controller decides and the table shows: it

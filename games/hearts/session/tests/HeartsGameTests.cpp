@@ -178,6 +178,49 @@ TEST(HeartsGame, ARandomMoveCompletesAPassOrPlaysAPlayableCard) {
               playable.end());
 }
 
+// A press sends the card where it belongs now: onto its seat's pass while that lacks cards (and
+// nowhere once it holds three), into the trick only when it may be played there.
+TEST(HeartsGame, APressedCardGoesWhereItBelongsOrNowhere) {
+    const std::vector<platform::PlayerSlotState<Hearts>> fourHere(4, testing::localSeat());
+    HeartsMatchReferee passing(17);
+    for (int n = 0; n < 3; ++n) {
+        passing.drop({handOf(passing, 0).front()}, HeartsPile::trade(0));
+    }
+    passing.drop({handOf(passing, 1).front()}, HeartsPile::trade(1));
+    HeartsMatchFixture f(fourHere);
+    f.start(HeartsMatchFixture::running(passing.state()));
+    f.play(0.5);
+    f.instance->game->cardPressed(handOf(passing, 0).front());
+    f.instance->game->cardPressed(handOf(passing, 1).front());
+    f.play(2.0);
+    EXPECT_EQ(cards::cardsInPile(f.game().referee().cards(), HeartsPile::trade(0)).size(), 3u)
+        << "a full pass takes no more";
+    EXPECT_EQ(cards::cardsInPile(f.game().referee().cards(), HeartsPile::trade(1)).size(), 2u);
+
+    HeartsMatchReferee playing(17);
+    while (!HeartsRulesMarshall{}.isTradingComplete(playing.ledger())) {
+        const std::int64_t seat = playing.seatsToAct().front();
+        playing.drop({playing.movableCards(seat).front()}, *playing.nextPileFor(seat));
+    }
+    const std::int64_t toPlay = playing.seatsToAct().front();
+    const auto playable = playing.movableCards(toPlay);
+    const auto hand = handOf(playing, toPlay);
+    const auto unplayable = std::find_if(hand.begin(), hand.end(), [&](const cards::RankAndSuit& card) {
+        return std::find(playable.begin(), playable.end(), card) == playable.end();
+    });
+    ASSERT_NE(unplayable, hand.end());
+    HeartsMatchFixture g(fourHere);
+    g.start(HeartsMatchFixture::running(playing.state()));
+    g.play(0.5);
+    g.instance->game->cardPressed(*unplayable);
+    g.instance->game->cardPressed(handOf(playing, (toPlay + 1) % 4).front());
+    g.play(2.0);
+    EXPECT_EQ(g.game().referee().state(), playing.state()) << "neither card may be played";
+    g.instance->game->cardPressed(playable.front());
+    g.play(2.0);
+    EXPECT_EQ(cards::cardsInPile(g.game().referee().cards(), HeartsPile::trick(toPlay)).size(), 1u);
+}
+
 // Each round dealt on the table logs its shuffle, with the seed in hexadecimal, and its deal once.
 TEST(HeartsGame, ANewMatchLogsItsShuffleSeedInHexAndItsDealOnce) {
     struct Case {
