@@ -213,6 +213,14 @@ void HeartsGame::begin(const host::UUID& matchID, HeartsMatchReferee referee, bo
     save();
     if (animator_.isIdle()) {
         settle();
+        // A pass under way goes on on the round's pass group, one queue per seat, as if no
+        // device had left it.
+        const bool passing = std::any_of(referee_.cards().begin(), referee_.cards().end(),
+                                         [](const HeartsCodableCard& card) { return card.pile.isTrade(); });
+        if (passing && !passGroupQueued_) {
+            animator_.enqueue(platform::MetaRigList{passGroup_});
+            passGroupQueued_ = true;
+        }
         return;
     }
     std::weak_ptr<HeartsGame> weak = weak_from_this();

@@ -221,6 +221,30 @@ TEST(HeartsGame, APressedCardGoesWhereItBelongsOrNowhere) {
     EXPECT_EQ(cards::cardsInPile(g.game().referee().cards(), HeartsPile::trick(toPlay)).size(), 1u);
 }
 
+// A match resumed in the middle of a pass goes on passing on the round's pass group: the table
+// rests while it waits for the passes, and the exchange plays once the last one lands.
+TEST(HeartsGame, APassResumedMidwayIsExchangedOnceComplete) {
+    const std::vector<platform::PlayerSlotState<Hearts>> fourHere(4, testing::localSeat());
+    HeartsMatchReferee passing(19);
+    passing.drop({handOf(passing, 2).front()}, HeartsPile::trade(2));
+    HeartsMatchFixture f(fourHere);
+    f.start(HeartsMatchFixture::running(passing.state()));
+    f.play(0.5);
+    EXPECT_TRUE(f.game().isIdle()) << "nothing plays while the others choose";
+    for (std::int64_t seat = 0; seat < 4; ++seat) {
+        while (cards::cardsInPile(f.game().referee().cards(), HeartsPile::trade(seat)).size() < 3 &&
+               !HeartsRulesMarshall{}.isTradingComplete(f.game().referee().ledger())) {
+            f.instance->game->cardPressed(handOf(f.game(), seat).front());
+            f.play(0.5);
+        }
+    }
+    EXPECT_TRUE(HeartsRulesMarshall{}.isTradingComplete(f.game().referee().ledger()));
+    ASSERT_TRUE(f.playUntil([&] { return f.game().isIdle(); }, 10.0));
+    for (std::int64_t seat = 0; seat < 4; ++seat) {
+        EXPECT_EQ(handOf(f.game(), seat).size(), 13u);
+    }
+}
+
 // Each round dealt on the table logs its shuffle, with the seed in hexadecimal, and its deal once.
 TEST(HeartsGame, ANewMatchLogsItsShuffleSeedInHexAndItsDealOnce) {
     struct Case {
