@@ -23,6 +23,11 @@ void log(const std::string& message) {
     platform::logGameMessage(message, platform::SessionType::hearts);
 }
 
+// The same under the name of the controller's step it tells of.
+void log(const std::string& message, std::string_view function) {
+    platform::logGameMessage(message, platform::SessionType::hearts, function);
+}
+
 // A lost request is given this long before the local player may press again.
 constexpr double requestPatience = 3.0;
 // How long the table rests after the last round before the results open.
@@ -303,10 +308,11 @@ std::optional<std::string> HeartsGame::refusalLine(const std::string& operation,
 void HeartsGame::applyDrop(const std::string& operation, const std::vector<cards::RankAndSuit>& moving,
                            const HeartsPile& pile) {
     if (auto refusal = refusalLine(operation, moving, pile)) {
-        log(*refusal);
+        log(*refusal, operation == "move" ? "performNetworkedMove(_:to:)" : "performNetworkedDrop(_:on:)");
         return;
     }
-    log("got networked command to  drop " + cards::description(moving) + " on " + description(pile));
+    log("got networked command to  drop " + cards::description(moving) + " on " + description(pile),
+        "performNetworkedDrop(_:on:)");
     const std::size_t roundsBefore = referee_.ledger().rounds().size();
     const auto steps = referee_.apply(moving, pile);
     if (!steps) {
@@ -339,10 +345,11 @@ void HeartsGame::applyDrop(const std::string& operation, const std::vector<cards
             deps_.table->setListening(false);
         }
         if (step.kind == HeartsTableStep::Kind::trickCollected) {
-            log("Finished trick");
+            log("Finished trick", "finaliseTricks()");
         }
         if (step.kind == HeartsTableStep::Kind::traded) {
-            log("Execute trade for " + std::to_string(referee_.ledger().currentRound().round));
+            log("Execute trade for " + std::to_string(referee_.ledger().currentRound().round),
+                "executeTrade()");
             passGroup_->sealGroups();
             startPassGroup();
             queue = &animator_;
@@ -590,7 +597,8 @@ void HeartsGame::updatePlayableCardsOnHands() {
                     ? cards::rankAndSuits(rules.playableCards(seat, referee_.frozen(), referee_.ledger()))
                     : cards::rankAndSuits(cards::cardsInPile(referee_.cards(), HeartsPile::hand(seat)));
         }
-        log("seat " + std::to_string(seat) + " can play " + cards::description(playable));
+        log("seat " + std::to_string(seat) + " can play " + cards::description(playable),
+            "updatePlayableCardsOnHands()");
     }
 }
 
@@ -630,7 +638,7 @@ void HeartsGame::finishMatch(bool resumed) {
 }
 
 void HeartsGame::reportShootTheMoon(const HeartsScoreLedger::Round& round) {
-    log("Finished round " + std::to_string(round.round));
+    log("Finished round " + std::to_string(round.round), "finaliseRound()");
     if (!deps_.achievementManager) {
         return;
     }
