@@ -50,6 +50,12 @@ BackgammonGameInstance::create(Dependencies dependencies,
             self->deps_.gameSaveService->finish();
         }
     };
+    parts.setTurn = [weak](BackgammonColor color, platform::TurnState turn) {
+        auto self = weak.lock();
+        if (self && self->deps_.playerSlots.playerSlots) {
+            self->deps_.playerSlots.playerSlots->setTurn(seatIndex(color), turn);
+        }
+    };
     parts.answerDouble = [weak](BackgammonColor requester, bool accept) {
         if (auto self = weak.lock()) {
             self->answerDouble(requester, accept);

@@ -39,6 +39,7 @@ public:
     void showBackToDoublingButton(std::optional<BackgammonColor> color) override {
         backToDoublingButton = color;
     }
+    void followRemoteDice(bool follow) override { diceFollowRemote = follow; }
     void tick(double) override {}
     host::FrameDue secondsUntilDue() const override { return host::notDue; }
     void tearDown() override {}
@@ -47,6 +48,7 @@ public:
     int scoresShown = 0;
     std::optional<BackgammonColor> turnIndicator;
     bool barIndicator = false;
+    bool diceFollowRemote = false;
     int movesPlayed = 0;
     int rollsPlayed = 0;
     BackgammonTurnHighlights highlights;

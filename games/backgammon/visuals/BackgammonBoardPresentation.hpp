@@ -78,11 +78,14 @@ public:
     int dieFace(BackgammonColor color, int index) const;
     void showTurnIndicator(std::optional<BackgammonColor> color) override { indicators_->showTurn(color); }
     void showBarIndicator(bool shown) override { indicators_->showBar(shown); }
-    platform::MetaRigPtr barIndicatorStep(bool shown) override { return indicators_->barStep(shown); }
+    platform::MetaRigPtr barIndicatorStep(bool shown, float shrinksAbove = barShrinksWhenShown) override {
+        return indicators_->barStep(shown, shrinksAbove);
+    }
     void showScores(const BackgammonGameState& state) override { indicators_->showScores(state, viewer_); }
     void setViewer(std::optional<BackgammonColor> viewer) override;
     std::optional<BackgammonColor> viewer() const { return viewer_; }
     void followRemoteDrags(bool follow) override;
+    void followRemoteDice(bool follow) override;
     void returnPieces(const std::vector<BackgammonPieceId>& pieces,
                       platform::MetaAnimator& animator) override;
     bool followsRemoteDrags() const { return relayed_.front()->relays(); }
