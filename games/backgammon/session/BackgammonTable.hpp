@@ -99,10 +99,18 @@ public:
     // Queues a throw of the dice showing the roll of `after`; the dice change when it starts.
     virtual void playRoll(const BackgammonGameState& after, platform::MetaAnimator& animator) = 0;
     virtual void showHighlights(const BackgammonTurnHighlights& highlights) = 0;
-    // Queues the opening layout: the pieces fly one after another to their places.
-    virtual void playOpening(const BackgammonGameState& state, platform::MetaAnimator&) { showState(state); }
+    // Queues the opening layout: the pieces fly one after another to their places. `lead`: the
+    // caller's steps, played first in the same group.
+    virtual void playOpening(const BackgammonGameState& state, platform::MetaAnimator& animator,
+                             platform::MetaRigList lead = {}) {
+        animator.enqueue(std::move(lead));
+        showState(state);
+    }
     // Queues the opening roll of a round: one die each, the higher starts with both values.
-    virtual void playOpeningRoll(const BackgammonGameState& after, platform::MetaAnimator& animator) {
+    // `lead`: the caller's steps, played first in the same group.
+    virtual void playOpeningRoll(const BackgammonGameState& after, platform::MetaAnimator& animator,
+                                 platform::MetaRigList lead = {}) {
+        animator.enqueue(std::move(lead));
         playRoll(after, animator);
     }
     // Queues the cube's throw to the side that took the double, showing the new stake.

@@ -23,8 +23,10 @@ public:
     void showScores(const BackgammonGameState&) override { ++scoresShown; }
     // Counted when their turn on the animator comes (the table outlives the animator that holds
     // the parts' table).
-    void playOpening(const BackgammonGameState&, platform::MetaAnimator& animator) override {
-        countShownState(animator);
+    void playOpening(const BackgammonGameState&, platform::MetaAnimator& animator,
+                     platform::MetaRigList lead) override {
+        lead.push_back(platform::metaCall([this] { ++statesShown; }));
+        animator.enqueue(std::move(lead));
     }
     void playReset(const BackgammonGameState&, platform::MetaAnimator& animator) override {
         countShownState(animator);

@@ -55,8 +55,10 @@ public:
                    platform::MetaAnimator& animator) override;
     void playRoll(const BackgammonGameState& after, platform::MetaAnimator& animator) override;
     void showHighlights(const BackgammonTurnHighlights& highlights) override;
-    void playOpening(const BackgammonGameState& state, platform::MetaAnimator& animator) override;
-    void playOpeningRoll(const BackgammonGameState& after, platform::MetaAnimator& animator) override;
+    void playOpening(const BackgammonGameState& state, platform::MetaAnimator& animator,
+                     platform::MetaRigList lead = {}) override;
+    void playOpeningRoll(const BackgammonGameState& after, platform::MetaAnimator& animator,
+                         platform::MetaRigList lead = {}) override;
     void playCubeThrow(const BackgammonGameState& after, platform::MetaAnimator& animator) override;
     void playRoundEnd(const BackgammonGameState& finished, platform::MetaAnimator& animator) override;
     void playReset(const BackgammonGameState& state, platform::MetaAnimator& animator) override;

@@ -97,7 +97,8 @@ void BackgammonAnimateToStartPositionsVisualSubstate::enter() {
     // The board's labels take the state's scores and the bar indicator goes too, as the layout
     // starts.
     // Neither seat has the turn until the opening roll is decided.
-    animator_.enqueue(platform::MetaRigList{platform::metaCall(
+    // One group: this call, then the layout.
+    platform::MetaRigList lead{platform::metaCall(
         [board = board_, buttons = buttonController_, state = state_, parts = weakParts()] {
             if (auto live = parts.lock()) {
                 live->endTurn(BackgammonColor::light);
@@ -113,9 +114,11 @@ void BackgammonAnimateToStartPositionsVisualSubstate::enter() {
                     buttons->setEnabled(button, false);
                 }
             }
-        })});
+        })};
     if (pieces_) {
-        pieces_->playOpening(state_, animator_);
+        pieces_->playOpening(state_, animator_, std::move(lead));
+    } else {
+        animator_.enqueue(std::move(lead));
     }
     handOver(transitioner_, nextVisualState_, state_);
 }
@@ -134,20 +137,22 @@ BackgammonFirstRollVisualSubstate::BackgammonFirstRollVisualSubstate(
 // the dice fly), queued behind the opening layout; the first move's phase is asked for at once.
 // Neither seat has the turn while the dice fly; the winner of the toss has it once they land.
 void BackgammonFirstRollVisualSubstate::enter() {
-    animator_.enqueue(platform::MetaRigList{platform::metaCall([board = board_] {
-                                                if (board) {
-                                                    board->showTurnIndicator(std::nullopt);
-                                                }
-                                            }),
-                                            platform::metaDelay(pauseBeforeTossSeconds),
-                                            platform::metaCall([parts = weakParts()] {
-                                                if (auto live = parts.lock()) {
-                                                    live->endTurn(BackgammonColor::dark);
-                                                    live->endTurn(BackgammonColor::light);
-                                                }
-                                            })});
+    platform::MetaRigList lead{platform::metaCall([board = board_] {
+                                   if (board) {
+                                       board->showTurnIndicator(std::nullopt);
+                                   }
+                               }),
+                               platform::metaDelay(pauseBeforeTossSeconds),
+                               platform::metaCall([parts = weakParts()] {
+                                   if (auto live = parts.lock()) {
+                                       live->endTurn(BackgammonColor::dark);
+                                       live->endTurn(BackgammonColor::light);
+                                   }
+                               })};
     if (dice_) {
-        dice_->playOpeningRoll(gameState_, animator_);
+        dice_->playOpeningRoll(gameState_, animator_, std::move(lead));
+    } else {
+        animator_.enqueue(std::move(lead));
     }
     animator_.enqueue(platform::MetaRigList{platform::metaCall([parts = weakParts(), state = gameState_] {
         if (auto live = parts.lock()) {
