@@ -32,7 +32,7 @@ void BackgammonOverlayPages::showWin(const BackgammonGameState& finalState) {
         players.push_back(playerSlots_.playerSlots ? playerSlots_.occupant(seat)
                                                    : platform::PlayerSlotOccupant::none());
     }
-    push({BackgammonInGamePath::winScreen{finalState.rounds, std::move(players), finalState.endingReason}});
+    push({BackgammonInGamePath::winScreen{finalState.rounds, std::move(players)}});
 }
 
 void BackgammonOverlayPages::showDoubleOffer(BackgammonColor, std::function<void()> accept,
