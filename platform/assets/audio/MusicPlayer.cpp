@@ -82,8 +82,34 @@ const QFAudioGroupAsset& MusicPlayer::group(MusicType type) {
     return QFAudioGroupAsset::menuMusic();
 }
 
-MusicPlayer::MusicPlayer(std::shared_ptr<AudioEnginePlayer> audioEngine)
-    : audioEngine_(std::move(audioEngine)) {}
+MusicPlayer::MusicPlayer(std::shared_ptr<AudioEnginePlayer> audioEngine,
+                         std::shared_ptr<host::AudioSession> session)
+    : audioEngine_(std::move(audioEngine)), session_(std::move(session)) {
+    if (!session_ || !audioEngine_)
+        return;
+    audioEngine_->setMusicMuted(session_->secondaryAudioShouldBeSilencedHint());
+    // The nudge may come from any thread: the hint is read anew on the main loop, while the
+    // player lives.
+    std::weak_ptr<AudioEnginePlayer> engine = audioEngine_;
+    std::weak_ptr<host::AudioSession> hintSource = session_;
+    host::MainLoop* loop = host::MainLoop::currentOrNull();
+    const auto follow = [engine, hintSource] {
+        auto player = engine.lock();
+        auto session = hintSource.lock();
+        if (!player || !session)
+            return;
+        const bool silence = session->secondaryAudioShouldBeSilencedHint();
+        logMessage(std::string("got silence hint to silence music: ") + (silence ? "true" : "false"),
+                   LogCategory::music);
+        player->setMusicMuted(silence);
+    };
+    muteDetection_ = session_->silenceSecondaryAudioHintChanged().sink([loop, follow](const host::Void&) {
+        if (loop)
+            loop->post(follow);
+        else
+            follow();
+    });
+}
 
 MusicPlayer::~MusicPlayer() {
     if (musicPlayingTask_.isValid())
