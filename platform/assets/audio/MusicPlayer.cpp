@@ -2,6 +2,7 @@
 
 #include "platform/assets/QFAssetLoadError.hpp"
 #include "platform/assets/audio/QFLoadedAudioGroups.hpp"
+#include "platform/entities/EntityAudio.hpp"
 #include "platform/foundation/CaseTable.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
@@ -14,13 +15,16 @@
 namespace platform {
 namespace {
 
-// The group's tuning on one piece: gain lowered by a draw from its random range, then speed.
+// The group's tuning on one piece: gain lowered by a draw from its random range, then speed. A
+// range that cannot be drawn from is told and counts as none, as for any sound group.
 void tune(AudioEngineAudio& piece, const QFAudioGroupDefinition& d) {
     PsuedoRandomNumberGenerator generator;
-    piece.gain = d.gain() - randomClosedUnitDouble(generator) * d.randomGainRange();
+    const double gainRange = detail::drawableRange(d.randomGainRange(), "gain");
+    const double speedRange = detail::drawableRange(d.randomSpeedRange(), "speed");
+    piece.gain = d.gain() - randomClosedUnitDouble(generator) * gainRange;
     piece.applyGain();
-    piece.speed = d.speed() - d.randomSpeedRange() * d.randomSpeedMidPercent() +
-                  randomClosedUnitDouble(generator) * d.randomSpeedRange();
+    piece.speed =
+        d.speed() - speedRange * d.randomSpeedMidPercent() + randomClosedUnitDouble(generator) * speedRange;
     piece.applySpeed();
 }
 
