@@ -64,7 +64,7 @@ View CheckersIngameUI::body(std::shared_ptr<Dependencies> dependencies) const {
         "CheckersIngameUI", dependencies,
         [stack, dependencies](const CheckersInGamePage::winscreen& p) -> View {
             return CheckersWinScreen(
-                CheckersWinScreenContent::make(p.winnerPlayers, p.players, p.statistics, p.reason), stack,
+                CheckersWinScreenContent::make(p.winnerPlayers, p.players, p.statistics), stack,
                 dependencies->sendEvent);
         },
         [stack, dependencies](const CheckersInGamePage::statisticsScreen&) -> View {
