@@ -92,7 +92,8 @@ View CheckersWinScreen(CheckersWinScreenContent content, std::shared_ptr<Checker
             VStack(HorizontalAlignment::center,
                    {ui::winScreenRestartButton(leaveWith(Event{Event::didPressRestart{}}), "checkers.win"),
                     ui::winScreenHomeButton(leaveWith(Event{Event::didPressQuit{}}), "checkers.win")});
-        View column = VStack(HorizontalAlignment::center, 30, {headerOf(*shared).padding(-15), table, buttons});
+        View column =
+            VStack(HorizontalAlignment::center, 30, {headerOf(*shared).padding(-15), table, buttons});
         return ui::ClearPanel(column)
             .background(ui::WinScreenAnimation())
             .task([audio] { return ui::winJingle(audio, platform::SessionType::checkers); })
