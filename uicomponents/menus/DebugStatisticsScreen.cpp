@@ -6,6 +6,7 @@
 #include "platform/foundation/DateUtilities.hpp"
 #include "uicomponents/Controls.hpp"
 
+#include <ctime>
 #include <string>
 
 namespace ui {
@@ -15,9 +16,19 @@ using namespace host::ui;
 namespace DebugStatistics {
 
 std::vector<TimePoint> datesBefore(TimePoint now, int days) {
+    // Calendar days in the local time zone, at the same time of day, across a change of the
+    // clocks too.
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto fraction = now - std::chrono::system_clock::from_time_t(seconds);
+    std::tm local{};
+    localtime_r(&seconds, &local);
     std::vector<TimePoint> dates;
-    for (int i = 0; i <= days; ++i)
-        dates.push_back(now - std::chrono::hours(24) * i);
+    for (int i = 0; i <= days; ++i) {
+        std::tm day = local;
+        day.tm_mday -= i;
+        day.tm_isdst = -1;
+        dates.push_back(std::chrono::system_clock::from_time_t(std::mktime(&day)) + fraction);
+    }
     return dates;
 }
 
