@@ -195,16 +195,16 @@ void SeaBattleTablePresentation::showIntroFlight(double at) {
         Ship& ship = nearSide().ship(type);
         if (ship.pose || ship.held)
             continue;
-        ship.hull->setEnabled(flightAt > 0.0);
+        ship.hull()->setEnabled(flightAt > 0.0);
         const auto& locator = shipLocators_[index(type)];
         if (flying && locator) {
-            ship.hull->setPosition(locator->position(gameRoot_.get()));
-            ship.hull->setOrientation(locator->orientation(gameRoot_.get()));
-            ship.hull->setScale(locator->scale());
+            ship.hull()->setPosition(locator->position(gameRoot_.get()));
+            ship.hull()->setOrientation(locator->orientation(gameRoot_.get()));
+            ship.hull()->setScale(locator->scale());
         } else {
-            ship.hull->setPosition(ship.target);
-            ship.hull->setOrientation(ship.targetOrientation);
-            ship.hull->setScale(glm::vec3(1.0f));
+            ship.hull()->setPosition(ship.target);
+            ship.hull()->setOrientation(ship.targetOrientation);
+            ship.hull()->setScale(glm::vec3(1.0f));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 
 #include "games/seabattle/rules/SeaBattleLimits.hpp"
+#include "games/seabattle/session/SeaBattleGameDataLocal.hpp"
 #include "games/seabattle/rules/SeaBattleLog.hpp"
 #include "games/seabattle/visuals/SeaBattleCameraFraming.hpp"
 #include "games/seabattle/visuals/SeaBattleClones.hpp"
@@ -31,7 +32,7 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
     radar_->addChild(radarFace_);
     // One scene per seat: the player's on the near side, the seat fired at on the far side.
     for (const bool near : {true, false})
-        seats_[near ? 0 : 1] = std::make_unique<SeaBattleSeatInstance>(
+        seats_[near ? 0 : 1] = std::make_shared<SeaBattleSeatInstance>(
             near ? nearSeat_ : farSeat_, near, models_, locators_, gameRoot_, radar_, services_.playSound);
     gameRoot_->addChild(radar_);
     placeDecor();
@@ -51,7 +52,7 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
 
     if (services_.listen) {
         for (const auto& ship : nearSide().ships())
-            services_.listen(ship.hull);
+            services_.listen(ship.hull());
     }
 
     const auto box = host::ShapeResource::generateBox({geometry::cellSize, 0.004f, geometry::cellSize});
@@ -140,8 +141,8 @@ bool SeaBattleTablePresentation::isMoving() const {
         return true;
     // A hull rocking on the water is at rest where it is.
     return std::any_of(nearSide().ships().begin(), nearSide().ships().end(), [this](const Ship& s) {
-        return !s.held && !s.relayed->relays() && !bobber_.contains(*s.hull) &&
-               !SeaBattleShipMover::hasArrived(s.hull->position(), s.hull->orientation(), s.target,
+        return !s.held && !s.relayed->relays() && !bobber_.contains(*s.hull()) &&
+               !SeaBattleShipMover::hasArrived(s.hull()->position(), s.hull()->orientation(), s.target,
                                                s.targetOrientation);
     });
 }
@@ -158,12 +159,12 @@ void SeaBattleTablePresentation::glideShip(SeaBattleShipType type) {
     const auto* running = ticker_.shipMover(id);
     if (running ? running->targetPosition() == ship.target &&
                       running->targetOrientation() == ship.targetOrientation
-                : SeaBattleShipMover::hasArrived(ship.hull->position(), ship.hull->orientation(), ship.target,
-                                                 ship.targetOrientation))
+                : SeaBattleShipMover::hasArrived(ship.hull()->position(), ship.hull()->orientation(),
+                                                 ship.target, ship.targetOrientation))
         return;
     // The move is reckoned in the hull's parent, the space its target is given in.
-    auto root = ship.hull->parent() ? ship.hull->parent()->shared_from_this() : nullptr;
-    ticker_.addShipMover(std::make_unique<SeaBattleShipMover>(std::move(root), ship.hull, id, ship.target,
+    auto root = ship.hull()->parent() ? ship.hull()->parent()->shared_from_this() : nullptr;
+    ticker_.addShipMover(std::make_unique<SeaBattleShipMover>(std::move(root), ship.hull(), id, ship.target,
                                                               ship.targetOrientation));
 }
 
@@ -185,15 +186,13 @@ void SeaBattleTablePresentation::setAfloat(bool afloat) {
     for (SeaBattleShipType type : allShipTypes) {
         Ship& ship = nearSide().ship(type);
         placeShipTarget(type);
-        ship.hull->setPosition(ship.target);
-        ship.hull->setOrientation(ship.targetOrientation);
+        ship.hull()->setPosition(ship.target);
+        ship.hull()->setOrientation(ship.targetOrientation);
         // In the fight a ship shows in parts, each cell's part wrecked where it was hit.
-        nearSide().showSplit(type, afloat);
-        farSide().showSplit(type, afloat);
-        const bool floats = afloat && ship.pose && ship.hull->isEnabled();
+        const bool floats = afloat && ship.pose && ship.hull()->isEnabled();
         if (floats)
-            bobber_.add(ship.hull);
-        nearSide().showRipples(type, floats);
+            bobber_.add(ship.hull());
+        showShips(type, afloat ? VisualState::fighting : VisualState::placing);
     }
     for (auto& side : seats_)
         side->showGrids(true, afloat);
@@ -207,11 +206,8 @@ void SeaBattleTablePresentation::lowerFleets(double seconds) {
     bobber_.removeAll();
     // The ships go down whole, as they were placed, out of their ripples: they show in their
     // parts once the fight begins.
-    for (SeaBattleShipType type : allShipTypes) {
-        nearSide().showSplit(type, false);
-        farSide().showSplit(type, false);
-        nearSide().showRipples(type, false);
-    }
+    for (SeaBattleShipType type : allShipTypes)
+        showShips(type, VisualState::placing);
     // The grids sink under the water with the fleet, each with its sound; the grid on the water
     // shows when it is in.
     for (auto& side : seats_) {
@@ -221,12 +217,21 @@ void SeaBattleTablePresentation::lowerFleets(double seconds) {
 }
 
 void SeaBattleTablePresentation::showFleetsFighting() {
-    for (SeaBattleShipType type : allShipTypes) {
-        nearSide().showSplit(type, true);
-        farSide().showSplit(type, true);
-        const Ship& ship = nearSide().ship(type);
-        nearSide().showRipples(type, ship.pose && ship.hull->isEnabled() && bobber_.contains(*ship.hull));
-    }
+    for (SeaBattleShipType type : allShipTypes)
+        showShips(type, VisualState::fighting);
+}
+
+void SeaBattleTablePresentation::showShips(SeaBattleShipType type, VisualState state) {
+    // The near side is the local player's fleet (or, to a device that watches, seat 0's); the far
+    // fleet shows only to a device that watches.
+    nearSide().setVisualState(type, state, !spectating_, spectating_);
+    farSide().setVisualState(type, state, false, spectating_);
+    // Only a hull afloat has ripples: not a sunk one, nor one still in its dock.
+    const Ship& near = nearSide().ship(type);
+    if (!near.pose || !near.hull()->isEnabled() || !bobber_.contains(*near.hull()))
+        nearSide().hideRipples(type);
+    if (!farSide().ship(type).hull()->isEnabled())
+        farSide().hideRipples(type);
 }
 
 void SeaBattleTablePresentation::setAttackingSeat(std::optional<std::int64_t> seat) {
@@ -241,12 +246,12 @@ void SeaBattleTablePresentation::setAttackingSeat(std::optional<std::int64_t> se
 
 void SeaBattleTablePresentation::showNearShip(SeaBattleShipType type, bool sunk) {
     Ship& ship = nearSide().ship(type);
-    ship.hull->setEnabled(!sunk);
+    ship.hull()->setEnabled(!sunk);
     ship.wreck->setEnabled(sunk);
     // A wreck lies still: only hulls afloat rock.
     if (sunk) {
-        bobber_.remove(*ship.hull);
-        nearSide().showRipples(type, false);
+        bobber_.remove(*ship.hull());
+        nearSide().hideRipples(type);
     }
     if (sunk && ship.pose) {
         glm::vec3 at = geometry::shipCentre(true, type, *ship.pose);
@@ -274,8 +279,8 @@ void SeaBattleTablePresentation::moveShip(std::int64_t seat, SeaBattleShipType t
     glideShip(type);
     // A refused drop shakes the hull on its way back: a small sideways kick.
     if (refused) {
-        ship.hull->setPosition(ship.hull->position() + glm::vec3(0.012f, 0.0f, 0.0f));
-        play(SeaBattleSound::shipRefused, *ship.hull);
+        ship.hull()->setPosition(ship.hull()->position() + glm::vec3(0.012f, 0.0f, 0.0f));
+        play(SeaBattleSound::shipRefused, *ship.hull());
     }
 }
 
@@ -288,6 +293,16 @@ void SeaBattleTablePresentation::setSeats(std::int64_t nearSeat, std::int64_t fa
     farSide().setSeat(farSeat);
     placeFaces();
     registerShipsForSync();
+}
+
+void SeaBattleTablePresentation::recordSeats(SeaBattleGameDataLocal& local) {
+    local.seats.clear();
+    for (const auto& side : seats_) {
+        local.seats[side->seat()] = side;
+        const auto seat = side->seat();
+        if (seat >= 0 && seat < static_cast<std::int64_t>(local.boards.size()))
+            local.boards[static_cast<std::size_t>(seat)] = side->board();
+    }
 }
 
 // MARK: - A device that watches
@@ -303,13 +318,15 @@ void SeaBattleTablePresentation::showFarHull(SeaBattleShipType type) {
     // A sunk one lies on the radar (or is going down there).
     const bool sinking = ticker_.contains(SeaBattleTicker::Kind::shipSinker, ship.wreck.get());
     const bool shown = spectating_ && ship.pose && !ship.wreck->isEnabled() && !sinking;
-    ship.hull->setEnabled(shown);
+    ship.hull()->setEnabled(shown);
     if (!shown)
         return;
     glm::vec3 at = geometry::shipCentre(false, type, *ship.pose);
     at.y = shipHeight();
-    ship.hull->setPosition(at);
-    ship.hull->setOrientation(geometry::shipHeading(type, *ship.pose));
+    ship.hull()->setPosition(at);
+    ship.hull()->setOrientation(geometry::shipHeading(type, *ship.pose));
+    ship.local->ripplesEntity->setPosition({at.x, geometry::poolTop + geometry::rippleLift, at.z});
+    ship.local->ripplesEntity->setOrientation(geometry::shipHeading(type, *ship.pose));
 }
 
 // MARK: - Camera
@@ -390,8 +407,8 @@ void SeaBattleTablePresentation::placeFaces() {
 }
 
 void SeaBattleTablePresentation::clearPegs() {
-    for (const auto& f : nearSide().floatingMissiles())
-        bobber_.remove(*f.missile);
+    for (const auto& [cell, marker] : nearSide().floatingMissiles())
+        bobber_.remove(*marker.missile);
     nearSide().clearPegs();
     for (auto& button : attackButtons_)
         button.reset();
@@ -410,26 +427,30 @@ void SeaBattleTablePresentation::addPeg(bool near, const GridPosition& cell, boo
     }
     (void)height;
     if (hit) {
-        // The part of the ship on the cell is wrecked.
-        for (SeaBattleShipType type : allShipTypes) {
-            const Ship& ship = nearSide().ship(type);
-            if (!ship.pose)
-                continue;
-            const auto cells = shipCells(type, *ship.pose);
-            if (std::find(cells.begin(), cells.end(), cell) != cells.end())
-                nearSide().wreckPart(type, geometry::cellCentre(true, cell));
-        }
+        wreckNearPart(cell);
         return;
     }
     floatMissile(cloneNamed(models_.missile, "SeaBattle Floating Missile"), cell);
 }
 
+std::shared_ptr<host::Entity> SeaBattleTablePresentation::wreckNearPart(const GridPosition& cell) {
+    // The part of the ship on the cell is wrecked: the part of the cell's tile index.
+    for (SeaBattleShipType type : allShipTypes) {
+        const Ship& ship = nearSide().ship(type);
+        if (!ship.pose)
+            continue;
+        const auto cells = shipCells(type, *ship.pose);
+        if (const auto at = std::find(cells.begin(), cells.end(), cell); at != cells.end())
+            return nearSide().wreckPart(type, static_cast<std::size_t>(at - cells.begin()));
+    }
+    return nullptr;
+}
+
 void SeaBattleTablePresentation::floatMissile(const std::shared_ptr<host::Entity>& missile,
                                               const GridPosition& cell) {
-    for (const auto& f : nearSide().floatingMissiles()) {
-        if (f.cell == cell)
-            bobber_.remove(*f.missile);
-    }
+    if (const auto older = nearSide().floatingMissiles().find(cell);
+        older != nearSide().floatingMissiles().end())
+        bobber_.remove(*older->second.missile);
     const auto& marker = nearSide().addFloatingMissile(missile, models_.missileRipples, cell, gameRoot_);
     bobber_.add(marker.missile);
 }
@@ -449,9 +470,9 @@ void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match)
                                                           : std::nullopt;
         ship.held = false;
         placeShipTarget(type);
-        ship.hull->setEnabled(true);
-        ship.hull->setPosition(ship.target);
-        ship.hull->setOrientation(ship.targetOrientation);
+        ship.hull()->setEnabled(true);
+        ship.hull()->setPosition(ship.target);
+        ship.hull()->setOrientation(ship.targetOrientation);
         showNearShip(type, nearBoard && nearBoard->hasShip(type) && nearBoard->isShipSunk(type));
         const bool farSunk = farBoard && farBoard->hasShip(type) && farBoard->isShipSunk(type);
         auto& farShip = farSide().ship(type);
@@ -486,8 +507,8 @@ void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match)
     setAfloat(state == SeaBattleGameState::fightIntro || state == SeaBattleGameState::fighting ||
               state == SeaBattleGameState::gameOver);
     for (const auto& ship : nearSide().ships()) {
-        if (!ship.hull->isEnabled())
-            bobber_.remove(*ship.hull);
+        if (!ship.hull()->isEnabled())
+            bobber_.remove(*ship.hull());
     }
     for (SeaBattleShipType type : allShipTypes)
         showFarHull(type);
@@ -565,7 +586,7 @@ void SeaBattleTablePresentation::tick(double deltaTime) {
     for (SeaBattleShipType type : allShipTypes) {
         const Ship& ship = nearSide().ship(type);
         // A hull in a hand, followed from a peer or rocking on the water keeps its own place.
-        if (ship.held || ship.relayed->relays() || (inIntro && !ship.pose) || bobber_.contains(*ship.hull))
+        if (ship.held || ship.relayed->relays() || (inIntro && !ship.pose) || bobber_.contains(*ship.hull()))
             ticker_.removeShipMover(synchronizedShipId(nearSeat_, type));
         else
             glideShip(type);
@@ -621,9 +642,9 @@ void SeaBattleTablePresentation::settleFleet(double deltaTime) {
         // The hulls go down with the fleet at its pace, wherever they glide meanwhile.
         Ship& ship = nearSide().ship(type);
         if (!ship.held && !ship.relayed->relays()) {
-            glm::vec3 at = ship.hull->position();
+            glm::vec3 at = ship.hull()->position();
             at.y = ship.target.y;
-            ship.hull->setPosition(at);
+            ship.hull()->setPosition(at);
         }
     }
     // The grids have less far to go than the hulls: each is under first, and the grid on the
@@ -639,12 +660,12 @@ void SeaBattleTablePresentation::settleFleet(double deltaTime) {
         return;
     // In the water: each hull lands with a soft splash and rocks from now on.
     for (Ship& ship : nearSide().ships()) {
-        if (!ship.pose || !ship.hull->isEnabled())
+        if (!ship.pose || !ship.hull()->isEnabled())
             continue;
-        ship.hull->setPosition(ship.target);
-        ship.hull->setOrientation(ship.targetOrientation);
-        play(SeaBattleSound::softWaterSplash, *ship.hull);
-        bobber_.add(ship.hull);
+        ship.hull()->setPosition(ship.target);
+        ship.hull()->setOrientation(ship.targetOrientation);
+        play(SeaBattleSound::softWaterSplash, *ship.hull());
+        bobber_.add(ship.hull());
     }
     for (SeaBattleShipType type : allShipTypes)
         showFarHull(type);
@@ -666,7 +687,7 @@ void SeaBattleTablePresentation::tearDown() {
     showSeaBattleTable(false);
     if (services_.stopListening) {
         for (const auto& ship : nearSide().ships())
-            services_.stopListening(ship.hull);
+            services_.stopListening(ship.hull());
         for (const auto& cell : cells_)
             services_.stopListening(cell);
     }

@@ -142,6 +142,7 @@ public:
         listener_ = std::move(listener);
     }
     void setSeats(std::int64_t nearSeat, std::int64_t farSeat) override;
+    void recordSeats(SeaBattleGameDataLocal& local) override;
     void frameCamera(SeaBattleGameState state) override;
     void setSpectating(bool spectating) override;
     void showIntro(double elapsed, double seconds) override;
@@ -195,10 +196,10 @@ public:
 
     // For tests and pictures.
     const std::shared_ptr<host::Entity>& ship(SeaBattleShipType type) const {
-        return nearSide().ship(type).hull;
+        return nearSide().ship(type).hull();
     }
     const std::shared_ptr<host::Entity>& farShip(SeaBattleShipType type) const {
-        return farSide().ship(type).hull;
+        return farSide().ship(type).hull();
     }
     // The scene of a seat (the near side's or the far side's), if the table shows the seat.
     const SeaBattleSeatInstance* seatInstance(std::int64_t seat) const;
@@ -215,7 +216,7 @@ public:
     // The attacks marked: pegs on the player's pool and struck buttons on the radar.
     std::size_t pegCount() const;
     // The missiles floating on the player's water where the other seat missed.
-    const std::vector<SeaBattleSeatInstance::FloatingMissile>& floatingMissiles() const {
+    const std::map<GridPosition, SeaBattleSeatInstance::FloatingMissile>& floatingMissiles() const {
         return nearSide().floatingMissiles();
     }
     const SeaBattleParticles& particles() const { return particles_; }
@@ -273,6 +274,12 @@ private:
     SeaBattleAttackButton* findAttackButton(const GridPosition& cell);
     const SeaBattleAttackButton* findAttackButton(const GridPosition& cell) const;
     void addPeg(bool near, const GridPosition& cell, bool hit, float height);
+    // Wrecks the part of the near fleet's ship on the cell; its explosion locator, if a ship is
+    // there.
+    std::shared_ptr<host::Entity> wreckNearPart(const GridPosition& cell);
+    using VisualState = SeaBattleShipInstanceLocal::VisualState;
+    // Both sides' ships of the type in the state, each as the device may see it.
+    void showShips(SeaBattleShipType type, VisualState state);
     // A missile fallen into the player's water floats and rocks at the cell, ripples around it.
     void floatMissile(const std::shared_ptr<host::Entity>& missile, const GridPosition& cell);
     void clearPegs();
@@ -319,7 +326,7 @@ private:
     std::shared_ptr<host::Entity> radarFace_;
     Decor decor_;
     // The seats' scenes: the near side (the player's seat) first, then the far side.
-    std::array<std::unique_ptr<SeaBattleSeatInstance>, 2> seats_;
+    std::array<std::shared_ptr<SeaBattleSeatInstance>, 2> seats_;
     std::shared_ptr<host::Entity> gameBox_;
     std::shared_ptr<host::AnimationPlaybackController> gameBoxPlayback_;
     std::shared_ptr<host::Entity> introLocators_;

@@ -48,7 +48,7 @@ void SeaBattleTablePresentation::sinkNearShip(SeaBattleShipType type, std::funct
         return;
     }
     showNearShip(type, true);
-    ship.hull->setEnabled(true);
+    ship.hull()->setEnabled(true);
     ship.wreck->setEnabled(false);
     // It goes down from where it floats.
     glm::vec3 afloatAt = geometry::shipCentre(true, type, *ship.pose);
@@ -74,8 +74,8 @@ void SeaBattleTablePresentation::sinkNearShip(SeaBattleShipType type, std::funct
         [weak, type] {
             if (auto self = weak.lock()) {
                 Ship& s = self->nearSide().ship(type);
-                self->bobber_.remove(*s.hull);
-                s.hull->setEnabled(false);
+                self->bobber_.remove(*s.hull());
+                s.hull()->setEnabled(false);
                 s.wreck->setEnabled(true);
             }
         },
@@ -132,11 +132,17 @@ void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, S
         floatMissile(missile, cell);
     } else {
         removeMissileInFlight();
-        addPeg(onNear, cell, hit, geometry::poolTop);
+        if (!(onNear && hit))
+            addPeg(onNear, cell, hit, geometry::poolTop);
     }
-    // The missile falls on the pool of the seat fired at: into the water, or onto a hull.
+    // The missile falls on the pool of the seat fired at: into the water, or onto a hull. On the
+    // player's hull it bursts at the wrecked part's locator, and is heard there.
+    const auto locator = onNear && hit ? wreckNearPart(cell) : nullptr;
     glm::vec3 at = geometry::cellCentre(onNear, cell);
-    if (hit) {
+    if (locator) {
+        particles_.explosion(locator, {0.0f, explosionLift, 0.0f});
+        play(SeaBattleSound::shotHitShip, *locator);
+    } else if (hit) {
         at.y += explosionLift;
         particles_.explosion(gameRoot_, at);
     } else {
@@ -150,8 +156,9 @@ void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, S
         else
             particles_.splash(radar_, geometry::radarCellCentre(cell));
     }
-    play(hit ? SeaBattleSound::shotHitShip : SeaBattleSound::shotLandInWater,
-         onNear ? *nearSide().pool() : *farSide().pool());
+    if (!locator)
+        play(hit ? SeaBattleSound::shotHitShip : SeaBattleSound::shotLandInWater,
+             onNear ? *nearSide().pool() : *farSide().pool());
     if (hit)
         play(SeaBattleSound::shipHitDebris, onNear ? *nearSide().pool() : *farSide().pool());
     if (outcome != SeaBattleShotOutcome::sunk)
@@ -188,7 +195,7 @@ void SeaBattleTablePresentation::sinkFarShip(SeaBattleShipType type, const SeaBa
     Ship& ship = farSide().ship(type);
     ship.wreck->setEnabled(false);
     // Gone from the far pool as it blows up on the radar.
-    ship.hull->setEnabled(false);
+    ship.hull()->setEnabled(false);
     // It comes down upright onto the radar's face, to where a restore lays it.
     const SeaBattleShipSinker::Pose afloat{ship.wreck->position() +
                                                glm::vec3(0.0f, geometry::sunkDepth, 0.0f),

@@ -363,8 +363,9 @@ TEST(SeaBattleTablePresentation, BeforeTheFightTheFleetSettlesIntoTheWaterAndRoc
     // The fleet goes down whole, as it was placed, out of its ripples.
     const auto& ownCarrier = table->seatInstance(0)->ship(Type::carrier);
     const auto looksWhole = [&] {
-        return ownCarrier.merged->isEnabled() && !ownCarrier.splitIntact->isEnabled() &&
-               !ownCarrier.ripples->isEnabled();
+        return ownCarrier.local->shipMergedEntity->isEnabled() &&
+               !ownCarrier.local->shipSplitEntityIntact->isEnabled() &&
+               !ownCarrier.local->ripplesEntity->isEnabled();
     };
     EXPECT_TRUE(looksWhole());
     const auto splashes = [&] {
@@ -391,9 +392,9 @@ TEST(SeaBattleTablePresentation, BeforeTheFightTheFleetSettlesIntoTheWaterAndRoc
     EXPECT_FALSE(table->isMoving()) << "a rocking hull is at rest";
     EXPECT_TRUE(looksWhole()) << "until the fight begins";
     table->showFleetsFighting();
-    EXPECT_FALSE(ownCarrier.merged->isEnabled());
-    EXPECT_TRUE(ownCarrier.splitIntact->isEnabled()) << "in its parts in the fight";
-    EXPECT_TRUE(ownCarrier.ripples->isEnabled()) << "in its ripples";
+    EXPECT_FALSE(ownCarrier.local->shipMergedEntity->isEnabled());
+    EXPECT_TRUE(ownCarrier.local->shipSplitEntityIntact->isEnabled()) << "in its parts in the fight";
+    EXPECT_TRUE(ownCarrier.local->ripplesEntity->isEnabled()) << "in its ripples";
     // The player's carrier sinks: its wreck leaves the waves.
     auto& own = match.gameDataNetworked.board(0);
     for (const auto& cell : shipCells(Type::carrier, own.ships.at(Type::carrier).pose))
