@@ -1,6 +1,7 @@
 #include "games/seabattle/visuals/SeaBattleSeatInstance.hpp"
 
 #include "games/seabattle/visuals/SeaBattleClones.hpp"
+#include "games/seabattle/visuals/SeaBattleEntityComponents.hpp"
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 
@@ -113,6 +114,10 @@ SeaBattleSeatInstance::SeaBattleSeatInstance(std::int64_t seat, bool near, const
         ship.local =
             std::make_shared<SeaBattleShipInstanceLocal>(type, seat, hull, merged, intact, wrecked, ripples);
         board_->ships[type] = ship.local;
+        // What input and the table read of a touched hull: its seat and type, its root and board.
+        hull->set(SeaBattleShipComponent{seat, type, {{-1, -1}, SeaBattleOrientation::southNorth}, {}});
+        hull->set(SeaBattlePlacingShipComponent{hull, gameRoot});
+        hull->set(SeaBattleSeatBelongingComponent{seat});
         setVisualState(type, SeaBattleShipInstanceLocal::VisualState::placing, near, false);
         ship.wreck =
             cloneNamed(models.sunkShips[index(type)], shipName(type) + (near ? " Sunk" : " Opponent"));
@@ -146,16 +151,24 @@ void SeaBattleSeatInstance::setSeat(std::int64_t seat) {
             old.shipSplitEntityDestroyed, old.ripplesEntity);
         ship.local->currentVisualState = old.currentVisualState;
         board->ships[type] = ship.local;
+        ship.hull()->get<SeaBattleShipComponent>()->seat = seat;
+        ship.hull()->get<SeaBattleSeatBelongingComponent>()->seat = seat;
     }
     board_ = std::move(board);
 }
 
 std::optional<SeaBattleShipType> SeaBattleSeatInstance::shipOf(const host::Entity& entity) const {
-    for (SeaBattleShipType type : allShipTypes) {
-        if (ships_[index(type)].hull().get() == &entity)
-            return type;
-    }
-    return std::nullopt;
+    const auto* ship = entity.get<SeaBattleShipComponent>();
+    if (!ship || ship->seat != seat_ || ships_[index(ship->shipType)].hull().get() != &entity)
+        return std::nullopt;
+    return ship->shipType;
+}
+
+void SeaBattleSeatInstance::setPose(SeaBattleShipType type, std::optional<SeaBattlePose> pose) {
+    Ship& ship = ships_[index(type)];
+    ship.pose = pose;
+    if (pose)
+        ship.hull()->get<SeaBattleShipComponent>()->lastKnownPose = *pose;
 }
 
 void SeaBattleSeatInstance::placeShipTarget(SeaBattleShipType type, float height) {

@@ -73,7 +73,10 @@ public:
     const Ship& ship(SeaBattleShipType type) const { return ships_[index(type)]; }
     std::array<Ship, 5>& ships() { return ships_; }
     const std::array<Ship, 5>& ships() const { return ships_; }
-    // The seat's ship whose hull is the entity, if any.
+    // Where the boards have the ship now (nothing: its dock); the ship's root remembers the last
+    // pose it was seen in.
+    void setPose(SeaBattleShipType type, std::optional<SeaBattlePose> pose);
+    // The seat's ship whose root is the entity (by its SeaBattleShipComponent), if any.
     std::optional<SeaBattleShipType> shipOf(const host::Entity& entity) const;
     // Where the ship waits while it is not on the board.
     const glm::vec3& dock(SeaBattleShipType type) const { return docks_[index(type)]; }

@@ -2,6 +2,7 @@
 
 #include "games/seabattle/rules/SeaBattleLimits.hpp"
 #include "games/seabattle/session/SeaBattleGameDataLocal.hpp"
+#include "games/seabattle/visuals/SeaBattleEntityComponents.hpp"
 #include "games/seabattle/rules/SeaBattleLog.hpp"
 #include "games/seabattle/visuals/SeaBattleCameraFraming.hpp"
 #include "games/seabattle/visuals/SeaBattleClones.hpp"
@@ -66,8 +67,13 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
             if (services_.listen)
                 services_.listen(cell);
             cells_.push_back(cell);
-            attackButtons_.emplace_back(models_.attackButton, GridPosition{x, y}, *radar_,
-                                        geometry::radarCellCentre({x, y}));
+            auto button =
+                std::make_shared<SeaBattleAttackButton>(models_.attackButton, GridPosition{x, y}, *radar_,
+                                                        geometry::radarCellCentre({x, y}), &particles_);
+            // The cell's tile is the button's pressable: it leads a press to the button.
+            button->setPressable(cell);
+            cell->set(SeaBattleAttackButtonComponent{nearSeat_, farSeat_, {x, y}, button});
+            attackButtons_.push_back(std::move(button));
         }
     }
     cellHighlight_ = cloneNamed(models_.highlight, "SeaBattle Cell Highlight");
@@ -104,12 +110,10 @@ std::optional<SeaBattleShipType> SeaBattleTablePresentation::shipOf(const host::
 }
 
 std::optional<GridPosition> SeaBattleTablePresentation::cellOf(const host::Entity& entity) const {
-    for (std::size_t i = 0; i < cells_.size(); ++i) {
-        if (cells_[i].get() == &entity)
-            return GridPosition{static_cast<std::int64_t>(i) % boardWidth,
-                                static_cast<std::int64_t>(i) / boardWidth};
-    }
-    return std::nullopt;
+    const auto* component = entity.get<SeaBattleAttackButtonComponent>();
+    if (!component)
+        return std::nullopt;
+    return component->position;
 }
 
 const std::shared_ptr<host::Entity>& SeaBattleTablePresentation::cellTile(const GridPosition& cell) const {
@@ -117,7 +121,7 @@ const std::shared_ptr<host::Entity>& SeaBattleTablePresentation::cellTile(const 
 }
 
 const SeaBattleAttackButton& SeaBattleTablePresentation::attackButton(const GridPosition& cell) const {
-    return attackButtons_.at(static_cast<std::size_t>(cell.y * boardWidth + cell.x));
+    return *attackButtons_.at(static_cast<std::size_t>(cell.y * boardWidth + cell.x));
 }
 
 SeaBattleAttackButton* SeaBattleTablePresentation::findAttackButton(const GridPosition& cell) {
@@ -127,13 +131,13 @@ SeaBattleAttackButton* SeaBattleTablePresentation::findAttackButton(const GridPo
 const SeaBattleAttackButton* SeaBattleTablePresentation::findAttackButton(const GridPosition& cell) const {
     if (cell.x < 0 || cell.y < 0 || cell.x >= boardWidth || cell.y >= boardHeight)
         return nullptr;
-    return &attackButtons_[static_cast<std::size_t>(cell.y * boardWidth + cell.x)];
+    return attackButtons_[static_cast<std::size_t>(cell.y * boardWidth + cell.x)].get();
 }
 
 std::size_t SeaBattleTablePresentation::pegCount() const {
     return nearSide().pegCount() +
            static_cast<std::size_t>(std::count_if(attackButtons_.begin(), attackButtons_.end(),
-                                                  [](const auto& b) { return b.isStruck(); }));
+                                                  [](const auto& b) { return b->isStruck(); }));
 }
 
 bool SeaBattleTablePresentation::isMoving() const {
@@ -266,13 +270,13 @@ void SeaBattleTablePresentation::moveShip(std::int64_t seat, SeaBattleShipType t
     if (seat != nearSeat_) {
         // The far fleet shows only to a device that watches.
         if (seat == farSeat_) {
-            farSide().ship(type).pose = pose;
+            farSide().setPose(type, pose);
             showFarHull(type);
         }
         return;
     }
     Ship& ship = nearSide().ship(type);
-    ship.pose = pose;
+    nearSide().setPose(type, pose);
     ship.held = false;
     placeShipTarget(type);
     // An executed placement: the newest one sends the hull gliding to its cells.
@@ -291,6 +295,11 @@ void SeaBattleTablePresentation::setSeats(std::int64_t nearSeat, std::int64_t fa
     farSeat_ = farSeat;
     nearSide().setSeat(nearSeat);
     farSide().setSeat(farSeat);
+    for (const auto& cell : cells_) {
+        auto* button = cell->get<SeaBattleAttackButtonComponent>();
+        button->ownerSeat = nearSeat;
+        button->targetSeat = farSeat;
+    }
     placeFaces();
     registerShipsForSync();
 }
@@ -302,6 +311,22 @@ void SeaBattleTablePresentation::recordSeats(SeaBattleGameDataLocal& local) {
         const auto seat = side->seat();
         if (seat >= 0 && seat < static_cast<std::int64_t>(local.boards.size()))
             local.boards[static_cast<std::size_t>(seat)] = side->board();
+    }
+}
+
+void SeaBattleTablePresentation::refreshRadar(const SeaBattleGameBoardNetworked& target, bool full) {
+    // The radar has ten by ten: a board of another size (a peer's or a saved one) loses its
+    // shots past them, told.
+    for (const auto& cell : target.attackPoints) {
+        if (target.isInside(cell) && !findAttackButton(cell))
+            logGameError("No attack button for position (" + std::to_string(cell.x) + ", " +
+                         std::to_string(cell.y) + ")");
+    }
+    for (auto& button : attackButtons_) {
+        if (full)
+            button->restore(!spectating_, spectating_, target);
+        else
+            button->refresh(!spectating_, spectating_, target);
     }
 }
 
@@ -411,21 +436,13 @@ void SeaBattleTablePresentation::clearPegs() {
         bobber_.remove(*marker.missile);
     nearSide().clearPegs();
     for (auto& button : attackButtons_)
-        button.reset();
+        button->reset();
 }
 
 void SeaBattleTablePresentation::addPeg(bool near, const GridPosition& cell, bool hit, float height) {
-    if (!near) {
-        // The player's own shots show on the radar's button of the cell. The radar has ten by
-        // ten: a board of another size (a peer's or a saved one) loses its shots past them, told.
-        if (auto* button = findAttackButton(cell))
-            button->strike(hit);
-        else
-            logGameError("No attack button for position (" + std::to_string(cell.x) + ", " +
-                         std::to_string(cell.y) + ")");
-        return;
-    }
     (void)height;
+    if (!near)
+        return;
     if (hit) {
         wreckNearPart(cell);
         return;
@@ -466,8 +483,9 @@ void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match)
     particles_.clear();
     for (SeaBattleShipType type : allShipTypes) {
         Ship& ship = nearSide().ship(type);
-        ship.pose = nearBoard && nearBoard->hasShip(type) ? std::optional(nearBoard->ships.at(type).pose)
-                                                          : std::nullopt;
+        nearSide().setPose(type, nearBoard && nearBoard->hasShip(type)
+                                     ? std::optional(nearBoard->ships.at(type).pose)
+                                     : std::nullopt);
         ship.held = false;
         placeShipTarget(type);
         ship.hull()->setEnabled(true);
@@ -477,31 +495,24 @@ void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match)
         const bool farSunk = farBoard && farBoard->hasShip(type) && farBoard->isShipSunk(type);
         auto& farShip = farSide().ship(type);
         farShip.wreck->setEnabled(farSunk);
-        farShip.pose =
-            farBoard && farBoard->hasShip(type) ? std::optional(farBoard->ships.at(type).pose) : std::nullopt;
+        farSide().setPose(type, farBoard && farBoard->hasShip(type)
+                                    ? std::optional(farBoard->ships.at(type).pose)
+                                    : std::nullopt);
         if (farSunk)
             showFarSunkShip(type, farBoard->ships.at(type).pose);
     }
-    for (const auto* board : {nearBoard, farBoard}) {
-        if (!board)
-            continue;
-        const bool near = board == nearBoard;
-        for (const auto& cell : board->attackPoints) {
-            if (!board->isInside(cell))
+    if (nearBoard) {
+        for (const auto& cell : nearBoard->attackPoints) {
+            if (!nearBoard->isInside(cell))
                 continue;
-            const bool hit = board->hasShip(cell);
-            addPeg(near, cell, hit, hit && near ? geometry::poolTop + 0.016f : geometry::poolTop);
+            const bool hit = nearBoard->hasShip(cell);
+            addPeg(true, cell, hit, hit ? geometry::poolTop + 0.016f : geometry::poolTop);
         }
     }
-    // The far fleet's wrecks lie on the radar over charred pegs.
-    if (farBoard) {
-        for (const auto& [type, ship] : farBoard->ships) {
-            if (!farBoard->isShipSunk(type))
-                continue;
-            for (const GridPosition& cell : shipCells(type, ship.pose))
-                charRadarPeg(cell);
-        }
-    }
+    // The player's own shots show on the radar's buttons at once, the far fleet's wrecks over
+    // sunk cells.
+    if (farBoard)
+        refreshRadar(*farBoard, true);
     // From the fight intro on the fleets lie in the water; the attacker's silo stands open.
     const auto state = match.stateSerialized.state();
     setAfloat(state == SeaBattleGameState::fightIntro || state == SeaBattleGameState::fighting ||
@@ -596,7 +607,7 @@ void SeaBattleTablePresentation::tick(double deltaTime) {
     particles_.tick(deltaTime);
     aim_->tick(deltaTime);
     for (auto& button : attackButtons_)
-        button.tick(deltaTime);
+        button->tick(deltaTime);
     nearSide().silo().tick(deltaTime);
     farSide().silo().tick(deltaTime);
     rockHulls(deltaTime);
@@ -612,7 +623,7 @@ host::FrameDue SeaBattleTablePresentation::secondsUntilDue() const {
         due = host::earliestDue(due, std::max(0.0, rockingStepSeconds - rockingOwed_));
     due = host::earliestDue(due, aim_->secondsUntilDue());
     for (const auto& button : attackButtons_)
-        due = host::earliestDue(due, button.secondsUntilDue());
+        due = host::earliestDue(due, button->secondsUntilDue());
     for (const auto& side : seats_)
         due = host::earliestDue(due, side->silo().secondsUntilDue());
     if (services_.widgets)

@@ -268,8 +268,10 @@ private:
     void showFarHull(SeaBattleShipType type);
     // A ship of the far fleet just sunk: its pegs on the radar blow up one by one and char, then
     // its wreck settles onto the radar's face; `sunk` runs once it lies still.
-    void sinkFarShip(SeaBattleShipType type, const SeaBattlePose& pose, std::function<void()> sunk);
-    void charRadarPeg(const GridPosition& cell);
+    void sinkFarShip(SeaBattleShipType type, const SeaBattleGameBoardNetworked& board,
+                     std::function<void()> sunk);
+    // The sinking has reached the cell: its button burns again and shows the ship sunk.
+    void charRadarPeg(const GridPosition& cell, const SeaBattleGameBoardNetworked& target);
     // The radar's button of a cell, or nothing outside the grid.
     SeaBattleAttackButton* findAttackButton(const GridPosition& cell);
     const SeaBattleAttackButton* findAttackButton(const GridPosition& cell) const;
@@ -277,6 +279,8 @@ private:
     // Wrecks the part of the near fleet's ship on the cell; its explosion locator, if a ship is
     // there.
     std::shared_ptr<host::Entity> wreckNearPart(const GridPosition& cell);
+    // Every radar button in line with the board fired at: `full` at once, as a restore shows it.
+    void refreshRadar(const SeaBattleGameBoardNetworked& target, bool full);
     using VisualState = SeaBattleShipInstanceLocal::VisualState;
     // Both sides' ships of the type in the state, each as the device may see it.
     void showShips(SeaBattleShipType type, VisualState state);
@@ -342,7 +346,7 @@ private:
     std::optional<GridPosition> hoveredCell_;
     std::shared_ptr<host::Entity> cellHighlight_;
     std::array<std::shared_ptr<host::Entity>, 5> dropPreview_;
-    std::vector<SeaBattleAttackButton> attackButtons_; // the radar's cells, row by row
+    std::vector<std::shared_ptr<SeaBattleAttackButton>> attackButtons_; // the radar's cells, row by row
     std::unique_ptr<SeaBattleRadarAim> aim_;
     // The short jobs of the shots: the missile in the air, ships going down.
     SeaBattleTicker ticker_;

@@ -132,7 +132,7 @@ void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, S
         floatMissile(missile, cell);
     } else {
         removeMissileInFlight();
-        if (!(onNear && hit))
+        if (onNear && !hit)
             addPeg(onNear, cell, hit, geometry::poolTop);
     }
     // The missile falls on the pool of the seat fired at: into the water, or onto a hull. On the
@@ -149,12 +149,14 @@ void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, S
         particles_.splash(gameRoot_, at);
     }
     // The far pool lies behind the radar: the player sees the own shot land on its cell there.
+    // The radar's buttons follow the board fired at: a miss splashes on its button, a hit's fire
+    // burns there.
     if (!onNear) {
         aim_->clear();
+        if (const auto* target = match.gameDataNetworked.boardForSeat(farSeat_))
+            refreshRadar(*target, false);
         if (hit)
             particles_.explosion(radar_, geometry::radarCellCentre(cell));
-        else
-            particles_.splash(radar_, geometry::radarCellCentre(cell));
     }
     if (!locator)
         play(hit ? SeaBattleSound::shotHitShip : SeaBattleSound::shotLandInWater,
@@ -175,7 +177,7 @@ void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, S
         sinkNearShip(*type, std::move(sunk));
         return;
     }
-    sinkFarShip(*type, board->ships.at(*type).pose, std::move(sunk));
+    sinkFarShip(*type, *board, std::move(sunk));
 }
 
 void SeaBattleTablePresentation::showFarSunkShip(SeaBattleShipType type, const SeaBattlePose& pose) {
@@ -188,8 +190,11 @@ void SeaBattleTablePresentation::showFarSunkShip(SeaBattleShipType type, const S
     ship.wreck->setEnabled(true);
 }
 
-void SeaBattleTablePresentation::sinkFarShip(SeaBattleShipType type, const SeaBattlePose& pose,
+void SeaBattleTablePresentation::sinkFarShip(SeaBattleShipType type, const SeaBattleGameBoardNetworked& board,
                                              std::function<void()> sunk) {
+    const SeaBattlePose pose = board.ships.at(type).pose;
+    // The board as the shot left it, for the buttons the sinking reaches.
+    const auto target = std::make_shared<const SeaBattleGameBoardNetworked>(board);
     // Where the wreck ends: as a restored match shows it.
     showFarSunkShip(type, pose);
     Ship& ship = farSide().ship(type);
@@ -208,9 +213,9 @@ void SeaBattleTablePresentation::sinkFarShip(SeaBattleShipType type, const SeaBa
     std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
     std::vector<std::function<void()>> buttons;
     for (const GridPosition& cell : cells)
-        buttons.emplace_back([weak, cell] {
+        buttons.emplace_back([weak, cell, target] {
             if (auto self = weak.lock())
-                self->charRadarPeg(cell);
+                self->charRadarPeg(cell, *target);
         });
     ticker_.add(std::make_unique<SeaBattleShipSinker>(
         ship.wreck, afloat, std::move(parts), std::move(buttons),
@@ -237,10 +242,10 @@ bool SeaBattleTablePresentation::isRadarPegSunk(const GridPosition& cell) const 
     return button && button->state() == SeaBattleAttackButton::State::sunkShip;
 }
 
-void SeaBattleTablePresentation::charRadarPeg(const GridPosition& cell) {
-    // Only a struck cell sinks: a cell the shot has not reached yet keeps its look.
-    if (auto* button = findAttackButton(cell); button && button->isStruck())
-        button->sink();
+void SeaBattleTablePresentation::charRadarPeg(const GridPosition& cell,
+                                              const SeaBattleGameBoardNetworked& target) {
+    if (auto* button = findAttackButton(cell))
+        button->showSinking(!spectating_, spectating_, target);
 }
 
 void SeaBattleTablePresentation::launchMissile(std::int64_t attacker, std::int64_t target,

@@ -1,6 +1,7 @@
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 
 #include "games/seabattle/session/SeaBattleGameDataLocal.hpp"
+#include "games/seabattle/visuals/SeaBattleEntityComponents.hpp"
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 
 #include <gtest/gtest.h>
@@ -89,11 +90,27 @@ TEST(SeaBattleSeatInstance, EachSeatHasItsPoolSiloAndFleetOnItsSide) {
             EXPECT_FALSE(f.isListened(far.hull()));
             EXPECT_EQ(nearSeat->shipOf(*near.hull()), type);
             EXPECT_EQ(nearSeat->shipOf(*far.hull()), std::nullopt);
+            // Each hull carries its seat and type, its root and the seat it belongs to.
+            for (const auto* side : {nearSeat, farSeat}) {
+                const auto& hull = *side->ship(type).hull();
+                ASSERT_TRUE(hull.has<SeaBattleShipComponent>());
+                EXPECT_EQ(hull.get<SeaBattleShipComponent>()->seat, side->seat());
+                EXPECT_EQ(hull.get<SeaBattleShipComponent>()->shipType, type);
+                EXPECT_EQ(hull.get<SeaBattleSeatBelongingComponent>()->seat, side->seat());
+                EXPECT_EQ(hull.get<SeaBattlePlacingShipComponent>()->root.lock().get(), &hull);
+            }
             // Every ship is registered for other devices' drags under its seat's id.
             EXPECT_EQ(f.synchronizer->objects.at(synchronizedShipId(c.nearSeat, type)), near.relayed);
             EXPECT_EQ(f.synchronizer->objects.at(synchronizedShipId(c.farSeat, type)), far.relayed);
         }
         EXPECT_EQ(f.synchronizer->objects.size(), 10u);
+        // Every radar tile leads a press to its button, fired from the near seat at the far one.
+        const auto* tile = f.table->cellTile({4, 6})->get<SeaBattleAttackButtonComponent>();
+        ASSERT_TRUE(tile);
+        EXPECT_EQ(tile->position, (GridPosition{4, 6}));
+        EXPECT_EQ(tile->ownerSeat, c.nearSeat);
+        EXPECT_EQ(tile->targetSeat, c.farSeat);
+        EXPECT_EQ(tile->button.lock().get(), &f.table->attackButton({4, 6}));
 
         // The match's local data holds the same scene: each seat's objects and its local board
         // with the ships of that seat.

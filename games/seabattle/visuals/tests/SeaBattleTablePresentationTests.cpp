@@ -1,4 +1,5 @@
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
+#include "games/seabattle/visuals/SeaBattleEntityComponents.hpp"
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 #include "games/seabattle/visuals/tests/SeaBattleFightingMatch.hpp"
 #include "games/seabattle/visuals/tests/SeaBattleTableFixture.hpp"
@@ -119,6 +120,15 @@ TEST(SeaBattleTablePresentation, ShipsAndCellsAnswerOnlyWhatTheGameAllows) {
     EXPECT_TRUE(f.table->hovers(*cruiser));
     f.table->pressed(*cruiser);
     EXPECT_TRUE(f.listener->turns.empty()) << "a ship in its dock has nothing to turn";
+    EXPECT_EQ(cruiser->get<SeaBattleShipComponent>()->lastKnownPose,
+              (SeaBattlePose{{-1, -1}, SeaBattleOrientation::southNorth}))
+        << "a new ship has been seen nowhere";
+    f.table->moveShip(0, Type::cruiser, SeaBattlePose{{1, 1}, SeaBattleOrientation::southNorth}, false);
+    EXPECT_EQ(cruiser->get<SeaBattleShipComponent>()->lastKnownPose,
+              (SeaBattlePose{{1, 1}, SeaBattleOrientation::southNorth}));
+    f.table->moveShip(0, Type::cruiser, std::nullopt, false);
+    EXPECT_EQ(cruiser->get<SeaBattleShipComponent>()->lastKnownPose.position, (GridPosition{1, 1}))
+        << "back in its dock, it remembers where it was last seen";
     f.table->moveShip(0, Type::cruiser, SeaBattlePose{{1, 1}, SeaBattleOrientation::southNorth}, false);
     f.table->pressed(*cruiser);
     EXPECT_EQ(f.listener->turns, std::vector<Type>{Type::cruiser});
