@@ -119,8 +119,10 @@ SeaBattleSeatInstance::SeaBattleSeatInstance(std::int64_t seat, bool near, const
         hull->set(SeaBattlePlacingShipComponent{hull, gameRoot});
         hull->set(SeaBattleSeatBelongingComponent{seat});
         setVisualState(type, SeaBattleShipInstanceLocal::VisualState::placing, near, false);
-        ship.wreck =
-            cloneNamed(models.sunkShips[index(type)], shipName(type) + (near ? " Sunk" : " Opponent"));
+        ship.wreck = splitLook(models.sunkShips[index(type)], type, true,
+                               shipName(type) + (near ? " Sunk" : " Opponent"));
+        for (const auto& path : SeaBattleShipInstanceLocal::explosionLocatorPaths(type))
+            ship.wreckLocators.push_back(platform::childAtPath(*ship.wreck, path));
         ship.wreck->setEnabled(false);
         ship.relayed = std::make_shared<SeaBattleRelayedShip>(hull);
         gameRoot->addChild(hull);

@@ -34,8 +34,10 @@ public:
         // The ship's root (it moves, is picked up and rocks) with its three looks below it, its
         // parts one a cell and the ripples around it: what the seat's local board keeps of it.
         std::shared_ptr<SeaBattleShipInstanceLocal> local;
-        // The sunk look: in the pool near, laid on the radar far.
+        // The sunk look: in the pool near, laid on the radar far; its parts' explosion locators,
+        // in tile order, where the sinking's explosions burst.
         std::shared_ptr<host::Entity> wreck;
+        std::vector<std::shared_ptr<host::Entity>> wreckLocators;
         // The hull as the pick-up synchroniser sees it.
         std::shared_ptr<SeaBattleRelayedShip> relayed;
         std::optional<SeaBattlePose> pose; // where the boards have it (nothing: the dock)

@@ -157,14 +157,17 @@ void SeaBattleTablePresentation::placeShipTarget(SeaBattleShipType type) {
     nearSide().placeShipTarget(type, shipHeight());
 }
 
-void SeaBattleTablePresentation::glideShip(SeaBattleShipType type) {
+void SeaBattleTablePresentation::glideShip(SeaBattleShipType type, bool executed) {
     const Ship& ship = nearSide().ship(type);
     const std::int64_t id = synchronizedShipId(nearSeat_, type);
     const auto* running = ticker_.shipMover(id);
-    if (running ? running->targetPosition() == ship.target &&
-                      running->targetOrientation() == ship.targetOrientation
-                : SeaBattleShipMover::hasArrived(ship.hull()->position(), ship.hull()->orientation(),
-                                                 ship.target, ship.targetOrientation))
+    // Every executed placement makes a mover of its own (the newest wins); a frame only sends a
+    // hull that is not on its way to where it rests.
+    if (!executed &&
+        (running ? running->targetPosition() == ship.target &&
+                       running->targetOrientation() == ship.targetOrientation
+                 : SeaBattleShipMover::hasArrived(ship.hull()->position(), ship.hull()->orientation(),
+                                                  ship.target, ship.targetOrientation)))
         return;
     // The move is reckoned in the hull's parent, the space its target is given in.
     auto root = ship.hull()->parent() ? ship.hull()->parent()->shared_from_this() : nullptr;
@@ -280,7 +283,7 @@ void SeaBattleTablePresentation::moveShip(std::int64_t seat, SeaBattleShipType t
     ship.held = false;
     placeShipTarget(type);
     // An executed placement: the newest one sends the hull gliding to its cells.
-    glideShip(type);
+    glideShip(type, true);
     // A refused drop shakes the hull on its way back: a small sideways kick.
     if (refused) {
         ship.hull()->setPosition(ship.hull()->position() + glm::vec3(0.012f, 0.0f, 0.0f));

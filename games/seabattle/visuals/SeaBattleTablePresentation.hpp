@@ -251,7 +251,7 @@ private:
     const SeaBattleSeatInstance& farSide() const { return *seats_[1]; }
     void placeShipTarget(SeaBattleShipType type);
     // Sends a mover after a hull that is not where its target is (or is turned otherwise).
-    void glideShip(SeaBattleShipType type);
+    void glideShip(SeaBattleShipType type, bool executed = false);
     float shipHeight() const;
     void settleFleet(double deltaTime);
     // The hulls afloat take their next rocking step once it is due.
@@ -279,6 +279,8 @@ private:
     // Wrecks the part of the near fleet's ship on the cell; its explosion locator, if a ship is
     // there.
     std::shared_ptr<host::Entity> wreckNearPart(const GridPosition& cell);
+    // An explosion bursts at a ship part's locator, heard there.
+    void burstAt(const std::shared_ptr<host::Entity>& locator);
     // Every radar button in line with the board fired at: `full` at once, as a restore shows it.
     void refreshRadar(const SeaBattleGameBoardNetworked& target, bool full);
     using VisualState = SeaBattleShipInstanceLocal::VisualState;

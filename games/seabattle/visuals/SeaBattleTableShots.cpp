@@ -54,22 +54,13 @@ void SeaBattleTablePresentation::sinkNearShip(SeaBattleShipType type, std::funct
     glm::vec3 afloatAt = geometry::shipCentre(true, type, *ship.pose);
     afloatAt.y = shipHeight();
     const SeaBattleShipSinker::Pose afloat{afloatAt, geometry::shipHeading(type, *ship.pose)};
-    // Each part's place on the hull, over its cell's centre where the hull floats; its explosion
-    // starts a little over it.
-    std::vector<glm::vec3> parts;
-    for (const GridPosition& cell : shipCells(type, *ship.pose)) {
-        glm::vec3 part = geometry::cellCentre(true, cell);
-        part.y = afloatAt.y + explosionLift;
-        parts.push_back(part);
-    }
     std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
+    // Each part bursts at its explosion locator, and is heard there.
     ticker_.add(std::make_unique<SeaBattleShipSinker>(
-        ship.wreck, afloat, std::move(parts), std::vector<std::function<void()>>{},
-        [weak](const glm::vec3& at) {
-            if (auto self = weak.lock()) {
-                self->particles_.explosion(self->gameRoot_, at);
-                self->play(SeaBattleSound::shotHitShip, *self->nearSide().pool());
-            }
+        ship.wreck, afloat, ship.wreckLocators, std::vector<std::function<void()>>{},
+        [weak](const std::shared_ptr<host::Entity>& locator) {
+            if (auto self = weak.lock())
+                self->burstAt(locator);
         },
         [weak, type] {
             if (auto self = weak.lock()) {
@@ -80,6 +71,11 @@ void SeaBattleTablePresentation::sinkNearShip(SeaBattleShipType type, std::funct
             }
         },
         std::move(sunk)));
+}
+
+void SeaBattleTablePresentation::burstAt(const std::shared_ptr<host::Entity>& locator) {
+    particles_.explosion(locator, {0.0f, explosionLift, 0.0f});
+    play(SeaBattleSound::shotHitShip, *locator);
 }
 
 void SeaBattleTablePresentation::startFlight(bool fromNear, const GridPosition& cell,
@@ -140,8 +136,7 @@ void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, S
     const auto locator = onNear && hit ? wreckNearPart(cell) : nullptr;
     glm::vec3 at = geometry::cellCentre(onNear, cell);
     if (locator) {
-        particles_.explosion(locator, {0.0f, explosionLift, 0.0f});
-        play(SeaBattleSound::shotHitShip, *locator);
+        burstAt(locator);
     } else if (hit) {
         at.y += explosionLift;
         particles_.explosion(gameRoot_, at);
@@ -206,9 +201,6 @@ void SeaBattleTablePresentation::sinkFarShip(SeaBattleShipType type, const SeaBa
                                                glm::vec3(0.0f, geometry::sunkDepth, 0.0f),
                                            geometry::shipHeading(type, pose)};
     const auto cells = shipCells(type, pose);
-    std::vector<glm::vec3> parts;
-    for (const GridPosition& cell : cells)
-        parts.push_back(geometry::radarCellCentre(cell));
     // The player's buttons on the ship's cells each char with one of the explosions.
     std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
     std::vector<std::function<void()>> buttons;
@@ -218,12 +210,10 @@ void SeaBattleTablePresentation::sinkFarShip(SeaBattleShipType type, const SeaBa
                 self->charRadarPeg(cell, *target);
         });
     ticker_.add(std::make_unique<SeaBattleShipSinker>(
-        ship.wreck, afloat, std::move(parts), std::move(buttons),
-        [weak](const glm::vec3& at) {
-            if (auto self = weak.lock()) {
-                self->particles_.explosion(self->radar_, at);
-                self->play(SeaBattleSound::shotHitShip, *self->radar_);
-            }
+        ship.wreck, afloat, ship.wreckLocators, std::move(buttons),
+        [weak](const std::shared_ptr<host::Entity>& locator) {
+            if (auto self = weak.lock())
+                self->burstAt(locator);
         },
         [weak, type] {
             if (auto self = weak.lock())

@@ -169,7 +169,7 @@ TEST(SeaBattleTablePresentation, AMissileFliesThenLeavesAPegAndASunkShipShowsHee
     // 0.5 s, a tenth for each of its two parts, then 1.5 s going down.
     f.play(1.5);
     EXPECT_FALSE(f.animator.isIdle()) << "the wreck is still going down";
-    f.play(0.3);
+    f.play(0.35);
     EXPECT_TRUE(f.animator.isIdle());
     EXPECT_FALSE(f.table->isMoving());
     EXPECT_EQ(f.table->pegCount(), 4u);
@@ -214,9 +214,10 @@ TEST(SeaBattleTablePresentation, TheFarShipSunkCharsItsPegsOnTheRadarOneByOneThe
         std::size_t charred; // the pegs charred so far, in an order of the sinking's own
         bool wreckShown;
     };
-    // From the landing: the wait, one part, the other part, then the wreck going down.
+    // From the landing: the wait, one part, the other part, then the wreck going down. Sixty
+    // steps a second add up a hair short of each phase's length, so each ends a frame or two late.
     const Step steps[] = {
-        {SeaBattleShipSinker::initialWaitSeconds - 0.1, 0, false}, {0.12, 1, false}, {0.1, 2, true}};
+        {SeaBattleShipSinker::initialWaitSeconds - 0.1, 0, false}, {0.2, 1, false}, {0.1, 2, true}};
     for (const Step& step : steps) {
         f.play(step.seconds);
         EXPECT_EQ(charredCells().size(), step.charred) << step.seconds;

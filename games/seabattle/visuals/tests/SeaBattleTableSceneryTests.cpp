@@ -1,4 +1,5 @@
 #include "games/seabattle/session/tests/SeaBattleMatchFixture.hpp"
+#include "games/seabattle/visuals/SeaBattleShipSinker.hpp"
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 #include "games/seabattle/visuals/tests/RecordingTableListener.hpp"
@@ -13,6 +14,8 @@
 #include "host/scene/MeshResource.hpp"
 #include "host/scene/ModelComponent.hpp"
 #include "host/scene/ModelEntity.hpp"
+
+#include "platform/entities/EntityHelpers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +186,27 @@ TEST_F(Scenery, InTheFightShipsFloatInRipplesAndAHitWrecksThePartOnItsCell) {
 
 // The opening lays the table's scenery: the frames and the soil fade in with the pools
 // covered, the blasts open the covers onto the water, and the radar's frame grows with it.
+// A sunk ship of the player's bursts at each of its wrecked parts' explosion locators as it goes
+// down: the explosions hang from the locators and follow the wreck.
+TEST_F(Scenery, ASunkShipBurstsAtEachOfItsPartsLocators) {
+    auto match = fightingMatch();
+    // The player's destroyer lies on (8,2) and (8,1); the second hit sinks it.
+    match.gameDataNetworked.board(0).attackPoints = {{8, 2}};
+    table->showMatch(match);
+    match.gameDataNetworked.board(0).attackPoints.push_back({8, 1});
+    table->launchMissile(1, 0, {8, 1}, SeaBattleShotOutcome::sunk, match, animator);
+    const auto& destroyer = table->seatInstance(0)->ship(Type::destroyer);
+    ASSERT_EQ(destroyer.wreckLocators.size(), 2u);
+    for (const auto& locator : destroyer.wreckLocators)
+        EXPECT_TRUE(locator->children().empty());
+    play(geometry::missileSeconds + SeaBattleShipSinker::initialWaitSeconds + 0.3);
+    for (const auto& locator : destroyer.wreckLocators) {
+        ASSERT_FALSE(locator->children().empty()) << locator->name();
+        EXPECT_TRUE(destroyer.wreck->isEnabled());
+        EXPECT_TRUE(platform::isDescendant(*locator, *destroyer.wreck));
+    }
+}
+
 TEST_F(Scenery, TheOpeningPlacesThePropsAndBlastsTheCovers) {
     const auto& decor = table->decor();
     ASSERT_TRUE(decor.props && decor.soil && decor.poolCoverFadeIn && decor.poolCoverExplode &&
