@@ -2,7 +2,7 @@
 
 #include "games/seabattle/visuals/SeaBattleClones.hpp"
 #include "games/seabattle/visuals/SeaBattleEntityComponents.hpp"
-#include "games/seabattle/visuals/SeaBattleParticles.hpp"
+#include "games/seabattle/visuals/SeaBattleEffects.hpp"
 #include "games/seabattle/visuals/SeaBattleShading.hpp"
 
 #include "platform/foundation/FatalError.hpp"
@@ -14,7 +14,7 @@ namespace seabattle {
 
 SeaBattleAttackButton::SeaBattleAttackButton(const SeaBattleAttackButtonModels& models,
                                              const GridPosition& cell, host::Entity& parent,
-                                             const glm::vec3& at, SeaBattleParticles* particles)
+                                             const glm::vec3& at, ParticleManager* particles)
     : cell_(cell), particles_(particles) {
     const std::string name =
         "SeaBattle Attack Button - " + std::to_string(cell.x) + "," + std::to_string(cell.y);
@@ -94,7 +94,7 @@ void SeaBattleAttackButton::refresh(bool isLocal, bool isSpectator,
     if (!type) {
         show(State::miss);
         if (particles_)
-            particles_->splash(root_, glm::vec3(0.0f));
+            particles_->spawn<VFXSplash>(root_, root_, glm::vec3(0.0f));
         return;
     }
     if (target.isShipSunk(*type) && hasPlayedSunkAnimation) {

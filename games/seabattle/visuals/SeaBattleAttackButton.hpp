@@ -13,7 +13,7 @@
 
 namespace seabattle {
 
-class SeaBattleParticles;
+class ParticleManager;
 
 // The models of an attack button's looks, cloned by every button.
 struct SeaBattleAttackButtonModels {
@@ -38,7 +38,7 @@ public:
     // Stands on `parent` (the radar) at `at`, in the parent's space; its fire waits hidden over
     // the tile. A miss splashes through `particles` (none: no splash).
     SeaBattleAttackButton(const SeaBattleAttackButtonModels& models, const GridPosition& cell,
-                          host::Entity& parent, const glm::vec3& at, SeaBattleParticles* particles = nullptr);
+                          host::Entity& parent, const glm::vec3& at, ParticleManager* particles = nullptr);
 
     // The entity the player presses, which carries the button's SeaBattleAttackButtonComponent.
     void setPressable(std::shared_ptr<host::Entity> pressable) { pressable_ = std::move(pressable); }
@@ -94,7 +94,7 @@ private:
     std::shared_ptr<host::Entity> explosion_;
     std::shared_ptr<host::ModelEntity> explosionShaded_;
     std::shared_ptr<host::Entity> pressable_;
-    SeaBattleParticles* particles_ = nullptr;
+    ParticleManager* particles_ = nullptr;
 };
 
 } // namespace seabattle

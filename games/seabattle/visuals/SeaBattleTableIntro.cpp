@@ -59,7 +59,7 @@ void SeaBattleTablePresentation::showIntroFrame() {
     if (!introBlasted_ && at >= moments::blasts) {
         introBlasted_ = true;
         for (bool near : {true, false})
-            particles_.bigExplosion(gameRoot_, locators_.pool(near));
+            particles_.spawn<VFXExplosionBig>(gameRoot_, gameRoot_, locators_.pool(near));
     }
     showSeaBattleTable(at >= moments::tableChanges);
 }

@@ -25,7 +25,8 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
                                                        std::shared_ptr<host::Entity> gameRoot,
                                                        SeaBattleTableServices services)
     : models_(std::move(models)), locators_(models_.locators), gameRoot_(std::move(gameRoot)),
-      services_(std::move(services)), bobber_(gameRoot_), particles_(models_.particles) {
+      services_(std::move(services)), bobber_(gameRoot_),
+      particles_(seaBattleParticleAssets(models_.particles)) {
     radar_ = host::Entity::make("SeaBattle Radar");
     radar_->setPosition(geometry::radarCentre());
     radar_->setOrientation(geometry::radarOrientation());

@@ -6,7 +6,7 @@
 #include "games/seabattle/visuals/SeaBattleBigBobber.hpp"
 #include "games/seabattle/visuals/SeaBattleCameraFraming.hpp"
 #include "games/seabattle/visuals/SeaBattleMissileSilo.hpp"
-#include "games/seabattle/visuals/SeaBattleParticles.hpp"
+#include "games/seabattle/visuals/SeaBattleEffects.hpp"
 #include "games/seabattle/visuals/SeaBattleRadarAim.hpp"
 #include "games/seabattle/visuals/SeaBattleRelayedShip.hpp"
 #include "games/seabattle/visuals/SeaBattleSeatInstance.hpp"
@@ -219,7 +219,7 @@ public:
     const std::map<GridPosition, SeaBattleSeatInstance::FloatingMissile>& floatingMissiles() const {
         return nearSide().floatingMissiles();
     }
-    const SeaBattleParticles& particles() const { return particles_; }
+    const ParticleManager& particles() const { return particles_; }
     const SeaBattleMissileSilo& silo(bool near) const { return (near ? nearSide() : farSide()).silo(); }
     const SeaBattleBigBobber& bobber() const { return bobber_; }
     // The cell of the radar just fired at, and the marks the player's shots left on the radar:
@@ -355,7 +355,7 @@ private:
     std::shared_ptr<host::Entity> missileInFlight_;
     // The time the table has been played, for a table without a wall clock.
     double playedSeconds_ = 0.0;
-    SeaBattleParticles particles_;
+    ParticleManager particles_;
     double introElapsed_ = 0.0, introSeconds_ = 0.0;
     bool introSounded_ = false, introBlasted_ = false, introFired_ = false;
     // The fleet lies low in the water (the fight), and how far its settling has come.

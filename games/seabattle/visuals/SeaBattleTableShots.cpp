@@ -74,7 +74,7 @@ void SeaBattleTablePresentation::sinkNearShip(SeaBattleShipType type, std::funct
 }
 
 void SeaBattleTablePresentation::burstAt(const std::shared_ptr<host::Entity>& locator) {
-    particles_.explosion(locator, {0.0f, explosionLift, 0.0f});
+    particles_.spawn<VFXExplosion>(locator, locator, {0.0f, explosionLift, 0.0f});
     play(SeaBattleSound::shotHitShip, *locator);
 }
 
@@ -88,7 +88,7 @@ void SeaBattleTablePresentation::startFlight(bool fromNear, const GridPosition& 
     silo.close();
     const glm::vec3 to = geometry::cellCentre(!fromNear, cell);
     gameRoot_->addChild(missile);
-    particles_.smokeTrail(gameRoot_, missile);
+    particles_.spawn<VFXSmokeTrail>(gameRoot_, missile, glm::vec3(0.0f));
     play(SeaBattleSound::shotFired, *missile);
     missileInFlight_ = missile;
     std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
@@ -139,9 +139,9 @@ void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, S
         burstAt(locator);
     } else if (hit) {
         at.y += explosionLift;
-        particles_.explosion(gameRoot_, at);
+        particles_.spawn<VFXExplosion>(gameRoot_, gameRoot_, at);
     } else {
-        particles_.splash(gameRoot_, at);
+        particles_.spawn<VFXSplash>(gameRoot_, gameRoot_, at);
     }
     // The far pool lies behind the radar: the player sees the own shot land on its cell there.
     // The radar's buttons follow the board fired at: a miss splashes on its button, a hit's fire
@@ -151,7 +151,7 @@ void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, S
         if (const auto* target = match.gameDataNetworked.boardForSeat(farSeat_))
             refreshRadar(*target, false);
         if (hit)
-            particles_.explosion(radar_, geometry::radarCellCentre(cell));
+            particles_.spawn<VFXExplosion>(radar_, radar_, geometry::radarCellCentre(cell));
     }
     if (!locator)
         play(hit ? SeaBattleSound::shotHitShip : SeaBattleSound::shotLandInWater,

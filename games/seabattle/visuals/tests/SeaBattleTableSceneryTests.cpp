@@ -227,10 +227,9 @@ TEST_F(Scenery, TheOpeningPlacesThePropsAndBlastsTheCovers) {
     EXPECT_TRUE(decor.poolCoverFadeIn->isEnabledInHierarchy()) << "the pools are covered";
     EXPECT_FALSE(pool->isEnabledInHierarchy()) << "no water yet";
     EXPECT_NEAR(fade(decor.soil), 0.5f, 0.05f) << "half faded in";
-    EXPECT_EQ(table->particles().effectCount(SeaBattleParticles::Kind::bigExplosion), 0u);
+    EXPECT_EQ(table->particles().effectCount<VFXExplosionBig>(), 0u);
     play(geometry::intro::blasts + 0.1 - (geometry::intro::poolsGrow + 1.5));
-    EXPECT_EQ(table->particles().effectCount(SeaBattleParticles::Kind::bigExplosion), 2u)
-        << "a blast over each pool";
+    EXPECT_EQ(table->particles().effectCount<VFXExplosionBig>(), 2u) << "a blast over each pool";
     play(geometry::intro::tableChanges + 0.1 - (geometry::intro::blasts + 0.1));
     EXPECT_FALSE(decor.poolCoverFadeIn->isEnabledInHierarchy()) << "blasted open";
     EXPECT_FALSE(decor.poolCoverExplode->isEnabledInHierarchy());
@@ -311,8 +310,7 @@ TEST(SeaBattleTableMatch, ALongMatchKeepsTheSceneBounded) {
     // cell, and the effects of a few shots at once.
     EXPECT_LE(most, atTheStart + 2 * 100 + 100 + 60);
     EXPECT_LE(entityCount(*gameRoot), atTheStart + 2 * 100 + 100);
-    // Two smoke trails may overlap (25 puffs each) with a splash or explosions of a sinking.
-    EXPECT_LE(table->particles().clonesMade(), 80u) << "the effects' clones are reused";
+    EXPECT_TRUE(table->particles().particleGroups.empty()) << "every effect has played out and gone";
 }
 
 } // namespace
