@@ -127,13 +127,15 @@ SavedSessionDTO CoreDataSessionCache::fetchSession(const std::string& id) {
     try {
         return rowFrom(*row);
     } catch (const std::exception& e) {
-        // A menu asks for the row more than once as it opens (its date, then the match): one
-        // damage is one line.
-        const std::string line = "the saved session " + id + " is damaged: " + e.what();
-        if (loggedDamage_.insert(line).second)
-            loggerFor(LogCategory::sessionCache).error(line);
+        logDamage(id, e);
         throw SessionSaveError(SessionSaveError::Case::unableToLoad);
     }
+}
+
+void CoreDataSessionCache::logDamage(const std::string& id, const std::exception& error) {
+    const std::string line = "the saved session " + id + " is damaged: " + error.what();
+    if (loggedDamage_.insert(line).second)
+        loggerFor(LogCategory::sessionCache).error(line);
 }
 
 bool CoreDataSessionCache::hasSession(const std::string& id) {
