@@ -1,17 +1,21 @@
 // A store that another program holds locked when the program starts is not given up for the run:
 // while the lock is held every write fails and is told, and once it is let go the next use opens
 // the file and what is written from then on lands in it. The lock is a real second connection.
+#include "host/async/TestMainLoop.hpp"
 #include "host/log/Log.hpp"
 #include "host/log/tests/LogLines.hpp"
 #include "host/sql/Database.hpp"
 #include "platform/contract/AppDatabase.hpp"
 #include "platform/contract/CoreDataSaveService.hpp"
+#include "platform/contract/tests/FullDisk.hpp"
 #include "platform/contract/tests/TempHome.hpp"
 #include "platform/contract/tests/TestGame.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,8 +66,14 @@ TEST(LockedStore, StatisticsLockedAtStartAreToldAtEveryFailedWriteAndOpenedOnceF
     std::vector<std::string> told;
     auto subscription = database.writeFailures.sink([&](const std::string& line) { told.push_back(line); });
     ASSERT_TRUE(database.hasConnection());
-    EXPECT_FALSE(writeMarker(database));
-    EXPECT_FALSE(writeMarker(database));
+    {
+        host::ScopedLogCapture capture;
+        EXPECT_FALSE(writeMarker(database));
+        EXPECT_FALSE(writeMarker(database));
+        // Each failure says what keeps the file out of reach.
+        EXPECT_EQ(host::countLogLines(capture, "could not save the marker (unable to open the store"), 2u);
+        EXPECT_EQ(host::countLogLines(capture, " yet (database is locked)"), 2u);
+    }
     EXPECT_EQ(told.size(), 2u) << "every write that fails is told";
     EXPECT_EQ(database.countOrLog("count", "testMatches", "1"), std::nullopt) << "a read shows a gap";
 
@@ -103,6 +113,25 @@ TEST(LockedStore, SavedSessionsLockedAtStartAreToldAsFailedSavesAndResumableOnce
     EXPECT_EQ(restored->data.matchId, "once free");
     // On the file, where the next start finds it.
     EXPECT_TRUE(CoreDataSessionCache().hasSession(LockedSlot::autoSave().stateRestorationId()));
+}
+
+// A saved-games store that cannot be made because the disk is full: the save fails, and its
+// status says the disk is full (the Home question tells the player so), not that a write failed
+// for no reason. A real full disk where the machine lets the test mount one.
+TEST(LockedStore, SavedSessionsThatCannotBeMadeOnAFullDiskAreToldAsAFullDisk) {
+    const std::optional<int> status = runOnAFullDisk([] {
+        host::TestMainLoop loop;
+        auto service = std::make_shared<CoreDataSaveService>();
+        const TestConfiguration configuration;
+        service->save<TestGame>(LockedSlot::autoSave(), TestGame::newGameCreationData(configuration),
+                                configuration, {LockedState::localSingleplayer(), LockedState::empty()});
+        const SaveStatus saved = service->saveStatus();
+        std::fprintf(stderr, "save status on the full disk: %d\n", static_cast<int>(saved));
+        return saved == SaveStatus::diskFull ? 0 : 1;
+    });
+    if (!status)
+        GTEST_SKIP() << "no file system can be mounted here";
+    EXPECT_EQ(*status, 0) << "the status did not say the disk is full";
 }
 
 } // namespace

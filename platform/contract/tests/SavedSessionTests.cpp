@@ -8,6 +8,7 @@
 #include "platform/contract/tests/TestGame.hpp"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -306,6 +307,19 @@ TEST(CoreDataSaveService, TheSaveStatusSaysWhetherTheMatchIsOnTheFileAndWhyNot) 
                                 {State::localSingleplayer(), State::empty()});
         EXPECT_EQ(service->saveStatus(), SaveStatus::keptInMemoryOnly);
         EXPECT_EQ(service->forGame<TestGame>()->saveStatus(), SaveStatus::keptInMemoryOnly);
+    }
+    {
+        // A store that could not be had at start because its disk is full tells a full disk.
+        TempHome home;
+        host::TestMainLoop loop;
+        auto service = std::make_shared<CoreDataSaveService>(
+            std::make_shared<CoreDataSessionCache>(host::DatabaseQueue::openedLater(
+                CoreDataSessionCache::storePath(), []() -> std::shared_ptr<host::DatabaseQueue> {
+                    throw host::DatabaseError(SQLITE_FULL, "database or disk is full");
+                })));
+        service->save<TestGame>(Slot::autoSave(), TestGame::newGameCreationData({}), {},
+                                {State::localSingleplayer(), State::empty()});
+        EXPECT_EQ(service->saveStatus(), SaveStatus::diskFull);
     }
 }
 
