@@ -1,5 +1,6 @@
 #include "platform/contract/SessionCache.hpp"
 
+#include "host/sql/DatabaseError.hpp"
 #include "host/sql/DatabaseMigrator.hpp"
 #include "host/storage/AppPaths.hpp"
 
@@ -147,7 +148,11 @@ bool CoreDataSessionCache::hasSession(const std::string& id) {
         });
     } catch (const std::exception& e) {
         loggerFor(LogCategory::sessionCache).error(std::string("cannot read saved sessions: ") + e.what());
-        return false;
+        // A store out of reach for now (locked by another program, on a full disk) may well hold
+        // the save: it counts as there, unreadable, so that no start writes over it before it can
+        // be read again.
+        const auto* database = dynamic_cast<const host::DatabaseError*>(&e);
+        return database && database->isTroubleAroundFile();
     }
 }
 

@@ -69,7 +69,8 @@ public:
 
     // The row for the id; sessionNotFound when there is none, unableToLoad when the lookup fails.
     SavedSessionDTO fetchSession(const std::string& id);
-    // Whether a row for the id is there, readable or not.
+    // Whether a row for the id is there, readable or not; true while the store is out of reach
+    // (what it holds cannot be told, and no start may write over it).
     bool hasSession(const std::string& id);
     // Deletes the row for the id, if there is one.
     void removeSession(const std::string& id);

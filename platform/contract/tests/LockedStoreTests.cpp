@@ -85,25 +85,36 @@ TEST(LockedStore, StatisticsLockedAtStartAreToldAtEveryFailedWriteAndOpenedOnceF
     EXPECT_EQ(markersIn(file), 1);
 }
 
-TEST(LockedStore, SavedSessionsLockedAtStartAreToldAsFailedSavesAndResumableOnceFree) {
+// The saved games of an earlier run, in a store locked by another program at start: while it is
+// locked its slot counts as holding a save that cannot be read (a menu keeps Resume, and no start
+// takes the slot for a new match), a save fails and is told; once it is let go, the earlier match
+// is there to resume, and a save lands.
+TEST(LockedStore, SavedSessionsLockedAtStartAreKeptToldAsFailedSavesAndResumableOnceFree) {
     TempHome home;
     const std::vector<LockedState> seats{LockedState::localSingleplayer(), LockedState::empty()};
     const auto file = CoreDataSessionCache::storePath();
+    const TestConfiguration configuration;
+    TestCreationData data = TestGame::newGameCreationData(configuration);
     {
-        CoreDataSessionCache earlier; // the file of an earlier run
-        ASSERT_TRUE(earlier.isOnFile());
+        host::TestMainLoop loop;
+        auto earlier = std::make_shared<CoreDataSaveService>(); // an earlier run
+        data.matchId = "the earlier run's";
+        earlier->save<TestGame>(LockedSlot::autoSave(), data, configuration, seats);
+        ASSERT_EQ(earlier->saveStatus(), SaveStatus::saved);
     }
     HeldLock lock(file);
     auto service =
         std::make_shared<CoreDataSaveService>(std::make_shared<CoreDataSessionCache>(lockTrialOptions()));
-    const TestConfiguration configuration;
-    TestCreationData data = TestGame::newGameCreationData(configuration);
+    EXPECT_TRUE(service->hasSession(LockedSlot::autoSave())) << "what the store holds cannot be told yet";
+    EXPECT_FALSE(service->restoredGameState<TestGame>(LockedSlot::autoSave()));
     data.matchId = "while locked";
     service->save<TestGame>(LockedSlot::autoSave(), data, configuration, seats);
     EXPECT_EQ(service->saveStatus(), SaveStatus::writeFailed);
-    EXPECT_FALSE(service->hasSession(LockedSlot::autoSave()));
 
     lock.letGo();
+    auto kept = service->restoredGameState<TestGame>(LockedSlot::autoSave());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->data.matchId, "the earlier run's");
     data.matchId = "once free";
     service->save<TestGame>(LockedSlot::autoSave(), data, configuration, seats);
     EXPECT_EQ(service->saveStatus(), SaveStatus::saved);
