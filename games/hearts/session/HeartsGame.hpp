@@ -151,7 +151,10 @@ private:
     // Right after a drop: a seat no longer asked to do what its hint says loses the hint at once
     // (a seat that has passed is told the others still choose); what it is asked next shows
     // once the table has settled.
-    void retireStaleHints();
+    // The seat that played into the trick keeps its hint until its card has landed.
+    void retireStaleHints(std::optional<std::int64_t> playingSeat = std::nullopt);
+    // Clears the seat's hint once `queue` reaches this step.
+    void queueClearMessageBox(std::int64_t seat, platform::MetaAnimator& queue);
     void refreshScores();
     // Whose turn it is, by what the match was when it was asked: no seat's once the match is
     // over; once the round's passes are exchanged, the seat to play; while the seats pass, each
