@@ -190,6 +190,9 @@ void HeartsGame::begin(const host::UUID& matchID, HeartsMatchReferee referee, bo
     tellPassDirection();
     deps_.table->setRoundFullyTraded(isRoundFullyTraded(referee_.ledger()));
     if (awaitingDeal_) {
+        // Nothing is asked of anyone while the cards are dealt.
+        shownHints_.assign(static_cast<std::size_t>(numberOfSeats), platform::QFString::empty());
+        deps_.table->setHints(shownHints_);
         logDeal(referee_);
         deps_.table->showCards(unshuffledDeck(referee_.cards()));
         deps_.table->animateStep(

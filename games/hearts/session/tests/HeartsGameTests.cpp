@@ -6,6 +6,7 @@
 #include "platform/network/RequestAuthority.hpp"
 
 #include "host/log/tests/LogLines.hpp"
+#include "localizations/QFStringKeys.hpp"
 
 #include <gtest/gtest.h>
 

@@ -592,6 +592,23 @@ struct MatchOnTheTable : testing::HeartsTableMatchFixture {
     }
 };
 
+// A restart asks nothing of the player while its deal plays: the pass hint goes at once and
+// comes back once the new deal has played.
+TEST(HeartsCardTimelines, ARestartHidesTheHintWhileItsDealPlays) {
+    MatchOnTheTable f;
+    f.start(testing::HeartsMatchFixture::newGame(42));
+    ASSERT_TRUE(f.playUntil([&] { return f.playerMayAct(); }, 10.0));
+    const auto hint = f.root->findEntity("Hearts Hint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isEnabled());
+    f.instance->game->restart(host::UUID::random(), 43);
+    f.play(0.1);
+    EXPECT_FALSE(hint->isEnabled()) << "nothing asked while the cards are dealt";
+    ASSERT_TRUE(f.playUntil([&] { return f.playerMayAct(); }, 10.0));
+    f.play(0.2);
+    EXPECT_TRUE(hint->isEnabled());
+}
+
 // A new match is dealt on the table from the deck lying on the stock, and the player may take
 // no card until the deal has played; a resumed match is laid out dealt, ready at once.
 TEST(HeartsCardTimelines, ANewMatchIsDealtOnTheTableAndAResumedOneIsLaidOut) {
