@@ -99,13 +99,13 @@ void SeaBattleTablePresentation::showIntroDecor(double at) {
         if (!entity)
             continue;
         entity->setEnabled(changing);
-        platform::setShaderVectorEverywhere(*entity, glm::vec4(faded, 0.0f, 0.0f, 1.0f));
+        platform::setShaderVectorRecursively(*entity, glm::vec4(faded, 0.0f, 0.0f, 1.0f));
     }
     if (decor_.soil)
         decor_.soil->setPosition({0.0f, changing ? geometry::soilLift : 0.0f, 0.0f});
     if (decor_.poolCoverFadeIn) {
         decor_.poolCoverFadeIn->setEnabled(changing && !open);
-        platform::setShaderVectorEverywhere(*decor_.poolCoverFadeIn, glm::vec4(faded, 0.0f, 0.0f, 1.0f));
+        platform::setShaderVectorRecursively(*decor_.poolCoverFadeIn, glm::vec4(faded, 0.0f, 0.0f, 1.0f));
     }
     if (decor_.poolCoverExplode)
         decor_.poolCoverExplode->setEnabled(false);
