@@ -57,6 +57,9 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
             services_.listen(ship.hull());
     }
 
+    // Each radar button brings its own ring and ripples for the homing-in.
+    models_.attackButton.targetRing = models_.targetRing;
+    models_.attackButton.pressRipple = models_.pressRipple;
     const auto box = host::ShapeResource::generateBox({geometry::cellSize, 0.004f, geometry::cellSize});
     for (std::int64_t y = 0; y < boardHeight; ++y) {
         for (std::int64_t x = 0; x < boardWidth; ++x) {
@@ -80,11 +83,6 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
     cellHighlight_ = cloneNamed(models_.highlight, "SeaBattle Cell Highlight");
     cellHighlight_->setEnabled(false);
     radar_->addChild(cellHighlight_);
-    aim_ = std::make_unique<SeaBattleRadarAim>(cloneNamed(models_.targetRing, "SeaBattle Aim Ring"),
-                                               cloneNamed(models_.pressRipple, "SeaBattle Aim Ripples"),
-                                               cloneNamed(models_.highlight, "SeaBattle Aimed Cell"));
-    for (const auto& entity : {aim_->ring(), aim_->ripples(), aim_->mark()})
-        radar_->addChild(entity);
     for (auto& tile : dropPreview_) {
         tile = cloneNamed(models_.highlight, "SeaBattle Drop Preview");
         tile->setEnabled(false);
@@ -481,7 +479,6 @@ void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match)
     const auto* nearBoard = data.boardForSeat(nearSeat_);
     const auto* farBoard = data.boardForSeat(farSeat_);
     clearPegs();
-    aim_->clear();
     removeMissileInFlight();
     ticker_.removeAll();
     particles_.clear();
@@ -609,7 +606,6 @@ void SeaBattleTablePresentation::tick(double deltaTime) {
     showDropPreview();
     ticker_.tick(deltaTime);
     particles_.tick(deltaTime);
-    aim_->tick(deltaTime);
     for (auto& button : attackButtons_)
         button->tick(deltaTime);
     nearSide().silo().tick(deltaTime);
@@ -625,7 +621,6 @@ host::FrameDue SeaBattleTablePresentation::secondsUntilDue() const {
     host::FrameDue due = host::dueWhile(inIntro || lowering || isMoving());
     if (bobber_.isRocking())
         due = host::earliestDue(due, std::max(0.0, rockingStepSeconds - rockingOwed_));
-    due = host::earliestDue(due, aim_->secondsUntilDue());
     for (const auto& button : attackButtons_)
         due = host::earliestDue(due, button->secondsUntilDue());
     for (const auto& side : seats_)
