@@ -83,6 +83,8 @@ public:
     const std::shared_ptr<host::Entity>& targetRing() const { return targetRing_; }
     const std::shared_ptr<host::Entity>& ripples() const { return ripples_; }
 
+    // Whether the input listens to the pressable now (the table starts and stops it).
+    bool isListened = false;
     // Seconds left of the present homing-in, and its length.
     double homingInTimer = 0.0;
     double homingInDuration = 0.0;

@@ -68,8 +68,6 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
             cell->set(host::CollisionComponent{{box}, {}, false});
             cell->setEnabled(false);
             radar_->addChild(cell);
-            if (services_.listen)
-                services_.listen(cell);
             cells_.push_back(cell);
             auto button =
                 std::make_shared<SeaBattleAttackButton>(models_.attackButton, GridPosition{x, y}, *radar_,
@@ -553,6 +551,19 @@ void SeaBattleTablePresentation::setAttackEnabled(bool enabled) {
     attackEnabled_ = enabled;
     for (const auto& cell : cells_)
         cell->setEnabled(enabled);
+    // The input listens to the buttons not fired at yet while the player may attack, and to none
+    // otherwise.
+    for (auto& button : attackButtons_) {
+        if (enabled && !button->isListened && button->state() == SeaBattleAttackButton::State::available) {
+            if (services_.listen)
+                services_.listen(button->pressable());
+            button->isListened = true;
+        } else if (!enabled && button->isListened) {
+            if (services_.stopListening)
+                services_.stopListening(button->pressable());
+            button->isListened = false;
+        }
+    }
     if (!enabled) {
         hoveredCell_.reset();
         cellHighlight_->setEnabled(false);
@@ -698,8 +709,11 @@ void SeaBattleTablePresentation::tearDown() {
     if (services_.stopListening) {
         for (const auto& ship : nearSide().ships())
             services_.stopListening(ship.hull());
-        for (const auto& cell : cells_)
-            services_.stopListening(cell);
+        for (auto& button : attackButtons_) {
+            if (button->isListened)
+                services_.stopListening(button->pressable());
+            button->isListened = false;
+        }
     }
 }
 
