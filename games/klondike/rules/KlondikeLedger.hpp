@@ -82,23 +82,7 @@ struct KlondikeLedger {
 
     friend bool operator==(const KlondikeLedger&, const KlondikeLedger&) = default;
 
-private:
-    template <cards::MovableCardElement E>
-    static void putOnTop(std::vector<E>& table, const cards::RankAndSuit& card, KlondikePile pile,
-                         cards::Face face) {
-        // The pile's highest sort order is taken before the card joins it.
-        const std::int64_t highest = cards::highestSortOrderInPile(table, pile);
-        for (E& element : table) {
-            auto& candidate = cards::cardOf(element);
-            if (cards::rankAndSuit(candidate) == card) {
-                candidate.pile = pile;
-                candidate.sortOrder = highest + 1;
-                candidate.face = face;
-                return;
-            }
-        }
-    }
-
+    // Takes back one entry on the table (an undo entry changes nothing).
     template <cards::MovableCardElement E>
     static void takeBack(const KlondikeMove& move, std::vector<E>& table) {
         if (const auto* m = std::get_if<KlondikeMove::moved>(&move.value)) {
@@ -113,6 +97,23 @@ private:
             std::vector<E> stock = cards::cardsInPile(table, KlondikePile::stock);
             for (auto it = stock.rbegin(); it != stock.rend(); ++it) {
                 putOnTop(table, cards::rankAndSuit(cards::cardOf(*it)), KlondikePile::waste, cards::Face::up);
+            }
+        }
+    }
+
+private:
+    template <cards::MovableCardElement E>
+    static void putOnTop(std::vector<E>& table, const cards::RankAndSuit& card, KlondikePile pile,
+                         cards::Face face) {
+        // The pile's highest sort order is taken before the card joins it.
+        const std::int64_t highest = cards::highestSortOrderInPile(table, pile);
+        for (E& element : table) {
+            auto& candidate = cards::cardOf(element);
+            if (cards::rankAndSuit(candidate) == card) {
+                candidate.pile = pile;
+                candidate.sortOrder = highest + 1;
+                candidate.face = face;
+                return;
             }
         }
     }

@@ -262,13 +262,29 @@ std::optional<std::vector<KlondikeTableStep>> KlondikeMatchReferee::undo() {
     auto ledger = ledger_;
     // A target group without entries (an action that changed nothing) is taken back all the same:
     // no card moves, and the undo is recorded.
-    ledger.undo(table);
+    const KlondikeLedger::Group reverted = ledger.undo(table);
     if (refusalOfTable(table)) {
         return std::nullopt;
     }
+    // The animation takes the entries back one by one, the newest first, each a step of its own.
+    // A group with a deck flip is laid out once: the waste lay-out covers the card that went back.
+    std::vector<KlondikeTableStep> steps;
+    const bool flipped = std::any_of(reverted.begin(), reverted.end(), [](const KlondikeMove& move) {
+        return std::holds_alternative<KlondikeMove::deckFlip>(move.value);
+    });
+    if (flipped || reverted.empty()) {
+        steps.push_back(stepOf(KlondikeTableStep::Kind::undone, table));
+    } else {
+        auto walked = cards_;
+        for (auto it = reverted.rbegin(); it != reverted.rend(); ++it) {
+            KlondikeLedger::takeBack(*it, walked);
+            if (!std::holds_alternative<KlondikeMove::undo>(it->value))
+                steps.push_back(stepOf(KlondikeTableStep::Kind::undone, walked));
+        }
+    }
     cards_ = std::move(table);
     ledger_ = std::move(ledger);
-    return std::vector<KlondikeTableStep>{stepOf(KlondikeTableStep::Kind::undone, cards_)};
+    return steps;
 }
 
 bool KlondikeMatchReferee::revealTableauTops() {

@@ -89,9 +89,10 @@ seabattle::SeaBattleTableModels tableModels(const Manifest& assets) {
     models.missPeg = assets.missPeg.entity;
     models.hitPeg = assets.hitPeg.entity;
     models.attackButton = {
-        assets.attackButtonVisualsAvailable.entity, assets.attackButtonVisualsPressed.entity,
-        assets.attackButtonVisualsMiss.entity,      assets.attackButtonVisualsHit.entity,
-        assets.attackButtonVisualsSunk.entity,      assets.attackButtonVisualsExplosion.entity};
+        assets.attackButtonVisualsAvailable.entity,  assets.attackButtonVisualsPressed.entity,
+        assets.attackButtonVisualsMiss.entity,       assets.attackButtonVisualsHit.entity,
+        assets.attackButtonVisualsSunk.entity,       assets.attackButtonVisualsExplosion.entity,
+        assets.attackButtonVisualsTargetRing.entity, assets.attackButtonVisualsPressRipple.entity};
     models.highlight = assets.cellHighlight.entity;
     models.missile = assets.missile.entity;
     models.particles = {assets.particleAssets[0].entity, assets.particleAssets[1].entity,

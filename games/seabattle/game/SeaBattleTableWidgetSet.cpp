@@ -22,6 +22,9 @@ SeaBattleTableWidgetSet::SeaBattleTableWidgetSet(const platform::InGameWidgets& 
     // header is grown to read over the box beside the pool.
     hint_->hideHeader();
     hint_->setHeaderGrowth(platform::QFHintBox::readableHeaderGrowth);
+    // A long message (the German placement line) wraps into a taller plate, which the table's
+    // legibility pass keeps inside a narrow window, rather than shrinking to one line.
+    hint_->setWrapsLongMessages(true);
     // The box lies in its holder over the player's pool, towards the far side.
     hintStand_ = host::Entity::make("SeaBattle Hint Holder");
     hintStand_->setPosition(geometry::messageBoxPosition());
@@ -134,13 +137,28 @@ void SeaBattleTableWidgetSet::setPlacementControls(bool visible, bool canConfirm
 }
 
 void SeaBattleTableWidgetSet::setHintMessage(const platform::QFString& message, bool withHeader) {
-    // In a narrow window the call to fire grows until its message reads at the table's least.
-    hint_->entity()->set(platform::HintBoxLeastHeaderPoints{withHeader ? fireHintLeastPoints : 0.0f});
+    // In a narrow window the box grows until its message reads at the table's least; a long
+    // message wraps to stay inside the window.
+    (void)withHeader;
+    hint_->entity()->set(platform::HintBoxLeastHeaderPoints{hintLeastPoints});
     hint_->setMessage(message);
     if (withHeader)
         hint_->showHeader();
     else
         hint_->hideHeader();
+}
+
+void SeaBattleTableWidgetSet::keepHintOffTheRadar() {
+    // Grown and wrapped in a narrow window, the box keeps its far edge where a one-line box of the
+    // usual size has it: it grows towards the player, clear of the radar standing beyond the pool.
+    const auto* box = dynamic_cast<const platform::QFHintBox*>(hint_.get());
+    if (!box || box->messageLabel()->styledStrings().empty())
+        return;
+    const float row = box->messageLabel()->styledStrings().front().style.rowHeightInMm / 1000.0f;
+    const float shown = box->messageLabel()->size().y * box->entity()->scale().z;
+    const float usual = row * platform::QFHintBox::fullScale;
+    const float towardsPlayer = std::max(0.0f, shown - usual) / 2.0f * geometry::messageBoxScale;
+    hintStand_->setPosition(geometry::messageBoxPosition() + glm::vec3(0.0f, 0.0f, towardsPlayer));
 }
 
 void SeaBattleTableWidgetSet::showHint() {
@@ -153,6 +171,7 @@ void SeaBattleTableWidgetSet::hideHint() {
 
 void SeaBattleTableWidgetSet::tick(double deltaTime) {
     hint_->updateLayout(deltaTime);
+    keepHintOffTheRadar();
     const double step = std::clamp(deltaTime, 0.0, 1.0) / buttonGrowSeconds;
     buttonsGrown_ = std::clamp(buttonsGrown_ + (buttonsShown_ ? step : -step), 0.0, 1.0);
     const double k = buttonsGrown_ * buttonsGrown_ * (3.0 - 2.0 * buttonsGrown_);

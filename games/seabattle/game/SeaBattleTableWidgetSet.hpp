@@ -19,11 +19,10 @@ namespace seabattle {
 class SeaBattleTableWidgetSet final : public SeaBattleTableWidgets {
 public:
     static constexpr double buttonGrowSeconds = 0.2;
-    // The least height of the call to fire's header row, in view points, that the box grows to in
-    // a narrow window (see HintBoxLeastHeaderPoints), so that its header and message read at 11
-    // points. The other messages keep the table's least: grown further, the long placement hint
-    // runs past the window's edge, as its box lies centred on the pool.
-    static constexpr float fireHintLeastPoints = 14.0f;
+    // The least height of the hint's header row, in view points, that the box grows to in a
+    // narrow window (see HintBoxLeastHeaderPoints), so that its header and message read at 11
+    // points; a long message wraps into a taller plate that stays inside the window.
+    static constexpr float hintLeastPoints = 14.0f;
     // The name tags' turn from upright, back towards the player's seat, and their names' colours:
     // off-white on a near-black plate.
     static constexpr float nameTagLeanDegrees = -45.0f;
@@ -57,6 +56,7 @@ public:
     std::shared_ptr<host::Entity> namePlate(bool near) const { return (near ? nearTag_ : farTag_).namePlate; }
 
 private:
+    void keepHintOffTheRadar();
     struct NameTag {
         std::shared_ptr<host::Entity> root;
         std::shared_ptr<platform::AnyNameTagIcon> plate;

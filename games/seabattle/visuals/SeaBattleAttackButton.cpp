@@ -31,6 +31,10 @@ SeaBattleAttackButton::SeaBattleAttackButton(const SeaBattleAttackButtonModels& 
     explosion_->setOrientation(glm::quat(0.99875027f, -0.04997917f, 0.0f, 0.0f));
     explosionShaded_ = platform::firstModelEntity(*explosion_);
     root_->addChild(explosion_);
+    targetRing_ = cloneNamed(models.targetRing, name + " Target Ring");
+    ripples_ = cloneNamed(models.pressRipple, name + " Ripples");
+    root_->addChild(targetRing_);
+    root_->addChild(ripples_);
     parent.addChild(root_);
     reset();
 }
@@ -51,8 +55,11 @@ void SeaBattleAttackButton::show(State state) {
 void SeaBattleAttackButton::reset() {
     show(State::available);
     hasPlayedSunkAnimation = false;
+    homingInTimer = 0.0;
     explosionTimer = 0.0;
     explosion_->setEnabled(false);
+    targetRing_->setEnabled(false);
+    ripples_->setEnabled(false);
 }
 
 void SeaBattleAttackButton::burn() {
@@ -62,9 +69,33 @@ void SeaBattleAttackButton::burn() {
 }
 
 void SeaBattleAttackButton::tick(double deltaTime) {
+    deltaTime = std::max(0.0, deltaTime);
+    if (homingInTimer > 0.0) {
+        homingInTimer -= deltaTime;
+        if (homingInTimer > 0.0) {
+            // 0 at the press, 1 at the end: the ring shrinks and sinks onto the key, the ripples
+            // spread and rise, the key fills.
+            const double k = 1.0 - homingInTimer / homingInDuration;
+            const auto lerp = [k](double from, double to) {
+                return from + (to - from) * k;
+            };
+            // A scale of nothing has no inverse: the ring keeps a hair of its size.
+            targetRing_->setScale(glm::vec3(
+                std::max(0.001f, static_cast<float>(lerp(targetRingStartSize, targetRingEndSize)))));
+            targetRing_->setPosition(
+                {0.0f, static_cast<float>(lerp(targetRingStartOfs, targetRingEndOfs)), 0.0f});
+            ripples_->setScale(glm::vec3(static_cast<float>(lerp(ripplesStartSize, ripplesEndSize))));
+            ripples_->setPosition({0.0f, static_cast<float>(lerp(ripplesStartOfs, ripplesEndOfs)), 0.0f});
+            shadeFirstModel(*look(State::pressed), glm::vec4(static_cast<float>(k), 0.0f, 0.0f, 0.0f));
+        } else {
+            homingInTimer = 0.0;
+            targetRing_->setEnabled(false);
+            ripples_->setEnabled(false);
+        }
+    }
     if (explosionTimer <= 0.0)
         return;
-    explosionTimer -= std::max(0.0, deltaTime);
+    explosionTimer -= deltaTime;
     if (explosionTimer <= 0.0) {
         explosionTimer = 0.0;
         explosion_->setEnabled(false);
@@ -77,8 +108,14 @@ void SeaBattleAttackButton::tick(double deltaTime) {
 }
 
 void SeaBattleAttackButton::press() {
-    if (state_ == State::available)
-        show(State::pressed);
+    if (state_ != State::available)
+        return;
+    // The duration is a single-precision 0.8, widened.
+    homingInDuration = homingInTimer = static_cast<double>(0.8f);
+    targetRing_->setEnabled(true);
+    ripples_->setEnabled(true);
+    show(State::pressed);
+    tick(0.0);
 }
 
 void SeaBattleAttackButton::refresh(bool isLocal, bool isSpectator,

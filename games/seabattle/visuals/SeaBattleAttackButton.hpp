@@ -24,6 +24,9 @@ struct SeaBattleAttackButtonModels {
     std::shared_ptr<host::Entity> sunk;
     // The fire that burns on a cell for a while when it is hit, and when its ship goes down.
     std::shared_ptr<host::Entity> fire;
+    // The ring that comes down on the cell pressed and the ripples spreading from it.
+    std::shared_ptr<host::Entity> targetRing;
+    std::shared_ptr<host::Entity> pressRipple;
 };
 
 // One cell of the radar as a button the player fires with. It shows one look at a time: a key
@@ -57,7 +60,8 @@ public:
 
     // Back to a cell not fired at, its sinking not yet seen.
     void reset();
-    // Aimed at: only a cell not fired at yet takes it.
+    // Aimed at (the pressed look): only a cell not fired at yet takes it. Its key sinks in and
+    // the ring comes down on it for 0.8 s while the ripples spread.
     void press();
     // The look in line with the board of the seat fired at. Only a device that plays the radar's
     // seat (`isLocal`) or watches sees the outcomes; for any other the button is reset. A cell
@@ -69,12 +73,29 @@ public:
     void restore(bool isLocal, bool isSpectator, const SeaBattleGameBoardNetworked& target);
     // The sinking has reached the cell: its fire burns again, then the look follows the board.
     void showSinking(bool isLocal, bool isSpectator, const SeaBattleGameBoardNetworked& target);
-    // Plays the fire on: its flip-book's progress runs over its 2.2 s.
+    // Plays the homing-in and the fire on: the fire's flip-book runs over its 2.2 s.
     void tick(double deltaTime);
-    // Due while its fire burns.
-    host::FrameDue secondsUntilDue() const { return host::dueWhile(explosionTimer > 0.0); }
+    // Due while the ring comes down or its fire burns.
+    host::FrameDue secondsUntilDue() const {
+        return host::dueWhile(homingInTimer > 0.0 || explosionTimer > 0.0);
+    }
     const std::shared_ptr<host::Entity>& explosion() const { return explosion_; }
+    const std::shared_ptr<host::Entity>& targetRing() const { return targetRing_; }
+    const std::shared_ptr<host::Entity>& ripples() const { return ripples_; }
 
+    // Whether the input listens to the pressable now (the table starts and stops it).
+    bool isListened = false;
+    // Seconds left of the present homing-in, and its length.
+    double homingInTimer = 0.0;
+    double homingInDuration = 0.0;
+    static constexpr float targetRingStartOfs = 0.04f;
+    static constexpr float targetRingEndOfs = 0.0f;
+    static constexpr double targetRingStartSize = 1.0;
+    static constexpr double targetRingEndSize = 0.0;
+    static constexpr float ripplesStartOfs = 0.0f;
+    static constexpr float ripplesEndOfs = 0.01f;
+    static constexpr double ripplesStartSize = 0.1;
+    static constexpr double ripplesEndSize = 1.0;
     // Set once the sinking of the cell's ship has reached the cell.
     bool hasPlayedSunkAnimation = false;
     // Seconds left of the fire.
@@ -92,6 +113,7 @@ private:
     std::array<std::shared_ptr<host::Entity>, 5> looks_; // by State
     State state_ = State::available;
     std::shared_ptr<host::Entity> explosion_;
+    std::shared_ptr<host::Entity> targetRing_, ripples_;
     std::shared_ptr<host::ModelEntity> explosionShaded_;
     std::shared_ptr<host::Entity> pressable_;
     ParticleManager* particles_ = nullptr;

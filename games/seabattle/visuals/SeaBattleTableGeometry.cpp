@@ -13,20 +13,43 @@ constexpr float fieldHalf = cellSize * static_cast<float>(boardWidth) / 2.0f;
 
 } // namespace
 
+const SeaBattleBoardHelper::BoardVisualiser& waterVisualiser() {
+    // The cell area of a pool around its centre, at the water's height.
+    static const SeaBattleBoardHelper::BoardVisualiser visualiser({-fieldHalf, poolTop, -fieldHalf},
+                                                                  {fieldHalf, poolTop, fieldHalf});
+    return visualiser;
+}
+
+const SeaBattleBoardHelper::BoardVisualiser& radarVisualiser() {
+    static const SeaBattleBoardHelper::BoardVisualiser visualiser(
+        {-fieldHalf, poolTop + radarTileLift, -fieldHalf}, {fieldHalf, poolTop + radarTileLift, fieldHalf});
+    return visualiser;
+}
+
+const SeaBattleGameBoardNetworked& tableBoard() {
+    static const SeaBattleGameBoardNetworked board =
+        SeaBattleGameBoardNetworked::make(0, boardWidth, boardHeight);
+    return board;
+}
+
 glm::vec3 cellCentre(bool near, const GridPosition& cell) {
-    const glm::vec3 centre = poolCentre(near);
-    return {centre.x - fieldHalf + (static_cast<float>(cell.x) + 0.5f) * cellSize, poolTop,
-            centre.z - fieldHalf + (static_cast<float>(cell.y) + 0.5f) * cellSize};
+    const auto& visualiser = waterVisualiser();
+    glm::vec3 at = poolCentre(near) + SeaBattleBoardHelper::cellCenter(tableBoard(), visualiser, cell);
+    at.y = visualiser.distanceOffset;
+    return at;
 }
 
 std::optional<GridPosition> cellAt(bool near, const glm::vec3& point) {
-    const glm::vec3 centre = poolCentre(near);
-    const float u = (point.x - centre.x + fieldHalf) / cellSize,
-                v = (point.z - centre.z + fieldHalf) / cellSize;
-    if (!(u >= 0.0f && v >= 0.0f && u < static_cast<float>(boardWidth) &&
-          v < static_cast<float>(boardHeight)))
+    const auto& visualiser = waterVisualiser();
+    const glm::vec3 onBoard =
+        point - poolCentre(near) - glm::vec3(visualiser.visualBoardLeft, 0.0f, visualiser.visualBoardTop);
+    if (!std::isfinite(onBoard.x) || !std::isfinite(onBoard.z) || std::abs(onBoard.x) > 1e6f ||
+        std::abs(onBoard.z) > 1e6f)
         return std::nullopt;
-    return GridPosition{static_cast<std::int64_t>(u), static_cast<std::int64_t>(v)};
+    const GridPosition cell = SeaBattleBoardHelper::cell(tableBoard(), visualiser, onBoard);
+    if (!tableBoard().isInside(cell))
+        return std::nullopt;
+    return cell;
 }
 
 glm::vec3 shipCentre(bool near, SeaBattleShipType type, const SeaBattlePose& pose) {
@@ -98,8 +121,10 @@ glm::vec3 radarCentre() {
 }
 
 glm::vec3 radarCellCentre(const GridPosition& cell) {
-    return {-fieldHalf + (static_cast<float>(cell.x) + 0.5f) * cellSize, poolTop + radarTileLift,
-            -fieldHalf + (static_cast<float>(cell.y) + 0.5f) * cellSize};
+    const auto& visualiser = radarVisualiser();
+    glm::vec3 at = SeaBattleBoardHelper::cellCenter(tableBoard(), visualiser, cell);
+    at.y = visualiser.distanceOffset;
+    return at;
 }
 
 glm::vec3 dockPosition(SeaBattleShipType type) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/seabattle/rules/GridPosition.hpp"
+#include "games/seabattle/visuals/SeaBattleBoardHelper.hpp"
 #include "games/seabattle/rules/SeaBattlePose.hpp"
 #include "games/seabattle/rules/SeaBattleShipType.hpp"
 
@@ -106,6 +107,12 @@ inline glm::vec3 poolCentre(bool near) {
 inline glm::vec3 siloPosition(bool near) {
     return poolCentre(near) + glm::vec3(-poolSize / 2 - 0.035f, 0.0f, near ? 0.11f : -0.11f);
 }
+
+// The cell areas of a pool (around its centre, at the water) and of the radar's face (in its own
+// space), and the table's board of ten by ten that the cells are counted on.
+const SeaBattleBoardHelper::BoardVisualiser& waterVisualiser();
+const SeaBattleBoardHelper::BoardVisualiser& radarVisualiser();
+const SeaBattleGameBoardNetworked& tableBoard();
 
 // The centre of a cell on the water of a pool: the column along x, the row along z.
 glm::vec3 cellCentre(bool near, const GridPosition& cell);

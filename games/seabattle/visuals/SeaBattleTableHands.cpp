@@ -106,11 +106,8 @@ void SeaBattleTablePresentation::pressed(const host::Entity& entity) {
 }
 
 void SeaBattleTablePresentation::showAttackPressed(const GridPosition& cell) {
-    auto* button = findAttackButton(cell);
-    if (button)
+    if (auto* button = findAttackButton(cell))
         button->press();
-    aim_->aim(geometry::radarCellCentre(cell) + glm::vec3(0.0f, 0.0015f, 0.0f),
-              button ? button->look(SeaBattleAttackButton::State::pressed) : nullptr);
 }
 
 void SeaBattleTablePresentation::dropped(const host::Entity& entity) {

@@ -57,6 +57,9 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
             services_.listen(ship.hull());
     }
 
+    // Each radar button brings its own ring and ripples for the homing-in.
+    models_.attackButton.targetRing = models_.targetRing;
+    models_.attackButton.pressRipple = models_.pressRipple;
     const auto box = host::ShapeResource::generateBox({geometry::cellSize, 0.004f, geometry::cellSize});
     for (std::int64_t y = 0; y < boardHeight; ++y) {
         for (std::int64_t x = 0; x < boardWidth; ++x) {
@@ -65,8 +68,6 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
             cell->set(host::CollisionComponent{{box}, {}, false});
             cell->setEnabled(false);
             radar_->addChild(cell);
-            if (services_.listen)
-                services_.listen(cell);
             cells_.push_back(cell);
             auto button =
                 std::make_shared<SeaBattleAttackButton>(models_.attackButton, GridPosition{x, y}, *radar_,
@@ -80,11 +81,6 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
     cellHighlight_ = cloneNamed(models_.highlight, "SeaBattle Cell Highlight");
     cellHighlight_->setEnabled(false);
     radar_->addChild(cellHighlight_);
-    aim_ = std::make_unique<SeaBattleRadarAim>(cloneNamed(models_.targetRing, "SeaBattle Aim Ring"),
-                                               cloneNamed(models_.pressRipple, "SeaBattle Aim Ripples"),
-                                               cloneNamed(models_.highlight, "SeaBattle Aimed Cell"));
-    for (const auto& entity : {aim_->ring(), aim_->ripples(), aim_->mark()})
-        radar_->addChild(entity);
     for (auto& tile : dropPreview_) {
         tile = cloneNamed(models_.highlight, "SeaBattle Drop Preview");
         tile->setEnabled(false);
@@ -481,7 +477,6 @@ void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match)
     const auto* nearBoard = data.boardForSeat(nearSeat_);
     const auto* farBoard = data.boardForSeat(farSeat_);
     clearPegs();
-    aim_->clear();
     removeMissileInFlight();
     ticker_.removeAll();
     particles_.clear();
@@ -556,6 +551,19 @@ void SeaBattleTablePresentation::setAttackEnabled(bool enabled) {
     attackEnabled_ = enabled;
     for (const auto& cell : cells_)
         cell->setEnabled(enabled);
+    // The input listens to the buttons not fired at yet while the player may attack, and to none
+    // otherwise.
+    for (auto& button : attackButtons_) {
+        if (enabled && !button->isListened && button->state() == SeaBattleAttackButton::State::available) {
+            if (services_.listen)
+                services_.listen(button->pressable());
+            button->isListened = true;
+        } else if (!enabled && button->isListened) {
+            if (services_.stopListening)
+                services_.stopListening(button->pressable());
+            button->isListened = false;
+        }
+    }
     if (!enabled) {
         hoveredCell_.reset();
         cellHighlight_->setEnabled(false);
@@ -609,7 +617,6 @@ void SeaBattleTablePresentation::tick(double deltaTime) {
     showDropPreview();
     ticker_.tick(deltaTime);
     particles_.tick(deltaTime);
-    aim_->tick(deltaTime);
     for (auto& button : attackButtons_)
         button->tick(deltaTime);
     nearSide().silo().tick(deltaTime);
@@ -625,7 +632,6 @@ host::FrameDue SeaBattleTablePresentation::secondsUntilDue() const {
     host::FrameDue due = host::dueWhile(inIntro || lowering || isMoving());
     if (bobber_.isRocking())
         due = host::earliestDue(due, std::max(0.0, rockingStepSeconds - rockingOwed_));
-    due = host::earliestDue(due, aim_->secondsUntilDue());
     for (const auto& button : attackButtons_)
         due = host::earliestDue(due, button->secondsUntilDue());
     for (const auto& side : seats_)
@@ -703,8 +709,11 @@ void SeaBattleTablePresentation::tearDown() {
     if (services_.stopListening) {
         for (const auto& ship : nearSide().ships())
             services_.stopListening(ship.hull());
-        for (const auto& cell : cells_)
-            services_.stopListening(cell);
+        for (auto& button : attackButtons_) {
+            if (button->isListened)
+                services_.stopListening(button->pressable());
+            button->isListened = false;
+        }
     }
 }
 

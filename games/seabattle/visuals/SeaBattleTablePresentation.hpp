@@ -7,7 +7,6 @@
 #include "games/seabattle/visuals/SeaBattleCameraFraming.hpp"
 #include "games/seabattle/visuals/SeaBattleMissileSilo.hpp"
 #include "games/seabattle/visuals/SeaBattleEffects.hpp"
-#include "games/seabattle/visuals/SeaBattleRadarAim.hpp"
 #include "games/seabattle/visuals/SeaBattleRelayedShip.hpp"
 #include "games/seabattle/visuals/SeaBattleSeatInstance.hpp"
 #include "games/seabattle/visuals/SeaBattleShipSinker.hpp"
@@ -224,7 +223,6 @@ public:
     const SeaBattleBigBobber& bobber() const { return bobber_; }
     // The cell of the radar just fired at, and the marks the player's shots left on the radar:
     // the look a struck button shows (nothing for a cell not struck).
-    const SeaBattleRadarAim& radarAim() const { return *aim_; }
     std::shared_ptr<host::Entity> radarPeg(const GridPosition& cell) const;
     // Whether the radar's button of the cell shows a sunk ship.
     bool isRadarPegSunk(const GridPosition& cell) const;
@@ -349,7 +347,6 @@ private:
     std::shared_ptr<host::Entity> cellHighlight_;
     std::array<std::shared_ptr<host::Entity>, 5> dropPreview_;
     std::vector<std::shared_ptr<SeaBattleAttackButton>> attackButtons_; // the radar's cells, row by row
-    std::unique_ptr<SeaBattleRadarAim> aim_;
     // The short jobs of the shots: the missile in the air, ships going down.
     SeaBattleTicker ticker_;
     std::shared_ptr<host::Entity> missileInFlight_;

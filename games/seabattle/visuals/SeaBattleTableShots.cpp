@@ -147,7 +147,6 @@ void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, S
     // The radar's buttons follow the board fired at: a miss splashes on its button, a hit's fire
     // burns there.
     if (!onNear) {
-        aim_->clear();
         if (const auto* target = match.gameDataNetworked.boardForSeat(farSeat_))
             refreshRadar(*target, false);
         if (hit)

@@ -147,8 +147,18 @@ TEST(KlondikeMatchReferee, AMoveThatUncoversACardTurnsItUpAndOneUndoTakesBothBac
     EXPECT_EQ(referee.ledger().moves.size(), 1u);
     EXPECT_EQ(referee.statistics().numberOfMoves, 1);
 
-    ASSERT_TRUE(referee.undo());
+    const auto undone = referee.undo();
+    ASSERT_TRUE(undone);
     EXPECT_EQ(layout(referee.cards()), layout(before.cards));
+    // Shown entry by entry, the newest first: the uncovered five turns down again, then the
+    // three cards go back on it.
+    ASSERT_EQ(undone->size(), 2u);
+    EXPECT_EQ((*undone)[0].kind, KlondikeTableStep::Kind::undone);
+    EXPECT_EQ(cards::firstCardForRankAndSuit((*undone)[0].cards, fiveClubs)->face, Face::down);
+    EXPECT_EQ(cards::rankAndSuits(cards::cardsInPile((*undone)[0].cards, KlondikePile::tableau2)),
+              (Grab{kingSpades, queenHearts, jackClubs}))
+        << "the cards still lie where they were dropped";
+    EXPECT_EQ(layout((*undone)[1].cards), layout(before.cards));
     EXPECT_FALSE(referee.canUndo());
     EXPECT_EQ(referee.statistics().numberOfMoves, 1) << "an undo takes back no count";
     EXPECT_TRUE(referee.refusalOf({KlondikeStateUpdateMessageData::undo{}}));
@@ -172,8 +182,10 @@ TEST(KlondikeMatchReferee, DrawsTurnTheStockAndAnEmptyStockTakesTheWasteBackFirs
     // The waste's bottom card comes first again.
     EXPECT_EQ(cards::rankAndSuit(*cards::topCardInPile(referee.cards(), KlondikePile::waste)),
               wasteBefore.front());
-    ASSERT_TRUE(referee.undo());
+    const auto undone = referee.undo();
+    ASSERT_TRUE(undone);
     EXPECT_EQ(layout(referee.cards()), layout(beforeFlip.cards));
+    ASSERT_EQ(undone->size(), 1u) << "a draw with its deck flip is laid out once";
 }
 
 TEST(KlondikeMatchReferee, ThreeCardDrawTurnsThreeOverTogetherAndFewerAtTheEnd) {

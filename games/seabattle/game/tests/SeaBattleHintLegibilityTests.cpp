@@ -5,6 +5,7 @@
 #include "games/seabattle/visuals/tests/SeaBattleCatalogueModels.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "host/scene/PerspectiveCamera.hpp"
 #include "host/ui/tests/TestSupportRendering.hpp"
 #include "localizations/QFStringKeys.hpp"
 #include "platform/entities/ScalerComponent.hpp"
@@ -71,6 +72,16 @@ void expectTheHintReads(SeaBattleGameState state, const platform::QFString& mess
         if (!image)
             PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
         const auto& box = dynamic_cast<const platform::QFHintBox&>(*window.widgets->hintBox());
+        // The plate's sides, where the box lies, are inside the window.
+        const host::Vec2 size{static_cast<float>(w.width), static_cast<float>(w.height)};
+        for (const float side : {-0.5f, 0.5f}) {
+            const auto at = host::PerspectiveCamera::project(
+                *window.view.camera(),
+                box.entity()->convertPositionTo({side * box.plateWidth(), 0, 0}, nullptr), size);
+            ASSERT_TRUE(at);
+            EXPECT_GE(at->x, 0.0f) << "the plate's left side";
+            EXPECT_LE(at->x, size.x) << "the plate's right side";
+        }
         // Filled by push_back: growing a vector made from a one-element list trips the optimiser's
         // array-bounds warning.
         std::vector<std::pair<std::string, std::shared_ptr<platform::QFLabel>>> texts;
@@ -102,10 +113,12 @@ TEST(SeaBattleHintLegibility, TheCallToFireReadsInTheGamesWindow) {
 }
 
 // The placement hint, "Place your ships on the grid", over the pool as the placement's camera
-// frames it from above, in a 1280 x 800 window: 11 pixels and 4.5 to 1 as drawn.
+// frames it from above: 11 pixels and 4.5 to 1 as drawn, also in the narrow German windows, where
+// the long line wraps into a taller plate inside the window (it once read 7 pixels there, and
+// grown on one line it ran past the window's left edge).
 TEST(SeaBattleHintLegibility, ThePlacementHintReadsInTheGamesWindow) {
     expectTheHintReads(SeaBattleGameState::placingShips, loc::QFString::SeaBattle::Hint::PlaceShips(), false,
-                       {{1280, 800, "en"}, {1280, 800, "de"}});
+                       {{1280, 800, "en"}, {1280, 800, "de"}, {640, 800, "de"}, {320, 560, "de"}});
 }
 
 } // namespace

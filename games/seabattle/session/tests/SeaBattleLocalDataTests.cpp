@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace seabattle {
 namespace {
@@ -70,6 +71,22 @@ TEST(SeaBattleShipInstanceLocal, FindsEveryPartOnItsFixedPathInTileOrder) {
     const auto b = battleship.ship(SeaBattleShipType::battleship);
     EXPECT_EQ(b.shipPartsIntact.front()->name(), "Back");
     EXPECT_EQ(b.shipPartsDestroyed.front()->name(), "Battleship_Back");
+}
+
+// The paths are the ones the catalogue's ship files hold, word for word.
+TEST(SeaBattleShipInstanceLocal, ThePartPathsAreTheModelsOwn) {
+    using Ship = SeaBattleShipInstanceLocal;
+    EXPECT_EQ(Ship::intactPartPaths(SeaBattleShipType::carrier).front(),
+              "Carrier_BaseModel/RootNode/Carrier_Base/Carrier_Back");
+    EXPECT_EQ(Ship::intactPartPaths(SeaBattleShipType::battleship),
+              (std::vector<std::string>{"Battleship_BaseModel/RootNode/Battleship_Base/Back",
+                                        "Battleship_BaseModel/RootNode/Battleship_Base/MidBack",
+                                        "Battleship_BaseModel/RootNode/Battleship_Base/MidFront",
+                                        "Battleship_BaseModel/RootNode/Battleship_Base/Front"}));
+    EXPECT_EQ(Ship::destroyedPartPaths(SeaBattleShipType::battleship).front(),
+              "Battleship_DestroyedModel/RootNode/Battleship_Destroyed/Battleship_Back");
+    EXPECT_EQ(Ship::explosionLocatorPaths(SeaBattleShipType::cruiser)[1],
+              "Cruiser_DestroyedModel/RootNode/Cruiser_Destroyed/Cruiser_Mid/Cruiser_MidLoc");
 }
 
 TEST(SeaBattleShipInstanceLocalDeathTest, AModelWithoutItsPartsEndsTheProgram) {

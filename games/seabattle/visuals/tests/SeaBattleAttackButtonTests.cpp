@@ -141,6 +141,28 @@ TEST(SeaBattleAttackButton, AHitsFireBurnsForItsSecondsThenHides) {
     EXPECT_EQ(b.button->explosionTimer, 0.0);
 }
 
+// The homing-in after a press, at frames of 0.2 s: after the first the ring is at three
+// quarters of its size and height and the ripples at 0.325 and 0.0025; the fifth frame hides both.
+TEST(SeaBattleAttackButton, TheRingComesDownOnThePressedKey) {
+    Button b({5, 5});
+    b.button->press();
+    EXPECT_EQ(b.button->homingInTimer, 0.800000011920929);
+    EXPECT_TRUE(b.button->targetRing()->isEnabled());
+    EXPECT_FALSE(b.button->look(State::available)->isEnabled());
+    b.button->tick(0.2);
+    EXPECT_NEAR(b.button->targetRing()->scale().x, 0.75f, 1e-6f);
+    EXPECT_NEAR(b.button->targetRing()->position().y, 0.03f, 1e-6f);
+    EXPECT_NEAR(b.button->ripples()->scale().x, 0.325f, 1e-6f);
+    EXPECT_NEAR(b.button->ripples()->position().y, 0.0025f, 1e-6f);
+    for (int frame = 2; frame <= 4; ++frame)
+        b.button->tick(0.2);
+    EXPECT_TRUE(b.button->targetRing()->isEnabled()) << "a hair of the homing is left";
+    b.button->tick(0.2);
+    EXPECT_FALSE(b.button->targetRing()->isEnabled());
+    EXPECT_FALSE(b.button->ripples()->isEnabled());
+    EXPECT_EQ(b.button->state(), State::pressed);
+}
+
 TEST(SeaBattleAttackButtonDeathTest, AButtonWithoutItsComponentEndsTheProgram) {
     Button b({5, 5});
     b.tile->remove<SeaBattleAttackButtonComponent>();

@@ -62,7 +62,9 @@ inline SeaBattleTableModels catalogueModels() {
         load(catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantMissSeaBattleTargetTileModel()),
         load(catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantHitSeaBattleTargetTileModel()),
         load(catalogue::seaBattleTargetBoardSeaBattleTargetTileVariantSunkSeaBattleTargetTileModel()),
-        load(catalogue::seaBattleTargetBoardSeaBattleTargetExplosionWithShaderFireFlipModel())};
+        load(catalogue::seaBattleTargetBoardSeaBattleTargetExplosionWithShaderFireFlipModel()),
+        m.targetRing,
+        m.pressRipple};
     m.highlight = load(catalogue::seaBattleMarkersSeaBattleHighlightSeaBattleHighlightModel());
     m.missile = load(catalogue::seaBattleMissileDefaultDefaultMissileModel());
     m.particles = {load(catalogue::seaBattleVFXexplosionsmokeParticleBigModel()),

@@ -102,6 +102,18 @@ TEST_F(Particles, ASmokeTrailLeavesPuffsWhereTheMissileWas) {
     EXPECT_EQ(root->children().size(), 1u) << "only the missile is left";
 }
 
+// The opening's cloud half way through its 2.2 s: a = 0.984375, b = 0.75, so k = 0.8671875; it
+// stands 2.8 k its size and has risen a quarter of its 0.3 m.
+TEST_F(Particles, TheBigExplosionBlendsItsEasesHalfWay) {
+    const glm::vec3 at(0.0f, 0.1f, 0.0f);
+    particles.spawn<VFXExplosionBig>(root, root, at);
+    particles.tick(1.1);
+    const auto& cloud = root->children().front();
+    EXPECT_NEAR(cloud->scale().x, 2.8f * 0.8671875f, 1e-5f);
+    EXPECT_NEAR(cloud->position().y, at.y + 0.075f, 1e-6f);
+    EXPECT_NEAR(shaderOf(*cloud).x, 0.8671875f, 1e-6f);
+}
+
 // A splash stands at its place, twice its model's size, its shader given (t, 4, 4, 0).
 TEST_F(Particles, ASplashPlaysItsShaderAtItsPlace) {
     const glm::vec3 at(0.0f, -0.03f, 0.2f);

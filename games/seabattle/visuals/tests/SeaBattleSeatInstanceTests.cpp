@@ -45,6 +45,9 @@ struct SeatsFixture {
         services.listen = [this](const std::shared_ptr<host::Entity>& entity) {
             listened.push_back(entity);
         };
+        services.stopListening = [this](const std::shared_ptr<host::Entity>& entity) {
+            std::erase(listened, entity);
+        };
         services.pickupSynchronizer = synchronizer;
         table = std::make_shared<SeaBattleTablePresentation>(SeaBattleTableModels{}, root, services);
     }
@@ -129,6 +132,24 @@ TEST(SeaBattleSeatInstance, EachSeatHasItsPoolSiloAndFleetOnItsSide) {
             }
         }
     }
+}
+
+// The radar's buttons are listened to only while the player may attack, and only those not fired
+// at yet; each button knows whether it is.
+TEST(SeaBattleSeatInstance, TheRadarsButtonsAreListenedToWhileThePlayerMayAttack) {
+    SeatsFixture f;
+    const auto& tile = f.table->cellTile({2, 3});
+    EXPECT_FALSE(f.isListened(tile));
+    f.table->setAttackEnabled(true);
+    EXPECT_TRUE(f.isListened(tile));
+    EXPECT_TRUE(f.table->attackButton({2, 3}).isListened);
+    f.table->showAttackPressed({2, 3});
+    f.table->setAttackEnabled(false);
+    EXPECT_FALSE(f.isListened(tile));
+    EXPECT_FALSE(f.table->attackButton({2, 3}).isListened);
+    f.table->setAttackEnabled(true);
+    EXPECT_FALSE(f.isListened(tile)) << "a pressed button is not listened to again";
+    EXPECT_TRUE(f.isListened(f.table->cellTile({2, 4})));
 }
 
 } // namespace

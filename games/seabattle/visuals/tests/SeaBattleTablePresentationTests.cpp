@@ -234,46 +234,43 @@ TEST(SeaBattleTablePresentation, TheFarShipSunkCharsItsPegsOnTheRadarOneByOneThe
     EXPECT_FALSE(f.table->isRadarPegSunk({0, 0}));
 }
 
-// The cell the player fires at is marked: a ring shrinks and sinks onto it for 0.8 s while the
-// ripples spread; the mark stays until the missile comes down there.
+// The cell the player fires at is aimed at: its key sinks in, and its own ring shrinks and sinks
+// onto it for 0.8 s while its ripples spread; the key stays pressed until the missile comes down.
 TEST(SeaBattleTablePresentation, TheCellFiredAtIsAimedAtUntilTheMissileLands) {
     TableFixture f;
     auto match = fightingMatch();
     f.table->showMatch(match);
     f.listener->attacking = true;
     f.table->setAttackEnabled(true);
-    const auto& aim = f.table->radarAim();
     f.table->pressed(*f.table->cellTile({0, 4}));
-    EXPECT_FALSE(aim.isAiming()) << "a cell the game refuses is not aimed at";
+    EXPECT_EQ(f.table->attackButton({0, 4}).state(), SeaBattleAttackButton::State::available)
+        << "a cell the game refuses is not aimed at";
     f.table->pressed(*f.table->cellTile({4, 5}));
-    ASSERT_TRUE(aim.isAiming());
-    // The mark lies on the cell's tile, just off the radar's face.
-    const glm::vec3 cell = aim.mark()->position();
-    EXPECT_LT(glm::distance(cell, geometry::radarCellCentre({4, 5})), 0.002f);
+    const auto& button = f.table->attackButton({4, 5});
+    ASSERT_EQ(button.state(), SeaBattleAttackButton::State::pressed);
+    EXPECT_EQ(button.targetRing()->parent(), button.root().get()) << "the button's own ring";
     struct Frame {
         double seconds;
         float ringScale, ringLift;
         bool homing;
     };
     const Frame frames[] = {
-        {0.2, 0.75f * SeaBattleRadarAim::ringStartScale, 0.75f * SeaBattleRadarAim::ringLift, true},
-        {0.4, 0.25f * SeaBattleRadarAim::ringStartScale, 0.25f * SeaBattleRadarAim::ringLift, true},
-        {0.25, 0.0f, 0.0f, false}};
+        {0.2, 0.75f, 0.75f * 0.04f, true}, {0.4, 0.25f, 0.25f * 0.04f, true}, {0.25, 0.0f, 0.0f, false}};
     for (const Frame& frame : frames) {
         f.table->tick(frame.seconds);
-        EXPECT_EQ(aim.isHoming(), frame.homing) << frame.seconds;
-        EXPECT_EQ(aim.ring()->isEnabled(), frame.homing);
+        EXPECT_EQ(button.targetRing()->isEnabled(), frame.homing) << frame.seconds;
+        EXPECT_EQ(button.ripples()->isEnabled(), frame.homing) << frame.seconds;
         if (!frame.homing)
             continue;
-        EXPECT_NEAR(aim.ring()->scale().x, frame.ringScale, 1e-4f);
-        EXPECT_NEAR(aim.ring()->position().y - cell.y, frame.ringLift, 1e-4f);
-        EXPECT_NEAR(aim.ring()->position().x, cell.x, 1e-5f);
+        EXPECT_NEAR(button.targetRing()->scale().x, frame.ringScale, 1e-4f);
+        EXPECT_NEAR(button.targetRing()->position().y, frame.ringLift, 1e-4f);
     }
-    EXPECT_TRUE(aim.isAiming()) << "marked while the missile is on its way";
+    EXPECT_EQ(button.state(), SeaBattleAttackButton::State::pressed)
+        << "aimed while the missile is on its way";
     match.gameDataNetworked.board(1).attackPoints.push_back({4, 5});
     f.table->launchMissile(0, 1, {4, 5}, SeaBattleShotOutcome::miss, match, f.animator);
     f.play(geometry::missileSeconds + 0.05);
-    EXPECT_FALSE(aim.isAiming());
+    EXPECT_EQ(button.state(), SeaBattleAttackButton::State::miss);
     EXPECT_TRUE(f.table->radarPeg({4, 5}));
 }
 
