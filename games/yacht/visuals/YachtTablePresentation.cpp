@@ -388,8 +388,8 @@ void YachtTablePresentation::tearDown() {
 // Each seat's column is headed by its occupant: a person's seat by its colour (an empty seat
 // shows none), a bot's by its colour as a bot.
 void YachtTablePresentation::refreshSeatIcons() {
-    if (scorePad_) {
-        for (std::int64_t seat = 0; seat < setup_.configuration.seats; ++seat) {
+    if (scorePad_ && engine_) {
+        for (std::int64_t seat = 0; seat < engine_->realState.numberOfPlayers; ++seat) {
             const platform::PlayerSlotOccupant occupant = setup_.seats->occupant(seat);
             auto picture = setup_.seats->picture(seat);
             if (const auto* ai = std::get_if<platform::PlayerSlotOccupant::Ai>(&occupant.value)) {
