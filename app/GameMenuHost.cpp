@@ -7,6 +7,7 @@
 #include "app/GroupSessions.hpp"
 #include "app/MenuStyle.hpp"
 #include "app/GameMainMenu.hpp"
+#include "app/GameMenuScreenView.hpp"
 #include "app/TableGames.hpp"
 #include "host/async/Spawn.hpp"
 #include "host/ui/Component.hpp"
@@ -70,9 +71,18 @@ View playTogetherControls(GameId game, const MainMenuContext& context) {
             open([game, typed] { return joinTogether(game, typed); });
         };
         std::vector<View> rows{
+            // Inviting friends opens a session of our own whose code the lobby shares. Every tap
+            // is reported as a choice of playing together, before its outcome is known.
             menuButton(
-                loc::QFString::Multiplayer::PlayTogether().description(), MenuButtonRole::secondary,
-                [open, game] { open([game] { return hostTogether(game); }); }, "gameMenu.host")
+                loc::QFString::Multiplayer::InviteFriends().description(), MenuButtonRole::secondary,
+                [open, game, analytics = context.services.analytics] {
+                    if (const auto session = analytics ? analytics() : nullptr)
+                        trackGameScreenView(*session, game,
+                                            platform::AnalyticsScreen{platform::AnalyticsScreen::multiplayer{
+                                                platform::Analytics::MatchType::facetime}});
+                    open([game] { return hostTogether(game); });
+                },
+                "gameMenu.host")
                 .disabled(opening->busy),
             codeField(code.binding(), join),
             menuButton(loc::QFString::Multiplayer::Join().description(), MenuButtonRole::secondary, join,

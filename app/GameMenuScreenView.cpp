@@ -13,7 +13,11 @@
 namespace app {
 
 void trackGameMenuScreenView(platform::AnalyticsSessionContext& analytics, GameId game) {
-    const platform::AnalyticsScreen screen{platform::AnalyticsScreen::gameMenu{}};
+    trackGameScreenView(analytics, game, platform::AnalyticsScreen{platform::AnalyticsScreen::gameMenu{}});
+}
+
+void trackGameScreenView(platform::AnalyticsSessionContext& analytics, GameId game,
+                         const platform::AnalyticsScreen& screen) {
     switch (game) {
     case GameId::klondike:
         return analytics.trackScreenView<klondike::Klondike>(screen);

@@ -8,6 +8,7 @@
 #include "uicomponents/menus/WaitForIconDataView.hpp"
 #include "app/LobbyScreens.hpp"
 #include "app/Path.hpp"
+#include "host/async/MainLoop.hpp"
 #include "host/async/Spawn.hpp"
 #include "host/ui/Component.hpp"
 #include "localizations/QFStringKeys.hpp"
@@ -61,6 +62,7 @@ host::ui::View LobbyLoggedInView(typename LobbyModel<Game>::Dependencies depende
             });
         }
         auto busy = context.state(false);
+        auto waiting = context.state(LobbyScreenParts::Waiting::none);
         std::weak_ptr<LobbyModel<Game>> weak = model;
 
         const auto meta = Game::metaData();
@@ -81,21 +83,30 @@ host::ui::View LobbyLoggedInView(typename LobbyModel<Game>::Dependencies depende
         }
         invitationParts<Game>(context, invitation, parts);
         parts.busy = *busy;
+        parts.waiting = *waiting;
         parts.selectSeat = [weak](std::size_t index) {
             host::spawn([weak, index]() -> host::Task<void> {
                 if (auto lobby = weak.lock())
                     co_await lobby->selectSeat(static_cast<std::int64_t>(index));
             });
         };
-        // Start and quit are disabled while they run, so a double click acts once.
-        auto once = [weak, busy](auto action) {
-            return [weak, busy, action] {
+        // Start and quit are disabled while they run, so a double click acts once; work that runs
+        // past 0.2 s shows a progress indicator in its button's place.
+        auto once = [weak, busy, waiting](LobbyScreenParts::Waiting which, auto action) {
+            return [weak, busy, waiting, which, action] {
                 if (*busy)
                     return;
                 busy.set(true);
-                host::spawn([weak, busy, action]() -> host::Task<void> {
+                auto done = std::make_shared<bool>(false);
+                host::MainLoop::current().postAfter(0.2, [waiting, which, done] {
+                    if (!*done)
+                        waiting.set(which);
+                });
+                host::spawn([weak, busy, waiting, action, done]() -> host::Task<void> {
                     if (auto lobby = weak.lock())
                         co_await action(*lobby);
+                    *done = true;
+                    waiting.set(LobbyScreenParts::Waiting::none);
                     busy.set(false);
                 });
             };
@@ -133,8 +144,10 @@ host::ui::View LobbyLoggedInView(typename LobbyModel<Game>::Dependencies depende
                         Game::ConfigUIType::body(lobby->config(), update, lobby->seating().slots, keepSeats));
                 };
             }
-        parts.start = once([](LobbyModel<Game>& lobby) { return lobby.startGame(); });
-        parts.quit = once([](LobbyModel<Game>& lobby) { return lobby.exitLobby(); });
+        parts.start =
+            once(LobbyScreenParts::Waiting::start, [](LobbyModel<Game>& lobby) { return lobby.startGame(); });
+        parts.quit =
+            once(LobbyScreenParts::Waiting::quit, [](LobbyModel<Game>& lobby) { return lobby.exitLobby(); });
         return lobbySeatingScreen(parts).task([weak]() -> host::Task<void> {
             if (auto lobby = weak.lock())
                 co_await lobby->runLobby();

@@ -7,6 +7,7 @@
 #include "host/ui/Text.hpp"
 #include "host/ui/Views.hpp"
 #include "localizations/QFStringKeys.hpp"
+#include "uicomponents/ButtonStyles.hpp"
 #include "uicomponents/Controls.hpp"
 #include "uicomponents/Panels.hpp"
 #include "uicomponents/PlayerBadge.hpp"
@@ -95,6 +96,23 @@ View invitationBox(const LobbyScreenParts& parts) {
         .background(RoundedRectangle(12, true).fill(host::Rgba::black(0.25f)));
 }
 
+// Start and quit: disabled from the press until their work ends; work that runs past the short
+// grace shows a progress indicator in the title's place, on the same slab.
+View lobbyActionButton(const platform::QFString& title, MenuButtonRole role, std::function<void()> action,
+                       const std::string& identifier, bool busy, bool waiting) {
+    if (!waiting)
+        return menuButton(title.description(), role, std::move(action), identifier).disabled(busy);
+    const auto style = role == MenuButtonRole::destructive ? ui::EmberwickButtonStyle::Style::destructive
+                       : role == MenuButtonRole::secondary ? ui::EmberwickButtonStyle::Style::secondary
+                                                           : ui::EmberwickButtonStyle::Style::primary;
+    FrameBounds wide;
+    wide.maxWidth = 420;
+    return buttonStyle(Button(View(ProgressView()), std::move(action)), ui::EmberwickButtonStyle(style))
+        .frame(wide)
+        .disabled(true)
+        .accessibilityIdentifier(identifier);
+}
+
 } // namespace
 
 LobbyStatus lobbyStatus(std::int64_t occupied, std::int64_t maxNumberOfAis, platform::ClosedRange seats) {
@@ -159,16 +177,17 @@ View lobbySeatingScreen(const LobbyScreenParts& parts) {
         content.push_back(
             parts.shortConfig->foregroundColor(menuTextColor).padding().frame(maximumWidthFrame(700)));
     std::vector<View> actions;
+    using Waiting = LobbyScreenParts::Waiting;
     if (parts.status.showsStart) {
-        actions.push_back(menuButton(loc::QFString::Menu::StartGame().description(), MenuButtonRole::primary,
-                                     parts.start, "lobby.start")
-                              .disabled(parts.busy));
+        actions.push_back(lobbyActionButton(loc::QFString::Menu::StartGame(), MenuButtonRole::primary,
+                                            parts.start, "lobby.start", parts.busy,
+                                            parts.waiting == Waiting::start));
     } else {
         actions.push_back(menuBody(parts.status.text).accessibilityIdentifier("lobby.status"));
     }
-    actions.push_back(menuButton(loc::QFString::Menu::QuitGame::QuitButtonLabel().description(),
-                                 MenuButtonRole::destructive, parts.quit, "lobby.quit")
-                          .disabled(parts.busy));
+    actions.push_back(lobbyActionButton(loc::QFString::Menu::QuitGame::QuitButtonLabel(),
+                                        MenuButtonRole::destructive, parts.quit, "lobby.quit", parts.busy,
+                                        parts.waiting == Waiting::quit));
     if (parts.options) {
         auto shown = parts.showingOptions;
         actions.push_back(

@@ -50,6 +50,10 @@ struct LobbyScreenParts {
     std::function<void()> shareInvitation;
     std::optional<std::string> invitationNote;
     bool busy = false; // a start or a quit is under way
+    // The button whose work has run past the short grace: its title gives way to a progress
+    // indicator until the work ends.
+    enum class Waiting { none, start, quit };
+    Waiting waiting = Waiting::none;
     std::function<void(std::size_t)> selectSeat;
     std::function<void()> start;
     std::function<void()> quit;

@@ -199,7 +199,11 @@ View MainMenuView(MainMenuContext context) {
             });
         View screen = ui::cardSheet<AppPath>(list, shown, [context, gameServiceViews](const AppPath& node) {
             View card = mainMenuDestination(node, context);
-            return gameServiceViews ? ui::gameServiceAccessPoint(card, gameServiceViews, false) : card;
+            // The options and the news leave the access point as it is; every other card hides it.
+            const bool keepsAccessPoint = node == AppPath::options || node == AppPath::news;
+            return gameServiceViews && !keepsAccessPoint
+                       ? ui::gameServiceAccessPoint(card, gameServiceViews, false)
+                       : card;
         });
         return screen
             .onExitCommand([navigation] {

@@ -1,6 +1,5 @@
 #include "uicomponents/MarkdownView.hpp"
 
-#include "host/graphics/ImageSurface.hpp"
 #include "host/graphics/TextLayout.hpp"
 #include "host/ui/Image.hpp"
 #include "host/ui/Shape.hpp"
@@ -8,6 +7,7 @@
 #include "host/ui/Views.hpp"
 #include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/QFString.hpp"
+#include "uicomponents/AsyncFileImage.hpp"
 #include "uicomponents/Pickers.hpp"
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
@@ -82,13 +82,14 @@ View listRow(View marker, const M& item) {
     return HStack(VerticalAlignment::firstTextBaseline, 5, {marker, nodeView(item)});
 }
 
+// Read off the main loop; a progress indicator stands in while it loads and where it cannot be
+// read. Laid out by its own proportions to fit, then again to fill.
 View imageView(const M::image& image) {
-    if (image.url) {
-        if (auto bitmap = host::ImageSurface::loadPng(*image.url)) {
-            return Image::bitmap(std::move(*bitmap)).resizable().aspectRatio(std::nullopt, ContentMode::fit);
-        }
-    }
-    return ProgressView();
+    return AsyncFileImage(image.url, [](Image picture) {
+        return View(picture.resizable())
+            .aspectRatio(std::nullopt, ContentMode::fit)
+            .aspectRatio(std::nullopt, ContentMode::fill);
+    });
 }
 
 std::string plainText(const Text& text) {

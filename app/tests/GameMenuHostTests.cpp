@@ -211,6 +211,47 @@ TEST_F(GameMenuHostFixture, TheDailyWordPuzzleStartsTodaysPuzzleAndTellsTheStrea
     EXPECT_TRUE(streak) << "the streaks are told before today's puzzle starts";
 }
 
+// Inviting friends is reported as a choice of playing together on every tap, before anything is
+// known of the session it opens (here none: the player key it would sign in with is unreadable, so
+// each opening fails at once, without a connection).
+TEST_F(GameMenuHostFixture, EachInviteIsReportedAsAChoiceOfPlayingTogether) {
+    ::setenv("PLAYDEN_NATS_KEY", "not-a-key", 1);
+    auto recording = std::make_shared<analyticstest::RecordingService>();
+    auto analytics = platform::AnalyticsSessionContext::create(
+        recording, analyticstest::fixedEnvironment(home.path(), &host::MainLoop::current()));
+    context.services.analytics = [analytics] {
+        return analytics;
+    };
+    auto gameService = std::make_shared<host::FakeGameService>();
+    gameService->signIn();
+    context.services.gameService = gameService;
+    host::ui::ViewHost host(GameMenuView(GameId::chess, context), {1280, 800});
+    settle(host);
+    ASSERT_TRUE(tap(host, "menu.multiplayer"));
+    auto invites = [&] {
+        int found = 0;
+        for (std::size_t i = 0; i < recording->records.size(); ++i) {
+            const std::string record = recording->json(i).dump();
+            found += record.find("matchtype_select") != std::string::npos &&
+                     record.find("facetime") != std::string::npos;
+        }
+        return found;
+    };
+    const std::string connecting = loc::QFString::Menu::Multiplayer::Connecting().description();
+    for (int taps = 1; taps <= 2; ++taps) {
+        ASSERT_TRUE(clickAtOnce(host, "gameMenu.host"));
+        EXPECT_EQ(invites(), taps);
+        // The opening fails; the button takes a tap again.
+        for (int turn = 0; turn < 400 && host::ui::testing::shownText(host, connecting); ++turn) {
+            loop.runUntilIdle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            host.render();
+        }
+        settle(host);
+    }
+    ::unsetenv("PLAYDEN_NATS_KEY");
+}
+
 TEST_F(GameMenuHostFixture, ClosingTheMenuChangesNoRoute) {
     host::ui::ViewHost host(GameMenuView(GameId::chess, context), {1280, 800});
     settle(host);

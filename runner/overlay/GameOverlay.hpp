@@ -189,8 +189,12 @@ void rebuildOnShowingChanges(host::ui::Context& ctx,
     auto revision = ctx.state(0);
     ctx.onReceive(inGameUI->showingPublisher(),
                   [revision](const typename platform::InGameUI<Game>::Showing&) {
-                      // The value is stored just after it is sent: rebuild on the next turn.
-                      host::MainLoop::current().post([revision] { revision.set(*revision + 1); });
+                      // The value is stored just after it is sent: rebuild on the next turn, the
+                      // pages coming and going with a critically damped spring.
+                      host::MainLoop::current().post([revision] {
+                          host::ui::withAnimation(host::ui::Animation::spring(0.5, 1.0, 0),
+                                                  [&] { revision.set(*revision + 1); });
+                      });
                   });
 }
 

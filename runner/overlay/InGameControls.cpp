@@ -35,10 +35,11 @@ View sideLayout(Binding<bool> showExitPanel, std::vector<View> barButtons) {
                           .ignoresSafeArea()
                           .padding(Edges(Edge::top) | Edge::leading, 10);
     View bar = ui::glassBackground(VStack(HorizontalAlignment::center, 15, std::move(barButtons))
-                                       .padding(10)
+                                       .padding(Edges::vertical(), 10)
+                                       .padding(Edges::horizontal(), sideBarMargin)
                                        .frame(unboundedFrame())
                                        .ignoresSafeArea()
-                                       .frame(sideBarWidth, std::nullopt))
+                                       .frame(barThickness, std::nullopt))
                    .accessibilityIdentifier("ingame.bar");
     return HStack(VerticalAlignment::center, 8, {homeColumn, Spacer(0), bar});
 }

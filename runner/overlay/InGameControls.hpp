@@ -11,11 +11,11 @@
 namespace runner {
 
 namespace GameButtonLayoutConstants {
-// The bar's height along the bottom, and the room it claims there.
+// The bar's height along the bottom, and the room it claims there; along the side, its width.
 inline constexpr double barThickness = 90;
-// The bar's width along the side: the longest word of a bar title at the bar's one title size
-// fits between its 10-point margins (at 90 "STATISTICS" shrank to 8 pixels).
-inline constexpr double sideBarWidth = 130;
+// The side bar's margin beside its buttons: a title's long word ("STATISTICS", "RÜCKGÄNGIG")
+// breaks at its hyphenation point into a second line between them, at the bar's one title size.
+inline constexpr double sideBarMargin = 2;
 } // namespace GameButtonLayoutConstants
 
 // The home button at the top leading corner and the bar holding `barButtons` (the game's own

@@ -59,7 +59,7 @@ TEST_F(ControlsFixture, TheBarGoesAlongTheSideOnlyInAWideLandscapeWindow) {
         auto home = host.frameOf("ingame.home");
         ASSERT_TRUE(bar && sheet && home) << c.window.width;
         if (c.side) {
-            EXPECT_DOUBLE_EQ(bar->width, GameButtonLayoutConstants::sideBarWidth);
+            EXPECT_DOUBLE_EQ(bar->width, GameButtonLayoutConstants::barThickness);
             EXPECT_DOUBLE_EQ(bar->maxX(), c.window.width);
             EXPECT_DOUBLE_EQ(sheet->height, c.window.height) << "the side bar claims no room at the bottom";
         } else {
