@@ -25,6 +25,7 @@ public:
     virtual void placePressed(const BackgammonPosition& place) = 0;
     // A dragged piece was let go over the place (nothing: off the board). Answers whether its
     // move was sent; when not, the table puts the piece back.
+    // (The table has told "droped pickup" and released the piece before it asks.)
     virtual bool pieceDropped(BackgammonPieceId piece, const std::optional<BackgammonPosition>& place) = 0;
     // The chosen piece was let go (a tap elsewhere, a drag, a tap on it again).
     virtual void selectionCleared() {}
