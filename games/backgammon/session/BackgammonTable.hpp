@@ -158,6 +158,8 @@ public:
     // While on, the pieces follow the drags another device relays (its player's move is
     // awaited); off, relayed drags are not shown.
     virtual void followRemoteDrags(bool) {}
+    // Steps that fade every glow of the points, pips and trays out over the time, none rising.
+    virtual platform::MetaRigList glowFadeSteps(double /*seconds*/) { return {}; }
     // While on, the dice follow the transforms another device relays for them (its player's roll
     // is awaited); off, they are not shown.
     virtual void followRemoteDice(bool) {}
