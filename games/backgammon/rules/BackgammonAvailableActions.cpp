@@ -62,6 +62,11 @@ BackgammonAvailableActions::BackgammonAvailableActions(std::shared_ptr<const Bac
     for (const auto die : node_->usedDice(true)) {
         allDice_.insert(die);
     }
+    // The tables are made here, once for the tree; copies share them.
+    allFinalBoardStates();
+    possibleSingleMovePositions();
+    possibleMovePositions();
+    allMoves();
 }
 
 const std::vector<BackgammonAvailableActions::FinalBoard>&

@@ -50,7 +50,8 @@ public:
     // The dice used by at least one move of the tree.
     const std::unordered_set<BackgammonDiceId>& allDice() const { return allDice_; }
 
-    // The following tables are computed on first use (safely from any thread) and shared by copies.
+    // The following tables are made as the actions are (each once, safely from any thread) and
+    // shared by copies: the queries are look-ups.
     const std::vector<FinalBoard>& allFinalBoardStates() const;
     const PositionTable& possibleSingleMovePositions() const;
     const PositionTable& possibleMovePositions() const;

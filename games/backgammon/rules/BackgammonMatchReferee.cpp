@@ -15,22 +15,19 @@ std::string colorText(BackgammonColor color) {
 // What is refused while a double waits for its answer, named by the kind of update.
 std::string pendingDoubleRefusal(const BackgammonStateUpdateMessageData& update,
                                  const std::string& requester) {
-    const char* what = nullptr;
     if (std::holds_alternative<Update::move>(update.value))
-        what = "networked move";
-    else if (std::holds_alternative<Update::undo>(update.value))
-        what = "undo";
-    else if (std::holds_alternative<Update::confirm>(update.value))
-        what = "confirm";
-    else if (std::holds_alternative<Update::pass>(update.value))
-        what = "pass";
-    else if (std::holds_alternative<Update::rollDice>(update.value))
+        return "networked move was not allowed because pending doubling request from " + requester;
+    if (std::holds_alternative<Update::undo>(update.value))
+        return "undo was not allowed because pending doubling request from " + requester;
+    if (std::holds_alternative<Update::confirm>(update.value))
+        return "confirm was not allowed because pending doubling request from " + requester;
+    if (std::holds_alternative<Update::pass>(update.value))
+        return "pass was not allowed because pending doubling request from " + requester;
+    if (std::holds_alternative<Update::rollDice>(update.value))
         return "not allowed to roll dice now";
-    else if (std::holds_alternative<Update::requestDouble>(update.value))
+    if (std::holds_alternative<Update::requestDouble>(update.value))
         return "not allowed to double";
-    if (!what)
-        return "a double offered by " + requester + " waits for its answer";
-    return std::string(what) + " was not allowed because pending doubling request from " + requester;
+    return "a double offered by " + requester + " waits for its answer";
 }
 
 } // namespace

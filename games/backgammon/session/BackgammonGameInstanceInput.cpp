@@ -177,7 +177,6 @@ void BackgammonGameInstance::placePressed(const BackgammonPosition& place) {
 
 bool BackgammonGameInstance::pieceDropped(BackgammonPieceId piece,
                                           const std::optional<BackgammonPosition>& place) {
-    logGameMessage("droped pickup");
     // The match alone decides, not whether the table still plays: the phase of the move may end,
     // and the table present the match afresh, while the piece is held.
     if (place && localOnTurnInWaitingPhase() && !state_.canRollDice() && !destinationsOf(piece).empty()) {

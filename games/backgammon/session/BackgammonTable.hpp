@@ -25,6 +25,7 @@ public:
     virtual void placePressed(const BackgammonPosition& place) = 0;
     // A dragged piece was let go over the place (nothing: off the board). Answers whether its
     // move was sent; when not, the table puts the piece back.
+    // (The table has told "droped pickup" and released the piece before it asks.)
     virtual bool pieceDropped(BackgammonPieceId piece, const std::optional<BackgammonPosition>& place) = 0;
     // The chosen piece was let go (a tap elsewhere, a drag, a tap on it again).
     virtual void selectionCleared() {}
@@ -157,6 +158,8 @@ public:
     // While on, the pieces follow the drags another device relays (its player's move is
     // awaited); off, relayed drags are not shown.
     virtual void followRemoteDrags(bool) {}
+    // Steps that fade every glow of the points, pips and trays out over the time, none rising.
+    virtual platform::MetaRigList glowFadeSteps(double /*seconds*/) { return {}; }
     // While on, the dice follow the transforms another device relays for them (its player's roll
     // is awaited); off, they are not shown.
     virtual void followRemoteDice(bool) {}

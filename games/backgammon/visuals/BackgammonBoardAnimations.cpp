@@ -1,6 +1,7 @@
 #include "games/backgammon/visuals/BackgammonBoardPresentation.hpp"
 
 #include "games/backgammon/visuals/BackgammonDieFaces.hpp"
+#include "games/backgammon/visuals/BackgammonMoveArc.hpp"
 #include "games/backgammon/visuals/BackgammonTableMeasures.hpp"
 
 #include "platform/animation/AudioRigs.hpp"
@@ -355,7 +356,7 @@ void BackgammonBoardPresentation::playOpening(const BackgammonGameState& state,
         cube_->setEnabled(state.moveCalculator.config.doublingCube == BackgammonDoublingCubeUse::enabled);
     }));
     steps.push_back(std::make_shared<platform::MetaInParallel>([this, state] {
-        platform::MetaRigList group = glowFades();
+        platform::MetaRigList group = glowFades(BackgammonMoveTiming::glowFadeSeconds);
         group.push_back(std::make_shared<platform::WithEntity>(
             platform::RigList{
                 std::make_shared<platform::LinearTranslation>(openingCubeSeconds, cubePosition(state),

@@ -290,6 +290,8 @@ void BackgammonBoardPresentation::pickupCancelled(const host::Entity& entity) {
 
 void BackgammonBoardPresentation::letGo(BackgammonPieceId id,
                                         const std::optional<BackgammonPosition>& place) {
+    // Told first, while the piece is still held; then the hold ends.
+    logGameMessage("droped pickup");
     heldPiece_.reset();
     heldReach_.clear();
     dropTarget_.reset();

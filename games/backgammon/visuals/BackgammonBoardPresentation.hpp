@@ -87,6 +87,7 @@ public:
     void setViewer(std::optional<BackgammonColor> viewer) override;
     std::optional<BackgammonColor> viewer() const { return viewer_; }
     void followRemoteDrags(bool follow) override;
+    platform::MetaRigList glowFadeSteps(double seconds) override { return glowFades(seconds); }
     void followRemoteDice(bool follow) override;
     void returnPieces(const std::vector<BackgammonPieceId>& pieces,
                       platform::MetaAnimator& animator) override;
@@ -233,7 +234,7 @@ private:
     // crossed-out looks.
     platform::MetaRigPtr flightOf(const VisualMoveExecutionCommand& command,
                                   bool animateEntireSequence) const;
-    platform::MetaRigList glowFades();
+    platform::MetaRigList glowFades(double seconds);
     platform::MetaRigList settling(const BackgammonGameState& state) const;
     void showDiceUsage(const BackgammonGameState& state);
     // The held piece is let go: the other devices no longer follow it; the listener hears of

@@ -38,7 +38,7 @@ void BackgammonBoardPresentation::playMoves(const BackgammonGameState& before,
     }
     animator.enqueue(platform::MetaRigList{
         std::make_shared<platform::MetaInParallel>([this, flights, animateEntireSequence, after] {
-            platform::MetaRigList group = glowFades();
+            platform::MetaRigList group = glowFades(BackgammonMoveTiming::glowFadeSeconds);
             const platform::MetaRigPtr played =
                 animateEntireSequence ? platform::metaInSequence(flights) : platform::metaInParallel(flights);
             group.push_back(platform::metaInSequence(
@@ -88,11 +88,11 @@ platform::MetaRigPtr BackgammonBoardPresentation::flightOf(const VisualMoveExecu
 
 // Every glow of the points, their pips and the trays fades out together; one already fainter is
 // left as it is.
-platform::MetaRigList BackgammonBoardPresentation::glowFades() {
+platform::MetaRigList BackgammonBoardPresentation::glowFades(double seconds) {
     platform::MetaRigList fades;
     for (std::size_t i = 0; i < targets_.size(); ++i) {
         fades.push_back(std::make_shared<platform::LinearValue<double>>(
-            BackgammonMoveTiming::glowFadeSeconds, 1.0, 0.0, linearEasing(),
+            seconds, 1.0, 0.0, linearEasing(),
             [this, i](double strength) { targets_[i].capStrength(static_cast<float>(strength)); }));
     }
     return fades;

@@ -353,6 +353,8 @@ private:
 // phase is left).
 class BackgammonWaitForRemoteMoveVisualSubstate final : public BackgammonSubstateBase {
 public:
+    static constexpr double remoteGlowFadeSeconds = 0.5;
+
     BackgammonWaitForRemoteMoveVisualSubstate(BackgammonGameState state, BackgammonSharedParts parts);
     void enter() override;
     void exit() override;

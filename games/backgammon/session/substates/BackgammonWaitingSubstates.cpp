@@ -214,13 +214,25 @@ void BackgammonWaitForRemoteMoveVisualSubstate::enter() {
         if (auto step = parts_->table->barIndicatorStep(false, BackgammonTable::barShrinksAlways))
             parts_->animator.enqueue(platform::MetaRigList{std::move(step)});
     }
+    // The glows fade out while the pieces start following the drags, built as the step starts.
     // Not when the phase was left before its turn came: the drags would then reach the pieces
     // in whatever phase follows.
-    parts_->enqueueCall([current = current_](BackgammonVisualParts& parts) {
-        if (*current && parts.table) {
-            parts.table->followRemoteDrags(true);
-        }
-    });
+    std::weak_ptr<BackgammonVisualParts> weak = parts_;
+    parts_->animator.enqueue(platform::MetaRigList{
+        std::make_shared<platform::MetaInParallel>([weak, current = current_]() -> platform::MetaRigList {
+            auto parts = weak.lock();
+            if (!parts || !parts->table) {
+                return {};
+            }
+            auto steps = parts->table->glowFadeSteps(remoteGlowFadeSeconds);
+            steps.push_back(platform::metaCall([weak, current] {
+                auto live = weak.lock();
+                if (*current && live && live->table) {
+                    live->table->followRemoteDrags(true);
+                }
+            }));
+            return steps;
+        })});
 }
 
 void BackgammonWaitForRemoteMoveVisualSubstate::exit() {
