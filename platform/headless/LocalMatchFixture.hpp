@@ -114,7 +114,9 @@ template <typename Traits> struct LocalMatchFixture {
     // the loop (a fixture that tears its instance down does so after this).
     void stop() {
         bots->cancelAll();
-        receiving.cancel();
+        // A fixture that was never started has no receiving task to end.
+        if (receiving.isValid())
+            receiving.cancel();
         loop.runUntilSettled();
     }
 
