@@ -302,13 +302,15 @@ host::FrameDue CheckersBoardPresentation::secondsUntilDue() const {
 }
 
 void CheckersBoardPresentation::tearDown() {
-    if (services_.pointOfInterest)
-        services_.pointOfInterest->removePointOfInterest();
+    // The synchroniser's listener first, then the camera's point of interest, then the pieces'
+    // shadows and registrations.
     if (services_.pickupSynchronizer) {
         services_.pickupSynchronizer->removeListener();
         for (int i = 0; i < checkersPieceIdCount; ++i)
             services_.pickupSynchronizer->disableSynchronization(i);
     }
+    if (services_.pointOfInterest)
+        services_.pointOfInterest->removePointOfInterest();
     for (const auto& piece : pieces_) {
         if (services_.shadows)
             services_.shadows->removeEffects(piece.entity);
