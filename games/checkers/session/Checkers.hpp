@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/contract/DefaultPlugInTypes.hpp"
+
 #include "games/checkers/rules/CheckersGameConfiguration.hpp"
 #include "games/checkers/rules/CheckersGameConfigurationUpdate.hpp"
 #include "games/checkers/rules/CheckersMessages.hpp"
@@ -25,6 +27,9 @@ struct CheckersInGameOptionsUI;
 struct CheckersShortConfigUI;
 struct CheckersConfigUI;
 
+// Checkers keeps no record across launches: its persisted data is empty, written as {}.
+using CheckersPersistedData = platform::NoPersistedData;
+
 // Checkers as a game of the engine: the types it binds and its static answers. It has no
 // state and keeps no persisted record. The presentation types are completed in their own
 // folders; the whole game, checked against the contract, is games/checkers/game/CheckersGameType.hpp.
@@ -46,6 +51,7 @@ struct Checkers : platform::DefaultGameType<Checkers> {
     using ShortConfigUIType = CheckersShortConfigUI;
     using ConfigUIType = CheckersConfigUI;
     using GameStatisticsType = CheckersDatabaseStatistics;
+    using PersistedData = CheckersPersistedData;
 
     static constexpr platform::SessionType sessionType = platform::SessionType::checkers;
 
