@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/contract/DefaultPlugInTypes.hpp"
-
 #include "games/checkers/rules/CheckersGameConfiguration.hpp"
 #include "games/checkers/rules/CheckersGameConfigurationUpdate.hpp"
 #include "games/checkers/rules/CheckersMessages.hpp"
@@ -10,6 +8,7 @@
 #include "games/checkers/stats/CheckersDatabaseStatistics.hpp"
 
 #include "platform/contract/AiConfiguration.hpp"
+#include "platform/contract/DefaultPlugInTypes.hpp"
 #include "platform/contract/DefaultGameType.hpp"
 #include "platform/foundation/SessionType.hpp"
 
