@@ -16,18 +16,24 @@ using namespace host::ui;
 namespace DebugStatistics {
 
 std::vector<TimePoint> datesBefore(TimePoint now, int days) {
-    // Calendar days in the local time zone, at the same time of day, across a change of the
-    // clocks too.
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto fraction = now - std::chrono::system_clock::from_time_t(seconds);
-    std::tm local{};
-    localtime_r(&seconds, &local);
+    // Days of the local calendar, at the same time of day across a change of clocks; a date the
+    // calendar cannot form is skipped.
+    const auto sinceEpoch = now.time_since_epoch();
+    const std::time_t seconds = std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch).count();
+    const auto fraction =
+        sinceEpoch - std::chrono::duration_cast<TimePoint::duration>(std::chrono::seconds(seconds));
+    std::tm today{};
+    if (!localtime_r(&seconds, &today))
+        return {};
     std::vector<TimePoint> dates;
     for (int i = 0; i <= days; ++i) {
-        std::tm day = local;
+        std::tm day = today;
         day.tm_mday -= i;
         day.tm_isdst = -1;
-        dates.push_back(std::chrono::system_clock::from_time_t(std::mktime(&day)) + fraction);
+        const std::time_t at = std::mktime(&day);
+        if (at == static_cast<std::time_t>(-1))
+            continue;
+        dates.push_back(std::chrono::system_clock::from_time_t(at) + fraction);
     }
     return dates;
 }
