@@ -8,6 +8,7 @@
 #include "games/checkers/stats/CheckersDatabaseStatistics.hpp"
 
 #include "platform/contract/AiConfiguration.hpp"
+#include "platform/contract/DefaultPlugInTypes.hpp"
 #include "platform/contract/DefaultGameType.hpp"
 #include "platform/foundation/SessionType.hpp"
 
@@ -24,6 +25,9 @@ struct CheckersIngameUI;
 struct CheckersInGameOptionsUI;
 struct CheckersShortConfigUI;
 struct CheckersConfigUI;
+
+// Checkers keeps no record across launches: its persisted data is empty, written as {}.
+using CheckersPersistedData = platform::NoPersistedData;
 
 // Checkers as a game of the engine: the types it binds and its static answers. It has no
 // state and keeps no persisted record. The presentation types are completed in their own
@@ -46,6 +50,7 @@ struct Checkers : platform::DefaultGameType<Checkers> {
     using ShortConfigUIType = CheckersShortConfigUI;
     using ConfigUIType = CheckersConfigUI;
     using GameStatisticsType = CheckersDatabaseStatistics;
+    using PersistedData = CheckersPersistedData;
 
     static constexpr platform::SessionType sessionType = platform::SessionType::checkers;
 

@@ -209,8 +209,10 @@ host::FrameDue CheckersGame::secondsUntilDue() const {
 }
 
 void CheckersGame::tearDown() {
-    visualState_->tearDown();
+    // The table lets the synchroniser and the camera go and takes the shadows away; then nothing
+    // queued plays any more.
     deps_.table->tearDown();
+    visualState_->tearDown();
 }
 
 CheckersCreateSessionMessageData CheckersGame::currentCreationData() const {

@@ -42,7 +42,8 @@ void CheckersPieceInputListener::stop() {
     pickedUp_.reset();
     selected_.reset();
     table_->showHighlights({});
-    table_->setSquareListener({});
+    // The table keeps its weak hold on this listener, which takes nothing from now on: a substate
+    // made since may have given the table its own listener already.
     isStarted_ = false;
 }
 

@@ -96,11 +96,12 @@ CheckersBoardPresentation::CheckersBoardPresentation(CheckersAssetManifest asset
         runner::castRoundShadow(services_, root, 0.01425f, shadowPlane_, 0.35, 0.35);
         if (services_.listen)
             services_.listen(root);
-        pieces_[static_cast<std::size_t>(i)] = root;
-        if (services_.pickupSynchronizer) {
-            syncProxies_[static_cast<std::size_t>(i)] = std::make_shared<CheckersPieceSyncProxy>(root);
-            services_.pickupSynchronizer->enableSynchronization(i, syncProxies_[static_cast<std::size_t>(i)]);
-        }
+        // Known to the synchroniser by its identity's number, 0 to 23.
+        pieces_[static_cast<std::size_t>(i)] = {root, pieceId(i),
+                                                std::make_shared<CheckersPieceSyncProxy>(root)};
+        if (services_.pickupSynchronizer)
+            services_.pickupSynchronizer->enableSynchronization(
+                i, pieces_[static_cast<std::size_t>(i)].pickupSyncProxy);
     }
     if (services_.pickupSynchronizer) {
         // Held here alone: the synchroniser holds its listener weakly.
@@ -206,8 +207,8 @@ void CheckersBoardPresentation::followRemoteDrags(const std::vector<CheckersPosi
         fadeElapsed_ = 0.0;
     if (!services_.pickupSynchronizer)
         return;
-    for (const auto& proxy : syncProxies_)
-        proxy->relaysIncoming = false;
+    for (const auto& piece : pieces_)
+        piece.pickupSyncProxy->relaysIncoming = false;
     for (const CheckersPosition& square : squares) {
         if (square.isOnBoard() && pieceOnSquare_[squareIndex(square)])
             syncProxy(*pieceOnSquare_[squareIndex(square)])->relaysIncoming = true;
@@ -301,18 +302,20 @@ host::FrameDue CheckersBoardPresentation::secondsUntilDue() const {
 }
 
 void CheckersBoardPresentation::tearDown() {
-    if (services_.pointOfInterest)
-        services_.pointOfInterest->removePointOfInterest();
+    // The synchroniser's listener first, then the camera's point of interest, then the pieces'
+    // shadows and registrations.
     if (services_.pickupSynchronizer) {
         services_.pickupSynchronizer->removeListener();
         for (int i = 0; i < checkersPieceIdCount; ++i)
             services_.pickupSynchronizer->disableSynchronization(i);
     }
-    for (const auto& entity : pieces_) {
+    if (services_.pointOfInterest)
+        services_.pointOfInterest->removePointOfInterest();
+    for (const auto& piece : pieces_) {
         if (services_.shadows)
-            services_.shadows->removeEffects(entity);
+            services_.shadows->removeEffects(piece.entity);
         if (services_.stopListening)
-            services_.stopListening(entity);
+            services_.stopListening(piece.entity);
     }
     if (services_.stopListening) {
         for (const auto& tile : tiles_)

@@ -3,6 +3,7 @@
 #include "games/checkers/assets/CheckersAssetManifest.hpp"
 #include "games/checkers/session/CheckersTable.hpp"
 #include "games/checkers/visuals/CheckersPieceSync.hpp"
+#include "games/checkers/visuals/CheckersVisualPiece.hpp"
 #include "games/checkers/visuals/CheckersVisualPositionProvider.hpp"
 #include "games/checkers/visuals/CheckersVisualTile.hpp"
 
@@ -84,12 +85,15 @@ public:
     const std::vector<CheckersVisualTile>& tiles() const { return tiles_; }
     const CheckersVisualPositionProvider& positions() const { return positions_; }
     const std::shared_ptr<host::Entity>& piece(CheckersPieceId id) const {
-        return pieces_[static_cast<std::size_t>(index(id))];
+        return pieces_[static_cast<std::size_t>(index(id))].entity;
     }
     const std::shared_ptr<host::Entity>& warningGlow() const { return warningGlow_; }
-    // The synchroniser's view of a piece (with a synchroniser only).
+    const CheckersVisualPiece& visualPiece(CheckersPieceId id) const {
+        return pieces_[static_cast<std::size_t>(index(id))];
+    }
+    // The synchroniser's view of a piece.
     const std::shared_ptr<CheckersPieceSyncProxy>& syncProxy(CheckersPieceId id) const {
-        return syncProxies_[static_cast<std::size_t>(index(id))];
+        return pieces_[static_cast<std::size_t>(index(id))].pickupSyncProxy;
     }
 
 private:
@@ -120,7 +124,8 @@ private:
     CheckersBoardServices services_;
     std::weak_ptr<CheckersSquareListener> listener_;
     std::vector<CheckersVisualTile> tiles_;
-    std::array<std::shared_ptr<host::Entity>, checkersPieceIdCount> pieces_;
+    // The 24 pieces by identity.
+    std::array<CheckersVisualPiece, checkersPieceIdCount> pieces_;
     // The piece on each square of the state shown last, by square index y * 8 + x.
     std::array<std::optional<CheckersPieceId>, 64> pieceOnSquare_;
     std::shared_ptr<host::Entity> shadowPlane_;
@@ -134,7 +139,6 @@ private:
     std::optional<CheckersPosition> heldSquare_;
     // Pieces gliding back to rest after a refused drop.
     runner::ReturningPieces returning_;
-    std::array<std::shared_ptr<CheckersPieceSyncProxy>, checkersPieceIdCount> syncProxies_;
     std::shared_ptr<CheckersPieceSyncListener> syncListener_;
     // The squares whose pieces follow another device's drags now.
     std::vector<CheckersPosition> followed_;

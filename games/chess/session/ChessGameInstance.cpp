@@ -208,22 +208,21 @@ void ChessGameInstance::refreshTurnPresentation() {
         checking = controller_->game().board.checkingPieceLocations(toEngineColor(*toMove));
     const bool inCheck = !checking.empty();
     deps_.table->showCheck(checking);
-    // "Your king is in check" is said only to the side in check; the other side reads "Check!".
-    // While the player here chooses a promotion, the hint names the choice.
+    // While the side to move is in check the header warns of it, over what to do or who thinks;
+    // otherwise the player here reads that it is their turn, and another side's thinking stands
+    // alone. While the player here chooses a promotion, the hint names the choice alone.
+    const std::optional<platform::QFString> checkHeader =
+        inCheck ? std::optional(loc::QFString::Chess::CheckText()) : std::nullopt;
     const auto& promotion = controller_->pendingPromotion();
     if (promotion && isLocalColor(promotion->color) && !controller_->isDoingChessReplay()) {
-        deps_.table->setHintMessage(loc::QFString::Turn::YourTurn(),
-                                    loc::QFString::Chess::PromotePawnTitleText());
+        deps_.table->setHintMessage(std::nullopt, loc::QFString::Chess::PromotePawnTitleText());
     } else if (toMove && isLocalColor(*toMove)) {
-        // The header's plate holds a few capitals; the long warning reads on the message's plate.
-        deps_.table->setHintMessage(inCheck ? loc::QFString::Chess::Check() : loc::QFString::Turn::YourTurn(),
-                                    inCheck ? loc::QFString::Chess::CheckText()
-                                            : loc::QFString::Chess::Hint::PickValidPiece());
+        deps_.table->setHintMessage(checkHeader.value_or(loc::QFString::Turn::YourTurn()),
+                                    loc::QFString::Chess::Hint::PickValidPiece());
     } else {
-        deps_.table->setHintMessage(
-            inCheck ? loc::QFString::Chess::Check() : loc::QFString::Turn::TheirTurn(),
-            toMove == ChessPieceColor::black ? loc::QFString::Chess::BlackIsThinking()
-                                             : loc::QFString::Chess::WhiteIsThinking());
+        deps_.table->setHintMessage(checkHeader, toMove == ChessPieceColor::black
+                                                     ? loc::QFString::Chess::BlackIsThinking()
+                                                     : loc::QFString::Chess::WhiteIsThinking());
     }
     deps_.table->showHint();
 }

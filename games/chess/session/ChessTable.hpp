@@ -54,7 +54,9 @@ public:
 
     virtual void setOccupants(const platform::PlayerSlotOccupant& white,
                               const platform::PlayerSlotOccupant& black) = 0;
-    virtual void setHintMessage(const platform::QFString& header, const platform::QFString& message) = 0;
+    // The turn's hint: a header (none: the message alone) over the message.
+    virtual void setHintMessage(const std::optional<platform::QFString>& header,
+                                const platform::QFString& message) = 0;
     virtual void showHint() = 0;
     virtual void hideHint() = 0;
     // Marks the squares of the pieces that give check with a warning; none: the marks go.

@@ -27,7 +27,8 @@ public:
     }
     bool isIdle() const override { return true; }
     void setOccupants(const platform::PlayerSlotOccupant&, const platform::PlayerSlotOccupant&) override {}
-    void setHintMessage(const platform::QFString& header, const platform::QFString& message) override {
+    void setHintMessage(const std::optional<platform::QFString>& header,
+                        const platform::QFString& message) override {
         hintHeader = header, hintMessage = message;
     }
     void showHint() override { hintShown = true; }
@@ -61,7 +62,8 @@ public:
     std::vector<std::shared_ptr<ChessGameEventProtocol>> events;
     bool localWhite = false, localBlack = false;
     int resets = 0;
-    platform::QFString hintHeader, hintMessage;
+    std::optional<platform::QFString> hintHeader;
+    platform::QFString hintMessage;
     bool hintShown = false;
     std::vector<chesswright::BoardLocation> checkingSquares;
     bool tornDown = false;

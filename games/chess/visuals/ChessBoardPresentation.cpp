@@ -464,7 +464,7 @@ void ChessBoardPresentation::setOccupants(const platform::PlayerSlotOccupant& wh
         services_.widgets->setOccupants(white, black);
 }
 
-void ChessBoardPresentation::setHintMessage(const platform::QFString& header,
+void ChessBoardPresentation::setHintMessage(const std::optional<platform::QFString>& header,
                                             const platform::QFString& message) {
     hint_.setTurn(header, message);
     refreshHint();

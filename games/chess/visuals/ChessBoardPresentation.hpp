@@ -72,7 +72,8 @@ public:
     bool isIdle() const override { return animations_.isIdle(); }
     void setOccupants(const platform::PlayerSlotOccupant& white,
                       const platform::PlayerSlotOccupant& black) override;
-    void setHintMessage(const platform::QFString& header, const platform::QFString& message) override;
+    void setHintMessage(const std::optional<platform::QFString>& header,
+                        const platform::QFString& message) override;
     void showHint() override;
     void hideHint() override;
     void showCheck(const std::vector<chesswright::BoardLocation>& checkingSquares) override;

@@ -5,7 +5,8 @@
 
 namespace chess {
 
-void ChessTableHint::setTurn(const platform::QFString& header, const platform::QFString& message) {
+void ChessTableHint::setTurn(const std::optional<platform::QFString>& header,
+                             const platform::QFString& message) {
     turnHeader_ = header;
     turnMessage_ = message;
 }

@@ -21,7 +21,7 @@ public:
         bool operator==(const Shown&) const = default;
     };
 
-    void setTurn(const platform::QFString& header, const platform::QFString& message);
+    void setTurn(const std::optional<platform::QFString>& header, const platform::QFString& message);
     // A note over the turn's hint (alert: a warning or the end of the match); none takes it away.
     void setNote(std::optional<platform::QFString> note, bool alert = false);
     // Works out the hint and hands it to the widgets (when there are any) if it changed.
@@ -30,7 +30,8 @@ public:
     const Shown& shown() const { return shown_; }
 
 private:
-    platform::QFString turnHeader_, turnMessage_;
+    std::optional<platform::QFString> turnHeader_;
+    platform::QFString turnMessage_;
     std::optional<platform::QFString> note_;
     bool noteIsAlert_ = false;
     Shown shown_;

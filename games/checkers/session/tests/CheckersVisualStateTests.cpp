@@ -231,5 +231,21 @@ TEST(CheckersVisualState, TheOtherSideLettingGoPutsTheBoardBack) {
     EXPECT_FALSE(p.table->remoteDrags.empty());
 }
 
+// Leaving this device's turn for the other side's at once (the seats changed), the local input's
+// queued stop does not take the other side's listener off the table.
+TEST(CheckersVisualState, TheOtherSidesListenerOutlivesTheLocalInputsStop) {
+    Presentation p({localSeat(), botSeat()});
+    p.state->updateGameState(afterMoves(1));
+    p.play(0.5);
+    ASSERT_FALSE(p.table->highlights.pickable.empty()) << "white, this device's, is to move";
+    p.state->advanceSubstate({Type::showAllAvailableMoves{}}, afterMoves(2));
+    p.play(0.5);
+    auto listener = p.table->listener.lock();
+    ASSERT_TRUE(listener);
+    EXPECT_FALSE(listener->acceptsPickup({1, 2}));
+    listener->remoteCarryEnded();
+    EXPECT_EQ(p.table->resetsPlayed, 1) << "the other side letting go puts the board back";
+}
+
 } // namespace
 } // namespace checkers

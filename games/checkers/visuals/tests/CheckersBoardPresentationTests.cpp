@@ -132,6 +132,25 @@ TEST(CheckersVisualPositionProvider, APieceRestsOnItsSquareOrInItsColoursSlot) {
     }
 }
 
+// A piece is known by its identity: the 24 are 24 different pieces, each with its proxy, and a
+// proxy moves its piece only while it relays what another device sends.
+TEST(CheckersVisualPiece, APieceIsKnownByItsIdentity) {
+    TableFixture f;
+    f.startNewMatch();
+    std::unordered_set<CheckersVisualPiece> distinct;
+    for (int i = 0; i < checkersPieceIdCount; ++i)
+        distinct.insert(f.board->visualPiece(pieceId(i)));
+    EXPECT_EQ(distinct.size(), 24u);
+    const CheckersVisualPiece& seven = f.board->visualPiece(pieceId(7));
+    EXPECT_EQ(seven, (CheckersVisualPiece{nullptr, pieceId(7), nullptr}));
+    EXPECT_NE(seven, f.board->visualPiece(pieceId(8)));
+    ASSERT_TRUE(seven.pickupSyncProxy);
+    const glm::vec3 at = seven.entity->position();
+    seven.pickupSyncProxy->setPosition(at + glm::vec3(0.1f, 0.0f, 0.0f));
+    expectNear(seven.entity->position(), at);
+    expectNear(seven.pickupSyncProxy->position(), at);
+}
+
 // A tile is known by its square: the board's 64 are 64 different tiles, and a tile made again for a
 // square is that square's tile.
 TEST(CheckersVisualTile, ATileIsKnownByItsSquare) {

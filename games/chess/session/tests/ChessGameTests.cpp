@@ -128,9 +128,9 @@ TEST(ChessGame, ARefusedDropSendsThePieceBackWithItsReason) {
     }
 }
 
-// While the side to move is in check the hint says so (the side in check reads "Check!" over the
-// warning that its king is in check, the other side reads "Check!" over whose move it is) and the squares of
-// the checking pieces are marked; the marks go with the check.
+// While the side to move is in check the hint's header says so, over what to do (the side in
+// check) or who thinks (the other side, whose thinking otherwise stands without a header); the
+// squares of the checking pieces are marked and the marks go with the check.
 TEST(ChessGame, ACheckIsToldAndItsPiecesAreMarked) {
     struct Case {
         const char* fen;
@@ -139,13 +139,17 @@ TEST(ChessGame, ACheckIsToldAndItsPiecesAreMarked) {
         const char* message;
     };
     const Case cases[] = {
-        {"4r2k/8/8/8/8/8/8/4K3 w - - 0 1", {GridPosition::e8}, "Chess.Check", "Chess.CheckText"},
+        {"4r2k/8/8/8/8/8/8/4K3 w - - 0 1",
+         {GridPosition::e8},
+         "Chess.CheckText",
+         "Chess.Hint.PickValidPiece"},
         {"4r2k/8/8/8/8/3n4/8/4K3 w - - 0 1",
          {GridPosition::d3, GridPosition::e8},
-         "Chess.Check",
-         "Chess.CheckText"},
-        {"4k3/8/8/8/8/8/8/4RK2 b - - 0 1", {GridPosition::e1}, "Chess.Check", "Chess.BlackIsThinking"},
+         "Chess.CheckText",
+         "Chess.Hint.PickValidPiece"},
+        {"4k3/8/8/8/8/8/8/4RK2 b - - 0 1", {GridPosition::e1}, "Chess.CheckText", "Chess.BlackIsThinking"},
         {"4k3/8/8/8/8/8/8/4K3 w - - 0 1", {}, "Turn.YourTurn", "Chess.Hint.PickValidPiece"},
+        {"4k3/8/8/8/8/8/8/3R1K2 b - - 0 1", {}, nullptr, "Chess.BlackIsThinking"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fen);
@@ -160,7 +164,8 @@ TEST(ChessGame, ACheckIsToldAndItsPiecesAreMarked) {
         std::sort(expected.begin(), expected.end(),
                   [](BoardLocation a, BoardLocation b) { return a.index < b.index; });
         EXPECT_EQ(marked, expected);
-        EXPECT_EQ(f.table->hintHeader, platform::QFString::localized(c.header));
+        EXPECT_EQ(f.table->hintHeader,
+                  c.header ? std::optional(platform::QFString::localized(c.header)) : std::nullopt);
         EXPECT_EQ(f.table->hintMessage, platform::QFString::localized(c.message));
         EXPECT_TRUE(f.table->hintShown);
     }
@@ -173,7 +178,7 @@ TEST(ChessGame, ACheckIsToldAndItsPiecesAreMarked) {
     f.loop.runUntilIdle();
     ASSERT_NE(f.at(GridPosition::d1), nullptr);
     EXPECT_TRUE(f.table->checkingSquares.empty()) << "the king stepped out of check";
-    EXPECT_EQ(f.table->hintHeader, platform::QFString::localized("Turn.TheirTurn"));
+    EXPECT_FALSE(f.table->hintHeader) << "the other side thinks, without a header";
 }
 
 TEST(ChessGame, DraggingTheKingTwoFilesCastles) {
