@@ -3,6 +3,7 @@
 #include "app/tests/LocalNatsServer.hpp"
 #include "games/reversi/session/Reversi.hpp"
 #include "host/async/Spawn.hpp"
+#include "host/session/tests/NatsStreamRecords.hpp"
 #include "host/sql/Database.hpp"
 #include "host/testing/TemporaryFolder.hpp"
 
@@ -17,6 +18,9 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+
+// After GoogleTest and every other header: Xlib defines names (None, Bool) as macros.
+#include "app/tests/VirtualDisplay.hpp"
 
 namespace {
 
@@ -33,20 +37,25 @@ std::string readFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-// The program, started off-screen with its link on standard input; its output goes to a file.
+// The program, started with its link on standard input, off-screen or in a window on `display`;
+// its output goes to a file.
 struct Program {
     pid_t pid = -1;
     std::filesystem::path log;
 
     Program(const std::filesystem::path& home, const std::string& url, const std::string& key,
-            const std::string& link)
+            const std::string& link, const std::string& display = {})
         : log(home / "log.txt") {
         const auto linkFile = home / "link.txt";
         std::ofstream(linkFile) << link << "\n";
+        const std::string screen = display.empty()
+                                       ? std::string("SDL_VIDEODRIVER=dummy ")
+                                       : "-u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=" + display + " ";
         // The sanitizer's leak scan at exit, over a whole program and its font caches, takes most
         // of a minute on a loaded machine: the unit tests look for leaks, this one for a clean end.
-        const std::string command = "exec env ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "
-                                    "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy PLAYDEN_NATS_URL=" +
+        const std::string command = "exec env " + screen +
+                                    "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "
+                                    "SDL_AUDIODRIVER=dummy PLAYDEN_NATS_URL=" +
                                     url + " PLAYDEN_NATS_KEY=" + key + " PLAYDEN_PLAYER_NAME=Guest " +
                                     PLAYDEN_EXECUTABLE + " --home " + home.string() +
                                     " --skip-intro --window 640x400 --link-stdin < " + linkFile.string() +
@@ -155,5 +164,63 @@ TEST(PlaydenExecutable, ASignalDuringANetworkedMatchEndsItCleanly) {
     member.session->leave();
     mainLoop.runUntilSettled(5);
 }
+
+// How the desktop ends the program: a signal, or its window's close button.
+enum class Ending { signal, windowClosed };
+
+class PlaydenLastDevice : public ::testing::TestWithParam<Ending> {};
+
+// The last device of a session, in its lobby, ended by a signal or by closing its window: it
+// ends the session as the lobby's Quit does, and the session's record leaves the server with it,
+// not after the guard's sweep of streams nobody follows.
+TEST_P(PlaydenLastDevice, EndedFromTheDesktopItTakesItsSessionsRecordWithIt) {
+    PLAYDEN_NEEDS_NATS_SERVER();
+    const bool windowed = GetParam() == Ending::windowClosed;
+    if (windowed && !virtual_display::xvfbInstalled())
+        GTEST_SKIP() << "Xvfb is not installed";
+    const host::testing::TemporaryFolder home("playden-last");
+    std::optional<virtual_display::VirtualDisplay> display;
+    if (windowed) {
+        display.emplace(home.path());
+        ASSERT_FALSE(display->name().empty()) << "Xvfb did not start";
+    }
+    app::testing::LocalNatsServer server;
+    host::MainLoop mainLoop;
+    host::MainLoopScope scope{mainLoop};
+    const auto code = host::SessionCode::generate();
+    app::testing::NatsSessionMember<Game> member(server.playerSettings(), code);
+    auto network = member.network;
+    Program program(home, server.url(), server.trust().playerKey().text(),
+                    "playden://join?game=reversi&code=" + code.text(), windowed ? display->name() : "");
+    ASSERT_TRUE(mainLoop.runUntil([&] { return network->participants()->currentParticipants().size() == 2; },
+                                  patience))
+        << "the program joins the session; its log:\n"
+        << readFile(program.log);
+
+    // The host leaves (its goodbye reaches the program at once): the program is the last device.
+    member.session->leave();
+    mainLoop.runUntilSettled(5);
+    mainLoop.runUntil([] { return false; }, 2.0);
+    ASSERT_GT(host::natstest::recordsInSessionStream(server.playerSettings(), code), 0u);
+
+    if (windowed) {
+        const auto window = virtual_display::lookAt(display->name()).titled("Playden");
+        ASSERT_TRUE(window) << "no window titled Playden";
+        ASSERT_TRUE(virtual_display::askToClose(display->name(), window->id));
+    } else {
+        ASSERT_EQ(::kill(program.pid, SIGTERM), 0);
+    }
+    const auto status = program.waitForExit(patience);
+    ASSERT_TRUE(status) << "the program did not end; its log:\n" << readFile(program.log);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << readFile(program.log);
+    EXPECT_EQ(host::natstest::recordsInSessionStream(server.playerSettings(), code), 0u)
+        << readFile(program.log);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, PlaydenLastDevice, ::testing::Values(Ending::signal, Ending::windowClosed),
+                         [](const ::testing::TestParamInfo<Ending>& info) {
+                             return info.param == Ending::signal ? std::string("BySignal")
+                                                                 : std::string("ByClosingItsWindow");
+                         });
 
 } // namespace

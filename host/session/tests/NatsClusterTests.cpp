@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 #include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <thread>
 
 namespace host {
 namespace {
@@ -144,11 +145,19 @@ struct ConnectionTold {
     }
 };
 
+// Who moves just after the node that leads the session's stream dies: a device on another node,
+// or the device whose own node it was (it moves before its client has noticed, as a player
+// clicks a moment after the node went).
+enum class Mover { onAnotherNode, onTheDeadNode };
+
+class NatsClusterElection : public NatsClusterMatch, public ::testing::WithParamInterface<Mover> {};
+
 // The node that leads the session's stream dies between two moves. Until another node leads
 // it nothing can be stored: the device whose move waits on it says, once that lasts, that its
-// connection is being restored (and so does a device whose own node died); every such notice
-// goes once moves flow again, and the match goes on with nothing lost.
-TEST_F(NatsClusterMatch, WhileTheStreamLeaderIsElectedAgainTheDevicesSayTheConnectionIsBeingRestored) {
+// connection is being restored (and so does a device whose own node died, at the latest when
+// its move has waited that long); every such notice goes once moves flow again, and the match
+// goes on with nothing lost.
+TEST_P(NatsClusterElection, WhileTheStreamLeaderIsElectedAgainTheDevicesSayTheConnectionIsBeingRestored) {
     std::vector<std::unique_ptr<ConnectionTold>> told;
     for (std::size_t i = 0; i < 3; ++i)
         told.push_back(std::make_unique<ConnectionTold>(addDevice(), loop));
@@ -179,20 +188,24 @@ TEST_F(NatsClusterMatch, WhileTheStreamLeaderIsElectedAgainTheDevicesSayTheConne
     ASSERT_LT(leader, cluster->size()) << state->leader;
     observer.link.reset();
 
-    // The leader dies; a device on another node moves at once.
-    const std::size_t mover = (leader + 1) % devices.size();
+    // The leader dies; a moment later a device moves (the i-th device is on the i-th node).
+    const std::size_t mover = GetParam() == Mover::onTheDeadNode ? leader : (leader + 1) % devices.size();
     const double killed = loop.now();
     cluster->node(leader).kill();
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    const double clicked = loop.now();
     devices[mover]->send(numbered(1), {});
     ASSERT_TRUE(loop.runUntil([&] { return everyoneHeard(mover, 1); }, 60));
     const double arrived = loop.now();
     // The move waited on the election for longer than a store may stall unannounced: the mover
-    // said so meanwhile, by the stall's bound (with room for a loaded machine). (A quick
-    // election needs no notice.)
-    std::cout << "the move took " << arrived - killed << " s; told:" << told[mover]->history(killed) << "\n";
-    if (arrived - killed > NatsOutbox::stallSeconds + 1.5) {
-        EXPECT_TRUE(told[mover]->saidDownBetween(killed, killed + NatsOutbox::stallSeconds + 1.5))
-            << "the move took " << arrived - killed << " s; told:" << told[mover]->history(killed);
+    // said so meanwhile, by the stall's bound after its click (with room for a loaded machine).
+    // (A quick election needs no notice.)
+    std::cout << "the move took " << arrived - clicked
+              << " s after the click; the mover told (from the kill):" << told[mover]->history(killed)
+              << "\n";
+    if (arrived - clicked > NatsOutbox::stallSeconds + 1.5) {
+        EXPECT_TRUE(told[mover]->saidDownBetween(killed, clicked + NatsOutbox::stallSeconds + 1.5))
+            << "the move took " << arrived - clicked << " s; told:" << told[mover]->history(killed);
     }
     // The device on the dead node lost its connection and said so.
     EXPECT_TRUE(told[leader]->saidDownBetween(killed, arrived + 20)) << told[leader]->history(killed);
@@ -210,6 +223,13 @@ TEST_F(NatsClusterMatch, WhileTheStreamLeaderIsElectedAgainTheDevicesSayTheConne
         },
         20));
 }
+
+INSTANTIATE_TEST_SUITE_P(Movers, NatsClusterElection,
+                         ::testing::Values(Mover::onAnotherNode, Mover::onTheDeadNode),
+                         [](const ::testing::TestParamInfo<Mover>& info) {
+                             return info.param == Mover::onTheDeadNode ? std::string("OnTheDeadNode")
+                                                                       : std::string("OnAnotherNode");
+                         });
 
 } // namespace
 } // namespace host

@@ -6,6 +6,7 @@
 #include "host/session/NatsLink.hpp"
 #include "host/session/NatsOutbox.hpp"
 #include "host/session/NatsServerProcess.hpp"
+#include "host/session/tests/NatsStreamRecords.hpp"
 #include "host/testing/TemporaryFolder.hpp"
 #include "platform/network/InGameReceiveLoop.hpp"
 #include "platform/network/ShareplayNetwork.hpp"
@@ -251,21 +252,6 @@ TEST(NatsSessionMatch, AGuestThatFindsItsRecordsGoneEndsTheMatchOnEveryDeviceWit
     mainLoop.runUntilSettled(5);
 }
 
-// What the server's stream of the session holds, as a device with the session's code that
-// follows nothing sees it: nothing when it is gone (a stream made in its place holds nothing).
-std::uint64_t recordsInStream(const host::NatsSessionSettings& settings, const host::SessionCode& code) {
-    auto observer =
-        host::NatsLink::connect(settings, host::NatsKey::generate(host::NatsKey::Kind::user), {}).link;
-    if (!observer ||
-        !observer->ensureStream(code.sessionName(), 0, host::NatsAdmission::forSessionKey(code.key)).empty())
-        throw std::runtime_error("no observer of the session stream");
-    const auto state = observer->streamState(5000);
-    const std::uint64_t records = state ? state->records : 0;
-    if (records == 0)
-        observer->deleteStream(); // the observer's own, made in the place of the session's
-    return records;
-}
-
 // Devices dropped without quitting (the program closing its window or told to end) go as the
 // lobby's Quit goes: one of two leaves and the session's record stays for the other; the last
 // one ends the session, and its record goes at once, not after the guard's sweep of abandoned
@@ -284,10 +270,10 @@ TEST(NatsSessionMatch, TheLastDeviceClosedWithoutQuittingEndsTheSessionAsQuitDoe
     a.reset();
     ASSERT_TRUE(mainLoop.runUntil([&] { return b->network->currentParticipants().size() == 1; }, 10));
     EXPECT_TRUE(b->session->failure().empty()) << b->session->failure();
-    EXPECT_GT(recordsInStream(settings, code), 0u);
+    EXPECT_GT(host::natstest::recordsInSessionStream(settings, code), 0u);
 
     b.reset();
-    EXPECT_EQ(recordsInStream(settings, code), 0u);
+    EXPECT_EQ(host::natstest::recordsInSessionStream(settings, code), 0u);
 }
 
 } // namespace
