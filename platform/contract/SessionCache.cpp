@@ -5,6 +5,7 @@
 #include "host/storage/AppPaths.hpp"
 
 #include <atomic>
+#include <filesystem>
 #include <mutex>
 #include <unistd.h>
 
@@ -82,6 +83,17 @@ struct SessionWriter {
     host::SerialQueue queue{"saved sessions", thread};
 };
 
+// Whether a store's file (or its write-ahead log, before a checkpoint) holds any bytes.
+bool holdsAnything(const std::string& file) {
+    for (const std::string& part : {file, file + "-wal"}) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(part, error);
+        if (!error && size > 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool CoreDataSessionCache::fileSetAsideThisRun() {
@@ -148,11 +160,11 @@ bool CoreDataSessionCache::hasSession(const std::string& id) {
         });
     } catch (const std::exception& e) {
         loggerFor(LogCategory::sessionCache).error(std::string("cannot read saved sessions: ") + e.what());
-        // A store out of reach for now (locked by another program, on a full disk) may well hold
+        // A file out of reach for now (locked by another program, on a full disk) may well hold
         // the save: it counts as there, unreadable, so that no start writes over it before it can
-        // be read again.
+        // be read again. A file that holds nothing yet holds no save.
         const auto* database = dynamic_cast<const host::DatabaseError*>(&e);
-        return database && database->isTroubleAroundFile();
+        return database && database->isTroubleAroundFile() && holdsAnything(queue().path());
     }
 }
 

@@ -128,7 +128,8 @@ TEST(LockedStore, SavedSessionsLockedAtStartAreKeptToldAsFailedSavesAndResumable
 
 // A saved-games store that cannot be made because the disk is full: the save fails, and its
 // status says the disk is full (the Home question tells the player so), not that a write failed
-// for no reason. A real full disk where the machine lets the test mount one.
+// for no reason; and as it was never made, it holds no save that could keep a game from starting. A real full
+// disk where the machine lets the test mount one.
 TEST(LockedStore, SavedSessionsThatCannotBeMadeOnAFullDiskAreToldAsAFullDisk) {
     const std::optional<int> status = runOnAFullDisk([] {
         host::TestMainLoop loop;
@@ -138,11 +139,16 @@ TEST(LockedStore, SavedSessionsThatCannotBeMadeOnAFullDiskAreToldAsAFullDisk) {
                                 configuration, {LockedState::localSingleplayer(), LockedState::empty()});
         const SaveStatus saved = service->saveStatus();
         std::fprintf(stderr, "save status on the full disk: %d\n", static_cast<int>(saved));
-        return saved == SaveStatus::diskFull ? 0 : 1;
+        if (saved != SaveStatus::diskFull)
+            return 1;
+        // A store never made holds no save: nothing keeps a game from starting.
+        return service->hasSession(LockedSlot::autoSave()) ? 2 : 0;
     });
     if (!status)
         GTEST_SKIP() << "no file system can be mounted here";
-    EXPECT_EQ(*status, 0) << "the status did not say the disk is full";
+    EXPECT_NE(*status, 1) << "the status did not say the disk is full";
+    EXPECT_NE(*status, 2) << "a store never made was taken to hold a save";
+    EXPECT_EQ(*status, 0);
 }
 
 } // namespace
