@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 namespace host {
@@ -136,6 +137,21 @@ struct ConnectionTold {
                            [&](const auto& c) { return !c.second && c.first >= from && c.first <= to; });
     }
     bool connectedNow() const { return changes.empty() || changes.back().second; }
+    // Whether the notice, once said, was not taken back between `from` and `to`.
+    bool stayedDownUntil(double from, double to) const {
+        bool down = false;
+        for (const auto& [at, up] : changes) {
+            if (at > to)
+                break;
+            if (at <= from)
+                down = !up;
+            else if (up)
+                return false;
+            else
+                down = true;
+        }
+        return down;
+    }
     // "down at 2.2 s, up at 4.4 s" after `since`, for a failing test's message.
     std::string history(double since) const {
         std::string text;
@@ -195,17 +211,31 @@ TEST_P(NatsClusterElection, WhileTheStreamLeaderIsElectedAgainTheDevicesSayTheCo
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     const double clicked = loop.now();
     devices[mover]->send(numbered(1), {});
-    ASSERT_TRUE(loop.runUntil([&] { return everyoneHeard(mover, 1); }, 60));
+    // When the move first reached another device: about when it came back to the mover itself
+    // (a device does not hand itself its own messages again), when its player sees it.
+    std::optional<double> firstHeard;
+    auto heardBySomeone = [&] {
+        for (std::size_t i = 0; i < devices.size() && !firstHeard; ++i) {
+            if (i != mover && !devices[i]->got->empty() && number(devices[i]->got->back()) == 1)
+                firstHeard = loop.now();
+        }
+        return firstHeard.has_value();
+    };
+    ASSERT_TRUE(loop.runUntil([&] { return heardBySomeone() && everyoneHeard(mover, 1); }, 60));
     const double arrived = loop.now();
     // The move waited on the election for longer than a store may stall unannounced: the mover
-    // said so meanwhile, by the stall's bound after its click (with room for a loaded machine).
-    // (A quick election needs no notice.)
-    std::cout << "the move took " << arrived - clicked
+    // said so meanwhile, by the stall's bound after its click (with room for a loaded machine),
+    // and kept saying so until the move showed. (A quick election needs no notice.)
+    std::cout << "the move reached another device " << *firstHeard - clicked << " s and every device "
+              << arrived - clicked
               << " s after the click; the mover told (from the kill):" << told[mover]->history(killed)
               << "\n";
-    if (arrived - clicked > NatsOutbox::stallSeconds + 1.5) {
+    if (*firstHeard - clicked > NatsOutbox::stallSeconds + 1.5) {
         EXPECT_TRUE(told[mover]->saidDownBetween(killed, clicked + NatsOutbox::stallSeconds + 1.5))
-            << "the move took " << arrived - clicked << " s; told:" << told[mover]->history(killed);
+            << "told:" << told[mover]->history(killed);
+        EXPECT_TRUE(told[mover]->stayedDownUntil(clicked + NatsOutbox::stallSeconds + 1.5, *firstHeard - 0.3))
+            << "the move reached another device " << *firstHeard - clicked
+            << " s after the click; told:" << told[mover]->history(killed);
     }
     // The device on the dead node lost its connection and said so.
     EXPECT_TRUE(told[leader]->saidDownBetween(killed, arrived + 20)) << told[leader]->history(killed);
