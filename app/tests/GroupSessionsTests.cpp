@@ -1,13 +1,11 @@
-// "Play together" refused by a real server: the player reads why in the player's own language.
+// A session start refused by a real server: the player reads why in the player's own language.
 #include "app/GroupSessions.hpp"
 #include "app/tests/LocalNatsServer.hpp"
 #include "host/async/MainLoop.hpp"
-#include "host/async/Spawn.hpp"
 #include "host/session/NatsKey.hpp"
 #include "host/session/NatsLink.hpp"
 #include "host/session/NatsServerProcess.hpp"
 #include "host/session/NatsTrust.hpp"
-#include "host/storage/tests/TemporaryHome.hpp"
 #include "localizations/Localizations.hpp"
 #include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/QFString.hpp"
@@ -60,24 +58,21 @@ class PlayTogetherRefused : public ::testing::TestWithParam<RefusedStart> {};
 TEST_P(PlayTogetherRefused, TheStartSaysWhyInThePlayersLanguage) {
     PLAYDEN_NEEDS_NATS_SERVER();
     const auto [lack, locale] = GetParam();
-    const TemporaryHome home;
     // Room for one session's devices, so that a test can take every connection.
     const auto trust = host::NatsTrust::generate(host::NatsPlayerLimits{1});
     const auto server = host::NatsServerProcess::startSingle(trust);
-    const ScopedEnvironment environment({{"PLAYDEN_LOCALE", locale},
-                                         {"PLAYDEN_NATS_URL", server->url()},
-                                         {"PLAYDEN_NATS_KEY", trust.playerKey().text()}});
+    const ScopedEnvironment environment({{"PLAYDEN_LOCALE", locale}});
     loc::installLocalizations();
     host::MainLoop loop;
     host::MainLoopScope scope{loop};
 
+    host::NatsSessionSettings settings;
+    settings.servers = {server->url()};
+    settings.playerKey = trust.playerKey();
     std::vector<std::unique_ptr<host::NatsLink>> taken;
     if (lack == Lack::guard) {
         server->stopGuard();
     } else {
-        host::NatsSessionSettings settings;
-        settings.servers = {server->url()};
-        settings.playerKey = trust.playerKey();
         // Keys are minted freely: one key holder takes every connection the account has left.
         while (auto link =
                    host::NatsLink::connect(settings, host::NatsKey::generate(host::NatsKey::Kind::user), {})
@@ -86,16 +81,17 @@ TEST_P(PlayTogetherRefused, TheStartSaysWhyInThePlayersLanguage) {
         ASSERT_FALSE(taken.empty());
     }
 
-    std::optional<SessionOpening> opening;
-    host::spawn([&]() -> host::Task<void> { opening = co_await hostTogether(GameId::reversi); });
-    ASSERT_TRUE(loop.runUntil([&] { return opening.has_value(); }, 30));
-    EXPECT_FALSE(opening->offer);
+    // Opened here on the main loop; "Play together" opens it on a worker and words its refusal
+    // with the same openingError.
+    const auto opened = host::NatsGroupSession::connect(settings, host::SessionCode::generate(), loop);
+    ASSERT_FALSE(opened.session);
+    const std::string said = openingError(opened);
     const std::string expected = lack == Lack::guard
                                      ? loc::QFString::Menu::Multiplayer::NoGuard().description()
                                      : loc::QFString::Menu::Multiplayer::ServerFull().description();
-    EXPECT_EQ(opening->error, expected);
+    EXPECT_EQ(said, expected);
     if (locale == "de") {
-        EXPECT_EQ(opening->error.find("game server"), std::string::npos) << "English in a German message";
+        EXPECT_EQ(said.find("game server"), std::string::npos) << "English in a German message";
     }
     platform::installQFStringLocalizer(nullptr);
 }
