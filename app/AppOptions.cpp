@@ -1,5 +1,7 @@
 #include "app/AppOptions.hpp"
 
+#include "host/log/Log.hpp"
+
 #include <cctype>
 #include <charconv>
 #include <istream>
@@ -39,18 +41,6 @@ bool looksLikeUrl(const std::string& argument) {
             return false;
     }
     return true;
-}
-
-// An argument as an error message repeats it: a long one is cut (at a character's start), so
-// that a mistaken paste does not fill the terminal.
-std::string shown(const std::string& argument) {
-    constexpr std::size_t longest = 60;
-    if (argument.size() <= longest)
-        return argument;
-    std::size_t cut = longest;
-    while (cut > 0 && (static_cast<unsigned char>(argument[cut]) & 0xC0) == 0x80)
-        --cut;
-    return argument.substr(0, cut) + "...";
 }
 
 } // namespace
@@ -122,7 +112,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             if (!locale)
                 return UsageError{"--locale needs a language: en or de"};
             if (!isSupportedLocale(*locale))
-                return UsageError{"unsupported locale '" + shown(*locale) + "': use en or de"};
+                return UsageError{"unsupported locale '" + host::shownInMessage(*locale) + "': use en or de"};
             options.locale = *locale;
         } else if (argument == "--window") {
             auto size = value();
@@ -134,8 +124,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             auto height =
                 x == std::string::npos ? std::nullopt : parseSide(std::string_view(*size).substr(x + 1));
             if (!width || !height) {
-                return UsageError{"bad window size '" + shown(*size) + "': use WxH with sides from " +
-                                  std::to_string(minimumWindowSide) + " to " +
+                return UsageError{"bad window size '" + host::shownInMessage(*size) +
+                                  "': use WxH with sides from " + std::to_string(minimumWindowSide) + " to " +
                                   std::to_string(maximumWindowSide)};
             }
             options.windowWidth = *width;
@@ -154,7 +144,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
                 return UsageError{"only one link can be opened at a time"};
             options.openedUrl = argument;
         } else {
-            return UsageError{"unknown option '" + shown(argument) + "' (see --help)"};
+            return UsageError{"unknown option '" + host::shownInMessage(argument) + "' (see --help)"};
         }
     }
     return options;

@@ -106,6 +106,15 @@ template <typename Game> host::ui::View gameMainMenu(GameId game, const MainMenu
         look.gameService = context.services.gameService;
         look.shortConfig = ui::configBuilder<Game, typename Game::ShortConfigUIType>(false);
         look.config = ui::configBuilder<Game, typename Game::ConfigUIType>(true);
+        // A menu that shows no configuration says so.
+        if constexpr (requires { MainMenu::showShortConfig; }) {
+            if (!MainMenu::showShortConfig)
+                look.shortConfig = nullptr;
+        }
+        if constexpr (requires { MainMenu::showConfig; }) {
+            if (!MainMenu::showConfig)
+                look.config = nullptr;
+        }
         look.playTogether = [game, context] {
             return playTogetherControls(game, context);
         };

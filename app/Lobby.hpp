@@ -109,20 +109,30 @@ host::ui::View LobbyLoggedInView(typename LobbyModel<Game>::Dependencies depende
         };
         auto keepSeats = [](std::vector<platform::PlayerSlotState<Game>>) {
         };
-        if constexpr (ui::GameSpecificConfigurationUI<Game, typename Game::ShortConfigUIType>)
-            parts.shortConfig =
-                Game::ShortConfigUIType::body(model->config(), update, model->seating().slots, keepSeats);
-        if constexpr (ui::GameSpecificConfigurationUI<Game, typename Game::ConfigUIType>) {
-            auto showingOptions = context.state(false);
-            parts.showingOptions = showingOptions.binding();
-            parts.options = [weak, update, keepSeats] {
-                auto lobby = weak.lock();
-                if (!lobby)
-                    return host::ui::View(host::ui::EmptyView());
-                return host::ui::View(
-                    Game::ConfigUIType::body(lobby->config(), update, lobby->seating().slots, keepSeats));
-            };
+        // A view whose game keeps it out of the lobby (its flag false) is not embedded.
+        const auto shownInLobby = []<typename View>() {
+            if constexpr (requires { View::isShownInLobby; })
+                return static_cast<bool>(View::isShownInLobby);
+            else
+                return true;
+        };
+        if constexpr (ui::GameSpecificConfigurationUI<Game, typename Game::ShortConfigUIType>) {
+            if (shownInLobby.template operator()<typename Game::ShortConfigUIType>())
+                parts.shortConfig =
+                    Game::ShortConfigUIType::body(model->config(), update, model->seating().slots, keepSeats);
         }
+        if constexpr (ui::GameSpecificConfigurationUI<Game, typename Game::ConfigUIType>)
+            if (shownInLobby.template operator()<typename Game::ConfigUIType>()) {
+                auto showingOptions = context.state(false);
+                parts.showingOptions = showingOptions.binding();
+                parts.options = [weak, update, keepSeats] {
+                    auto lobby = weak.lock();
+                    if (!lobby)
+                        return host::ui::View(host::ui::EmptyView());
+                    return host::ui::View(
+                        Game::ConfigUIType::body(lobby->config(), update, lobby->seating().slots, keepSeats));
+                };
+            }
         parts.start = once([](LobbyModel<Game>& lobby) { return lobby.startGame(); });
         parts.quit = once([](LobbyModel<Game>& lobby) { return lobby.exitLobby(); });
         return lobbySeatingScreen(parts).task([weak]() -> host::Task<void> {

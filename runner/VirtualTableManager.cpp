@@ -292,7 +292,7 @@ host::Task<void> VirtualTableManager::showJob(SessionKlumpDefinition definition,
         clone->setPosition({0, 0, 0}, root_.get());
         attachedTableEntities_[model.modelAsset.name] = clone;
         if (dissolving && instant) {
-            platform::setShaderVectorEverywhere(*clone, {dissolveAmount, 0, 0, 0});
+            platform::setShaderVectorRecursively(*clone, {dissolveAmount, 0, 0, 0});
         } else if (dissolving) {
             dissolve(clone, false, [clone, tableMaterial] {
                 if (tableMaterial)
@@ -344,7 +344,7 @@ void VirtualTableManager::hideJob() {
                 !dissolveMaterial_)
                 continue;
             putDissolveMaterial(*entity);
-            platform::setShaderVectorEverywhere(*entity, {1, 1, 1, 1});
+            platform::setShaderVectorRecursively(*entity, {1, 1, 1, 1});
         }
         dissolve(table, true, [table] { table->removeFromParent(); });
     }
@@ -378,7 +378,9 @@ void VirtualTableManager::putDissolveMaterial(host::Entity& entity) const {
             }
             auto copy = *custom;
             if (auto* pbr = std::get_if<host::PhysicallyBasedMaterial>(&material)) {
-                // A textured model shows its texture untinted; one without keeps its colour.
+                // A textured model shows its texture untinted; one without keeps its colour: the
+                // tables here carry their wood as a tint, which would otherwise dissolve in white
+                // and then snap to wood.
                 copy.baseColor = pbr->baseColor.texture
                                      ? host::BaseColorParameter{host::Color::white(), pbr->baseColor.texture}
                                      : host::BaseColorParameter{pbr->baseColor.tint, std::nullopt};

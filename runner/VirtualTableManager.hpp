@@ -1,11 +1,13 @@
 #pragma once
 
 #include "host/async/AsyncJobQueue.hpp"
+#include "host/json/CodableMacros.hpp"
 #include "host/scene/Entity.hpp"
 #include "platform/animation/Easer.hpp"
 #include "platform/foundation/UpdateTicker.hpp"
 #include "runner/SessionAssetLoader.hpp"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -25,8 +27,14 @@ namespace runner {
 class VirtualTableManager final : public platform::Tickable,
                                   public std::enable_shared_from_this<VirtualTableManager> {
 public:
+    // Coded as one-key cases ({"basic": {}}); identified by 0 and 2.
     enum class TableTheme { none, basic };
     enum class TableVariant { plain, seaBattleHoles };
+    static constexpr std::array<TableTheme, 2> allTableThemes{TableTheme::none, TableTheme::basic};
+    static constexpr std::array<TableVariant, 2> allTableVariants{TableVariant::plain,
+                                                                  TableVariant::seaBattleHoles};
+    static constexpr std::int64_t id(TableTheme theme) { return theme == TableTheme::none ? 0 : 2; }
+    static constexpr std::int64_t id(TableVariant variant) { return variant == TableVariant::plain ? 0 : 2; }
     enum class LoadingState { idle, loading };
 
     struct VirtualTableModelDefinition {
@@ -132,5 +140,8 @@ private:
     float animTime_ = 1.0f;
     platform::Easer tableMoveCurve_{platform::EasingMode::easeInOut(platform::EasingType::cubic{})};
 };
+
+HOST_CODABLE_CASES(VirtualTableManager::TableTheme, none, basic)
+HOST_CODABLE_CASES(VirtualTableManager::TableVariant, plain, seaBattleHoles)
 
 } // namespace runner

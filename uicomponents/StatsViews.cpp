@@ -65,13 +65,12 @@ View StatsFoldout(const platform::QFString& titleLabel, std::function<View()> fo
                              Spacer(), textStyle(QFText(titleLabel), TextStyle::statsSubtitle), Spacer(),
                              Spacer(0).frame(20, 20)});
         View bar = HStack(VerticalAlignment::center,
-                          {buttonStyle(Button(label.contentShape(Rectangle()),
-                                              [showFoldout] {
-                                                  withAnimation(Animation::standard(), [showFoldout] {
-                                                      showFoldout.set(!*showFoldout);
-                                                  });
-                                              }),
-                                       plainButtonStyle)})
+                          {// No style of its own: the bar takes the button style of the screen it stands in.
+                           Button(label.contentShape(Rectangle()),
+                                  [showFoldout] {
+                                      withAnimation(Animation::standard(),
+                                                    [showFoldout] { showFoldout.set(!*showFoldout); });
+                                  })})
                        .padding(Edges::horizontal(), 20)
                        .frame(std::nullopt, 50)
                        .background(host::ui::Color(Rgba::black(0.2f)).ignoresSafeArea());

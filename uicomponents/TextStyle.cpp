@@ -1,9 +1,14 @@
 #include "uicomponents/TextStyle.hpp"
 
+#include "host/async/MainLoop.hpp"
 #include "host/graphics/Font.hpp"
+#include "platform/foundation/FatalError.hpp"
 #include "uicomponents/Color.hpp"
 #include "uicomponents/FontRegistration.hpp"
 #include "uicomponents/Theme.hpp"
+
+#include <string>
+#include <string_view>
 
 namespace ui {
 namespace {
@@ -32,9 +37,17 @@ View heading(const View& view, double size) {
         .shadow(Rgba::black(0.7f), 2, 0, 2);
 }
 
+// Text styles are read where the view framework evaluates views: on the main loop's thread only.
+void checkOnMainThread(std::string_view what) {
+    const host::MainLoop* loop = host::MainLoop::currentOrNull();
+    if (loop != nullptr && !loop->isLoopThread())
+        platform::fatalError(std::string(what) + " must run on the main thread");
+}
+
 } // namespace
 
 View GradientTextModifier::body(const View& content) const {
+    checkOnMainThread("GradientTextModifier.body");
     host::ui::LinearGradientStyle paint{host::evenStops(colors), host::ui::UnitPoint::top(),
                                         host::ui::UnitPoint::bottom()};
     return content.foregroundStyle(paint)
@@ -45,6 +58,7 @@ View GradientTextModifier::body(const View& content) const {
 }
 
 View textStyle(const View& view, TextStyle style) {
+    checkOnMainThread("View.textStyle");
     const Rgba white = Rgba::white();
     const Rgba cream = rgba(S::cream());
     const Rgba darkBrown = rgba(S::darkBrown());

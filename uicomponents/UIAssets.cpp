@@ -11,11 +11,35 @@ std::string catalogName(std::string_view bundle, std::string_view name) {
 }
 } // namespace
 
+const std::optional<host::ResourceBundle>& BundleToken::bundle() {
+    // A function-local static: made once, also when several threads ask at the same time.
+    static const std::optional<host::ResourceBundle> found = [] {
+        auto kit = host::ResourceBundle::named(uiComponentsBundleName);
+        if (!kit)
+            platform::logMessage("unable to find bundle named UIComponents_UIComponents",
+                                 platform::LogCategory::guruMeditation);
+        return kit;
+    }();
+    return found;
+}
+
 host::ui::Image ImageAsset::image() const {
+    if (bundle == uiComponentsBundleName)
+        (void)BundleToken::bundle();
     return host::ui::Image::named(catalogName(bundle, name));
 }
 
+host::ui::Image ImageAsset::imageWithLabel(const platform::QFString&) const {
+    return image();
+}
+
+host::ui::Image ImageAsset::decorativeImage() const {
+    return image();
+}
+
 std::optional<host::ui::CatalogImage> ImageAsset::bitmap() const {
+    if (bundle == uiComponentsBundleName)
+        (void)BundleToken::bundle();
     return host::ui::ImageCatalog::image(catalogName(bundle, name));
 }
 

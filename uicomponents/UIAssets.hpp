@@ -2,6 +2,8 @@
 
 #include "host/ui/Image.hpp"
 #include "host/ui/View.hpp"
+#include "host/storage/ResourceBundle.hpp"
+#include "platform/foundation/QFString.hpp"
 
 #include <functional>
 #include <optional>
@@ -13,6 +15,14 @@ namespace ui {
 // The name of the kit's resource bundle inside the resources folder.
 inline constexpr std::string_view uiComponentsBundleName = "UIComponents_UIComponents.bundle";
 
+// Finds the kit's own resource bundle, once, on the first use of any of the kit's pictures, and
+// keeps it for the life of the process (safe from any thread). A build without it is logged
+// ("unable to find bundle named UIComponents_UIComponents") and draws the kit's pictures as
+// nothing: the program goes on.
+struct BundleToken {
+    static const std::optional<host::ResourceBundle>& bundle();
+};
+
 // One picture of an image catalogue, by its name there ("RoundButtons/Back"): the kit's own, or
 // a module's bundle of its own.
 struct ImageAsset {
@@ -21,6 +31,10 @@ struct ImageAsset {
 
     // The picture from its bundle (drawn as nothing, and logged once, when missing).
     host::ui::Image image() const;
+    // The picture with a label that names it, and one that only decorates. The desktop has no
+    // screen reader to read a label to: both draw as `image()` does.
+    host::ui::Image imageWithLabel(const platform::QFString& label) const;
+    host::ui::Image decorativeImage() const;
     // The bitmap itself, or nothing when the bundle lacks it.
     std::optional<host::ui::CatalogImage> bitmap() const;
     // The bitmap a build always holds. One missing is a fault of the build: it is logged

@@ -91,8 +91,10 @@ host::ui::View winScreenButton(const platform::QFString& title, EmberwickButtonS
                                const ImageAsset& icon, std::function<void()> action,
                                const std::string& identifier) {
     using namespace host::ui;
+    // Resizable, the icon keeps to its slot: at its own 50 points it stood over the gap to a
+    // long title ("BACK TO THE GAMES" touched it).
     return buttonStyle(Button(QFText(title), std::move(action)),
-                       EmberwickButtonStyle(style, View(icon.image()), std::nullopt,
+                       EmberwickButtonStyle(style, View(icon.image().resizable()), std::nullopt,
                                             EmberwickButtonStyle::Weight::thin))
         .accessibilityIdentifier(identifier);
 }

@@ -146,7 +146,7 @@ std::optional<Move> AIPlayer::highestRatedMove(const Board& board) const {
     }
 
     if (candidates.empty()) {
-        engineLog("There are no possible moves!");
+        engineDiagnostic("There are no possible moves!");
         return std::nullopt;
     }
     const Move* best = &candidates.front();

@@ -2,6 +2,8 @@
 
 #include "host/log/Log.hpp"
 
+#include <string>
+
 namespace chesswright {
 
 namespace {
@@ -12,6 +14,12 @@ const host::Logger& engineLogger() {
 }
 
 } // namespace
+
+void engineDiagnostic(std::string_view message) {
+    std::string line(message);
+    line += '\n';
+    host::writeToStandardOutput(line);
+}
 
 void engineLog(std::string_view message) {
     engineLogger().debug(message);

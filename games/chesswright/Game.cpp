@@ -78,7 +78,7 @@ void Game::assignPlayers(std::shared_ptr<Player> white, std::shared_ptr<Player> 
 
 void Game::playerDidMakeMove(Player& player, const std::vector<BoardOperation>& operations) {
     if (currentPlayer.get() != &player) {
-        engineLog("Warning - Wrong player took turn");
+        engineDiagnostic("Warning - Wrong player took turn");
     }
     // Keep ourselves alive while the observer reacts.
     std::shared_ptr<Game> self = shared_from_this();
@@ -230,7 +230,7 @@ std::shared_ptr<Game> Game::initWithDictionary(const Dictionary& dictionary, std
     auto rawColor = dictionary::text(dictionary, "currentPlayerColor");
     auto colorToMove = rawColor ? colorFromRawValue(*rawColor) : std::nullopt;
     if (!state || !board || !colorToMove) {
-        engineLog("Unable to recreate game, missing values");
+        engineDiagnostic("Unable to recreate game, missing values");
         return nullptr;
     }
     auto whiteType = dictionary::text(dictionary, "whitePlayerType");

@@ -62,7 +62,7 @@ bool canPieceMoveAlongStride(BoardLocation from, BoardLocation to, const Board& 
     }
     const Piece* mover = board.pieceAt(from);
     if (mover == nullptr) {
-        engineLog("Cannot from an index that does not contain a piece");
+        engineDiagnostic("Cannot from an index that does not contain a piece");
         return false;
     }
     int x = from.x();
@@ -141,7 +141,7 @@ bool PieceMovementOffsets::canPieceMove(BoardLocation from, BoardLocation to, co
         }
         const Piece* mover = board.pieceAt(from);
         if (mover == nullptr) {
-            engineLog("Cannot move from an index that does not contain a piece");
+            engineDiagnostic("Cannot move from an index that does not contain a piece");
             continue;
         }
         const Piece* target = board.pieceAt(to);

@@ -1,12 +1,11 @@
 #include "games/wordgamecore/Letter.hpp"
 
-#include "host/text/Locale.hpp"
 #include "host/text/TextTransforms.hpp"
 
 namespace wordgamecore {
 
 std::string uppercasedLetterText(std::string_view text, LetterLanguage language) {
-    return host::uppercased(text, host::Locale(std::string(localeIdentifier(language))));
+    return host::uppercased(text, locale(language));
 }
 
 } // namespace wordgamecore

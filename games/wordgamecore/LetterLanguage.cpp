@@ -19,6 +19,10 @@ std::string_view localeIdentifier(LetterLanguage language) {
     return locales[static_cast<std::size_t>(language)];
 }
 
+host::Locale locale(LetterLanguage language) {
+    return host::Locale(std::string(localeIdentifier(language)));
+}
+
 std::string_view caseName(LetterLanguage language) {
     return names[static_cast<std::size_t>(language)];
 }

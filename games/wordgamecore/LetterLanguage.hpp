@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/json/Codable.hpp"
+#include "host/text/Locale.hpp"
 
 #include <array>
 #include <string_view>
@@ -18,6 +19,8 @@ inline constexpr std::array<LetterLanguage, 6> allLetterLanguages{
 std::string_view languageCode(LetterLanguage language);
 // "en-US", "fr-FR", ...: the locale whose rules upper-case the language's letters.
 std::string_view localeIdentifier(LetterLanguage language);
+// The platform locale of the identifier, under which the language's letters are upper-cased.
+host::Locale locale(LetterLanguage language);
 // The case name: "english", "french", ...
 std::string_view caseName(LetterLanguage language);
 

@@ -132,4 +132,13 @@ void writeToStandardOutput(std::string_view text) {
     std::fflush(stdout);
 }
 
+std::string shownInMessage(std::string_view text, std::size_t longest) {
+    if (text.size() <= longest)
+        return std::string(text);
+    std::size_t cut = longest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return std::string(text.substr(0, cut)) + "...";
+}
+
 } // namespace host

@@ -100,6 +100,11 @@ private:
     std::string category_;
 };
 
+// Outside text (an argument, a folder's path) as a message repeats it: one longer than `longest`
+// bytes is cut at a character's start and ends in "...", so that a mistaken paste does not fill
+// the terminal or the log.
+std::string shownInMessage(std::string_view text, std::size_t longest = 60);
+
 // Writes a developer's debug print (a board drawn as text, say) to the standard output in one
 // call, apart from the log records, which go to the sink.
 void writeToStandardOutput(std::string_view text);

@@ -34,7 +34,16 @@ Database& DatabaseQueue::connection() {
     const auto now = std::chrono::steady_clock::now();
     if (!later_->lastAttempt || now - *later_->lastAttempt >= later_->retryInterval) {
         later_->lastAttempt = now;
-        if (auto opened = later_->open ? later_->open() : nullptr) {
+        std::shared_ptr<DatabaseQueue> opened;
+        try {
+            opened = later_->open ? later_->open() : nullptr;
+            later_->troubleCode = 0;
+            later_->trouble.clear();
+        } catch (const DatabaseError& error) {
+            later_->troubleCode = error.code();
+            later_->trouble = error.what();
+        }
+        if (opened) {
             // Taken over whole: the opener's queue is not used again.
             const std::lock_guard lock(opened->mutex_);
             if (opened->database_) {
@@ -44,7 +53,9 @@ Database& DatabaseQueue::connection() {
             }
         }
     }
-    throw DatabaseError(SQLITE_CANTOPEN, "unable to open the store " + path_ + " yet");
+    const std::string said = later_->trouble.empty() ? "" : " (" + later_->trouble + ")";
+    throw DatabaseError(later_->troubleCode != 0 ? later_->troubleCode : SQLITE_CANTOPEN,
+                        "unable to open the store " + path_ + " yet" + said);
 }
 
 DatabaseQueue::Access::Access(DatabaseQueue& queue) : queue_(queue) {

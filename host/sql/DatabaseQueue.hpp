@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <type_traits>
 
@@ -26,11 +27,13 @@ public:
     explicit DatabaseQueue(Database database) : path_(database.path()), database_(std::move(database)) {}
 
     // What opens a store that could not be had when first asked for: a queue over it, or null
-    // while it still cannot be had (its own log line says why).
+    // while it still cannot be had (its own log line says why). It may instead throw the
+    // DatabaseError that keeps the file out of reach (a full disk, a lock).
     using Opener = std::function<std::shared_ptr<DatabaseQueue>()>;
     // A queue over the file at `path` that opens it at the first access that finds it reachable:
-    // an access first calls `open` (at most once every `retrySeconds`) and, while it answers
-    // null, fails with a DatabaseError of trouble around the file (SQLite's "unable to open");
+    // an access first calls `open` (at most once every `retrySeconds`) and, while it cannot,
+    // fails with a DatabaseError of trouble around the file: the code of the opener's last
+    // error (so that a full disk is told as one), else SQLite's "unable to open";
     // once it answers a queue, that queue's connection serves every owner of this one. For a
     // store locked by another program or out of reach at start, which must not be given up for
     // the whole run.
@@ -103,6 +106,9 @@ private:
         Opener open;
         std::chrono::steady_clock::duration retryInterval;
         std::optional<std::chrono::steady_clock::time_point> lastAttempt;
+        // Why the last try failed, when the opener said: SQLite's code and its text.
+        int troubleCode = 0;
+        std::string trouble = {};
     };
     DatabaseQueue(std::string path, Later later) : path_(std::move(path)), later_(std::move(later)) {}
 

@@ -18,7 +18,7 @@ std::filesystem::path ensureDirectory(std::filesystem::path path) {
     std::filesystem::create_directories(path, error);
     if (error) {
         Logger("com.playden.host", "storage")
-            .error("cannot create " + path.string() + ": " + error.message());
+            .error("cannot create " + shownInMessage(path.string(), 200) + ": " + error.message());
     }
     return path;
 }

@@ -16,6 +16,11 @@ HomeLock::Refusal refusal(HomeLock::Refusal::Reason reason, std::string message)
     return {reason, std::move(message)};
 }
 
+// A folder or file as a refusal names it: a path pasted by mistake is cut.
+std::string shown(const std::filesystem::path& path) {
+    return shownInMessage(path.string(), 200);
+}
+
 // Why the lock file of `home` could not be opened, from the error of the open.
 HomeLock::Refusal openRefusal(const std::filesystem::path& home, const std::filesystem::path& file,
                               int error) {
@@ -23,19 +28,19 @@ HomeLock::Refusal openRefusal(const std::filesystem::path& home, const std::file
     std::error_code ignored;
     if (error == EISDIR || std::filesystem::is_directory(file, ignored)) {
         return refusal(Reason::lockIsNotAFile,
-                       "the lock file " + file.string() + " of the data folder is a folder; remove it");
+                       "the lock file " + shown(file) + " of the data folder is a folder; remove it");
     }
     // A folder that is there yet takes no new file (a system folder such as /proc/1 answers
     // "no such file") cannot be written, whatever its error says.
     const bool takesNoFile = error == ENOENT || error == ENOTSUP || error == EINVAL;
     if (error == EACCES || error == EROFS || error == EPERM || takesNoFile) {
-        return refusal(Reason::notWritable, "the data folder " + home.string() + " cannot be written (" +
+        return refusal(Reason::notWritable, "the data folder " + shown(home) + " cannot be written (" +
                                                 (takesNoFile ? std::string("no file can be made in it")
                                                              : std::string(std::strerror(error))) +
                                                 "); give this user write access to it");
     }
     return refusal(Reason::cannotLock,
-                   "the lock file " + file.string() + " cannot be opened: " + std::strerror(error));
+                   "the lock file " + shown(file) + " cannot be opened: " + std::strerror(error));
 }
 
 } // namespace
@@ -55,10 +60,10 @@ std::optional<HomeLock> HomeLock::acquire(const std::filesystem::path& home, Ref
     if (!std::filesystem::is_directory(home, error)) {
         // Each says what the player can do about it; the caller adds the other folder.
         if (std::filesystem::exists(home, error))
-            return refuse({Refusal::Reason::notAFolder, "the data folder " + home.string() +
+            return refuse({Refusal::Reason::notAFolder, "the data folder " + shown(home) +
                                                             " is a file, not a folder; move that file away"});
         const std::string why = made ? made.message() : std::string("it is not there after making it");
-        return refuse({Refusal::Reason::notAFolder, "the data folder " + home.string() + " cannot be made (" +
+        return refuse({Refusal::Reason::notAFolder, "the data folder " + shown(home) + " cannot be made (" +
                                                         why +
                                                         "); make it by hand where this user may write"});
     }
@@ -71,10 +76,10 @@ std::optional<HomeLock> HomeLock::acquire(const std::filesystem::path& home, Ref
         ::close(fd);
         if (lockError == EWOULDBLOCK) {
             return refuse({Refusal::Reason::heldByAnother,
-                           "another Playden is already running with the data folder " + home.string()});
+                           "another Playden is already running with the data folder " + shown(home)});
         }
-        return refuse({Refusal::Reason::cannotLock, "the data folder " + home.string() +
-                                                        " cannot be locked: " + std::strerror(lockError)});
+        return refuse({Refusal::Reason::cannotLock,
+                       "the data folder " + shown(home) + " cannot be locked: " + std::strerror(lockError)});
     }
     return HomeLock(fd);
 }

@@ -3,7 +3,8 @@
 #include "platform/foundation/Logging.hpp"
 
 #include <algorithm>
-#include <sstream>
+#include <array>
+#include <charconv>
 
 namespace platform {
 
@@ -15,13 +16,13 @@ void log(const std::string& message) {
 
 constexpr const char* backlogKey = "pendingAchievementReports";
 
-// A double in its default text form: "10.0", "0.3".
+// A double in its default text form, the shortest that reads back as the same value: "10.0",
+// "0.3", "33.333333333333336".
 std::string doubleText(double value) {
-    std::ostringstream out;
-    out.precision(15);
-    out << value;
-    std::string text = out.str();
-    if (text.find_first_of(".e") == std::string::npos) {
+    std::array<char, 32> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    std::string text(buffer.data(), written.ptr);
+    if (text.find_first_of(".en") == std::string::npos) {
         text += ".0";
     }
     return text;

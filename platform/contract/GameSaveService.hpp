@@ -16,6 +16,9 @@ public:
     virtual ~GameSaveService() = default;
     // The match state changed.
     virtual void save() = 0;
+    // The match state changed in a way the player has already seen as kept (a word shown as
+    // found): saved as by `save`, its statistics written now rather than after the usual wait.
+    virtual void saveAtOnce() { save(); }
     // The match is over.
     virtual void finish() = 0;
     virtual void setInstance(const std::shared_ptr<typename Game::GameInstanceType>& instance) = 0;
@@ -62,6 +65,13 @@ protected:
     statistics(const std::shared_ptr<Instance>& instance) const {
         return detail::statisticsElement<Game>(instance, configuration_, playerSlots_);
     }
+    // Hands the match's statistics to the queue: written after its wait, or now.
+    void keepStatistics(typename DatabaseSaveQueue<Game>::SaveElement element, bool atOnce) {
+        if (atOnce)
+            saveQueue_->store(std::move(element));
+        else
+            saveQueue_->enqueue(std::move(element));
+    }
     // Writes the match's final statistics at once, while its instance is still there.
     void storeFinalStatistics() {
         if (auto instance = instance_.lock())
@@ -84,26 +94,8 @@ public:
         : StatisticsSaveService<Game>(std::move(configuration), std::move(playerSlots), std::move(database)),
           stateRestorationService_(std::move(stateRestorationService)) {}
 
-    void save() override {
-        auto instance = this->instanceToSave();
-        if (!instance)
-            return;
-        auto element = this->statistics(instance);
-        std::vector<PlayerSlotState<Game>> states;
-        for (auto& [seat, state] : this->playerSlots_.slotStates())
-            states.push_back(state);
-        auto data = element.gameState;
-        this->saveQueue_->enqueue(std::move(element));
-        if (instance->isPlaying()) {
-            auto self = this->shared_from_this();
-            host::MainLoop::current().post([self, data = std::move(data), states = std::move(states)] {
-                const auto slot = Game::SaveSlot::slotForConfiguration(self->configuration_);
-                self->stateRestorationService_->save(slot, data, self->configuration_, states);
-            });
-        } else {
-            finish();
-        }
-    }
+    void save() override { save(false); }
+    void saveAtOnce() override { save(true); }
 
     void finish() override {
         this->storeFinalStatistics();
@@ -117,6 +109,27 @@ public:
     SaveStatus saveStatus() override { return stateRestorationService_->saveStatus(); }
 
 private:
+    void save(bool statisticsAtOnce) {
+        auto instance = this->instanceToSave();
+        if (!instance)
+            return;
+        auto element = this->statistics(instance);
+        std::vector<PlayerSlotState<Game>> states;
+        for (auto& [seat, state] : this->playerSlots_.slotStates())
+            states.push_back(state);
+        auto data = element.gameState;
+        this->keepStatistics(std::move(element), statisticsAtOnce);
+        if (instance->isPlaying()) {
+            auto self = this->shared_from_this();
+            host::MainLoop::current().post([self, data = std::move(data), states = std::move(states)] {
+                const auto slot = Game::SaveSlot::slotForConfiguration(self->configuration_);
+                self->stateRestorationService_->save(slot, data, self->configuration_, states);
+            });
+        } else {
+            finish();
+        }
+    }
+
     std::shared_ptr<SaveService<Game>> stateRestorationService_;
 };
 
@@ -130,7 +143,11 @@ public:
 
     void save() override {
         if (auto instance = this->instanceToSave())
-            this->saveQueue_->enqueue(this->statistics(instance));
+            this->keepStatistics(this->statistics(instance), false);
+    }
+    void saveAtOnce() override {
+        if (auto instance = this->instanceToSave())
+            this->keepStatistics(this->statistics(instance), true);
     }
 
     void finish() override { this->storeFinalStatistics(); }

@@ -1,5 +1,6 @@
 #include "platform/contract/SessionCache.hpp"
 
+#include "host/sql/DatabaseError.hpp"
 #include "host/sql/DatabaseMigrator.hpp"
 #include "host/storage/AppPaths.hpp"
 
@@ -127,13 +128,15 @@ SavedSessionDTO CoreDataSessionCache::fetchSession(const std::string& id) {
     try {
         return rowFrom(*row);
     } catch (const std::exception& e) {
-        // A menu asks for the row more than once as it opens (its date, then the match): one
-        // damage is one line.
-        const std::string line = "the saved session " + id + " is damaged: " + e.what();
-        if (loggedDamage_.insert(line).second)
-            loggerFor(LogCategory::sessionCache).error(line);
+        logDamage(id, e);
         throw SessionSaveError(SessionSaveError::Case::unableToLoad);
     }
+}
+
+void CoreDataSessionCache::logDamage(const std::string& id, const std::exception& error) {
+    const std::string line = "the saved session " + id + " is damaged: " + error.what();
+    if (loggedDamage_.insert(line).second)
+        loggerFor(LogCategory::sessionCache).error(line);
 }
 
 bool CoreDataSessionCache::hasSession(const std::string& id) {
@@ -145,7 +148,11 @@ bool CoreDataSessionCache::hasSession(const std::string& id) {
         });
     } catch (const std::exception& e) {
         loggerFor(LogCategory::sessionCache).error(std::string("cannot read saved sessions: ") + e.what());
-        return false;
+        // A store out of reach for now (locked by another program, on a full disk) may well hold
+        // the save: it counts as there, unreadable, so that no start writes over it before it can
+        // be read again.
+        const auto* database = dynamic_cast<const host::DatabaseError*>(&e);
+        return database && database->isTroubleAroundFile();
     }
 }
 

@@ -69,7 +69,8 @@ public:
 
     // The row for the id; sessionNotFound when there is none, unableToLoad when the lookup fails.
     SavedSessionDTO fetchSession(const std::string& id);
-    // Whether a row for the id is there, readable or not.
+    // Whether a row for the id is there, readable or not; true while the store is out of reach
+    // (what it holds cannot be told, and no start may write over it).
     bool hasSession(const std::string& id);
     // Deletes the row for the id, if there is one.
     void removeSession(const std::string& id);
@@ -80,7 +81,16 @@ public:
 
     template <typename Game, typename Slot> SavedSession<Game> loadSession(const Slot& slot) {
         printLine("CoreData: Load session");
-        return fetchSession(slot.stateRestorationId()).template savedSession<Game>();
+        const std::string id = slot.stateRestorationId();
+        const SavedSessionDTO row = fetchSession(id);
+        // A row whose text is no saved match (cut short, overwritten) is as damaged as one with
+        // a column of the wrong kind, and told alike.
+        try {
+            return row.template savedSession<Game>();
+        } catch (const std::exception& e) {
+            logDamage(id, e);
+            throw SessionSaveError(SessionSaveError::Case::unableToLoad);
+        }
     }
 
     // Called before every write of the store.
@@ -91,6 +101,9 @@ public:
     bool isOnFile() { return queue().path() != ":memory:"; }
 
 private:
+    // One error line for each damage of a row: a menu asks for the row more than once as it opens.
+    void logDamage(const std::string& id, const std::exception& error);
+
     StoreOpenOptions options_;
     std::shared_ptr<host::DatabaseQueue> queue_;
     // The damaged rows' lines already logged (touched on the store's writer only).

@@ -123,9 +123,22 @@ void markStoreDamaged(const std::filesystem::path& file) {
     std::ofstream(damageMark(file)) << "a write failed as malformed\n";
 }
 
-std::shared_ptr<host::DatabaseQueue>
-openStoreFile(const std::filesystem::path& file, const host::DatabaseMigrator& migrator,
-              const StoreOpenOptions& options, const host::Logger& logger, const StoreDescription& store) {
+namespace {
+
+// What kept a store's file out of reach: SQLite's code (0 for none, or another kind of failure)
+// and its text.
+struct Trouble {
+    int code = 0;
+    std::string what;
+};
+
+// openStoreFile, which also says what trouble kept a file out of reach.
+std::shared_ptr<host::DatabaseQueue> openOrTellTrouble(const std::filesystem::path& file,
+                                                       const host::DatabaseMigrator& migrator,
+                                                       const StoreOpenOptions& options,
+                                                       const host::Logger& logger,
+                                                       const StoreDescription& store, Trouble& trouble) {
+    trouble = {};
     const std::string& storeName = store.name;
     const auto restoredLine = [&](const std::string& table) {
         logger.error("the " + storeName + " store " + file.string() + " had lost its table " + table +
@@ -189,6 +202,8 @@ openStoreFile(const std::filesystem::path& file, const host::DatabaseMigrator& m
                     break;
                 }
                 // A lock or another trouble around the file: wait and try again, never move it.
+                const auto* database = dynamic_cast<const host::DatabaseError*>(&e);
+                trouble = {database ? database->code() : 0, problem};
             }
         }
         if (damage.empty()) {
@@ -209,6 +224,15 @@ openStoreFile(const std::filesystem::path& file, const host::DatabaseMigrator& m
     }
     logger.error("a new " + storeName + " store could not be made either; this run goes on without it");
     return nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<host::DatabaseQueue>
+openStoreFile(const std::filesystem::path& file, const host::DatabaseMigrator& migrator,
+              const StoreOpenOptions& options, const host::Logger& logger, const StoreDescription& store) {
+    Trouble trouble;
+    return openOrTellTrouble(file, migrator, options, logger, store, trouble);
 }
 
 std::shared_ptr<host::DatabaseQueue> openStoreFileOrLater(const std::filesystem::path& file,
@@ -236,7 +260,11 @@ std::shared_ptr<host::DatabaseQueue> openStoreFileOrLater(const std::filesystem:
     return host::DatabaseQueue::openedLater(
         file,
         [file, migrator, quick, logger, store, busyTimeout]() -> std::shared_ptr<host::DatabaseQueue> {
-            auto queue = openStoreFile(file, migrator, quick, logger, store);
+            Trouble trouble;
+            auto queue = openOrTellTrouble(file, migrator, quick, logger, store, trouble);
+            // Told to every access until the next try, so that a full disk is told as one.
+            if (!queue && trouble.code != 0)
+                throw host::DatabaseError(trouble.code, trouble.what);
             if (!queue)
                 return nullptr;
             queue->writeWithoutTransaction([&](host::Database& db) {

@@ -16,9 +16,9 @@ void QFAudioGroupPlaybackController::stop(double fadeOutDuration) const {
 double detail::drawableRange(double range, const char* what) {
     if (range >= 0.0 && std::isfinite(range))
         return range;
-    logMessage(std::string("sound group has an unusable random ") + what +
-                   " range; playing without variation",
-               LogCategory::spam);
+    loggerFor(LogCategory::assetLoader)
+        .error(std::string("sound group has an unusable random ") + what +
+               " range; playing without variation");
     return 0.0;
 }
 

@@ -178,7 +178,7 @@ glm::vec3 scaleToWidth(host::Entity& entity, std::optional<float> targetWidth, c
     return glm::vec3(size.x * xFactor, size.y * scale, size.z * scale);
 }
 
-void setShaderVectorEverywhere(host::Entity& entity, const glm::vec4& value) {
+void setShaderVectorRecursively(host::Entity& entity, const glm::vec4& value) {
     for (const auto& model : allModelEntities(entity))
         setShaderVector(*model, value);
 }

@@ -47,7 +47,7 @@ glm::vec3 scaleToWidth(host::Entity& entity, std::optional<float> targetWidth, c
                        float scale);
 
 // The custom shader value of every custom material of every model entity of the subtree.
-void setShaderVectorEverywhere(host::Entity& entity, const glm::vec4& value);
+void setShaderVectorRecursively(host::Entity& entity, const glm::vec4& value);
 
 // One line per entity to standard output: tabs by depth, "◉ ", kind, name and scene.
 void printHierarchy(const host::Entity& entity, std::int64_t depth = 0);

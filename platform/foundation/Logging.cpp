@@ -153,6 +153,11 @@ void logGameMessage(std::string_view message, SessionType game, std::source_loca
     }
 }
 
+void logGameMessage(std::string_view message, SessionType game, std::string_view,
+                    std::source_location location) {
+    logGameMessage(message, game, location);
+}
+
 void logBotMessage(std::string_view message, GameBotExecutorLogCategory category, std::source_location) {
     if (const host::Logger* logger = gameLogger(category.game, true)) {
         writeDebugLog(message, *logger);

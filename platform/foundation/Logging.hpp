@@ -82,6 +82,10 @@ void logMessage(std::string_view message, LogCategory category,
 // Writes the message at debug level to the game's own logger (category text: the case name).
 void logGameMessage(std::string_view message, SessionType game,
                     std::source_location location = std::source_location::current());
+// The same, for a caller that names the function it logs for (the name its readers know it by);
+// like the file and line, the name is not part of the written text.
+void logGameMessage(std::string_view message, SessionType game, std::string_view function,
+                    std::source_location location = std::source_location::current());
 
 // Writes the message at debug level to the game's bot logger ("bot_" and the case name).
 void logBotMessage(std::string_view message, GameBotExecutorLogCategory category,

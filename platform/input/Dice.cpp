@@ -98,8 +98,11 @@ void Dice::setLockedState(State state, const std::optional<host::Material>& mate
     for (const auto& part : diceSubModelsRoot->children()) {
         if (!part->isModelEntity())
             continue;
+        // Only parts that carry a model are recoloured; a model without materials is a broken asset.
         auto* model = static_cast<host::ModelEntity&>(*part).model();
-        if (model == nullptr || model->materials.empty()) {
+        if (model == nullptr)
+            continue;
+        if (model->materials.empty()) {
             fatalError("Dice face part " + part->name() + " has no material to replace");
         }
         model->materials[0] = *material;

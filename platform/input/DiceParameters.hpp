@@ -24,9 +24,10 @@ inline constexpr float floatRate = 10.0f;
 inline constexpr float tiltPerVelocity = 0.2f;
 // The swarm: pull towards the leader and push apart.
 inline constexpr float attractionDeadZone = 0.01f;
-inline constexpr float attractionMaximum = 5.0f;
-inline constexpr float attractionGain = 25.0f;
-inline constexpr float separationGain = 0.05f;
+// These three may be tuned while the program runs.
+inline float attractionMaximum = 5.0f;
+inline float attractionGain = 25.0f;
+inline float separationGain = 0.05f;
 inline constexpr float separationSoftening = 0.01f;
 // The rattle: a sharp change of direction above a speed plays the shake sound.
 inline constexpr float shakeDirectionDotBelow = 0.25f;

@@ -29,8 +29,15 @@ std::string MultipeerLocalPeer::installIdentifier(host::KeyValueStore& store) {
     return made;
 }
 
+std::string MultipeerLocalPeer::displayName(const std::string& deviceName, std::uint64_t randomBits) {
+    // Unsigned arithmetic gives the most negative value its magnitude too (2^63).
+    const std::uint64_t magnitude = (randomBits >> 63) != 0 ? ~randomBits + 1 : randomBits;
+    return deviceName + "-" + base36(magnitude).substr(0, 3);
+}
+
 const host::PeerId& MultipeerLocalPeer::peerId() {
-    static const host::PeerId peer = host::PeerId::make(installIdentifier(*host::UserDefaults::standard()));
+    static const host::PeerId peer = host::PeerId::make(
+        displayName(installIdentifier(*host::UserDefaults::standard()), host::secureRandomUInt64()));
     return peer;
 }
 

@@ -16,8 +16,39 @@ namespace platform {
 // and the interface sounds. Whoever loads the session's assets fills it (the runner's loader
 // hook); widgets clone the models and never change them.
 struct BasicUiAssets : InGameUIAssetSet {
+    // Feedback markers.
+    QFModel feedbackBaseModel;
+    QFModel customFeedbackBaseModel_NormalHightlight;
+    QFModel customFeedbackBaseModel_Cancel;
+    QFModel customFeedbackBaseModel_CancelHightlight;
+    QFModel customFeedbackBaseModel_Warning;
+    // The hover sound over a drop target.
+    std::shared_ptr<QFAudioGroup> audioGroupHoverDroppable;
+
     // 3D label: the paper-like material's roughness.
     std::shared_ptr<host::TextureResource> labelGameLogosTextRoughnessTexture;
+
+    // Hint box.
+    QFModel hintBoxModel;
+    QFModel hintBoxHeaderModel;
+    std::shared_ptr<host::TextureResource> hintBoxIconArrowLeft;
+    std::shared_ptr<host::TextureResource> hintBoxIconArrowRight;
+    std::shared_ptr<host::TextureResource> hintBoxIconArrowUp;
+
+    // The round score card and the name tag icons' plates.
+    QFModel scoreWedgeFourPlayers;
+    QFModel nameTagIconPlateSinglePlayerNameTagIconModel;
+    QFModel nameTagIconPlateBlueNameTagIconModel;
+    QFModel nameTagIconPlateCyanNameTagIconModel;
+    QFModel nameTagIconPlateWhiteNameTagIconModel;
+    QFModel nameTagIconPlateGreenNameTagIconModel;
+    QFModel nameTagIconPlatePinkNameTagIconModel;
+    QFModel nameTagIconPlatePurpleNameTagIconModel;
+    QFModel nameTagIconPlateRedNameTagIconModel;
+    QFModel nameTagIconPlateYellowNameTagIconModel;
+    QFModel nameTagIconPlateAIRedNameTagIconModel;
+    QFModel nameTagIconPlateAIYellowNameTagIconModel;
+    QFModel nameTagIconPlateAIBlueNameTagIconModel;
 
     // Text button looks (the long button).
     QFModel buttonNeutralDefaultButtonRectlongModel;
@@ -26,6 +57,8 @@ struct BasicUiAssets : InGameUIAssetSet {
     QFModel buttonDisabledButtonRectlongModel;
     // Non-looping click sound of the text and icon buttons.
     std::shared_ptr<QFAudioGroup> audioGroupClick;
+    // The name tag icons' rim.
+    QFModel nameTagIconRimNameTagIconRimModel;
 
     // Icon button looks.
     QFModel buttonNegativeDefaultButtonCloseModel;
@@ -42,38 +75,6 @@ struct BasicUiAssets : InGameUIAssetSet {
     QFModel buttonDisabledButtonShuffleModel;
     // Its root must be a model entity.
     QFModel roundButtonShadow;
-
-    // Hint box.
-    QFModel hintBoxModel;
-    QFModel hintBoxHeaderModel;
-    std::shared_ptr<host::TextureResource> hintBoxIconArrowUp;
-    std::shared_ptr<host::TextureResource> hintBoxIconArrowLeft;
-    std::shared_ptr<host::TextureResource> hintBoxIconArrowRight;
-
-    // Name tag icons and the round score card.
-    QFModel nameTagIconRimNameTagIconRimModel;
-    QFModel nameTagIconPlateSinglePlayerNameTagIconModel;
-    QFModel nameTagIconPlateYellowNameTagIconModel;
-    QFModel nameTagIconPlateGreenNameTagIconModel;
-    QFModel nameTagIconPlateRedNameTagIconModel;
-    QFModel nameTagIconPlateBlueNameTagIconModel;
-    QFModel nameTagIconPlatePinkNameTagIconModel;
-    QFModel nameTagIconPlatePurpleNameTagIconModel;
-    QFModel nameTagIconPlateCyanNameTagIconModel;
-    QFModel nameTagIconPlateWhiteNameTagIconModel;
-    QFModel nameTagIconPlateAIRedNameTagIconModel;
-    QFModel nameTagIconPlateAIYellowNameTagIconModel;
-    QFModel nameTagIconPlateAIBlueNameTagIconModel;
-    QFModel scoreWedgeFourPlayers;
-
-    // Feedback markers.
-    QFModel feedbackBaseModel;
-    QFModel customFeedbackBaseModel_NormalHightlight;
-    QFModel customFeedbackBaseModel_Cancel;
-    QFModel customFeedbackBaseModel_CancelHightlight;
-    QFModel customFeedbackBaseModel_Warning;
-    // The hover sound over a drop target.
-    std::shared_ptr<QFAudioGroup> audioGroupHoverDroppable;
 
     // Avatar faces, one per name-tag plate colour (gray shows the white face).
     std::shared_ptr<const host::RgbaBitmap> singlePlayerAvatarIcon;

@@ -1,5 +1,6 @@
 #include "platform/widgets3d/QFHintBox.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/widgets3d/WidgetParts.hpp"
@@ -47,6 +48,23 @@ QFLabelStyle defaultMessage() {
                                            semibold.rowHeightInMm, semibold.kerningMm));
 }
 
+// The tallest a one-line message is drawn, and a wrapped one, in metres at the box's own size.
+constexpr float oneLineMessageHeight = 0.02f;
+constexpr float wrappedMessageHeight = 0.06f;
+// The model's corners lie this far from its centre at a joint scale of 1.
+constexpr float cornerJointScale = 0.2f;
+
+// The wrap width, in the label's millimetres, whose lines come out `metres` wide: a line is
+// laid a little taller than the font's size, and the label's row is its height.
+float wrapMillimetres(float metres, const QFLabelStyle& style) {
+    const auto line = TextRenderer::measure({{"M", style.rendererStyle()}}, std::nullopt);
+    const double fontSize = static_cast<double>(style.pointsPerMm) * style.rowHeightInMm;
+    if (line.lineCount == 0 || !(line.rect.height > 0) || !(fontSize > 0))
+        return metres * 1000.0f;
+    const double lineOverFont = line.rect.height / line.lineCount / fontSize;
+    return static_cast<float>(metres * 1000.0 * lineOverFont);
+}
+
 host::Transform translation(float x, float y, float z) {
     host::Transform t;
     t.translation = {x, y, z};
@@ -90,8 +108,8 @@ std::shared_ptr<QFHintBox> QFHintBox::make(std::shared_ptr<const BasicUiAssets> 
     box->headerLabel_ =
         QFLabel::initWithStyledString(header, QFLabelStyle::plainLightMedium12(), headerOptions);
     QFLabel::Options messageOptions;
-    messageOptions.maxWidth = 0.165f;
-    messageOptions.maxHeight = 0.02f;
+    messageOptions.maxWidth = messageWidth;
+    messageOptions.maxHeight = oneLineMessageHeight;
     box->messageLabel_ = QFLabel::initWithStyledString(message, defaultMessage(), messageOptions);
     if (auto texture = textureFor(*box->uiAssets_, icon))
         box->iconImage_.emplace(QFImageStyle{QFImageStyle::texture{texture, true}}, 0.165f, 0.02f);
@@ -178,6 +196,8 @@ void QFHintBox::setStyledMessage(const QFString& text, const QFLabelStyle& style
         if (auto self = weak.lock())
             self->messageDidFinishUpdating();
     });
+    if (wrapFraction_ > 0)
+        applyMessageLimits();
     setIcon(HintBoxIcon::none);
     if (hasUpdatedInitialLayout_)
         relayoutAtUnitScale();
@@ -215,9 +235,46 @@ void QFHintBox::messageDidFinishUpdating() {
     }
 }
 
+void QFHintBox::setWrapsLongMessages(bool wraps) {
+    if (wraps && !rootEntity_->has<HintBoxMessageWrap>())
+        rootEntity_->set(HintBoxMessageWrap{});
+    else if (!wraps)
+        rootEntity_->remove<HintBoxMessageWrap>();
+    if (followMessageWrap() && hasUpdatedInitialLayout_)
+        relayoutAtUnitScale();
+}
+
+bool QFHintBox::followMessageWrap() {
+    const auto* wrap = rootEntity_->get<HintBoxMessageWrap>();
+    float wanted = 0.0f;
+    if (wrap)
+        wanted = std::isfinite(wrap->widthFraction)
+                     ? std::clamp(wrap->widthFraction, narrowestWrapFraction, 1.0f)
+                     : 1.0f;
+    if (std::abs(wanted - wrapFraction_) < 1e-4f)
+        return false;
+    wrapFraction_ = wanted;
+    applyMessageLimits();
+    return true;
+}
+
+void QFHintBox::applyMessageLimits() {
+    if (wrapFraction_ <= 0) {
+        messageLabel_->setLimits(std::nullopt, messageWidth, oneLineMessageHeight);
+        return;
+    }
+    const float width = messageWidth * wrapFraction_;
+    const auto& runs = messageLabel_->styledStrings();
+    const float wrap = runs.empty() ? width * 1000.0f : wrapMillimetres(width, runs.front().style);
+    messageLabel_->setLimits(wrap, width, wrappedMessageHeight);
+}
+
 void QFHintBox::updateLayout(double) {
+    const bool wrapChanged = followMessageWrap();
     if (!hasUpdatedInitialLayout_ && relayoutAtUnitScale())
         hasUpdatedInitialLayout_ = true;
+    else if (wrapChanged && hasUpdatedInitialLayout_)
+        relayoutAtUnitScale();
     if (auto scaler = rootEntity_->get<ScalerComponent>()) {
         if (rootEntity_->isEnabled() && !scaler->big && scaler->t <= 0)
             rootEntity_->setEnabled(false);
@@ -242,31 +299,39 @@ bool QFHintBox::relayoutAtUnitScale() {
 
 bool QFHintBox::layoutParts() {
     const bool icon = iconImage_.has_value();
+    // A wrapped message's extra lines make the plate deeper by as much; a narrowed one makes it
+    // narrower.
+    const float extraDepth = std::max(0.0f, messageLabel_->size().y - oneLineMessageHeight);
+    const float halfWidth = plateWidth() / 2;
+    const float halfDepth = (icon ? 0.0285f : 0.015f) + extraDepth / 2;
     // The header's lower edge stays on the message plate's upper edge as it grows.
     const float headerHalfDepth = 0.00875f * headerGrowth_;
-    headerBox_->setPosition({0.0f, 0.005f, (icon ? -0.0285f : -0.015f) - headerHalfDepth});
+    headerBox_->setPosition({0.0f, 0.005f, -halfDepth - headerHalfDepth});
     host::Transform rootJoint;
-    rootJoint.scale = {0.2f, 1.0f, 0.2f};
+    rootJoint.scale = {cornerJointScale, 1.0f, cornerJointScale};
     if (!applyJointTransforms(*messageBox_, {{Joints::root, rootJoint}}, true, *rootEntity_))
         return false;
-    const float y = icon ? 0.1425f : 0.075f;
+    const float x = halfWidth / cornerJointScale;
+    const float y = halfDepth / cornerJointScale;
     const std::map<Joints, host::Transform> corners{
-        {Joints::topLeft, translation(-0.4375f, y, 0.003f)},
-        {Joints::topRight, translation(0.4375f, y, 0.003f)},
-        {Joints::bottomLeft, translation(-0.4375f, -y, 0.0f)},
-        {Joints::bottomRight, translation(0.4375f, -y, 0.003f)},
+        {Joints::topLeft, translation(-x, y, 0.003f)},
+        {Joints::topRight, translation(x, y, 0.003f)},
+        {Joints::bottomLeft, translation(-x, -y, 0.0f)},
+        {Joints::bottomRight, translation(x, -y, 0.003f)},
     };
     if (!applyJointTransforms(*messageBox_, corners, true, *rootEntity_))
         return false;
+    widgetparts::setCollisionBox(*messageBox_, {2 * halfWidth + 0.01f, 2 * halfDepth + 0.01f, 0.015f});
     const host::Vec3 message = messageBox_->position();
+    const float iconShift = 0.009875f + extraDepth / 2;
     messageLabel_->entity()->setOrientation(layFlat);
-    messageLabel_->entity()->setPosition(message + host::Vec3(0.0f, 0.006f, icon ? 0.009875f : 0.0f));
+    messageLabel_->entity()->setPosition(message + host::Vec3(0.0f, 0.006f, icon ? iconShift : 0.0f));
     headerLabel_->entity()->setOrientation(layFlat);
     headerLabel_->entity()->setScale(host::Vec3(headerGrowth_));
     headerLabel_->entity()->setPosition(headerBox_->position() + host::Vec3(0.0f, 0.002f, 0.0f));
     if (icon) {
         iconImage_->entity()->setOrientation(layFlat);
-        iconImage_->entity()->setPosition(message + host::Vec3(0.0f, 0.006f, -0.009875f));
+        iconImage_->entity()->setPosition(message + host::Vec3(0.0f, 0.006f, -iconShift));
     }
     return true;
 }

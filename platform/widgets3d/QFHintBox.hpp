@@ -22,6 +22,14 @@ struct HintBoxLeastHeaderPoints {
     float points = 0;
 };
 
+// Set on a hint box's entity (by `setWrapsLongMessages`) whose message wraps into more lines on
+// a taller plate rather than shrinking to one line across the plate. The table's legibility pass
+// narrows the plate to `widthFraction` of its own width where the grown box would pass the
+// window's edge; the box follows on its next layout.
+struct HintBoxMessageWrap {
+    float widthFraction = 1.0f;
+};
+
 // A message plate lying on the table as its owners use it. The owner calls updateLayout every
 // frame (after the scene's update, so that the grow and shrink animation has moved).
 class AnyHintBox {
@@ -40,6 +48,9 @@ public:
     virtual void setMessage(const QFString& text) = 0;
     virtual void setStyledMessage(const QFString& text, const QFLabelStyle& style) = 0;
     virtual void setMessageWithIcon(const QFString& text, HintBoxIcon icon) = 0;
+    // A long message wraps into more lines on a taller plate (and a narrower one in a narrow
+    // window) instead of shrinking to fit one line; off by default.
+    virtual void setWrapsLongMessages(bool) {}
     virtual void cleanUp() = 0;
     virtual void updateLayout(double deltaTime) = 0;
     // When updateLayout is next needed (see host::FrameDue); unknown unless the box says.
@@ -59,6 +70,11 @@ public:
     // The growth of a header whose capitals must read over a seat's box: at its own size the
     // capitals of "YOUR TURN" stood about 7.6 points tall there in a 1280 x 800 window.
     static constexpr float readableHeaderGrowth = 1.8f;
+    // The message's widest line and the plate's margin round it, in metres at the box's own size.
+    static constexpr float messageWidth = 0.165f;
+    static constexpr float plateMargin = 0.01f;
+    // The narrowest a wrapping plate is made, as a share of its own width.
+    static constexpr float narrowestWrapFraction = 0.4f;
     static const char* rawValue(Joints joint);
     static std::optional<Joints> jointFromRawValue(const std::string& name);
 
@@ -78,6 +94,7 @@ public:
     void setMessage(const QFString& text) override;
     void setStyledMessage(const QFString& text, const QFLabelStyle& style) override;
     void setMessageWithIcon(const QFString& text, HintBoxIcon icon) override;
+    void setWrapsLongMessages(bool wraps) override;
     void cleanUp() override {}
     void updateLayout(double deltaTime) override;
     // Due until its first layout has been made and while a shrunk box is still to be hidden.
@@ -91,6 +108,11 @@ public:
     bool isWaitingForMessageBeforeShowing() const { return isWaitingForMessageBeforeShowing_; }
     const std::shared_ptr<host::Entity>& messageBox() const { return messageBox_; }
     const std::shared_ptr<host::Entity>& headerBox() const { return headerBox_; }
+    // The message plate's width in metres at the box's own size: narrower than its model's while
+    // a wrapping box is narrowed.
+    float plateWidth() const {
+        return messageWidth * (wrapFraction_ > 0 ? wrapFraction_ : 1.0f) + plateMargin;
+    }
 
     // Replaces the named joints of every model in the subtree by the transforms, given in the
     // reference entity's space. False when a model lacks one of the five joints.
@@ -106,6 +128,9 @@ private:
     bool relayoutAtUnitScale();
     bool layoutParts();
     void setBig(bool big);
+    // Follows the wrap width the table asked for; true when the message's limits changed.
+    bool followMessageWrap();
+    void applyMessageLimits();
 
     std::shared_ptr<const BasicUiAssets> uiAssets_;
     std::shared_ptr<host::Entity> rootEntity_;
@@ -116,6 +141,8 @@ private:
     std::optional<QFImage> iconImage_;
     bool hasUpdatedInitialLayout_ = false;
     float headerGrowth_ = 1.0f;
+    // The share of the plate's width the message wraps at; 0 while it does not wrap.
+    float wrapFraction_ = 0.0f;
     bool hasFinishedUpdatingMessage_ = true;
     bool isWaitingForMessageBeforeShowing_ = false;
 };

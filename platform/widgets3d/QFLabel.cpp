@@ -30,10 +30,11 @@ std::optional<double> wrapWidthInPoints(const std::vector<QFStyledString>& runs,
     return static_cast<double>(*lineWrapWidth) * runs.front().style.pointsPerMm;
 }
 
-QFTextCache::Key cacheKey(const std::vector<QFStyledString>& runs) {
+QFTextCache::Key cacheKey(const std::vector<QFStyledString>& runs, std::optional<float> lineWrapWidth) {
     QFTextCache::Key key;
     for (const auto& run : runs)
         key.runs.emplace_back(run.string.description(), run.style);
+    key.wrapWidthPoints = wrapWidthInPoints(runs, lineWrapWidth);
     return key;
 }
 
@@ -142,6 +143,18 @@ void QFLabel::setStyledTextThen(const QFString& text, const QFLabelStyle& style,
     requestTexture(std::move(completion));
 }
 
+void QFLabel::setLimits(std::optional<float> lineWrapWidth, std::optional<float> maxWidth,
+                        std::optional<float> maxHeight) {
+    if (options_.lineWrapWidth == lineWrapWidth && options_.maxWidth == maxWidth &&
+        options_.maxHeight == maxHeight)
+        return;
+    options_.lineWrapWidth = lineWrapWidth;
+    options_.maxWidth = maxWidth;
+    options_.maxHeight = maxHeight;
+    size_ = sizeFor(styledStrings_, options_.lineWrapWidth, options_.maxWidth, options_.maxHeight);
+    requestTexture(nullptr);
+}
+
 void QFLabel::requestTexture(std::function<void()> completion) {
     const auto generation = ++generation_;
     if (completion)
@@ -158,7 +171,7 @@ void QFLabel::produce(std::uint64_t generation) {
     if (generation != generation_)
         return;
     auto& cache = QFTextCache::shared();
-    const auto key = cacheKey(styledStrings_);
+    const auto key = cacheKey(styledStrings_, options_.lineWrapWidth);
     if (auto cached = cache.lookup(key)) {
         appliedGeneration_ = generation;
         apply(TextModelEntity{cached->modelEntity, cached->width, cached->height});

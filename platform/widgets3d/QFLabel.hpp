@@ -70,6 +70,10 @@ public:
     void setStyledTextThen(const QFString& text, const QFLabelStyle& style,
                            std::function<void()> completion) override;
     std::shared_ptr<host::Entity> entity() const override { return labelEntity_; }
+    // Lays the text out again within new limits (the options' fields of the same names): the
+    // size changes at once, the plane once it is drawn.
+    void setLimits(std::optional<float> lineWrapWidth, std::optional<float> maxWidth,
+                   std::optional<float> maxHeight);
 
     // The plane's size in metres (width, height), updated on every text change.
     host::Vec2 size() const { return size_; }

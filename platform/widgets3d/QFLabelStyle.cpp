@@ -88,24 +88,74 @@ QFLabelMaterial QFLabelStyle::paperMaterial() {
 
 } // namespace platform
 
-std::size_t std::hash<platform::QFLabelStyle>::operator()(const platform::QFLabelStyle& s) const noexcept {
+namespace {
+
+// Feeds a style's values into one hash, optional values with a presence marker first.
+struct StyleHasher {
     std::size_t h = 0;
-    auto mix = [&h](std::size_t v) {
-        h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-    };
-    for (const auto& c : s.colors) {
-        mix(std::hash<float>{}(c.r));
-        mix(std::hash<float>{}(c.g));
-        mix(std::hash<float>{}(c.b));
-        mix(std::hash<float>{}(c.a));
+    void mix(std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); }
+    void number(double v) { mix(std::hash<double>{}(v)); }
+    void colour(const host::Rgba& c) {
+        for (const float part : {c.r, c.g, c.b, c.a})
+            mix(std::hash<float>{}(part));
     }
-    mix(static_cast<std::size_t>(s.textCasing));
-    mix(static_cast<std::size_t>(s.fontType.role));
-    mix(std::hash<double>{}(s.fontType.customSize));
-    mix(std::hash<float>{}(s.rowHeightInMm));
-    mix(std::hash<float>{}(s.kerningMm));
-    mix(s.shadow.has_value());
-    mix(s.numericBadge.has_value());
-    mix(s.material.value.index());
-    return h;
+    void colours(const std::vector<host::Rgba>& list) {
+        mix(list.size());
+        for (const auto& c : list)
+            colour(c);
+    }
+    template <typename T, typename Feed> void optional(const std::optional<T>& value, Feed feed) {
+        mix(value.has_value());
+        if (value)
+            feed(*value);
+    }
+    void material(const platform::QFLabelMaterial& material) {
+        mix(material.value.index());
+        const auto* pbr = std::get_if<platform::QFLabelMaterial::physicallyBased>(&material.value);
+        if (!pbr)
+            return;
+        mix(pbr->normalMap.value.index());
+        if (const auto* map =
+                std::get_if<platform::QFPbrMaterialNormalMap::normalMap>(&pbr->normalMap.value)) {
+            number(map->smoothness);
+            number(map->contrast);
+        }
+        optional(pbr->emissive, [this](const host::Rgba& c) { colour(c); });
+        optional(pbr->metallic, [this](float m) { number(m); });
+        mix(pbr->roughness);
+    }
+};
+
+} // namespace
+
+// The twelve fields in their order, so that equal styles hash equally.
+std::size_t std::hash<platform::QFLabelStyle>::operator()(const platform::QFLabelStyle& s) const noexcept {
+    StyleHasher hasher;
+    hasher.colours(s.colors);
+    hasher.mix(static_cast<std::size_t>(s.textCasing));
+    hasher.mix(static_cast<std::size_t>(s.fontType.role));
+    hasher.number(s.fontType.customSize);
+    hasher.mix(std::hash<std::string>{}(s.font.face.family));
+    hasher.mix(static_cast<std::size_t>(s.font.face.weight));
+    hasher.mix(s.font.face.italic);
+    hasher.number(s.font.size);
+    hasher.number(s.pointsPerMm);
+    hasher.number(s.rowHeightInMm);
+    hasher.number(s.kerning);
+    hasher.number(s.kerningMm);
+    hasher.optional(s.shadow, [&hasher](const platform::QFShadowParameters& shadow) {
+        hasher.number(shadow.offsetY);
+        hasher.number(shadow.blurFactor);
+    });
+    hasher.optional(s.numericBadge, [&hasher](const platform::QFNumericBadge& badge) {
+        hasher.colours(badge.gradient);
+        hasher.number(badge.shadowOffset);
+        hasher.number(badge.shadowBlurFactor);
+    });
+    hasher.optional(s.offset, [&hasher](const platform::Rect& offset) {
+        hasher.number(offset.width);
+        hasher.number(offset.height);
+    });
+    hasher.material(s.material);
+    return hasher.h;
 }

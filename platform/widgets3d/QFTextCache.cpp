@@ -61,6 +61,8 @@ std::size_t QFTextCache::KeyHash::operator()(const Key& key) const noexcept {
         h ^= std::hash<std::string>{}(text) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
         h ^= std::hash<QFLabelStyle>{}(style) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
     }
+    if (key.wrapWidthPoints)
+        h ^= std::hash<double>{}(*key.wrapWidthPoints) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
     return h;
 }
 

@@ -25,6 +25,9 @@ class QFTextCache {
 public:
     struct Key {
         std::vector<std::pair<std::string, QFLabelStyle>> runs;
+        // The width the lines wrap at, in points; none: one line per paragraph. The same text
+        // wrapped at another width is another picture.
+        std::optional<double> wrapWidthPoints;
         bool operator==(const Key&) const = default;
     };
     struct Entry {

@@ -103,13 +103,27 @@ void drawBadge(host::Canvas& canvas, const QFNumericBadge& b, const host::Rect& 
     canvas.composite(layer, effects);
 }
 
+// The lines laid out in a box of the given height: a line that would end below it is not laid
+// out (nor counted), as in a text container of that height.
+int linesWithin(const host::TextLayout& layout, std::optional<double> height) {
+    const int lines = layout.lineCount();
+    if (!height || lines == 0)
+        return lines;
+    const double lineHeight = layout.size().height / lines;
+    if (!(lineHeight > 0))
+        return lines;
+    // A hair of slack: a box made exactly as tall as its lines holds them all.
+    const double fitting = std::floor((std::max(0.0, *height) + 1e-6) / lineHeight);
+    return static_cast<int>(std::min<double>(lines, fitting));
+}
+
 } // namespace
 
 Measurement measure(const std::vector<StyledText>& texts, std::optional<double> width,
                     std::optional<double> height) {
     auto layout = layoutOf(texts, width, std::nullopt);
     host::Rect rect{0, 0, width.value_or(layout.size().width), height.value_or(layout.size().height)};
-    return {badgeRoom(texts, rect), layout.lineCount()};
+    return {badgeRoom(texts, rect), linesWithin(layout, height)};
 }
 
 std::optional<host::RgbaBitmap> render(const std::vector<StyledText>& texts, std::optional<double> width,

@@ -76,9 +76,10 @@ template <typename Game> struct GameOverlayParts {
             return ui::menulook::MenuButton(
                 loc::QFString::Menu::Pause::RestartButtonLabel().description(),
                 [send] { send(Event{typename Event::didPressRestart{}}); },
-                ui::EmberwickButtonStyle(ui::EmberwickButtonStyle::Style::secondary,
-                                         host::ui::View(ui::UIAssets::RoundButtons::reset.image()),
-                                         std::nullopt, ui::EmberwickButtonStyle::Weight::regular),
+                ui::EmberwickButtonStyle(
+                    ui::EmberwickButtonStyle::Style::secondary,
+                    host::ui::View(ui::UIAssets::RoundButtons::reset.image().resizable()), std::nullopt,
+                    ui::EmberwickButtonStyle::Weight::regular),
                 "ingame.restart");
         }
     }

@@ -1,4 +1,5 @@
 #include "host/async/TestMainLoop.hpp"
+#include "host/json/Json.hpp"
 #include "host/log/Log.hpp"
 #include "host/render/OffscreenPicture.hpp"
 #include "host/render/Png.hpp"
@@ -383,6 +384,29 @@ TEST(VirtualTableWithoutItsMesh, TheStandInIsWoodUnderTheMiddleOfTheView) {
     const std::size_t middle = (200u * 640u + 320u) * 4u;
     const int r = image.pixels[middle], g = image.pixels[middle + 1], b = image.pixels[middle + 2];
     EXPECT_GT(r, b + 20) << "brown wood, not the grey backdrop: " << r << " " << g << " " << b;
+}
+
+// A table theme or variant stored or sent is one case key over an empty container; anything but
+// exactly one known key is refused with the coder's words.
+TEST(VirtualTableCoding, ThemesAndVariantsAreOneCaseKey) {
+    for (const Theme theme : Manager::allTableThemes) {
+        const std::string text = host::encodeJson(theme);
+        EXPECT_EQ(host::decodeJson<Theme>(text), theme) << text;
+    }
+    for (const Variant variant : Manager::allTableVariants) {
+        const std::string text = host::encodeJson(variant);
+        EXPECT_EQ(host::decodeJson<Variant>(text), variant) << text;
+    }
+    EXPECT_EQ(host::decodeJson<Variant>(R"({"seaBattleHoles": {}})"), Variant::seaBattleHoles);
+    for (const char* bad : {R"({})", R"({"none": {}, "basic": {}})"}) {
+        try {
+            host::decodeJson<Theme>(bad);
+            ADD_FAILURE() << bad << " decoded";
+        } catch (const host::DecodingError& e) {
+            EXPECT_EQ(e.debugDescription(), "Invalid number of keys found, expected one.") << bad;
+        }
+    }
+    EXPECT_NE(Manager::id(Theme::none), Manager::id(Theme::basic));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/foundation/DateUtilities.hpp"
 #include "uicomponents/Controls.hpp"
 
+#include <ctime>
 #include <string>
 
 namespace ui {
@@ -15,9 +16,25 @@ using namespace host::ui;
 namespace DebugStatistics {
 
 std::vector<TimePoint> datesBefore(TimePoint now, int days) {
+    // Days of the local calendar, at the same time of day across a change of clocks; a date the
+    // calendar cannot form is skipped.
+    const auto sinceEpoch = now.time_since_epoch();
+    const std::time_t seconds = std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch).count();
+    const auto fraction =
+        sinceEpoch - std::chrono::duration_cast<TimePoint::duration>(std::chrono::seconds(seconds));
+    std::tm today{};
+    if (!localtime_r(&seconds, &today))
+        return {};
     std::vector<TimePoint> dates;
-    for (int i = 0; i <= days; ++i)
-        dates.push_back(now - std::chrono::hours(24) * i);
+    for (int i = 0; i <= days; ++i) {
+        std::tm day = today;
+        day.tm_mday -= i;
+        day.tm_isdst = -1;
+        const std::time_t at = std::mktime(&day);
+        if (at == static_cast<std::time_t>(-1))
+            continue;
+        dates.push_back(std::chrono::system_clock::from_time_t(at) + fraction);
+    }
     return dates;
 }
 

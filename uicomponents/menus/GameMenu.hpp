@@ -186,12 +186,11 @@ host::ui::View playPage(const GameMenuLook<Game>& look, const ModelPtr<Game>& mo
     std::vector<View> items{Subtitle(tr(loc::QFString::Menu::Play::PlayVsAi()))};
     if (look.shortConfig)
         items.push_back(look.shortConfig(model, changed).padding(Edges(Edge::bottom), 10));
-    if (Game::metaData().maxNumberOfAis > 0)
-        items.push_back(DifficultySelector<typename Game::AiConfigurationType>(
-            model->difficulty(), [model, changed](const typename Game::AiConfigurationType& d) {
-                model->setDifficulty(d);
-                changed();
-            }));
+    items.push_back(DifficultySelector<typename Game::AiConfigurationType>(
+        model->difficulty(), [model, changed](const typename Game::AiConfigurationType& d) {
+            model->setDifficulty(d);
+            changed();
+        }));
     // Start and resume wear the card's own button look.
     items.push_back(
         Button(Text(tr(loc::QFString::Menu::Play::StartNewGame())), [model] { model->startNewGame(); })

@@ -1,13 +1,11 @@
 #include "uicomponents/menus/NewsView.hpp"
 
 #include "localizations/QFStringKeys.hpp"
+#include "uicomponents/AsyncFileImage.hpp"
 #include "uicomponents/menus/MenuLook.hpp"
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
 #include "uicomponents/UIAssets.hpp"
-
-#include "host/graphics/ImageSurface.hpp"
-#include "host/scene/TextureResource.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -19,30 +17,20 @@ using namespace menulook;
 
 namespace {
 
-std::optional<host::ImageSurface> loadTitleImage(const platform::NewsRegistry& registry,
-                                                 const std::string& name) {
-    auto url = registry.titleImageURL(name);
-    if (!url)
-        return std::nullopt;
-    auto texture = host::TextureResource::load(url->string(), host::TextureSemantic::color);
-    if (!texture)
-        return std::nullopt;
-    return host::ImageSurface::fromRgba(texture->bitmap());
-}
-
 View body(const platform::NewsRegistry& registry, const platform::NewsArticle& article) {
     std::vector<View> paragraphs;
     for (std::size_t i = 0; i < article.paragraphs.size(); ++i)
         paragraphs.push_back(ParagraphView(article.paragraphs[i]).id("paragraph." + std::to_string(i)));
-    auto image = loadTitleImage(registry, article.titleImgPath);
     // The picture fills its width by its own proportions, at most 700 wide, reaching 20 points past
-    // the body's margins; until there is one, a progress indicator holds its place.
-    View picture = image ? View(Image::bitmap(std::move(*image))
-                                    .resizable()
-                                    .scaledToFill()
-                                    .frame(maximumWidthFrame(700))
-                                    .padding(Edges::horizontal(), -20))
-                         : ProgressView();
+    // the body's margins; read off the main loop, a progress indicator holds its place until it
+    // is there (and stays when it is missing or unreadable).
+    View picture = AsyncFileImage(registry.titleImageURL(article.titleImgPath), [](Image image) {
+        return View(image.resizable()
+                        .scaledToFill()
+                        .frame(maximumWidthFrame(700))
+                        .padding(Edges::horizontal(), -20)
+                        .accessibilityIdentifier("news.picture"));
+    });
     return VStack(HorizontalAlignment::center, 15,
                   {
                       std::move(picture),
@@ -97,7 +85,7 @@ View NewsView(std::shared_ptr<const platform::NewsRegistry> registry, std::funct
         View button = current < last ? MenuButton(
                                            tr(loc::QFString::Menu::NextButtonLabel()),
                                            [index, last] {
-                                               withAnimation(Animation::easeInOut(0.35),
+                                               withAnimation(Animation::standard(),
                                                              [&] { index.set(std::min(*index + 1, last)); });
                                            },
                                            true, "news.next")
@@ -126,7 +114,7 @@ View NewsView(std::shared_ptr<const platform::NewsRegistry> registry, std::funct
             .frame(unboundedFrame(Alignment::top()))
             .foregroundColor(cream())
             .padding(Edges(Edge::bottom), 30)
-            .background(RoundedRectangle(20, true).fill(panelGlow()))
+            .background(RoundedRectangle(20, true).fill(panelGlow()).ignoresSafeArea())
             .padding(Edges(Edge::top), 20);
     });
 }

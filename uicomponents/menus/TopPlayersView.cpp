@@ -5,7 +5,6 @@
 #include "uicomponents/Panels.hpp"
 #include "uicomponents/TextStyle.hpp"
 #include "uicomponents/Theme.hpp"
-#include "uicomponents/menus/GameServiceViews.hpp"
 
 #include <algorithm>
 
@@ -31,11 +30,12 @@ View rowBorder() {
 }
 
 View row(const platform::LeaderboardEntry& entry) {
-    // A player who gave the game service no name is listed under the default name.
-    const LabelDataInstance nameAndScore(QFString::verbatim(gameServicePlayerName(entry.name)),
+    // The name as the game service gave it, never looked up as a key; the row is known by it.
+    const LabelDataInstance nameAndScore(QFString::verbatim(entry.name),
                                          QFString::initNumber(entry.score, QFNumberStyle::decimal, 2));
     return HStack(VerticalAlignment::center, 0, {rankCell(entry.rank), RowLabelDataView(nameAndScore, "")})
         .background(rowBorder())
+        .id(entry.name)
         .accessibilityIdentifier("row." + entry.name);
 }
 

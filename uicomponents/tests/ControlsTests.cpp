@@ -155,6 +155,11 @@ TEST(Controls, ALongTitleKeepsClearOfItsIcon) {
 }
 
 TEST(Controls, EveryKitPictureShipsInTheBundle) {
+    // The kit's bundle is found once and kept: every read gives the same one.
+    const auto& kit = BundleToken::bundle();
+    ASSERT_TRUE(kit);
+    EXPECT_EQ(kit->path().filename(), uiComponentsBundleName);
+    EXPECT_EQ(&BundleToken::bundle(), &kit);
     for (const ImageAsset& asset : UIAssets::all()) {
         auto image = asset.bitmap();
         ASSERT_TRUE(image) << asset.name;

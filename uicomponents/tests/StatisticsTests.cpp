@@ -1,6 +1,7 @@
 #include "host/async/TestMainLoop.hpp"
 #include "host/async/Sleep.hpp"
 #include "host/ui/UI.hpp"
+#include "host/ui/tests/TestSupport.hpp"
 #include "uicomponents/LabelData.hpp"
 #include "uicomponents/ScoreTables.hpp"
 #include "uicomponents/StatsViews.hpp"
@@ -151,6 +152,25 @@ TEST(Statistics, FrameRunsTheHeaderBuilderThenTheTableBuilder) {
     loop.advance(1.0);
     host.render();
     EXPECT_TRUE(host.frameOf("row:Moves80"));
+}
+
+// A section starts closed, with no content; a tap on its bar opens it and a second closes it. The
+// bar is drawn in the button style of the screen around it (here one that tags its buttons).
+TEST(Statistics, ASectionOpensAndClosesInTheScreensButtonStyle) {
+    host::TestMainLoop loop;
+    const host::ui::ButtonStyle screenStyle = [](const host::ui::ButtonConfiguration& configuration) {
+        return configuration.label.accessibilityIdentifier("screen-styled");
+    };
+    host::ui::View section = StatsFoldout(
+        v("Hard"), [] { return host::ui::Text("inside").accessibilityIdentifier("foldout.content"); });
+    host::ui::ViewHost host(host::ui::buttonStyle(section, screenStyle), {600, 400});
+    host::ui::testing::settle(host, loop);
+    ASSERT_TRUE(host.frameOf("screen-styled")) << "the bar takes the screen's style";
+    EXPECT_FALSE(host.frameOf("foldout.content"));
+    for (const bool open : {true, false}) {
+        ASSERT_TRUE(host::ui::testing::tapAndSettle(host, loop, "screen-styled"));
+        EXPECT_EQ(host.frameOf("foldout.content").has_value(), open);
+    }
 }
 
 } // namespace

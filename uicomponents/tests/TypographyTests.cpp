@@ -1,3 +1,4 @@
+#include "host/async/TestMainLoop.hpp"
 #include "host/graphics/FontRegistry.hpp"
 #include "host/ui/UI.hpp"
 #include "platform/foundation/QFString.hpp"
@@ -6,6 +7,8 @@
 #include "uicomponents/WinScreen.hpp"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace ui {
 namespace {
@@ -105,6 +108,20 @@ TEST(Typography, StylesLayOutLikeTheirFontsAndCaseSpelledOut) {
         EXPECT_NEAR(a.frameOf("t")->width, b.frameOf("t")->width, 0.5) << static_cast<int>(c.style);
         EXPECT_NEAR(a.frameOf("t")->height, b.frameOf("t")->height, 0.5) << static_cast<int>(c.style);
     }
+}
+
+// The text styles are evaluated with the views, on the main loop's thread: read anywhere else,
+// they stop the program, naming what was misused.
+TEST(TypographyDeathTest, TextStylesStopWhenReadOffTheMainThread) {
+    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    EXPECT_DEATH(
+        {
+            host::TestMainLoop loop;
+            std::thread([] { (void)textStyle(Text("Hi"), TextStyle::title); }).join();
+        },
+        "View.textStyle must run on the main thread");
+    host::TestMainLoop loop;
+    EXPECT_NO_FATAL_FAILURE((void)textStyle(Text("Hi"), TextStyle::title));
 }
 
 } // namespace

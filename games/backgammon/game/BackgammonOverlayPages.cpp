@@ -6,8 +6,8 @@ BackgammonOverlayPages::BackgammonOverlayPages(std::shared_ptr<BackgammonPages> 
                                                std::shared_ptr<platform::InGameUI<Backgammon>> inGameUI,
                                                platform::GamePlayerSlots<Backgammon> playerSlots,
                                                BackgammonDoublingCubeUse doublingCube)
-    : OverlayPageStack(std::move(inGameUI)), table_(std::move(table)), playerSlots_(std::move(playerSlots)),
-      doublingCube_(doublingCube) {}
+    : OverlayPageStack(inGameUI), table_(std::move(table)), inGameUI_(inGameUI),
+      playerSlots_(std::move(playerSlots)), doublingCube_(doublingCube) {}
 
 void BackgammonOverlayPages::showHint(BackgammonHint hint) {
     if (table_) {
@@ -32,7 +32,7 @@ void BackgammonOverlayPages::showWin(const BackgammonGameState& finalState) {
         players.push_back(playerSlots_.playerSlots ? playerSlots_.occupant(seat)
                                                    : platform::PlayerSlotOccupant::none());
     }
-    push({BackgammonInGamePath::winScreen{finalState.rounds, std::move(players), finalState.endingReason}});
+    push({BackgammonInGamePath::winScreen{finalState.rounds, std::move(players)}});
 }
 
 void BackgammonOverlayPages::showDoubleOffer(BackgammonColor, std::function<void()> accept,
@@ -44,8 +44,11 @@ void BackgammonOverlayPages::showDoubleOffer(BackgammonColor, std::function<void
 
 void BackgammonOverlayPages::confirmDouble(std::function<void()> confirm) {
     closeDoublingPanels();
-    // Not now: the overlay goes once the page has left.
-    auto cancel = [] {
+    // The overlay toggles away at once; the page leaves the stack after.
+    auto cancel = [weak = inGameUI_] {
+        if (auto ui = weak.lock()) {
+            ui->dismiss();
+        }
     };
     push({BackgammonInGamePath::doublingPanel{
         {BackgammonDoublingPanelPath::confirmDoublingRequest{std::move(confirm), std::move(cancel)}}}});

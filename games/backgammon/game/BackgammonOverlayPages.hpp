@@ -43,6 +43,8 @@ private:
     void closeDoublingPanels();
 
     std::shared_ptr<BackgammonPages> table_;
+    // For the confirmation's cancel, which the stack's page may outlive this object with.
+    std::weak_ptr<platform::InGameUI<Backgammon>> inGameUI_;
     platform::GamePlayerSlots<Backgammon> playerSlots_;
     BackgammonDoublingCubeUse doublingCube_;
 };

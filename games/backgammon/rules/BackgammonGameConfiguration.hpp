@@ -1,7 +1,10 @@
 #pragma once
 
+#include "games/backgammon/rules/BackgammonHash.hpp"
+
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace host {
 class Encoder;
@@ -69,3 +72,14 @@ void decodeCoded(const host::Decoder& decoder, BackgammonTheme& value);
 void encodeCoded(host::Encoder& encoder, const BackgammonConfigurationAnalyticsData& data);
 
 } // namespace backgammon
+
+// Fed as equality compares: the seat count, the cube's raw value, the theme (always 0) and the
+// match length's case index; configurations that compare equal hash alike.
+template <> struct std::hash<backgammon::BackgammonGameConfiguration> {
+    std::size_t operator()(const backgammon::BackgammonGameConfiguration& configuration) const {
+        std::size_t h = std::hash<std::int64_t>{}(configuration.numberOfPlayerSlots());
+        h = backgammon::mixHash(h, static_cast<std::size_t>(configuration.doublingCube));
+        h = backgammon::mixHash(h, 0);
+        return backgammon::mixHash(h, static_cast<std::size_t>(configuration.matchScore));
+    }
+};

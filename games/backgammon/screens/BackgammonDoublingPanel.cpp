@@ -32,8 +32,9 @@ View limitedWidth(View view) {
 
 View confirmation(const BackgammonDoublingPanelPath::confirmDoublingRequest& path,
                   const std::shared_ptr<BackgammonPageStack>& navigation) {
+    // As many lines as the label needs (a button would keep it to one), shrunk to 0.7 at most.
     const auto label = [](const platform::QFString& key) {
-        return View(ui::QFText(key)).minimumScaleFactor(0.7);
+        return View(ui::QFText(key)).lineLimit(0).minimumScaleFactor(0.7);
     };
     return VStack(HorizontalAlignment::center, 20,
                   {styled(Keys::Request::Title(), ui::TextStyle::title),

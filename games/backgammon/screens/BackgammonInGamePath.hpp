@@ -36,12 +36,10 @@ struct BackgammonInGamePath {
     struct doublingPanel {
         BackgammonDoublingPanelPath _0;
     };
-    // The match is over: every round's score, the occupants in seat order (light, dark), and how
-    // its last round ended (a gammon or a backgammon is named).
+    // The match is over: every round's score and the occupants in seat order (light, dark).
     struct winScreen {
         BackgammonRounds rounds;
         std::vector<platform::PlayerSlotOccupant> players;
-        BackgammonEndingReason ending = BackgammonEndingReason::none;
     };
     struct statistics {
         BackgammonDoublingCubeUse doublingCube = BackgammonDoublingCubeUse::disabled;

@@ -32,7 +32,6 @@ View BackgammonInGameUI::body(std::shared_ptr<Dependencies> dependencies) const 
             BackgammonWinScreenContent content;
             content.backgammonGameResults = p.rounds;
             content.players = p.players;
-            content.ending = p.ending;
             content.navigation = stack;
             content.didPressRestart = [send] {
                 send(Event{Event::didPressRestart{}});

@@ -22,7 +22,6 @@ namespace {
 namespace Keys = loc::QFString::Backgammon::Statistics;
 using Stats = BackgammonDatabaseStatistics;
 using Rows = std::vector<ui::LabelDataInstance>;
-using Reason = BackgammonEndingReason;
 
 // Up to two fraction digits; whole numbers show only the locale's grouping.
 void add(Rows& rows, const platform::QFString& label, std::optional<std::int64_t> value) {
@@ -49,9 +48,6 @@ Rows BackgammonLifetimeStatistics::headerRows(const platform::AppDatabase& datab
 }
 
 Rows BackgammonLifetimeStatistics::listRows(const platform::AppDatabase& database) {
-    const auto sum = [&](const char* light, const char* dark) {
-        return Stats::localSum(database, light, dark);
-    };
     Rows rows;
     add(rows, Keys::MatchesPlayed(), Stats::matchesCompleted(database));
     add(rows, Keys::MatchesWon(), Stats::matchesWon(database));
@@ -60,25 +56,23 @@ Rows BackgammonLifetimeStatistics::listRows(const platform::AppDatabase& databas
     add(rows, Keys::Average::Score(), Stats::averageScore(database));
     add(rows, Keys::HighScore(), Stats::highestScore(database));
     add(rows, Keys::TotalScore(), Stats::totalScore(database));
-    add(rows, Keys::Singles(), Stats::roundsWon(database, Reason::lightSingleGame, Reason::darkSingleGame));
-    add(rows, Keys::Gammons(), Stats::roundsWon(database, Reason::lightGammon, Reason::darkGammon));
-    add(rows, Keys::Backgammon(),
-        Stats::roundsWon(database, Reason::lightBackgammon, Reason::darkBackgammon));
-    add(rows, Keys::Moves(), sum("lightMoves", "darkMoves"));
-    add(rows, Keys::DiceRolled(), sum("lightDiceRolled", "darkDiceRolled"));
-    add(rows, Keys::DoublesRolled(), sum("lightDoublesRolled", "darkDoublesRolled"));
-    add(rows, Keys::FirstRolls(), sum("lightFirstRoll", "darkFirstRoll"));
-    add(rows, Keys::PiecesCaptured(), sum("lightPiecesCaptured", "darkPiecesCaptured"));
-    // Crossed: where this player was light, the pieces dark took.
-    add(rows, Keys::PiecesLost(), sum("darkPiecesCaptured", "lightPiecesCaptured"));
-    add(rows, Keys::PiecesNested(), sum("lightPiecesNested", "darkPiecesNested"));
-    add(rows, Keys::RollsBlocked(), sum("lightRollsBlocked", "darkRollsBlocked"));
-    add(rows, Keys::ReentriesBlocked(), sum("lightReentriesBlocked", "darkReentriesBlocked"));
-    add(rows, Keys::PassesForced(), sum("lightPassesForced", "darkPassesForced"));
+    add(rows, Keys::Singles(), Stats::singlesWon(database));
+    add(rows, Keys::Gammons(), Stats::gammonsWon(database));
+    add(rows, Keys::Backgammon(), Stats::backgammonsWon(database));
+    add(rows, Keys::Moves(), Stats::moves(database));
+    add(rows, Keys::DiceRolled(), Stats::diceRolled(database));
+    add(rows, Keys::DoublesRolled(), Stats::doublesRolled(database));
+    add(rows, Keys::FirstRolls(), Stats::firstRolls(database));
+    add(rows, Keys::PiecesCaptured(), Stats::piecesCaptured(database));
+    add(rows, Keys::PiecesLost(), Stats::piecesLost(database));
+    add(rows, Keys::PiecesNested(), Stats::piecesNested(database));
+    add(rows, Keys::RollsBlocked(), Stats::rollsBlocked(database));
+    add(rows, Keys::ReentriesBlocked(), Stats::reentriesBlocked(database));
+    add(rows, Keys::PassesForced(), Stats::passesForced(database));
     add(rows, Keys::DoublingCubeMatches(), Stats::doublingCubeMatches(database));
-    add(rows, Keys::DoublingCubesAsked(), sum("lightDoublingCubesAsked", "darkDoublingCubesAsked"));
-    add(rows, Keys::DoublingCubesAccepted(), sum("lightDoublingCubesAccepted", "darkDoublingCubesAccepted"));
-    add(rows, Keys::DoublingCubesRejected(), sum("lightDoublingCubesRejected", "darkDoublingCubesRejected"));
+    add(rows, Keys::DoublingCubesAsked(), Stats::doublingCubesAsked(database));
+    add(rows, Keys::DoublingCubesAccepted(), Stats::doublingCubesAccepted(database));
+    add(rows, Keys::DoublingCubesRejected(), Stats::doublingCubesRejected(database));
     add(rows, Keys::Average::DoublingCubeValue(), Stats::averageDoublingCubeValue(database));
     return rows;
 }

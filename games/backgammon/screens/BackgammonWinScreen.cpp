@@ -53,22 +53,12 @@ BackgammonWinSummary::seatScores(const BackgammonRounds& rounds, std::size_t sea
     return result;
 }
 
-platform::QFString BackgammonWinSummary::title(const platform::PlayerSlotOccupant& winner,
-                                               BackgammonEndingReason ending) {
-    namespace Keys = loc::QFString::Backgammon;
-    const bool gammon =
-        ending == BackgammonEndingReason::lightGammon || ending == BackgammonEndingReason::darkGammon;
-    const bool backgammon =
-        ending == BackgammonEndingReason::lightBackgammon || ending == BackgammonEndingReason::darkBackgammon;
+// Every kind of win has the one title: a gammon or a backgammon is not named.
+platform::QFString BackgammonWinSummary::title(const platform::PlayerSlotOccupant& winner) {
     if (std::holds_alternative<platform::PlayerSlotOccupant::LocalPlayer>(winner.value)) {
-        return backgammon ? Keys::WinSolo::Backgammon()
-               : gammon   ? Keys::WinSolo::Gammon()
-                          : loc::QFString::Result::WinSoloTitleText();
+        return loc::QFString::Result::WinSoloTitleText();
     }
-    const std::string name = winner.displayName().description();
-    return backgammon ? Keys::WinOther::Backgammon(name)
-           : gammon   ? Keys::WinOther::Gammon(name)
-                      : loc::QFString::Result::WinOtherTitleText(name);
+    return loc::QFString::Result::WinOtherTitleText(winner.displayName().description());
 }
 
 View BackgammonWinScreen(BackgammonWinScreenContent content) {
@@ -79,7 +69,7 @@ View BackgammonWinScreen(BackgammonWinScreenContent content) {
                                 ? content.players[static_cast<std::size_t>(winnerIndex)]
                                 : platform::PlayerSlotOccupant::none();
         const ui::MatchOutcome outcome{
-            ui::MatchOutcome::win{BackgammonWinSummary::title(winner, content.ending).description(),
+            ui::MatchOutcome::win{BackgammonWinSummary::title(winner).description(),
                                   ui::occupantColor(winner), ui::readyImage(ui::occupantImage(winner))}};
         const auto scores = BackgammonWinSummary::seatScores(rounds, content.players.size());
         std::vector<ui::PlayerResult> results;

@@ -24,10 +24,8 @@ struct BackgammonWinSummary {
     // Per seat: each round's score under its round's label.
     static std::vector<std::vector<std::pair<platform::QFString, std::int64_t>>>
     seatScores(const BackgammonRounds& rounds, std::size_t seats);
-    // "You win" for this device's player, else "<name> wins"; "... with a gammon" or "... with a
-    // backgammon" when the last round ended so.
-    static platform::QFString title(const platform::PlayerSlotOccupant& winner,
-                                    BackgammonEndingReason ending = BackgammonEndingReason::none);
+    // "You win" for this device's player, else "<name> wins", whatever kind of win it was.
+    static platform::QFString title(const platform::PlayerSlotOccupant& winner);
 };
 
 // The end of the match over the table: who won, every round's score of both seats with their
@@ -37,8 +35,6 @@ struct BackgammonWinScreenContent {
     BackgammonRounds backgammonGameResults;
     // Seat order: light, then dark.
     std::vector<platform::PlayerSlotOccupant> players;
-    // How the last round ended.
-    BackgammonEndingReason ending = BackgammonEndingReason::none;
     std::function<void()> didPressQuit;
     std::function<void()> didPressRestart;
     std::shared_ptr<BackgammonPageStack> navigation;

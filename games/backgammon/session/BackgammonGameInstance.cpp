@@ -50,6 +50,12 @@ BackgammonGameInstance::create(Dependencies dependencies,
             self->deps_.gameSaveService->finish();
         }
     };
+    parts.setTurn = [weak](BackgammonColor color, platform::TurnState turn) {
+        auto self = weak.lock();
+        if (self && self->deps_.playerSlots.playerSlots) {
+            self->deps_.playerSlots.playerSlots->setTurn(seatIndex(color), turn);
+        }
+    };
     parts.answerDouble = [weak](BackgammonColor requester, bool accept) {
         if (auto self = weak.lock()) {
             self->answerDouble(requester, accept);
@@ -204,6 +210,13 @@ void BackgammonGameInstance::logRefusal(const BackgammonStateUpdateMessageData& 
 }
 
 void BackgammonGameInstance::perform(const BackgammonStateUpdateMessageData& update) {
+    // A pass the rules do not allow is dropped with no line of the instance's: the rules' check
+    // says why.
+    if (const auto* pass = std::get_if<Update::pass>(&update.value);
+        pass && state_.endingReason == BackgammonEndingReason::none && !state_.canPass(pass->turn)) {
+        restartBotTurns();
+        return;
+    }
     if (auto refusal = refusalOf(update)) {
         logRefusal(update, *refusal);
         // A refused answer of a bot must not leave the match waiting for it.

@@ -19,8 +19,11 @@ struct BackgammonMatchTraits : platform::DefaultHeadlessTraits<BackgammonMatchTr
     using Pages = SilentBackgammonPages;
     using Options = BackgammonHeadlessMatchOptions;
     using Record = BackgammonGameStateData;
-    // The instance logs a refused execute in the referee's words alone (BackgammonMatchReferee).
+    // The instance logs a refused execute in the referee's words alone (BackgammonMatchReferee),
+    // a refused pass in the rules' (BackgammonGameState::canPass).
     static constexpr const char* refusedExecuteTexts[] = {"not allowed",
+                                                          "cant pass after already passed",
+                                                          "cant pass when there are moves left",
                                                           "cant pass in this state",
                                                           "an empty action",
                                                           "the match is over",

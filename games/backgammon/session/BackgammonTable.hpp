@@ -99,10 +99,18 @@ public:
     // Queues a throw of the dice showing the roll of `after`; the dice change when it starts.
     virtual void playRoll(const BackgammonGameState& after, platform::MetaAnimator& animator) = 0;
     virtual void showHighlights(const BackgammonTurnHighlights& highlights) = 0;
-    // Queues the opening layout: the pieces fly one after another to their places.
-    virtual void playOpening(const BackgammonGameState& state, platform::MetaAnimator&) { showState(state); }
+    // Queues the opening layout: the pieces fly one after another to their places. `lead`: the
+    // caller's steps, played first in the same group.
+    virtual void playOpening(const BackgammonGameState& state, platform::MetaAnimator& animator,
+                             platform::MetaRigList lead = {}) {
+        animator.enqueue(std::move(lead));
+        showState(state);
+    }
     // Queues the opening roll of a round: one die each, the higher starts with both values.
-    virtual void playOpeningRoll(const BackgammonGameState& after, platform::MetaAnimator& animator) {
+    // `lead`: the caller's steps, played first in the same group.
+    virtual void playOpeningRoll(const BackgammonGameState& after, platform::MetaAnimator& animator,
+                                 platform::MetaRigList lead = {}) {
+        animator.enqueue(std::move(lead));
         playRoll(after, animator);
     }
     // Queues the cube's throw to the side that took the double, showing the new stake.
@@ -133,8 +141,14 @@ public:
     // The bar indicator: pieces of this device's player wait on the bar and come in first.
     virtual void showBarIndicator(bool) {}
     // The bar indicator's step into or out of sight (it grows or shrinks along the board in
-    // 0.1 s), decided from where it stands now; none when there is nothing to change.
-    virtual platform::MetaRigPtr barIndicatorStep(bool) { return nullptr; }
+    // 0.1 s), decided from where it stands now. Shrinking is queued only while its length is
+    // above `shrinksAbove` (a negative value queues it whatever the length); none otherwise.
+    static constexpr float barShrinksWhenShown = 0.01f;
+    static constexpr float barShrinksAlways = -1.0f;
+    virtual platform::MetaRigPtr barIndicatorStep(bool /*shown*/,
+                                                  float /*shrinksAbove*/ = barShrinksWhenShown) {
+        return nullptr;
+    }
     // The match score of both colours and their pip counts.
     virtual void showScores(const BackgammonGameState&) {}
     // The colour this device's player plays, if any: the labels and the cube's stake read from
@@ -143,6 +157,9 @@ public:
     // While on, the pieces follow the drags another device relays (its player's move is
     // awaited); off, relayed drags are not shown.
     virtual void followRemoteDrags(bool) {}
+    // While on, the dice follow the transforms another device relays for them (its player's roll
+    // is awaited); off, they are not shown.
+    virtual void followRemoteDice(bool) {}
     // Queues the pieces' glide back to their places (a relayed drag let go without a move), one
     // after another. A piece this device's player holds stays in hand.
     virtual void returnPieces(const std::vector<BackgammonPieceId>&, platform::MetaAnimator&) {}

@@ -23,8 +23,10 @@ public:
     void showScores(const BackgammonGameState&) override { ++scoresShown; }
     // Counted when their turn on the animator comes (the table outlives the animator that holds
     // the parts' table).
-    void playOpening(const BackgammonGameState&, platform::MetaAnimator& animator) override {
-        countShownState(animator);
+    void playOpening(const BackgammonGameState&, platform::MetaAnimator& animator,
+                     platform::MetaRigList lead) override {
+        lead.push_back(platform::metaCall([this] { ++statesShown; }));
+        animator.enqueue(std::move(lead));
     }
     void playReset(const BackgammonGameState&, platform::MetaAnimator& animator) override {
         countShownState(animator);
@@ -39,6 +41,7 @@ public:
     void showBackToDoublingButton(std::optional<BackgammonColor> color) override {
         backToDoublingButton = color;
     }
+    void followRemoteDice(bool follow) override { diceFollowRemote = follow; }
     void tick(double) override {}
     host::FrameDue secondsUntilDue() const override { return host::notDue; }
     void tearDown() override {}
@@ -47,6 +50,7 @@ public:
     int scoresShown = 0;
     std::optional<BackgammonColor> turnIndicator;
     bool barIndicator = false;
+    bool diceFollowRemote = false;
     int movesPlayed = 0;
     int rollsPlayed = 0;
     BackgammonTurnHighlights highlights;

@@ -108,6 +108,59 @@ struct BackgammonDatabaseStatistics {
     // the light column where they played light, the dark one where they played dark.
     static std::optional<std::int64_t> localSum(const platform::AppDatabase& in, std::string_view lightColumn,
                                                 std::string_view darkColumn);
+
+    // The named figures over those two.
+    using Figure = std::optional<std::int64_t>;
+    static Figure singlesWon(const platform::AppDatabase& in) {
+        return roundsWon(in, BackgammonEndingReason::lightSingleGame, BackgammonEndingReason::darkSingleGame);
+    }
+    static Figure gammonsWon(const platform::AppDatabase& in) {
+        return roundsWon(in, BackgammonEndingReason::lightGammon, BackgammonEndingReason::darkGammon);
+    }
+    static Figure backgammonsWon(const platform::AppDatabase& in) {
+        return roundsWon(in, BackgammonEndingReason::lightBackgammon, BackgammonEndingReason::darkBackgammon);
+    }
+    static Figure moves(const platform::AppDatabase& in) { return localSum(in, "lightMoves", "darkMoves"); }
+    static Figure numberOfUndos(const platform::AppDatabase& in) {
+        return localSum(in, "lightNumberOfUndos", "darkNumberOfUndos");
+    }
+    static Figure diceRolled(const platform::AppDatabase& in) {
+        return localSum(in, "lightDiceRolled", "darkDiceRolled");
+    }
+    static Figure doublesRolled(const platform::AppDatabase& in) {
+        return localSum(in, "lightDoublesRolled", "darkDoublesRolled");
+    }
+    static Figure firstRolls(const platform::AppDatabase& in) {
+        return localSum(in, "lightFirstRoll", "darkFirstRoll");
+    }
+    static Figure piecesCaptured(const platform::AppDatabase& in) {
+        return localSum(in, "lightPiecesCaptured", "darkPiecesCaptured");
+    }
+    // Crossed: where the local player was light, the pieces dark took, and the reverse.
+    static Figure piecesLost(const platform::AppDatabase& in) {
+        return localSum(in, "darkPiecesCaptured", "lightPiecesCaptured");
+    }
+    static Figure piecesNested(const platform::AppDatabase& in) {
+        return localSum(in, "lightPiecesNested", "darkPiecesNested");
+    }
+    static Figure rollsBlocked(const platform::AppDatabase& in) {
+        return localSum(in, "lightRollsBlocked", "darkRollsBlocked");
+    }
+    static Figure reentriesBlocked(const platform::AppDatabase& in) {
+        return localSum(in, "lightReentriesBlocked", "darkReentriesBlocked");
+    }
+    static Figure passesForced(const platform::AppDatabase& in) {
+        return localSum(in, "lightPassesForced", "darkPassesForced");
+    }
+    static Figure doublingCubesAsked(const platform::AppDatabase& in) {
+        return localSum(in, "lightDoublingCubesAsked", "darkDoublingCubesAsked");
+    }
+    static Figure doublingCubesAccepted(const platform::AppDatabase& in) {
+        return localSum(in, "lightDoublingCubesAccepted", "darkDoublingCubesAccepted");
+    }
+    static Figure doublingCubesRejected(const platform::AppDatabase& in) {
+        return localSum(in, "lightDoublingCubesRejected", "darkDoublingCubesRejected");
+    }
     static std::optional<std::int64_t> doublingCubeMatches(const platform::AppDatabase& in);
     static std::optional<std::int64_t> averageDoublingCubeValue(const platform::AppDatabase& in);
 };

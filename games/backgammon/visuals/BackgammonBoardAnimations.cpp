@@ -254,7 +254,8 @@ void BackgammonBoardPresentation::playRoll(const BackgammonGameState& after,
 // higher starts: its second die pops up beside its first showing the other value (so the
 // winner's pair stands as every later roll does, first value left), the loser's die shrinks away.
 void BackgammonBoardPresentation::playOpeningRoll(const BackgammonGameState& after,
-                                                  platform::MetaAnimator& animator) {
+                                                  platform::MetaAnimator& animator,
+                                                  platform::MetaRigList lead) {
     const BackgammonDiceRoll roll = after.currentRoll();
     const BackgammonColor winner = after.currentTurn;
     // Dark's die stands where dark's first value will if dark wins: at its second place.
@@ -265,7 +266,7 @@ void BackgammonBoardPresentation::playOpeningRoll(const BackgammonGameState& aft
     const auto& secondDie =
         winner == BackgammonColor::light ? die(BackgammonColor::light, 1) : die(BackgammonColor::dark, 0);
     const int secondValue = winner == BackgammonColor::light ? roll.dice2 : roll.dice1;
-    platform::MetaRigList steps;
+    platform::MetaRigList steps = std::move(lead);
     steps.push_back(platform::metaCall([this] {
         // Hidden until each pops up as it is thrown.
         for (const auto& each : dice_) {
@@ -326,8 +327,8 @@ void BackgammonBoardPresentation::playOpeningRoll(const BackgammonGameState& aft
 // its size in 0.1 s while it drops onto its place with two small bounces (from 0.05 s to 0.45 s),
 // turns to how it lies there (0.1 s), and is heard 0.2 s after it appears.
 void BackgammonBoardPresentation::playOpening(const BackgammonGameState& state,
-                                              platform::MetaAnimator& animator) {
-    platform::MetaRigList steps;
+                                              platform::MetaAnimator& animator, platform::MetaRigList lead) {
+    platform::MetaRigList steps = std::move(lead);
     steps.push_back(platform::metaCall([this, state] {
         returning_.clear();
         heldPiece_.reset();

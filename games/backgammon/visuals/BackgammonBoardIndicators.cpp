@@ -144,10 +144,10 @@ void BackgammonBoardIndicators::showBar(bool shown) {
     bar_->setEnabled(shown);
 }
 
-platform::MetaRigPtr BackgammonBoardIndicators::barStep(bool shown) const {
+platform::MetaRigPtr BackgammonBoardIndicators::barStep(bool shown, float shrinksAbove) const {
     constexpr float out = 0.01f;
     const float from = bar_->scale().x;
-    if (!shown && from <= out)
+    if (!shown && from <= shrinksAbove)
         return nullptr;
     // Only the length changes: the indicator keeps its width and height.
     auto bar = bar_;

@@ -47,8 +47,9 @@ public:
     }
     const std::shared_ptr<host::Entity>& barIndicator() const { return bar_; }
     // Grows the bar indicator along the board to its full length, or shrinks it away and puts
-    // it out, in `barSeconds`; none when it is out already and is to stay out.
-    platform::MetaRigPtr barStep(bool shown) const;
+    // it out, in `barSeconds`. Shrinking is none while its length is at most `shrinksAbove` (by
+    // default: it is out already); a negative value shrinks it whatever its length.
+    platform::MetaRigPtr barStep(bool shown, float shrinksAbove = 0.01f) const;
     static constexpr double barSeconds = 0.1;
     // A wider score or pip count is drawn smaller to keep within this width (metres): wide enough
     // that a three-digit pip count stands 11 points tall in a window 640 points wide.

@@ -709,6 +709,12 @@ void BackgammonBoardPresentation::followRemoteDrags(bool follow) {
     }
 }
 
+void BackgammonBoardPresentation::followRemoteDice(bool follow) {
+    for (const auto& die : dice_) {
+        die->relayed()->setRelays(follow);
+    }
+}
+
 void BackgammonBoardPresentation::sendHome(BackgammonPieceId id) {
     const auto& entity = piece(id);
     const BackgammonPosition& place = restingPlaces_[static_cast<std::size_t>(id)];

@@ -55,8 +55,10 @@ public:
                    platform::MetaAnimator& animator) override;
     void playRoll(const BackgammonGameState& after, platform::MetaAnimator& animator) override;
     void showHighlights(const BackgammonTurnHighlights& highlights) override;
-    void playOpening(const BackgammonGameState& state, platform::MetaAnimator& animator) override;
-    void playOpeningRoll(const BackgammonGameState& after, platform::MetaAnimator& animator) override;
+    void playOpening(const BackgammonGameState& state, platform::MetaAnimator& animator,
+                     platform::MetaRigList lead = {}) override;
+    void playOpeningRoll(const BackgammonGameState& after, platform::MetaAnimator& animator,
+                         platform::MetaRigList lead = {}) override;
     void playCubeThrow(const BackgammonGameState& after, platform::MetaAnimator& animator) override;
     void playRoundEnd(const BackgammonGameState& finished, platform::MetaAnimator& animator) override;
     void playReset(const BackgammonGameState& state, platform::MetaAnimator& animator) override;
@@ -78,11 +80,14 @@ public:
     int dieFace(BackgammonColor color, int index) const;
     void showTurnIndicator(std::optional<BackgammonColor> color) override { indicators_->showTurn(color); }
     void showBarIndicator(bool shown) override { indicators_->showBar(shown); }
-    platform::MetaRigPtr barIndicatorStep(bool shown) override { return indicators_->barStep(shown); }
+    platform::MetaRigPtr barIndicatorStep(bool shown, float shrinksAbove = barShrinksWhenShown) override {
+        return indicators_->barStep(shown, shrinksAbove);
+    }
     void showScores(const BackgammonGameState& state) override { indicators_->showScores(state, viewer_); }
     void setViewer(std::optional<BackgammonColor> viewer) override;
     std::optional<BackgammonColor> viewer() const { return viewer_; }
     void followRemoteDrags(bool follow) override;
+    void followRemoteDice(bool follow) override;
     void returnPieces(const std::vector<BackgammonPieceId>& pieces,
                       platform::MetaAnimator& animator) override;
     bool followsRemoteDrags() const { return relayed_.front()->relays(); }

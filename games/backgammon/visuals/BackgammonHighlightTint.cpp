@@ -79,7 +79,7 @@ void BackgammonHighlightTint::step(double deltaTime) {
 void BackgammonHighlightTint::apply() {
     platform::setEmissiveColor(*model_, host::Color{glow_.r, glow_.g, glow_.b, 1.0f});
     platform::setTint(*model_, host::Color{base_.r, base_.g, base_.b, 1.0f});
-    platform::setShaderVectorEverywhere(*model_, glm::vec4(pulse_, 0.0f));
+    platform::setShaderVectorRecursively(*model_, glm::vec4(pulse_, 0.0f));
 }
 
 void setScaledUp(host::Entity& entity, bool big) {

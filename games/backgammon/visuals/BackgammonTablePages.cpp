@@ -202,7 +202,13 @@ platform::QFString BackgammonTablePages::roundHeader(const BackgammonGameState& 
         return Keys::Rounds(
             std::max<std::int64_t>(1, static_cast<std::int64_t>(finishedRound.rounds.rounds.size())));
     }
-    return BackgammonWinSummary::title(occupant(winner(reason)), reason);
+    const platform::PlayerSlotOccupant won = occupant(winner(reason));
+    const bool backgammon = scoreMultiplier(reason) >= 3;
+    if (std::holds_alternative<platform::PlayerSlotOccupant::LocalPlayer>(won.value)) {
+        return backgammon ? Keys::WinSolo::Backgammon() : Keys::WinSolo::Gammon();
+    }
+    const std::string name = won.displayName().description();
+    return backgammon ? Keys::WinOther::Backgammon(name) : Keys::WinOther::Gammon(name);
 }
 
 void BackgammonTablePages::showWin(const BackgammonGameState& finalState) {

@@ -35,6 +35,15 @@ CardEntity::CardEntity(RankAndSuit card, const std::shared_ptr<host::Entity>& mo
     refreshMaterial();
 }
 
+std::string CardEntity::text() const {
+    std::string text{symbol(card_.suit)};
+    text += shortName(card_.rank);
+    if (!pileText_.empty()) {
+        text += "(" + pileText_ + ")";
+    }
+    return text;
+}
+
 void CardEntity::place(const CardTransform& rest) {
     destination_ = rest;
     entity_->setPosition(rest.position);
@@ -67,8 +76,8 @@ void CardEntity::glideTo(const CardTransform& rest, double seconds) {
 
 platform::MetaRigPtr CardEntity::animate(platform::RigList rigs) {
     if (animator_) {
-        return std::make_shared<WithCard>(description(card_), animator_, entity_->position(),
-                                          entity_->orientation(), std::move(rigs));
+        return std::make_shared<WithCard>(text(), animator_, entity_->position(), entity_->orientation(),
+                                          std::move(rigs));
     }
     return std::make_shared<platform::WithEntity>(std::move(rigs), entity_);
 }

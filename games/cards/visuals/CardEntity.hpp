@@ -67,6 +67,13 @@ public:
                Driving driving = Driving::perStep);
 
     const RankAndSuit& card() const { return card_; }
+    // The text of the pile the game has the card in (its `description`); the game sets it as the
+    // card changes piles, and the card's text names it.
+    const std::string& pileText() const { return pileText_; }
+    void setPileText(std::string pileText) { pileText_ = std::move(pileText); }
+    // The suit symbol, the rank's short name and the pile's text in parentheses: "♥️A(.hand2)";
+    // without a pile told, the card alone.
+    std::string text() const;
     const std::shared_ptr<host::Entity>& entity() const { return entity_; }
     // Where the last placement or move leaves the card.
     const CardTransform& destination() const { return destination_; }
@@ -115,6 +122,7 @@ private:
     void refreshMaterial();
 
     RankAndSuit card_;
+    std::string pileText_;
     std::shared_ptr<host::Entity> entity_;
     CardTransform destination_;
     std::shared_ptr<platform::Animator> animator_;

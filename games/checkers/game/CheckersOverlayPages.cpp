@@ -3,7 +3,7 @@
 namespace checkers {
 
 void CheckersOverlayPages::showWin(const CheckersMatchEnd& end) {
-    push({CheckersInGamePage::winscreen{end.winners, end.players, end.statistics, end.reason}});
+    push({CheckersInGamePage::winscreen{end.winners, end.players, end.statistics}});
 }
 
 } // namespace checkers

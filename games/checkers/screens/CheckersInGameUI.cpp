@@ -63,9 +63,8 @@ View CheckersIngameUI::body(std::shared_ptr<Dependencies> dependencies) const {
     return showPages(
         "CheckersIngameUI", dependencies,
         [stack, dependencies](const CheckersInGamePage::winscreen& p) -> View {
-            return CheckersWinScreen(
-                CheckersWinScreenContent::make(p.winnerPlayers, p.players, p.statistics, p.reason), stack,
-                dependencies->sendEvent);
+            return CheckersWinScreen(CheckersWinScreenContent::make(p.winnerPlayers, p.players, p.statistics),
+                                     stack, dependencies->sendEvent);
         },
         [stack, dependencies](const CheckersInGamePage::statisticsScreen&) -> View {
             return CheckersStatisticsUI(stack, dependencies->appDatabase);

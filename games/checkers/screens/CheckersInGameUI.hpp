@@ -21,13 +21,12 @@ struct Checkers;
 
 // One page of the match's in-game page stack.
 struct CheckersInGamePage {
-    // The match is over: the winning seats (none after a draw), both seats in seat order, the
-    // match's figures and how it ended.
+    // The match is over: the winning seats (none after a draw), both seats in seat order and the
+    // match's figures.
     struct winscreen {
         std::vector<platform::PlayerSlotOccupant> winnerPlayers;
         std::vector<platform::PlayerSlotOccupant> players;
         std::vector<CheckersStatistic> statistics;
-        CheckersEndingReason reason = CheckersEndingReason::none;
     };
     // The lifetime statistics; the page pops itself.
     struct statisticsScreen {};

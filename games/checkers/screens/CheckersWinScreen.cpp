@@ -1,7 +1,6 @@
 #include "games/checkers/screens/CheckersWinScreen.hpp"
 
 #include "games/checkers/session/Checkers.hpp"
-#include "games/checkers/session/CheckersResultTexts.hpp"
 
 #include "host/ui/Component.hpp"
 #include "host/ui/OptionalEnvironmentObject.hpp"
@@ -45,11 +44,8 @@ View headerOf(const CheckersWinScreenContent& content) {
 
 CheckersWinScreenContent CheckersWinScreenContent::make(const std::vector<PlayerSlotOccupant>& winnerPlayers,
                                                         const std::vector<PlayerSlotOccupant>& players,
-                                                        const std::vector<CheckersStatistic>& statistics,
-                                                        CheckersEndingReason reason) {
+                                                        const std::vector<CheckersStatistic>& statistics) {
     CheckersWinScreenContent content;
-    if (reason != CheckersEndingReason::none)
-        content.reason = checkersEndingText(reason);
     content.winnerPlayers = winnerPlayers;
     content.players = {seatOf(players, 0), seatOf(players, 1)};
     ui::PlayerResult::Results white, black;
@@ -96,14 +92,8 @@ View CheckersWinScreen(CheckersWinScreenContent content, std::shared_ptr<Checker
             VStack(HorizontalAlignment::center,
                    {ui::winScreenRestartButton(leaveWith(Event{Event::didPressRestart{}}), "checkers.win"),
                     ui::winScreenHomeButton(leaveWith(Event{Event::didPressQuit{}}), "checkers.win")});
-        std::vector<View> rows{headerOf(*shared).padding(-15)};
-        if (!shared->reason.description().empty())
-            rows.push_back(ui::textStyle(Text(shared->reason.description()), ui::TextStyle::subtitle)
-                               .multilineTextAlignment(host::TextAlignment::center)
-                               .accessibilityIdentifier("checkers.win.reason"));
-        rows.push_back(table);
-        rows.push_back(buttons);
-        View column = VStack(HorizontalAlignment::center, 30, rows);
+        View column =
+            VStack(HorizontalAlignment::center, 30, {headerOf(*shared).padding(-15), table, buttons});
         return ui::ClearPanel(column)
             .background(ui::WinScreenAnimation())
             .task([audio] { return ui::winJingle(audio, platform::SessionType::checkers); })

@@ -30,14 +30,11 @@ struct CheckersWinScreenContent {
     platform::QFString headline = platform::QFString::empty();
     // The seats (ascending) among the winners: their columns are lit.
     std::vector<int> highlightIndexes;
-    // How the match ended ("Black has no pieces left"), under the headline; empty when unknown.
-    platform::QFString reason = platform::QFString::empty();
 
     // `players` in seat order; seats missing from the list count as empty.
     static CheckersWinScreenContent make(const std::vector<platform::PlayerSlotOccupant>& winnerPlayers,
                                          const std::vector<platform::PlayerSlotOccupant>& players,
-                                         const std::vector<CheckersStatistic>& statistics,
-                                         CheckersEndingReason reason = CheckersEndingReason::none);
+                                         const std::vector<CheckersStatistic>& statistics);
 };
 
 // The end of a match over the table: the winner's badge and headline (or the draw), the two

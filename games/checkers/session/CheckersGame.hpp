@@ -4,6 +4,7 @@
 #include "games/checkers/session/Checkers.hpp"
 #include "games/checkers/session/CheckersNetworkSender.hpp"
 #include "games/checkers/session/CheckersTable.hpp"
+#include "games/checkers/session/CheckersVisualState.hpp"
 
 #include "platform/analytics/AchievementIdentifier.hpp"
 #include "platform/analytics/Analytics.hpp"
@@ -29,11 +30,10 @@ namespace checkers {
 // player, a bot or `playRandomMove`) and a forfeit only leave as requests: nothing changes
 // until the arbitrator's execution comes back through the receiver, which has checked it
 // with `refusalOf`. Seat 0 plays white, seat 1 black; black moves first. Main loop only.
-class CheckersGame final : public CheckersSquareListener, public std::enable_shared_from_this<CheckersGame> {
+class CheckersGame final : public std::enable_shared_from_this<CheckersGame> {
 public:
     // The parts every instance gets, with the achievements and the analytics of a match's end.
-    using Dependencies = platform::ReportingInstanceDependencies<Checkers, CheckersNetworkSender<Checkers>,
-                                                                 CheckersTable, CheckersPages>;
+    using Dependencies = CheckersInstanceParts;
 
     // Builds the controller and starts the match the creation data describes.
     static std::shared_ptr<CheckersGame> create(Dependencies dependencies,
@@ -80,51 +80,20 @@ public:
     const host::UUID& currentMatchID() const { return currentMatchID_; }
     bool isPlaying() const { return !gameState_.isOver(); }
     // Whether no move is being shown.
-    bool isIdle() const { return animator_.isIdle(); }
-
-    // Squares of the table.
-    bool acceptsSquare(const CheckersPosition& square) const override;
-    void squarePressed(const CheckersPosition& square) override;
-    bool acceptsPickup(const CheckersPosition& square) const override;
-    void piecePickedUp(const CheckersPosition& square) override;
-    bool pieceDropped(const CheckersPosition& from, const std::optional<CheckersPosition>& to) override;
-    void pickupCancelled(const CheckersPosition& square) override;
-    // While another device's player is to move: the board is put back as the stored state has it
-    // and the turn is presented again.
-    void remoteCarryEnded() override;
+    bool isIdle() const { return visualState_->animator().isIdle(); }
+    const CheckersVisualState& visualState() const { return *visualState_; }
 
 private:
     explicit CheckersGame(Dependencies dependencies);
 
     void adopt(CheckersGameState state, const host::UUID& matchId);
-    void finishMove();
-    // A drag given up: the pick goes with it, unless the piece must capture on.
-    void unpick(const CheckersPosition& square);
-    void showEnd(bool resumed);
-    // The finished match with its seats as they are now.
-    CheckersMatchEnd matchEnd() const;
-    void presentTurn();
-    // The seat to move is this device's and no move of it is on its way.
-    bool localPlayerToMove() const;
-    // The same while no move is being shown: the squares answer the mouse.
-    bool takesInput() const;
-    bool hasMoveFrom(const CheckersPosition& square) const;
-    std::optional<CheckersMove> moveOfSelection(const CheckersPosition& to) const;
-    void sendMove(const CheckersPosition& from, const CheckersPosition& to);
-    // The capture achievements a local mover earns with the move just made, in report order.
-    std::vector<platform::AchievementIdentifier> captureAchievements(const CheckersMove& move) const;
-    void reportAchievements(const std::vector<platform::AchievementIdentifier>& achievements);
-    void trackMatchResult();
     void save();
 
     Dependencies deps_;
     CheckersGameState gameState_;
     host::UUID currentMatchID_;
-    platform::MetaAnimator animator_;
-    double time_ = 0.0;
-    std::optional<CheckersPosition> selected_;
-    // A move of this turn has been sent: the squares stay dark until its execution.
-    bool awaitingExecution_ = false;
+    // What the table shows of the match, and when.
+    std::unique_ptr<CheckersVisualState> visualState_;
     std::mt19937_64 random_{std::random_device{}()};
 };
 

@@ -26,12 +26,10 @@ public:
     virtual bool acceptsPickup(const CheckersPosition& square) const = 0;
     // The piece of this square was picked up: it is the picked piece while it is held.
     virtual void piecePickedUp(const CheckersPosition& square) = 0;
-    // A dragged piece was let go over `to` (nothing: off the board). Answers whether the move
-    // was sent; when not, the table puts the piece back.
+    // A dragged piece was let go over `to` (nothing: off the board), or its drag was cut short
+    // there. Answers whether the piece stays where it was let go; when not, the table slides it
+    // back to its square.
     virtual bool pieceDropped(const CheckersPosition& from, const std::optional<CheckersPosition>& to) = 0;
-    // The drag of this square's piece was cancelled before it was let go: the piece goes home
-    // and is no longer the picked piece.
-    virtual void pickupCancelled(const CheckersPosition& square) { (void)square; }
     // Another device's player let go of what they carried, or left while carrying it.
     virtual void remoteCarryEnded() {}
 };
@@ -88,6 +86,8 @@ public:
     virtual void warnAt(const CheckersPosition& square) = 0;
     // The hint box of seat 0 (white) or 1 (black).
     virtual void setHint(int seat, const CheckersHint& hint) = 0;
+    // Every frame: the hint boxes finish growing and shrinking.
+    virtual void updateHintBoxes(double deltaTime) { (void)deltaTime; }
 
     // Removes the camera framing and the input registrations.
     void tearDown() override = 0;

@@ -62,7 +62,8 @@ std::shared_ptr<const host::ShapeResource> pieceShape(const host::Entity& root) 
 CheckersBoardPresentation::CheckersBoardPresentation(CheckersAssetManifest assets,
                                                      std::shared_ptr<host::Entity> gameRoot,
                                                      CheckersBoardServices services)
-    : assets_(std::move(assets)), gameRoot_(std::move(gameRoot)), services_(std::move(services)) {
+    : assets_(std::move(assets)), positions_(CheckersVisualPositionProvider::from(assets_)),
+      gameRoot_(std::move(gameRoot)), services_(std::move(services)) {
     gameRoot_->addChild(assets_.board.entity->clone(true));
     auto shadow = assets_.boardAmbientOcclusion.entity->clone(true);
     shadow->setName("Checkers Board AO");
@@ -133,23 +134,11 @@ CheckersBoardPresentation::CheckersBoardPresentation(CheckersAssetManifest asset
 // MARK: - Pieces
 
 glm::vec3 CheckersBoardPresentation::restingPosition(const CheckersPiecePosition& position) const {
-    if (const auto* onBoard = std::get_if<CheckersPiecePosition::Board>(&position.value))
-        return geometry::squarePosition(onBoard->position);
-    const auto& boneyard = std::get<CheckersPiecePosition::Boneyard>(position.value);
-    const auto& places = boneyard.piece.color == CheckersColor::black ? assets_.boneyard.blackPositions
-                                                                      : assets_.boneyard.whitePositions;
-    return places.at(static_cast<std::size_t>(boneyard.position));
+    return positions_.pieceTransform(position).position;
 }
 
 glm::quat CheckersBoardPresentation::restingOrientation(const CheckersPiecePosition& position) const {
-    const glm::quat base =
-        position.piece().isKing() ? geometry::kingOrientation() : geometry::manOrientation();
-    const auto* boneyard = std::get_if<CheckersPiecePosition::Boneyard>(&position.value);
-    if (!boneyard)
-        return base;
-    const auto& places = boneyard->piece.color == CheckersColor::black ? assets_.boneyard.blackOrientations
-                                                                       : assets_.boneyard.whiteOrientations;
-    return places.at(static_cast<std::size_t>(boneyard->position)) * base;
+    return positions_.pieceTransform(position).orientation;
 }
 
 void CheckersBoardPresentation::placeAtRest(CheckersPieceId id, const CheckersPiecePosition& position) {
@@ -298,6 +287,9 @@ void CheckersBoardPresentation::tick(double deltaTime) {
     returning_.step(deltaTime);
     if (services_.shadows)
         services_.shadows->tick(deltaTime);
+}
+
+void CheckersBoardPresentation::updateHintBoxes(double deltaTime) {
     if (services_.hints)
         services_.hints->tick(deltaTime);
 }
@@ -410,14 +402,9 @@ void CheckersBoardPresentation::dropped(const host::Entity& entity) {
 }
 
 void CheckersBoardPresentation::pickupCancelled(const host::Entity& entity) {
-    const auto from = letGo();
-    if (auto listener = listener_.lock(); listener && from)
-        listener->pickupCancelled(*from);
+    // A drag cut short is a drop where the piece is now.
+    dropped(entity);
     refreshGlows();
-    // A cancelled pick-up never sends a move: the piece only goes home.
-    if (from && pieceOnSquare_[squareIndex(*from)] &&
-        piece(*pieceOnSquare_[squareIndex(*from)]).get() == &entity)
-        returning_.send(piece(*pieceOnSquare_[squareIndex(*from)]), geometry::squarePosition(*from));
 }
 
 } // namespace checkers

@@ -3,6 +3,7 @@
 #include "games/checkers/assets/CheckersAssetManifest.hpp"
 #include "games/checkers/session/CheckersTable.hpp"
 #include "games/checkers/visuals/CheckersPieceSync.hpp"
+#include "games/checkers/visuals/CheckersVisualPositionProvider.hpp"
 #include "games/checkers/visuals/CheckersVisualTile.hpp"
 
 #include "host/scene/Entity.hpp"
@@ -55,6 +56,8 @@ public:
     void followRemoteDrags(const std::vector<CheckersPosition>& squares) override;
     void warnAt(const CheckersPosition& square) override;
     void setHint(int seat, const CheckersHint& hint) override;
+    void updateHintBoxes(double deltaTime) override;
+    // The glows, the warning, the pieces sliding back and the shadows.
     void tick(double deltaTime) override;
     // Due while a warning glows or a piece slides back, and when its shadows or hint boxes are.
     host::FrameDue secondsUntilDue() const override;
@@ -68,8 +71,10 @@ public:
     void pickedUp(const host::Entity& entity);
     // The held piece moved: the square under it, when the piece may go there, brightens.
     void heldMoved(const host::Entity& entity);
-    // The held piece was let go where it is now; it goes back unless its move was sent.
+    // The held piece was let go where it is now; it goes back unless some piece may move to the
+    // square under it.
     void dropped(const host::Entity& entity);
+    // The same as a drop where the piece is now.
     void pickupCancelled(const host::Entity& entity);
 
     // Where a piece rests for a position of the rules: a square, or its place beside the board.
@@ -77,6 +82,7 @@ public:
     glm::quat restingOrientation(const CheckersPiecePosition& position) const;
 
     const std::vector<CheckersVisualTile>& tiles() const { return tiles_; }
+    const CheckersVisualPositionProvider& positions() const { return positions_; }
     const std::shared_ptr<host::Entity>& piece(CheckersPieceId id) const {
         return pieces_[static_cast<std::size_t>(index(id))];
     }
@@ -108,6 +114,8 @@ private:
     // The models the table clones, the boneyard places and the sounds (a piece lands, a man is
     // crowned); without sounds the table plays silently.
     CheckersAssetManifest assets_;
+    // Where squares and boneyard slots lie.
+    CheckersVisualPositionProvider positions_;
     std::shared_ptr<host::Entity> gameRoot_;
     CheckersBoardServices services_;
     std::weak_ptr<CheckersSquareListener> listener_;

@@ -27,6 +27,11 @@ public:
     bool isHovered() const { return isHovered_; }
     void setHovered(bool hovered);
 
+    // Two tiles are the same tile when they stand for the same square.
+    friend bool operator==(const CheckersVisualTile& a, const CheckersVisualTile& b) {
+        return a.square_ == b.square_;
+    }
+
 private:
     void showDropGlows();
 
@@ -42,3 +47,10 @@ private:
 };
 
 } // namespace checkers
+
+// A tile hashes as its square: x, then y.
+template <> struct std::hash<checkers::CheckersVisualTile> {
+    std::size_t operator()(const checkers::CheckersVisualTile& tile) const noexcept {
+        return std::hash<checkers::CheckersPosition>{}(tile.square());
+    }
+};

@@ -1,5 +1,6 @@
 #include "games/chess/assets/ChessCosmetics.hpp"
 
+#include "games/chess/assets/ChessAudioGroups.hpp"
 #include "games/chess/assets/catalogue/Chess3DAssetsSmall.hpp"
 
 #include "localizations/QFStringKeys.hpp"
@@ -65,16 +66,77 @@ PieceModels topDown() {
               Catalogue::chessTopDownPieceBlackQueenModel(), Catalogue::chessTopDownPieceBlackKingModel()}}};
 }
 
+// By ChessPieceType: pawn, bishop, knight, rook, queen, king.
+std::size_t kind(ChessPieceType type) {
+    return static_cast<std::size_t>(type);
+}
+
 ChessSkin makeSkin(std::int64_t id, platform::QFString description, platform::QFTextureAsset preview,
                    platform::QFTextureAsset previewSelected, std::string_view previewImage,
-                   platform::QFModelAsset board, PieceModels pieces) {
+                   platform::QFModelAsset board, const PieceModels& pieces) {
+    const auto& white = pieces[0];
+    const auto& black = pieces[1];
+    using T = ChessPieceType;
+    const auto sounds = [id](T type) {
+        return ChessAudioGroups::pieceSounds(id, type);
+    };
     return ChessSkin{id,
                      std::move(description),
                      std::move(preview),
                      std::move(previewSelected),
                      ui::ImageAsset{previewImage, chessBundleName},
                      std::move(board),
-                     std::move(pieces)};
+                     black[kind(T::bishop)],
+                     white[kind(T::bishop)],
+                     black[kind(T::king)],
+                     white[kind(T::king)],
+                     black[kind(T::knight)],
+                     white[kind(T::knight)],
+                     black[kind(T::pawn)],
+                     white[kind(T::pawn)],
+                     black[kind(T::queen)],
+                     white[kind(T::queen)],
+                     black[kind(T::rook)],
+                     white[kind(T::rook)],
+                     *sounds(T::bishop).place,
+                     *sounds(T::king).place,
+                     *sounds(T::knight).place,
+                     *sounds(T::pawn).place,
+                     *sounds(T::queen).place,
+                     *sounds(T::rook).place,
+                     *sounds(T::bishop).attack,
+                     *sounds(T::king).attack,
+                     *sounds(T::knight).attack,
+                     *sounds(T::pawn).attack,
+                     *sounds(T::queen).attack,
+                     *sounds(T::rook).attack,
+                     *sounds(T::bishop).capture,
+                     *sounds(T::king).capture,
+                     *sounds(T::knight).capture,
+                     *sounds(T::pawn).capture,
+                     *sounds(T::queen).capture,
+                     *sounds(T::rook).capture};
+}
+
+// One of six fields by piece type.
+template <typename Value>
+const Value& byType(ChessPieceType type, const Value& bishop, const Value& king, const Value& knight,
+                    const Value& pawn, const Value& queen, const Value& rook) {
+    switch (type) {
+    case ChessPieceType::bishop:
+        return bishop;
+    case ChessPieceType::king:
+        return king;
+    case ChessPieceType::knight:
+        return knight;
+    case ChessPieceType::queen:
+        return queen;
+    case ChessPieceType::rook:
+        return rook;
+    case ChessPieceType::pawn:
+        break;
+    }
+    return pawn;
 }
 
 } // namespace
@@ -97,6 +159,27 @@ const std::map<std::int64_t, ChessSkin>& skins() {
                      Catalogue::chessClassicBoardnormalChessBoardModel(), topDown())},
     };
     return table;
+}
+
+const platform::QFModelAsset& ChessSkin::piece(ChessPieceColor color, ChessPieceType type) const {
+    if (color == ChessPieceColor::black)
+        return byType(type, bishopBlack, kingBlack, knightBlack, pawnBlack, queenBlack, rookBlack);
+    return byType(type, bishopWhite, kingWhite, knightWhite, pawnWhite, queenWhite, rookWhite);
+}
+
+const platform::QFAudioGroupAsset& ChessSkin::placeSound(ChessPieceType type) const {
+    return byType(type, audioPlaceBishop, audioPlaceKing, audioPlaceKnight, audioPlacePawn, audioPlaceQueen,
+                  audioPlaceRook);
+}
+
+const platform::QFAudioGroupAsset& ChessSkin::attackSound(ChessPieceType type) const {
+    return byType(type, audioAttackBishop, audioAttackKing, audioAttackKnight, audioAttackPawn,
+                  audioAttackQueen, audioAttackRook);
+}
+
+const platform::QFAudioGroupAsset& ChessSkin::captureSound(ChessPieceType type) const {
+    return byType(type, audioCaptureBishop, audioCaptureKing, audioCaptureKnight, audioCapturePawn,
+                  audioCaptureQueen, audioCaptureRook);
 }
 
 const ChessSkin& skin(std::int64_t id) {

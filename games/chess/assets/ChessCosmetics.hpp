@@ -2,6 +2,7 @@
 
 #include "games/chess/rules/ChessVocabulary.hpp"
 
+#include "platform/assets/QFAudioGroupAsset.hpp"
 #include "platform/assets/types/QFFileAssets.hpp"
 #include "platform/assets/types/QFModelAsset.hpp"
 #include "platform/foundation/QFString.hpp"
@@ -30,6 +31,9 @@ inline const std::string attackReferenceEntityName = "AttackReference";
 inline const std::string shatterReferenceEntityName = "ShatterReference";
 inline const std::string vfxEntityNameMarker = "Vfx_";
 
+// One set: its names and pictures, its board, its twelve pieces (by type bishop, king, knight,
+// pawn, queen, rook, black before white) and, for each type, the sounds of setting a piece down,
+// of its attack and of its capture.
 struct ChessSkin {
     std::int64_t id = defaultCosmeticID;
     // The set's name as the player reads it.
@@ -40,12 +44,23 @@ struct ChessSkin {
     platform::QFTextureAsset previewSelectedTextureId;
     ui::ImageAsset previewImage;
     platform::QFModelAsset board;
-    // By colour (white, black), then by ChessPieceType (pawn, bishop, knight, rook, queen, king).
-    std::array<std::array<platform::QFModelAsset, 6>, 2> pieces;
+    platform::QFModelAsset bishopBlack, bishopWhite;
+    platform::QFModelAsset kingBlack, kingWhite;
+    platform::QFModelAsset knightBlack, knightWhite;
+    platform::QFModelAsset pawnBlack, pawnWhite;
+    platform::QFModelAsset queenBlack, queenWhite;
+    platform::QFModelAsset rookBlack, rookWhite;
+    platform::QFAudioGroupAsset audioPlaceBishop, audioPlaceKing, audioPlaceKnight, audioPlacePawn,
+        audioPlaceQueen, audioPlaceRook;
+    platform::QFAudioGroupAsset audioAttackBishop, audioAttackKing, audioAttackKnight, audioAttackPawn,
+        audioAttackQueen, audioAttackRook;
+    platform::QFAudioGroupAsset audioCaptureBishop, audioCaptureKing, audioCaptureKnight, audioCapturePawn,
+        audioCaptureQueen, audioCaptureRook;
 
-    const platform::QFModelAsset& piece(ChessPieceColor color, ChessPieceType type) const {
-        return pieces[static_cast<std::size_t>(color)][static_cast<std::size_t>(type)];
-    }
+    const platform::QFModelAsset& piece(ChessPieceColor color, ChessPieceType type) const;
+    const platform::QFAudioGroupAsset& placeSound(ChessPieceType type) const;
+    const platform::QFAudioGroupAsset& attackSound(ChessPieceType type) const;
+    const platform::QFAudioGroupAsset& captureSound(ChessPieceType type) const;
 };
 
 // The set of an id: 0 classic, 1 jade and brass (black is jade, white brass), 2 minimal, 3 the

@@ -38,8 +38,10 @@ host::Task<chess::ChessAssetManifest> GameDefinedSessionFactory<chess::Chess>::l
     // pictures tell white from black (and, seen from above, one piece from another): essential.
     for (std::size_t colour = 0; colour < 2; ++colour) {
         for (std::size_t type = 0; type < 6; ++type)
-            request.modelWithHierarchy(manifest.pieces[colour][type],
-                                       platform::withEssentialFaces(skin.pieces[colour][type]));
+            request.modelWithHierarchy(
+                manifest.pieces[colour][type],
+                platform::withEssentialFaces(skin.piece(static_cast<chess::ChessPieceColor>(colour),
+                                                        static_cast<chess::ChessPieceType>(type))));
     }
     request.modelFlattened(manifest.board, skin.board);
     request.modelFlattened(manifest.boardShadow, assets3d::AO3DAssetsSmall::aoaoaoChessBoardModel());
@@ -56,11 +58,10 @@ host::Task<chess::ChessAssetManifest> GameDefinedSessionFactory<chess::Chess>::l
     request.audioGroup(manifest.checkClickSound, Sounds::clockClick());
     request.audioGroup(manifest.knockSound, Sounds::pieceFallingDown());
     for (std::size_t type = 0; type < 6; ++type) {
-        const auto sounds =
-            Sounds::pieceSounds(configuration.cosmeticID, static_cast<chess::ChessPieceType>(type));
-        request.audioGroup(manifest.placeSounds[type], *sounds.place);
-        request.audioGroup(manifest.attackSounds[type], *sounds.attack);
-        request.audioGroup(manifest.captureSounds[type], *sounds.capture);
+        const auto kind = static_cast<chess::ChessPieceType>(type);
+        request.audioGroup(manifest.placeSounds[type], skin.placeSound(kind));
+        request.audioGroup(manifest.attackSounds[type], skin.attackSound(kind));
+        request.audioGroup(manifest.captureSounds[type], skin.captureSound(kind));
     }
     co_await request.load(*loader);
     co_return manifest;

@@ -15,15 +15,16 @@ std::size_t combine(std::size_t seed, std::size_t value) {
 } // namespace
 
 std::optional<ChessUCIProtocol::GridPosition>
-ChessUCIProtocol::GridPosition::fromString(std::string_view text) {
+ChessUCIProtocol::gridPositionFromString(std::string_view text) {
     if (text.size() != 2 || text[0] < 'a' || text[0] > 'h' || text[1] < '1' || text[1] > '8') {
         return std::nullopt;
     }
-    return GridPosition{static_cast<std::uint8_t>(8 * (text[1] - '1') + (text[0] - 'a'))};
+    return static_cast<GridPosition>(8 * (text[1] - '1') + (text[0] - 'a'));
 }
 
-std::string ChessUCIProtocol::GridPosition::string() const {
-    return {static_cast<char>('a' + ordinal % 8), static_cast<char>('1' + ordinal / 8)};
+std::string ChessUCIProtocol::string(GridPosition square) {
+    const int index = ordinal(square);
+    return {static_cast<char>('a' + index % 8), static_cast<char>('1' + index / 8)};
 }
 
 std::optional<ChessUCIProtocol::Promotion> ChessUCIProtocol::promotionFromString(std::string_view text) {
@@ -35,12 +36,12 @@ std::string_view ChessUCIProtocol::string(Promotion promotion) {
 }
 
 void encodeCoded(host::Encoder& encoder, const ChessUCIProtocol::GridPosition& square) {
-    encoder.encode(square.string());
+    encoder.encode(ChessUCIProtocol::string(square));
 }
 
 void decodeCoded(const host::Decoder& decoder, ChessUCIProtocol::GridPosition& square) {
     const auto text = decoder.decode<std::string>();
-    const auto decoded = ChessUCIProtocol::GridPosition::fromString(text);
+    const auto decoded = ChessUCIProtocol::gridPositionFromString(text);
     if (!decoded) {
         decoder.throwDataCorrupted("Cannot initialize GridPosition from invalid String value " + text);
     }

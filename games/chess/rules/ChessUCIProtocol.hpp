@@ -18,18 +18,82 @@ struct ChessUCIProtocol {
 
     // The 64 squares rank by rank from a1: the ordinal of file f (a = 0) and rank r (1 to 8)
     // is 8 * (r - 1) + f, the same order as the engine's grid positions.
-    struct GridPosition {
-        std::uint8_t ordinal = 0;
-
-        // "a1" to "h8", exactly (lower-case file letter); none for any other text.
-        static std::optional<GridPosition> fromString(std::string_view text);
-        std::string string() const;
-        friend bool operator==(const GridPosition&, const GridPosition&) = default;
+    enum class GridPosition : std::uint8_t {
+        a1,
+        b1,
+        c1,
+        d1,
+        e1,
+        f1,
+        g1,
+        h1,
+        a2,
+        b2,
+        c2,
+        d2,
+        e2,
+        f2,
+        g2,
+        h2,
+        a3,
+        b3,
+        c3,
+        d3,
+        e3,
+        f3,
+        g3,
+        h3,
+        a4,
+        b4,
+        c4,
+        d4,
+        e4,
+        f4,
+        g4,
+        h4,
+        a5,
+        b5,
+        c5,
+        d5,
+        e5,
+        f5,
+        g5,
+        h5,
+        a6,
+        b6,
+        c6,
+        d6,
+        e6,
+        f6,
+        g6,
+        h6,
+        a7,
+        b7,
+        c7,
+        d7,
+        e7,
+        f7,
+        g7,
+        h7,
+        a8,
+        b8,
+        c8,
+        d8,
+        e8,
+        f8,
+        g8,
+        h8,
     };
 
+    // "a1" to "h8", exactly (lower-case file letter); none for any other text.
+    static std::optional<GridPosition> gridPositionFromString(std::string_view text);
+    static std::string string(GridPosition square);
+    // The square's place in the order above, 0 to 63.
+    static int ordinal(GridPosition square) { return static_cast<int>(square); }
+
     struct Move {
-        GridPosition from;
-        GridPosition to;
+        GridPosition from = GridPosition::a1;
+        GridPosition to = GridPosition::a1;
         Promotion promotion = Promotion::none;
         friend bool operator==(const Move&, const Move&) = default;
     };
@@ -55,7 +119,7 @@ HOST_CODABLE(ChessUCIProtocol, moves)
 // Hashes feed the strings, so equal values hash alike.
 template <> struct std::hash<chess::ChessUCIProtocol::GridPosition> {
     std::size_t operator()(const chess::ChessUCIProtocol::GridPosition& square) const noexcept {
-        return std::hash<std::string>{}(square.string());
+        return std::hash<std::string>{}(chess::ChessUCIProtocol::string(square));
     }
 };
 

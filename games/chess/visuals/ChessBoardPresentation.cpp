@@ -505,14 +505,18 @@ void ChessBoardPresentation::tick(double deltaTime) {
     updateMoveFeedback();
     refreshHint();
     if (auto carried = grab_.pickedUpTag()) {
-        if (auto held = pieceEntity(*carried))
+        if (auto held = pieceEntity(*carried)) {
+            offsets_->setGrabbing(held);
             offsets_->offsetNeighbours(*held);
+        }
     }
     for (const int tag : remoteDrags_.remotelyCarried()) {
-        if (auto carried = pieceEntity(tag))
+        if (auto carried = pieceEntity(tag)) {
+            offsets_->setGrabbing(carried);
             offsets_->offsetNeighbours(*carried);
+        }
     }
-    offsets_->updateAnimations(deltaTime);
+    offsets_->updateAnimations();
     if (services_.shadows)
         services_.shadows->tick(deltaTime);
     lastMove_->tick(deltaTime);

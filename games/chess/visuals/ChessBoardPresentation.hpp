@@ -108,7 +108,7 @@ public:
     std::vector<chesswright::BoardLocation> litSquares() const { return squares_->litSquares(); }
     // The markers of the lit squares, in their order; the 64 tiles in board index order.
     std::vector<std::shared_ptr<host::Entity>> markers() const { return squares_->litMarkers(); }
-    const std::vector<std::shared_ptr<host::Entity>>& tiles() const { return squares_->tiles(); }
+    const std::vector<std::shared_ptr<ChessSelectableTile>>& tiles() const { return squares_->tiles(); }
     // Whether a tile (or its marker) takes the pointer's hover: while it is lit and no piece is carried.
     bool hoversTile(const host::Entity& tile) const {
         return !grab_.pickedUpTag() && squares_->litSquareOf(tile).has_value();

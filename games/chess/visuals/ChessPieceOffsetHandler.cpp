@@ -1,5 +1,7 @@
 #include "games/chess/visuals/ChessPieceOffsetHandler.hpp"
 
+#include "host/async/MainLoop.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -34,8 +36,14 @@ host::Quat ChessPieceOffsetHandler::slerpShorter(host::Quat from, host::Quat to,
 }
 
 ChessPieceOffsetHandler::ChessPieceOffsetHandler(std::shared_ptr<host::Entity> root, Field field,
-                                                 RestingTransform restingTransform)
-    : root_(std::move(root)), field_(field), restingTransform_(std::move(restingTransform)) {}
+                                                 RestingTransform restingTransform,
+                                                 std::shared_ptr<const host::Clock> clock)
+    : root_(std::move(root)), field_(field), restingTransform_(std::move(restingTransform)),
+      clock_(std::move(clock)) {}
+
+double ChessPieceOffsetHandler::now() const {
+    return clock_ ? clock_->now() : host::MainLoop::current().now();
+}
 
 std::optional<float> ChessPieceOffsetHandler::footprintRadius(std::int64_t cosmeticID, ChessPieceType type) {
     // By ChessPieceType: pawn, bishop, knight, rook, queen, king.
@@ -95,7 +103,7 @@ void ChessPieceOffsetHandler::offset(const host::Entity& carried,
         const float distance = glm::length(away);
         const float proximity = 1.0f - std::clamp(distance / (2.0f * p.radius), 0.0f, 1.0f);
         // Straight above or below: no direction to push in.
-        if (!(distance > 0.0f) || proximity <= 0.0f || heightFactor <= 0.0f)
+        if (!(distance > 0.0f) || proximity <= 0.0f)
             continue;
         const glm::vec2 step = away / distance * proximity * 2.0f * p.radius * heightFactor;
         p.piece->setPosition(position + host::Vec3(step.x, 0.0f, step.y), root_.get());
@@ -125,9 +133,7 @@ void ChessPieceOffsetHandler::returnToRest(const std::shared_ptr<host::Entity>& 
     const auto rest = restingTransform_(*piece);
     if (!rest)
         return;
-    // A newer glide replaces an older one: it starts where the piece is now.
-    cancelReturn(*piece);
-    glides_.push_back({piece, piece->transform(), *rest, 0.0});
+    animations_.push_back({host::UUID::random(), piece, piece->transform(), *rest, now(), returnSeconds});
 }
 
 void ChessPieceOffsetHandler::releaseAll(const host::Entity* keep) {
@@ -135,23 +141,25 @@ void ChessPieceOffsetHandler::releaseAll(const host::Entity* keep) {
         if (p.piece.get() != keep)
             returnToRest(p.piece);
     }
+    grabbing_.reset();
 }
 
 void ChessPieceOffsetHandler::cancelReturn(const host::Entity& piece) {
-    std::erase_if(glides_, [&](const Glide& g) { return g.entity.get() == &piece; });
+    std::erase_if(animations_, [&](const Animation& a) { return a.entity.get() == &piece; });
 }
 
-void ChessPieceOffsetHandler::updateAnimations(double deltaTime) {
-    for (auto& glide : glides_) {
-        glide.elapsed += std::max(deltaTime, 0.0);
-        const float e = glideEase(glide.elapsed / returnSeconds);
+void ChessPieceOffsetHandler::updateAnimations() {
+    // In start order, so that the newest glide of a piece wins.
+    for (const Animation& animation : std::vector<Animation>(animations_)) {
+        const float e = glideEase((now() - animation.startedAt) / animation.duration);
         host::Transform t;
-        t.translation = glm::mix(glide.begin.translation, glide.end.translation, e);
-        t.scale = glm::mix(glide.begin.scale, glide.end.scale, e);
-        t.rotation = slerpShorter(glide.begin.rotation, glide.end.rotation, e);
-        glide.entity->setTransform(t);
+        t.translation = glm::mix(animation.begin.translation, animation.end.translation, e);
+        t.scale = glm::mix(animation.begin.scale, animation.end.scale, e);
+        t.rotation = slerpShorter(animation.begin.rotation, animation.end.rotation, e);
+        animation.entity->setTransform(t);
+        if (now() - animation.startedAt > animation.duration)
+            std::erase_if(animations_, [&](const Animation& a) { return a.id == animation.id; });
     }
-    std::erase_if(glides_, [](const Glide& g) { return g.elapsed >= returnSeconds; });
 }
 
 } // namespace chess

@@ -2,6 +2,8 @@
 
 #include "games/chess/rules/ChessVocabulary.hpp"
 
+#include "host/async/Clock.hpp"
+#include "host/json/UUID.hpp"
 #include "host/scene/Entity.hpp"
 #include "host/scene/Transform.hpp"
 
@@ -19,8 +21,9 @@ namespace chess {
 // and when the piece is put down or let go the pushed pieces glide back to rest in 0.8 s.
 //
 // Positions are compared in the space of `root`, the entity every piece is a child of; a pushed
-// piece in play stays inside the playing field. The glides advance on the ticks' summed time, so a
-// test steps them and a slow frame does not lengthen them. Main loop only.
+// piece in play stays inside the playing field. The glides run on the clock's time (the main
+// loop's wall clock unless another is given), so a slow frame does not lengthen them. Main loop
+// only.
 class ChessPieceOffsetHandler {
 public:
     // Where a piece rests, relative to its parent: none when it has no resting place (it is
@@ -33,8 +36,10 @@ public:
     };
     static constexpr double returnSeconds = 0.8;
 
+    // `clock`: what the glides' times are read from; nothing: the main loop's clock.
     ChessPieceOffsetHandler(std::shared_ptr<host::Entity> root, Field field,
-                            RestingTransform restingTransform);
+                            RestingTransform restingTransform,
+                            std::shared_ptr<const host::Clock> clock = nullptr);
 
     // A piece's footprint radius in metres in a skin; none where the skin's pieces are never
     // pushed (the flat tokens seen from above, and any skin without a table entry).
@@ -50,15 +55,21 @@ public:
 
     // The carried piece moved: pushes its neighbours (nothing for a piece that is not registered).
     void offsetNeighbours(const host::Entity& carried);
-    // Starts the piece's glide back to its resting transform.
+    // Starts a glide of the piece back to its resting transform. A piece may glide several times
+    // at once: each call adds a glide, and the newest wins until it ends.
     void returnToRest(const std::shared_ptr<host::Entity>& piece);
-    // Every registered piece but `keep` glides back to rest.
+    // Every registered piece but `keep` glides back to rest, and nothing is held any more.
     void releaseAll(const host::Entity* keep);
+    // The piece carried now (here or on another device), or none.
+    const std::shared_ptr<host::Entity>& grabbing() const { return grabbing_; }
+    void setGrabbing(std::shared_ptr<host::Entity> piece) { grabbing_ = std::move(piece); }
     // Drops the piece's glides: something else moves it now (a move, a capture).
     void cancelReturn(const host::Entity& piece);
-    bool isReturning() const { return !glides_.empty(); }
+    bool isReturning() const { return !animations_.empty(); }
+    std::size_t runningAnimations() const { return animations_.size(); }
 
-    void updateAnimations(double deltaTime);
+    // Moves every glide on to where its time puts it and retires the glides that have ended.
+    void updateAnimations();
 
     // How a piece glides back to rest: eased x² / (x² + (1 − x)²) over the way, and turned along
     // the shorter arc (a returned or refused piece glides the same way).
@@ -72,20 +83,27 @@ private:
         float height = 0.0f;
         bool keepOnField = true;
     };
-    struct Glide {
+    // One glide back to rest, known by its id.
+    struct Animation {
+        host::UUID id;
         std::shared_ptr<host::Entity> entity;
         host::Transform begin, end;
-        double elapsed = 0.0;
+        // On the clock, in seconds.
+        double startedAt = 0.0;
+        double duration = returnSeconds;
     };
 
     void offset(const host::Entity& carried, const std::unordered_set<const host::Entity*>& excluded);
     void clampToField(host::Entity& piece) const;
+    double now() const;
 
     std::shared_ptr<host::Entity> root_;
     Field field_;
     RestingTransform restingTransform_;
     std::vector<OffsetablePiece> pieces_;
-    std::vector<Glide> glides_;
+    std::vector<Animation> animations_;
+    std::shared_ptr<host::Entity> grabbing_;
+    std::shared_ptr<const host::Clock> clock_;
 };
 
 } // namespace chess

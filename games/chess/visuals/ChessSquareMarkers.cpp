@@ -1,5 +1,7 @@
 #include "games/chess/visuals/ChessSquareMarkers.hpp"
 
+#include "games/chess/visuals/ChessSelectableTile.hpp"
+
 #include "games/chess/visuals/ChessBoardGeometry.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
@@ -35,7 +37,7 @@ ChessSquareMarkers::ChessSquareMarkers(std::shared_ptr<platform::AnyFeedbackServ
                                        host::Entity& root)
     : feedback_(orStandIn(std::move(feedback))), root_(&root) {
     for (const auto& square : BoardLocation::all()) {
-        auto tile = host::Entity::make("ChessSelectableTile " + std::to_string(square.index));
+        auto tile = ChessSelectableTile::make(square);
         tile->setPosition(geometry::squareCentre(square));
         platform::QFFeedback marker = feedback_->createFeedback(square.index, {0.0f, 0.0f, 0.0f});
         std::vector<std::shared_ptr<host::Entity>> colliders;
@@ -71,7 +73,7 @@ std::optional<BoardLocation> ChessSquareMarkers::squareOf(const host::Entity& ti
     for (std::size_t i = 0; i < tiles_.size(); ++i) {
         if (tiles_[i].get() == &tileOrMarker || markers_[i].get() == &tileOrMarker ||
             tileOrMarker.parent() == markers_[i].get())
-            return BoardLocation(static_cast<int>(i));
+            return tiles_[i]->boardLocation;
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/chess/visuals/ChessSelectableTile.hpp"
 #include "games/chesswright/Types.hpp"
 
 #include "host/scene/Entity.hpp"
@@ -57,7 +58,7 @@ public:
     const std::vector<chesswright::BoardLocation>& checkingSquares() const { return checkingSquares_; }
 
     // The tiles in board index order, and each one's marker and the looks it is hit through.
-    const std::vector<std::shared_ptr<host::Entity>>& tiles() const { return tiles_; }
+    const std::vector<std::shared_ptr<ChessSelectableTile>>& tiles() const { return tiles_; }
     const std::vector<std::shared_ptr<host::Entity>>& tileMarkers() const { return markers_; }
     const std::vector<std::vector<std::shared_ptr<host::Entity>>>& tileColliders() const {
         return colliders_;
@@ -72,7 +73,8 @@ private:
 
     std::shared_ptr<platform::AnyFeedbackService> feedback_;
     host::Entity* root_;
-    std::vector<std::shared_ptr<host::Entity>> tiles_, markers_;
+    std::vector<std::shared_ptr<ChessSelectableTile>> tiles_;
+    std::vector<std::shared_ptr<host::Entity>> markers_;
     std::vector<std::vector<std::shared_ptr<host::Entity>>> colliders_;
     std::vector<chesswright::BoardLocation> litSquares_;
     std::optional<chesswright::BoardLocation> hoveredSquare_, origin_, focus_, lastFocus_;

@@ -168,15 +168,17 @@ TEST(Game, DictionaryRoundTripAndRefusals) {
     EXPECT_EQ(rebuilt->seed, 5);
 
     {
-        host::ScopedLogCapture capture;
+        // A missing player is refused quietly; a missing state is told on the standard output.
         Dictionary noSecond = dictionary;
         noSecond.erase("PlayerTwo");
+        ::testing::internal::CaptureStdout();
         EXPECT_FALSE(Game::initWithDictionary(noSecond, 0));
-        EXPECT_FALSE(capture.contains("Unable to recreate game, missing values"));
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
         Dictionary noState = dictionary;
         noState.erase("state");
+        ::testing::internal::CaptureStdout();
         EXPECT_FALSE(Game::initWithDictionary(noState, 0));
-        EXPECT_TRUE(capture.contains("Unable to recreate game, missing values"));
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Unable to recreate game, missing values\n");
     }
     {
         host::ScopedLogCapture capture;

@@ -83,11 +83,26 @@ TEST(PieceMovement, BishopRefusesItsOwnSquareAndTheOtherColour) {
     EXPECT_TRUE(movement.canPieceMove(sq(c1), sq(h6), board));
 }
 
-TEST(PieceMovement, EmptySourceIsLoggedForTheKnight) {
-    host::ScopedLogCapture capture;
-    Board board;
-    EXPECT_FALSE(PieceMovement::pieceMovement(knight).canPieceMove(sq(b1), sq(c3), board));
-    EXPECT_TRUE(capture.contains("Cannot move from an index that does not contain a piece"));
+// A move asked of an empty square is refused; the knight and the sliding rules say so once on the
+// standard output, the pawn rule says nothing.
+TEST(PieceMovement, AnEmptySourceIsRefusedAndToldOnTheStandardOutput) {
+    struct Case {
+        PieceType type;
+        BoardLocation from, to;
+        std::string told;
+    };
+    const Case cases[] = {
+        {knight, sq(b1), sq(c3), "Cannot move from an index that does not contain a piece\n"},
+        {rook, sq(a1), sq(a4), "Cannot from an index that does not contain a piece\n"},
+        {pawn, sq(e2), sq(e4), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(rawValue(c.type));
+        Board board;
+        ::testing::internal::CaptureStdout();
+        EXPECT_FALSE(PieceMovement::pieceMovement(c.type).canPieceMove(c.from, c.to, board));
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.told);
+    }
 }
 
 TEST(PieceMovement, SharedRulesAreSafeUnderConcurrentFirstUse) {

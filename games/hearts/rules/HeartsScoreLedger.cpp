@@ -40,9 +40,10 @@ std::vector<RankAndSuit> cardsOfSeat(const std::vector<Entry>& entries, std::int
     return cards;
 }
 
-// Logged under the calling function (record, recordTraded, finishRound).
-void log(const std::string& message, std::source_location location = std::source_location::current()) {
-    platform::logGameMessage(message, platform::SessionType::hearts, location);
+// Logged under the name of the ledger's function that writes the line.
+void log(const std::string& message, std::string_view function,
+         std::source_location location = std::source_location::current()) {
+    platform::logGameMessage(message, platform::SessionType::hearts, function, location);
 }
 
 std::string joinedCards(const std::vector<RankAndSuit>& cards) {
@@ -80,13 +81,15 @@ template <class Entry> void decodeEntry(const host::Decoder& decoder, Entry& ent
 
 void HeartsScoreLedger::Round::record(std::int64_t seat, std::vector<RankAndSuit> took) {
     log("record in round " + std::to_string(round) + " that seat " + std::to_string(seat) + " takes " +
-        description(took));
+            description(took),
+        "record(seat:took:)");
     tricks.push_back({seat, std::move(took)});
 }
 
 void HeartsScoreLedger::Round::recordTraded(std::int64_t seat, std::vector<RankAndSuit> traded) {
     log("record in round " + std::to_string(round) + " that seat " + std::to_string(seat) + " traded " +
-        description(traded));
+            description(traded),
+        "record(seat:traded:)");
     trades.push_back({seat, std::move(traded)});
 }
 
@@ -169,7 +172,7 @@ void HeartsScoreLedger::recordTraded(std::int64_t seat, std::vector<RankAndSuit>
 
 void HeartsScoreLedger::finishRound() {
     const auto count = static_cast<std::int64_t>(rounds_.size());
-    log("finishing round " + std::to_string(count - 1));
+    log("finishing round " + std::to_string(count - 1), "finishRound()");
     Round next;
     next.round = count;
     rounds_.push_back(std::move(next));

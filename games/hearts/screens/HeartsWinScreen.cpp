@@ -55,7 +55,10 @@ std::vector<ui::PlayerResult> heartsPlayerResults(const ScoreLedgerRoundup& roun
 
 View HeartsWinScreen(HeartsWinScreenContent content) {
     return Component("HeartsWinScreen", [content](Context& ctx) {
-        auto audio = host::ui::optionalEnvironmentObject<platform::AudioEnginePlayer>(ctx);
+        // The jingle's player is put above every page the match shows; without it the page is
+        // built wrongly, which stops the program.
+        std::weak_ptr<platform::AudioEnginePlayer> audio =
+            ctx.environmentObject<platform::AudioEnginePlayer>();
         const ui::PlayersScoreTable table(heartsRoundRows(content.scoreLedgerRoundup),
                                           heartsPlayerResults(content.scoreLedgerRoundup, content.players),
                                           ui::HighLigthMode::minValue);

@@ -6,13 +6,14 @@
 #include "platform/animation/MetaRigs.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/foundation/Overloaded.hpp"
+#include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
 #include "platform/foundation/SeededRandomNumberGenerator.hpp"
+#include "platform/foundation/SeededShuffle.hpp"
 #include "localizations/QFStringKeys.hpp"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <random>
 
 namespace hearts {
 
@@ -54,6 +55,18 @@ void logDeal(const HeartsMatchReferee& referee) {
         log("shuffle cards in round " + round + " with seed 0x" + hexadecimal(*seed));
     }
     log("deal cards in round " + round);
+}
+
+// Every seat's passes of the current round add up to three cards (never in a round that passes
+// nothing).
+bool isRoundFullyTraded(const HeartsScoreLedger& ledger) {
+    const auto& round = ledger.currentRound();
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        if (round.cardsTraded(seat).size() != static_cast<std::size_t>(HeartsRulesMarshall::cardsPerTrade)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::vector<std::int64_t> totalsOf(const HeartsScoreLedger& ledger) {
@@ -151,7 +164,7 @@ void HeartsGame::startFromRunningGame(const host::UUID& matchID, const HeartsGam
     if (!table) {
         log("refused a running game: " + refusal);
         if (!hasMatch_) {
-            restart(matchID, static_cast<std::int64_t>(std::random_device{}() & 0x7fffffff));
+            restart(matchID, platform::makeFreshSeed());
         }
         return;
     }
@@ -175,6 +188,7 @@ void HeartsGame::begin(const host::UUID& matchID, HeartsMatchReferee referee, bo
     // one that came dealt (a resumed match) is laid out as it is.
     awaitingDeal_ = !referee_.openingDeal().empty() && !referee_.isMatchOver();
     tellPassDirection();
+    deps_.table->setRoundFullyTraded(isRoundFullyTraded(referee_.ledger()));
     if (awaitingDeal_) {
         logDeal(referee_);
         deps_.table->showCards(unshuffledDeck(referee_.cards()));
@@ -188,9 +202,25 @@ void HeartsGame::begin(const host::UUID& matchID, HeartsMatchReferee referee, bo
         finishMatch(resumed);
         return;
     }
+    // What each seat may play, whose turn it is and the bots' work are set at once; what the
+    // player sees of them follows once the table is laid out or dealt.
+    updatePlayableCardsOnHands();
+    updateAllTurns();
+    // A table laid out as it stands asks its bots at once; a dealt one once its deal has played.
+    if (!awaitingDeal_) {
+        requestBotMoves();
+    }
     save();
     if (animator_.isIdle()) {
         settle();
+        // A pass under way goes on on the round's pass group, one queue per seat, as if no
+        // device had left it.
+        const bool passing = std::any_of(referee_.cards().begin(), referee_.cards().end(),
+                                         [](const HeartsCodableCard& card) { return card.pile.isTrade(); });
+        if (passing && !passGroupQueued_) {
+            animator_.enqueue(platform::MetaRigList{passGroup_});
+            passGroupQueued_ = true;
+        }
         return;
     }
     std::weak_ptr<HeartsGame> weak = weak_from_this();
@@ -273,15 +303,15 @@ std::optional<std::string> HeartsGame::refusalLine(const std::string& operation,
 void HeartsGame::applyDrop(const std::string& operation, const std::vector<cards::RankAndSuit>& moving,
                            const HeartsPile& pile) {
     if (auto refusal = refusalLine(operation, moving, pile)) {
-        log(refusedUpdatePrefix + *refusal);
+        log(*refusal);
         return;
     }
+    log("got networked command to  drop " + cards::description(moving) + " on " + description(pile));
     const std::size_t roundsBefore = referee_.ledger().rounds().size();
     const auto steps = referee_.apply(moving, pile);
     if (!steps) {
         return;
     }
-    log("got networked command to  drop " + cards::description(moving) + " on " + description(pile));
     if (referee_.ledger().rounds().size() > roundsBefore) {
         reportShootTheMoon(referee_.ledger().rounds()[roundsBefore - 1]);
     }
@@ -299,8 +329,10 @@ void HeartsGame::applyDrop(const std::string& operation, const std::vector<cards
     platform::MetaAnimator* queue = &animatorForDrop(pile);
     // A drop that ends a round leaves every pass empty, so the new round's way holds for all of it.
     tellPassDirection();
+    bool dealt = false;
     for (const HeartsTableStep& step : *steps) {
         if (step.kind == HeartsTableStep::Kind::roundDealt) {
+            dealt = true;
             logDeal(referee_);
             awaitingDeal_ = true;
             // The next round's deal plays before anyone may touch a card again.
@@ -316,10 +348,31 @@ void HeartsGame::applyDrop(const std::string& operation, const std::vector<cards
             queue = &animator_;
         }
         deps_.table->animateStep(step, *queue);
+        if (step.kind == HeartsTableStep::Kind::placed) {
+            // The dropping seat's turn follows its landing.
+            queueTurnUpdate(pile.seat(), *queue);
+        }
+    }
+    updatePlayableCardsOnHands();
+    // Whose turn it is next shows once what came before has played: the seat to play after
+    // the table's queue, or each seat passing after its own pass.
+    const bool tradingComplete = HeartsRulesMarshall{}.isTradingComplete(referee_.ledger());
+    if (tradingComplete) {
+        queueTurnUpdate(HeartsRulesMarshall{}.seatToPlay(referee_.frozen(), referee_.ledger()), animator_);
+    } else {
+        for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+            queueTurnUpdate(seat, *passGroup_->animator(seat));
+        }
     }
     if (referee_.isMatchOver()) {
         finishMatch(false);
         return;
+    }
+    // The bots are asked at once, on the match as it is now, once the passes are exchanged; for a
+    // round just dealt, once its deal has played (a pass landing while the deal still plays would
+    // leave the player's hand blank).
+    if (tradingComplete && !dealt) {
+        requestBotMoves();
     }
     save();
     std::weak_ptr<HeartsGame> weak = weak_from_this();
@@ -347,23 +400,21 @@ void HeartsGame::performNetworkedCancelPickup(const std::vector<cards::RankAndSu
 // MARK: - The turn
 
 void HeartsGame::settle() {
+    const bool dealt = awaitingDeal_;
     awaitingDeal_ = false;
     deps_.table->setListening(true);
-    if (!isPlaying()) {
+    if (!inPlay()) {
         return;
     }
     refreshScores();
-    updateAllTurns();
     updateHint();
     const auto seat = localSeatToAct();
     const auto playable = seat ? referee_.movableCards(*seat) : std::vector<cards::RankAndSuit>{};
-    for (std::int64_t s = 0; s < numberOfSeats; ++s) {
-        log("seat " + std::to_string(s) + " can play " +
-            cards::description(s == seat ? playable : std::vector<cards::RankAndSuit>{}));
-    }
     deps_.table->setPlayableCards(playable);
     updateRemoteDrags();
-    requestBotMoves();
+    if (dealt) {
+        requestBotMoves();
+    }
 }
 
 void HeartsGame::requestBotMoves() {
@@ -468,19 +519,79 @@ void HeartsGame::refreshScores() {
     deps_.table->setScores(totalsOf(referee_.ledger()), roundPoints);
 }
 
+bool HeartsGame::TurnFacts::isActive(std::int64_t seat) const {
+    if (matchOver) {
+        return false;
+    }
+    return tradingComplete ? seat == seatToPlay : !passed[static_cast<std::size_t>(seat)];
+}
+
+HeartsGame::TurnFacts HeartsGame::turnFacts() const {
+    const HeartsRulesMarshall rules;
+    TurnFacts facts;
+    facts.matchOver = referee_.isMatchOver();
+    facts.tradingComplete = rules.isTradingComplete(referee_.ledger());
+    facts.seatToPlay = facts.tradingComplete ? rules.seatToPlay(referee_.frozen(), referee_.ledger()) : 0;
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        facts.passed[static_cast<std::size_t>(seat)] =
+            cards::cardsInPile(referee_.cards(), HeartsPile::trade(seat)).size() ==
+            static_cast<std::size_t>(HeartsRulesMarshall::cardsPerTrade);
+    }
+    return facts;
+}
+
+void HeartsGame::updateTurn(std::int64_t seat) {
+    if (turnFacts().isActive(seat)) {
+        deps_.playerSlots.startTurn(seat);
+    } else {
+        deps_.playerSlots.endTurn(seat);
+    }
+}
+
+void HeartsGame::queueTurnUpdate(std::int64_t seat, platform::MetaAnimator& queue) {
+    std::weak_ptr<HeartsGame> weak = weak_from_this();
+    queue.enqueue(platform::MetaRigList{platform::metaCall([weak, seat, facts = turnFacts()] {
+        auto self = weak.lock();
+        if (!self) {
+            return;
+        }
+        if (facts.isActive(seat)) {
+            self->deps_.playerSlots.startTurn(seat);
+        } else {
+            self->deps_.playerSlots.endTurn(seat);
+        }
+        self->markActiveSeats();
+    })});
+}
+
 void HeartsGame::updateAllTurns() {
-    const auto acting = referee_.seatsToAct();
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        updateTurn(seat);
+    }
+    markActiveSeats();
+}
+
+void HeartsGame::markActiveSeats() {
     std::vector<bool> active;
     for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
-        const bool acts = std::find(acting.begin(), acting.end(), seat) != acting.end();
-        if (acts) {
-            deps_.playerSlots.startTurn(seat);
-        } else {
-            deps_.playerSlots.endTurn(seat);
-        }
-        active.push_back(acts);
+        active.push_back(deps_.playerSlots.isActiveTurn(seat));
     }
     deps_.table->setActiveSeats(active);
+}
+
+void HeartsGame::updatePlayableCardsOnHands() {
+    const HeartsRulesMarshall rules;
+    const bool tradingComplete = rules.isTradingComplete(referee_.ledger());
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        std::vector<cards::RankAndSuit> playable;
+        if (deps_.playerSlots.isLocalPlayerSlot(seat)) {
+            playable =
+                tradingComplete
+                    ? cards::rankAndSuits(rules.playableCards(seat, referee_.frozen(), referee_.ledger()))
+                    : cards::rankAndSuits(cards::cardsInPile(referee_.cards(), HeartsPile::hand(seat)));
+        }
+        log("seat " + std::to_string(seat) + " can play " + cards::description(playable));
+    }
 }
 
 void HeartsGame::finishMatch(bool resumed) {
@@ -554,7 +665,7 @@ void HeartsGame::reportWinners() {
 // MARK: - Input
 
 bool HeartsGame::acceptsCard(const cards::RankAndSuit& card) const {
-    if (!isPlaying() || awaitingDeal_ ||
+    if (!inPlay() || awaitingDeal_ ||
         std::find(pendingCards_.begin(), pendingCards_.end(), card) != pendingCards_.end()) {
         return false;
     }
@@ -581,11 +692,32 @@ bool HeartsGame::acceptsCard(const cards::RankAndSuit& card) const {
 }
 
 void HeartsGame::cardPressed(const cards::RankAndSuit& card) {
-    if (!acceptsCard(card)) {
+    autoMoveCard(card);
+}
+
+void HeartsGame::autoMoveCard(const cards::RankAndSuit& card) {
+    if (!acceptsCard(card) || referee_.refusalOfPickup({card})) {
         return;
     }
-    const HeartsPile pile = *referee_.nextPileFor(*referee_.actingSeat({card}));
-    sendLocalMove({card}, {HeartsStateUpdateMessageData::move{{card}, pile}});
+    const auto lying =
+        std::find_if(referee_.cards().begin(), referee_.cards().end(),
+                     [&](const HeartsCodableCard& c) { return c.rank == card.rank && c.suit == card.suit; });
+    if (lying == referee_.cards().end() || lying->pile.isStock()) {
+        return;
+    }
+    // The card goes where it belongs now: into the trick once the passes are exchanged, onto
+    // its seat's pass while that holds fewer than three cards. The two exclude each other.
+    const std::int64_t seat = lying->pile.seat();
+    const HeartsRulesMarshall rules;
+    const bool tradingComplete = rules.isTradingComplete(referee_.ledger());
+    if (tradingComplete && !referee_.refusalOfDrop({card}, HeartsPile::trick(seat))) {
+        sendLocalMove({card}, {HeartsStateUpdateMessageData::move{{card}, HeartsPile::trick(seat)}});
+        return;
+    }
+    const auto passed = cards::cardsInPile(referee_.cards(), HeartsPile::trade(seat)).size();
+    if (!tradingComplete && passed < static_cast<std::size_t>(HeartsRulesMarshall::cardsPerTrade)) {
+        sendLocalMove({card}, {HeartsStateUpdateMessageData::move{{card}, HeartsPile::trade(seat)}});
+    }
 }
 
 void HeartsGame::cardsMoved(const std::vector<cards::RankAndSuit>& moving, const HeartsPile& pile) {
@@ -652,7 +784,7 @@ void HeartsGame::sendLocalMove(const std::vector<cards::RankAndSuit>& moving,
 
 void HeartsGame::updateRemoteDrags() {
     std::vector<cards::RankAndSuit> followed;
-    for (std::int64_t seat = 0; isPlaying() && seat < numberOfSeats; ++seat) {
+    for (std::int64_t seat = 0; inPlay() && seat < numberOfSeats; ++seat) {
         const bool playedElsewhere = deps_.playerSlots.isOccupiedSlot(seat) &&
                                      !deps_.playerSlots.isAiSlot(seat) &&
                                      !deps_.playerSlots.isLocalPlayerSlot(seat);
@@ -665,19 +797,41 @@ void HeartsGame::updateRemoteDrags() {
     deps_.table->followRemoteDrags(followed);
 }
 
+std::vector<cards::RankAndSuit> HeartsGame::pickRandomTradeCards(std::int64_t count,
+                                                                 std::int64_t seat) const {
+    platform::PsuedoRandomNumberGenerator random;
+    std::vector<cards::RankAndSuit> picked;
+    for (std::int64_t n = 0; n < count; ++n) {
+        auto rest = cards::rankAndSuits(cards::cardsInPile(referee_.cards(), HeartsPile::hand(seat)));
+        std::erase_if(rest, [&](const cards::RankAndSuit& card) {
+            return std::find(picked.begin(), picked.end(), card) != picked.end();
+        });
+        if (rest.empty()) {
+            continue;
+        }
+        picked.push_back(rest[platform::multiplyHighDraw(random, rest.size())]);
+    }
+    return picked;
+}
+
 void HeartsGame::playRandomMove(std::int64_t seat) {
-    const auto pile = referee_.nextPileFor(seat);
-    auto movable = referee_.movableCards(seat);
-    if (!pile || movable.empty()) {
+    const HeartsRulesMarshall rules;
+    if (rules.isTradingComplete(referee_.ledger())) {
+        const auto playable =
+            cards::rankAndSuits(rules.playableCards(seat, referee_.frozen(), referee_.ledger()));
+        if (playable.empty()) {
+            return;
+        }
+        platform::PsuedoRandomNumberGenerator random;
+        const cards::RankAndSuit card = playable[platform::multiplyHighDraw(random, playable.size())];
+        deps_.networkSender.send({HeartsStateUpdateMessageData::drop{{card}, HeartsPile::trick(seat)}});
         return;
     }
-    std::mt19937_64 random(std::random_device{}());
-    std::shuffle(movable.begin(), movable.end(), random);
-    const std::size_t count = pile->isTrade() ? static_cast<std::size_t>(HeartsRulesMarshall::cardsPerTrade) -
-                                                    referee_.ledger().currentRound().cardsTraded(seat).size()
-                                              : 1;
-    for (std::size_t n = 0; n < count && n < movable.size(); ++n) {
-        deps_.networkSender.send({HeartsStateUpdateMessageData::drop{{movable[n]}, *pile}});
+    const auto lying =
+        static_cast<std::int64_t>(cards::cardsInPile(referee_.cards(), HeartsPile::trade(seat)).size());
+    for (const cards::RankAndSuit& card :
+         pickRandomTradeCards(HeartsRulesMarshall::cardsPerTrade - lying, seat)) {
+        deps_.networkSender.send({HeartsStateUpdateMessageData::drop{{card}, HeartsPile::trade(seat)}});
     }
 }
 
@@ -699,7 +853,13 @@ void HeartsGame::playerSlotsChanged(const platform::GamePlayerSlots<Hearts>& slo
     updateRemoteDrags();
     // A seat still held by its bot keeps its request: asking again would send its move twice.
     std::erase_if(botRequests_, [&](const auto& entry) { return !slots.isAiSlot(entry.first); });
-    if (isPlaying() && isIdle()) {
+    if (!inPlay()) {
+        return;
+    }
+    updatePlayableCardsOnHands();
+    requestBotMoves();
+    updateAllTurns();
+    if (isIdle()) {
         settle();
     }
 }

@@ -15,6 +15,7 @@
 #include "platform/contract/InstanceDependencies.hpp"
 #include "platform/contract/PlayerSlots.hpp"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -85,18 +86,28 @@ public:
     // Asks for a random legal move of the seat: one playable card to its trick, or each card
     // still missing from its pass.
     void playRandomMove(std::int64_t seat);
+    // `count` different cards of the seat's hand, each drawn evenly from those not drawn yet
+    // (fewer when the hand runs out), in the order drawn.
+    std::vector<cards::RankAndSuit> pickRandomTradeCards(std::int64_t count, std::int64_t seat) const;
 
     void tick(double deltaTime);
     // Due while something plays, when a lost request's patience runs out, and when the table is.
     host::FrameDue secondsUntilDue() const;
     void tearDown();
-    // True until the ledger opens round 4.
-    bool isPlaying() const { return hasMatch_ && !referee_.isMatchOver(); }
+    // True until the ledger opens round 4: it follows the ledger alone, so it is true from the
+    // controller's making on and stays as the ledger left it after a tear-down.
+    bool isPlaying() const { return !referee_.isMatchOver(); }
     void showStatistics() { deps_.pages->showStatistics(); }
 
     // Cards of the table.
     bool acceptsCard(const cards::RankAndSuit& card) const override;
+    // A press on a card is the single-card action.
     void cardPressed(const cards::RankAndSuit& card) override;
+    // Asks for one card of the local player's hand to go where it belongs now: onto its trick
+    // on the seat's turn, onto its pass while that lacks cards; never moves it here.
+    void autoMoveCard(const cards::RankAndSuit& card);
+    // What a single press on a card does; this controller always selects.
+    HeartsSingleClickMode singleClickMode() const override { return singleClickMode_; }
     void cardsMoved(const std::vector<cards::RankAndSuit>& cards, const HeartsPile& pile) override;
     std::vector<HeartsPile> dropTargets(const cards::RankAndSuit& card) const override;
     void cardLifted(const cards::RankAndSuit& card) override;
@@ -112,6 +123,8 @@ private:
     explicit HeartsGame(Dependencies dependencies);
 
     void begin(const host::UUID& matchID, HeartsMatchReferee referee, bool resumed);
+    // A match has started here, is not torn down and its ledger has not opened round 4.
+    bool inPlay() const { return hasMatch_ && !referee_.isMatchOver(); }
     // The line logged for a drop or move ("drop", "move") the rules refuse, naming the check
     // that refused it; none when the rules take it.
     std::optional<std::string> refusalLine(const std::string& operation,
@@ -140,9 +153,30 @@ private:
     // once the table has settled.
     void retireStaleHints();
     void refreshScores();
-    // Gives the turn to the seats that may act (none once the match is over) and marks them on
-    // the table.
+    // Whose turn it is, by what the match was when it was asked: no seat's once the match is
+    // over; once the round's passes are exchanged, the seat to play; while the seats pass, each
+    // seat whose pass is not yet three cards.
+    struct TurnFacts {
+        bool matchOver = false;
+        bool tradingComplete = false;
+        std::int64_t seatToPlay = 0;
+        std::array<bool, 4> passed{};
+
+        bool isActive(std::int64_t seat) const;
+    };
+    TurnFacts turnFacts() const;
+    // Sets the seat's turn now, by the turn rule.
+    void updateTurn(std::int64_t seat);
+    // Sets the seat's turn by the match as it is now once `queue` reaches this step, and marks
+    // the active seats on the table then: the markers change when the animations before them
+    // have played.
+    void queueTurnUpdate(std::int64_t seat, platform::MetaAnimator& queue);
+    // Every seat's turn now, then the active seats marked on the table.
     void updateAllTurns();
+    void markActiveSeats();
+    // What each seat played here may play now (while the seats pass, every card of its hand;
+    // nothing for a seat played elsewhere), logged seat by seat.
+    void updatePlayableCardsOnHands();
     void finishMatch(bool resumed);
     // A round just closed: a seat of this device's player that took every point shot the moon.
     void reportShootTheMoon(const HeartsScoreLedger::Round& round);
@@ -168,6 +202,7 @@ private:
     bool passGroupQueued_ = false;
     double elapsed_ = 0.0;
     bool hasMatch_ = false;
+    HeartsSingleClickMode singleClickMode_ = HeartsSingleClickMode::select;
     // A deal is on its way to the table: no card is taken from the player until it has played.
     bool awaitingDeal_ = false;
     // Cards of local requests on their way, and for how long the oldest has waited: such a

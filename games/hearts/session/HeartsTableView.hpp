@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/hearts/rules/HeartsGameConfiguration.hpp"
 #include "games/hearts/rules/HeartsMatchReferee.hpp"
 
 #include "host/scene/FrameDue.hpp"
@@ -28,6 +29,9 @@ public:
     // A drag lifted the card, and let it go over a pile, or over none.
     virtual void cardLifted(const cards::RankAndSuit& card) = 0;
     virtual void cardReleased(const cards::RankAndSuit& card, std::optional<HeartsPile> pile) = 0;
+    // What a single press on a card does: choose it (`select`) or send it where it belongs
+    // (`autoMove`, with no double press).
+    virtual HeartsSingleClickMode singleClickMode() const { return HeartsSingleClickMode::select; }
 };
 
 // What the controller shows on the 3D table. The controller decides and the table shows: it
@@ -48,6 +52,11 @@ public:
     // The way the current round passes, which decides from which end a pass is laid out. Told
     // before the cards of a round are shown or moved.
     virtual void setPassDirection(TradeDirection direction) { (void)direction; }
+    // Whether every seat has passed its three cards in the current round (never in a round that
+    // passes nothing). Told before the cards are shown at once: a table laid out mid-round shows
+    // the heart only once the round is fully traded, and the pass trays while a passing round is
+    // not.
+    virtual void setRoundFullyTraded(bool fullyTraded) { (void)fullyTraded; }
 
     // The cards the local player may press now, raised in the hand; empty: none.
     virtual void setPlayableCards(const std::vector<cards::RankAndSuit>& cards) = 0;

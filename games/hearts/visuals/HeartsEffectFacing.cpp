@@ -3,25 +3,44 @@
 #include "platform/animation/TransformRigs.hpp"
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <cmath>
 
 namespace hearts {
 
 namespace {
-constexpr double turnSeconds = 0.6;
-// Two ways closer than this are the same way.
 constexpr float sameWay = 1.1920929e-07f;
 } // namespace
+
+bool isSameWay(const glm::quat& a, const glm::quat& b) {
+    const glm::vec4 difference{a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
+    return glm::length(difference) <= sameWay;
+}
+
+glm::quat facingTowards(const glm::vec3& handPosition) {
+    const glm::vec3 axes[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
+    const glm::vec3 flat{handPosition.x, 0.0f, handPosition.z};
+    glm::vec3 nearest = axes[2];
+    float best = -2.0f;
+    if (glm::length(flat) > 0.0f) {
+        const glm::vec3 way = glm::normalize(flat);
+        for (const glm::vec3& axis : axes) {
+            if (glm::dot(way, axis) > best) {
+                best = glm::dot(way, axis);
+                nearest = axis;
+            }
+        }
+    }
+    // The shortest turn from +z is about the vertical (straight back: half a turn).
+    return glm::angleAxis(std::atan2(nearest.x, nearest.z), glm::vec3(0.0f, 1.0f, 0.0f));
+}
 
 HeartsEffectFacing::HeartsEffectFacing(std::shared_ptr<host::Entity> entity, const glm::quat& facing)
     : entity_(std::move(entity)), direction_(facing) {}
 
 void HeartsEffectFacing::face(const glm::quat& facing) {
-    if (turning_) {
-        return;
-    }
-    const glm::vec4 difference{direction_.x - facing.x, direction_.y - facing.y, direction_.z - facing.z,
-                               direction_.w - facing.w};
-    if (glm::length(difference) <= sameWay) {
+    if (turning_ || isSameWay(direction_, facing)) {
         return;
     }
     direction_ = facing;
@@ -29,7 +48,7 @@ void HeartsEffectFacing::face(const glm::quat& facing) {
     animator_.addSequence(platform::RigList{
         std::make_shared<platform::Call>([this] { turning_ = true; }),
         std::make_shared<platform::LinearRotation>(
-            turnSeconds, facing,
+            effectTurnSeconds, facing,
             platform::Easer{platform::EasingMode::easeInOut(platform::EasingType::linear{})}, true),
         std::make_shared<platform::Call>([this] { turning_ = false; })});
 }

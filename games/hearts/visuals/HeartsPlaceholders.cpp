@@ -1,5 +1,7 @@
 #include "games/hearts/visuals/HeartsPlaceholders.hpp"
 
+#include "games/hearts/visuals/HeartsPlaceholderConfiguration.hpp"
+
 #include "games/cards/CardList.hpp"
 #include "games/cards/FrenchCardSize.hpp"
 
@@ -9,11 +11,6 @@ namespace hearts::placeholders {
 
 namespace {
 constexpr float cardWidth = cards::FrenchCardSize::dimensions.x;
-constexpr float cardThickness = cards::FrenchCardSize::dimensions.y;
-// Cards of a pass or a trick lie this far above their pile's place, clear of the trays; the
-// stock and the taken cards, which have no tray, stack from half a millimetre up.
-constexpr float pileLift = 0.0009f;
-constexpr float deckLift = 0.0005f;
 } // namespace
 
 glm::quat seatRotation(std::int64_t seat) {
@@ -29,36 +26,22 @@ float passCardOffset(std::size_t index) {
     return (static_cast<float>(index) - 1.0f) * 1.2f * cardWidth;
 }
 
+const HeartsPlaceholderConfiguration& tableGeometry() {
+    // Where piles and cards lie does not depend on which seats are played here.
+    static const HeartsPlaceholderConfiguration geometry(std::vector<bool>(4, true));
+    return geometry;
+}
+
 cards::CardTransform restingTransform(const HeartsPile& pile, const CardPlacement& placement,
                                       TradeDirection) {
-    const auto i = static_cast<float>(placement.index);
+    const HeartsPilePlaceholder& placeholder = tableGeometry().placeholder(pile);
+    glm::vec3 position = placeholder.cardPosition(placement.index, placement.count, placement.raise);
+    if (pile.isHand() && placement.onTop) {
+        // The card under the pointer lies over its neighbours.
+        position.y += 0.003f;
+    }
     const cards::Face face = placement.showsFace ? cards::Face::up : cards::Face::down;
-    if (pile.isStock()) {
-        return {{0.0f, deckLift + i * cardThickness, 0.0f}, cards::lyingOrientation(face, 0.0f)};
-    }
-    const std::int64_t seat = pile.seat();
-    const glm::quat turn = seatRotation(seat);
-    const glm::quat orientation = turn * cards::lyingOrientation(face, 0.0f);
-    glm::vec3 local{0.0f};
-    switch (pile.kind) {
-    case HeartsPile::Kind::hand: {
-        const float n = static_cast<float>(placement.count);
-        const float over = placement.onTop ? 0.003f : 0.0f;
-        local = {(i + 0.5f - n / 2.0f) * 0.4f * cardWidth, i * 0.0001f + over,
-                 handDistance - placement.raise};
-        break;
-    }
-    case HeartsPile::Kind::trade:
-        local = {passCardOffset(placement.index), pileLift, tradeDistance};
-        break;
-    case HeartsPile::Kind::trick:
-        local = {0.0f, pileLift + i * cardThickness, trickDistance};
-        break;
-    default: // score: a stack to the seat's left
-        local = {-0.2f, deckLift + i * cardThickness, 0.265f};
-        break;
-    }
-    return {turn * local, orientation};
+    return {position, placeholder.orientation() * cards::lyingOrientation(face, 0.0f)};
 }
 
 std::vector<CardPlacement> placementsOf(const std::vector<HeartsCodableCard>& table,

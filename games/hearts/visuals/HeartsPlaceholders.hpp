@@ -12,6 +12,8 @@
 
 namespace hearts {
 
+class HeartsPlaceholderConfiguration;
+
 // Where every pile of a hearts table lies and where each of its cards rests. Table coordinates
 // are metres under the game root, y up; seat 0 sits towards +z, seat 1 towards -x, seat 2
 // towards -z, seat 3 towards +x. Each seat's piles face that seat: its hand in a fanned row at
@@ -51,6 +53,9 @@ struct CardPlacement {
 // How far along its seat's right the card with this index of a pass lies from the pass pile's
 // place: three cards side by side, 1.2 card widths apart, the second in the middle.
 float passCardOffset(std::size_t index);
+
+// The placeholders of every pile, as every table lays them out.
+const HeartsPlaceholderConfiguration& tableGeometry();
 
 // A pass lies in the same order whichever way it goes, its first card at its seat's left end;
 // `direction` is kept for the callers and does not move the cards.

@@ -10,6 +10,10 @@ namespace hearts {
 
 bool HeartsTablePresentation::clickSelects(const cards::RankAndSuit& card) const {
     const auto listener = listener_.lock();
+    // In the auto-move mode a press sends the card at once and nothing is chosen.
+    if (listener && listener->singleClickMode() == HeartsSingleClickMode::autoMove) {
+        return false;
+    }
     const auto targets = listener ? listener->dropTargets(card) : std::vector<HeartsPile>{};
     return !targets.empty() && targets.front().isTrade();
 }

@@ -240,7 +240,7 @@ void HeartsTablePresentation::showDropSpots(const std::vector<HeartsPile>& piles
     // The trays of the piles the card may go to stand while it is carried; afterwards those of
     // the round's phase.
     for (const auto& [trays, up] :
-         {std::pair{&trickTrays_, heartUp_}, std::pair{&tradeTrays_, passTraysUp_}}) {
+         {std::pair{&trickTrays_, trickTraysUp_}, std::pair{&tradeTrays_, passTraysUp_}}) {
         for (const auto& [pile, tray] : *trays) {
             const bool open = std::find(piles.begin(), piles.end(), pile) != piles.end();
             if (open != tray->visible() && (open || !up)) {

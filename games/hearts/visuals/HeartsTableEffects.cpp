@@ -3,6 +3,9 @@
 #include "platform/animation/AudioRigs.hpp"
 #include "platform/animation/LinearValue.hpp"
 #include "platform/animation/PlayAnimation.hpp"
+#include "platform/animation/CompositeRigs.hpp"
+#include "platform/animation/EntitySteps.hpp"
+#include "platform/animation/TransformRigs.hpp"
 #include "platform/entities/EntityHelpers.hpp"
 #include "platform/foundation/Logging.hpp"
 
@@ -38,19 +41,6 @@ std::shared_ptr<platform::MetaAnimationRig> value(double seconds, double from, d
 
 void setUniformScale(host::Entity& entity, double scale) {
     entity.setScale(glm::vec3(static_cast<float>(scale)));
-}
-
-// The steps of an effect, with its sound (if it has one) starting as they begin; the effect is
-// done when both its steps and its sound are.
-platform::MetaRigPtr withSound(const std::shared_ptr<platform::QFAudioGroup>& sound,
-                               const std::shared_ptr<host::Entity>& at, platform::MetaRigList steps) {
-    auto sequence = platform::metaInSequence(std::move(steps));
-    if (!sound) {
-        return sequence;
-    }
-    return platform::metaInParallel({std::make_shared<platform::PlayAudio>(
-                                         sound, 0.0, platform::Fade::noFade(), platform::Fade::noFade(), at),
-                                     std::move(sequence)});
 }
 
 } // namespace
@@ -159,6 +149,9 @@ void HeartsBrokenHeart::lift(float height) {
 
 void HeartsBrokenHeart::glow(float intensity) {
     for (const auto& half : halves_) {
+        if (!half) {
+            continue;
+        }
         auto part = platform::firstModelEntity(*half);
         auto* component = part ? part->get<host::ModelComponent>() : nullptr;
         if (!component || component->materials.empty()) {
@@ -171,6 +164,9 @@ void HeartsBrokenHeart::glow(float intensity) {
 }
 
 void HeartsBrokenHeart::show(Look look) {
+    // Laid out at once: a pulse still running from before stops.
+    glowStart_.reset();
+    glow(0.0f);
     look_ = look;
     entity_->setEnabled(look != Look::hidden);
     setUniformScale(*entity_, look == Look::hidden ? 0.0 : 1.0);
@@ -247,52 +243,87 @@ platform::MetaRigPtr HeartsBrokenHeart::disappear() {
 
 // MARK: - The moon trophy
 
-HeartsMoonTrophy::HeartsMoonTrophy(const platform::QFModel& model, const glm::quat& facing,
-                                   std::shared_ptr<platform::QFAudioGroup> appearSound,
-                                   std::shared_ptr<platform::QFAudioGroup> disappearSound)
-    : appearSound_(std::move(appearSound)), disappearSound_(std::move(disappearSound)) {
-    entity_ = host::Entity::make("ShootTheMoon");
-    entity_->setOrientation(facing);
-    facing_ = std::make_unique<HeartsEffectFacing>(entity_, facing);
-    if (model.entity) {
-        entity_->addChild(model.entity->clone(true));
-        if (!model.entity->availableAnimations().empty()) {
-            clip_ = model.entity->availableAnimations().front();
-        }
-    }
-    if (!clip_) {
-        platform::logGameMessage("the moon trophy has no model or no clip: it springs up without one",
-                                 platform::SessionType::hearts);
-    }
+ShootTheMoon::ShootTheMoon(std::shared_ptr<host::Entity> entity, platform::QFModel model,
+                           std::shared_ptr<platform::QFAudioGroup> appearSound,
+                           std::shared_ptr<platform::QFAudioGroup> disappearSound)
+    : entity_(std::move(entity)), fullAnimator_(std::make_shared<platform::Animator>()),
+      model_(std::move(model)), appearSound_(std::move(appearSound)),
+      disappearSound_(std::move(disappearSound)) {
     hide();
 }
 
-void HeartsMoonTrophy::hide() {
+void ShootTheMoon::hide() {
     entity_->setEnabled(false);
     setUniformScale(*entity_, 0.5);
 }
 
-platform::MetaRigPtr HeartsMoonTrophy::appear() {
-    auto entity = entity_;
-    return withSound(
-        appearSound_, entity_,
-        {platform::metaCall([entity] { entity->setEnabled(true); }),
-         value(1.2, 0.00001, 1.0, platform::EasingMode::easeOut(platform::EasingType::elastic{2, 10}),
-               [entity](double v) { setUniformScale(*entity, v); })});
+void ShootTheMoon::update(double time) {
+    host::Entity& entity = *entity_;
+    fullAnimator_->update(
+        time, entity.position(), entity.orientation(),
+        [&entity](const glm::vec3& position) { entity.setPosition(position); },
+        [&entity](const glm::quat& orientation) { entity.setOrientation(orientation); });
 }
 
-platform::MetaRigPtr HeartsMoonTrophy::playClip() {
-    if (!clip_) {
-        return platform::metaCall([] {});
+void ShootTheMoon::face(const glm::quat& facing) {
+    if (state_ == State::animating || isSameWay(direction_, facing)) {
+        return;
     }
-    return std::make_shared<platform::PlayAnimation>(clip_, entity_);
+    direction_ = facing;
+    fullAnimator_->addSequence(turnSequence(facing, 1.0));
 }
 
-platform::MetaRigPtr HeartsMoonTrophy::disappear() {
+platform::RigList ShootTheMoon::turnSequence(const glm::quat& facing, double factor) {
+    // The animator lives as long as the trophy, so its steps may hold it by address.
+    return {std::make_shared<platform::Call>([this] { state_ = State::animating; }),
+            std::make_shared<platform::LinearRotation>(
+                effectTurnSeconds * factor, facing,
+                platform::Easer{platform::EasingMode::easeInOut(platform::EasingType::linear{})}, true),
+            std::make_shared<platform::Call>([this] { state_ = State::idle; })};
+}
+
+platform::MetaRigPtr ShootTheMoon::appearance(double factor) {
     auto entity = entity_;
-    return withSound(disappearSound_, entity_,
-                     {value(0.3, 0.00001, 1.0, platform::EasingMode::easeIn(platform::EasingType::cubic{}),
-                            [entity](double v) { setUniformScale(*entity, 1.0 - v); })});
+    platform::RigList rigs{
+        std::make_shared<platform::Call>([entity] { entity->setEnabled(true); }),
+        std::make_shared<platform::LinearValue<double>>(
+            0.4 * factor, 0.00001, 1.0,
+            platform::Easer{platform::EasingMode::easeOut(platform::EasingType::elastic{2, 10})},
+            [entity](double v) { setUniformScale(*entity, v); })};
+    // The clip comes from a fresh clone of the model; the clone itself is never shown. A model
+    // without one is a broken resource: the trophy springs up without it.
+    const auto clone = model_.entity ? model_.entity->clone(true) : nullptr;
+    if (clone && !clone->availableAnimations().empty()) {
+        rigs.push_back(
+            std::make_shared<platform::PlayAnimation>(clone->availableAnimations().front(), entity));
+    } else {
+        platform::logGameMessage("the moon trophy has no clip: it springs up without one",
+                                 platform::SessionType::hearts);
+    }
+    platform::MetaRigList steps;
+    if (appearSound_) {
+        steps.push_back(std::make_shared<platform::PlayAudio>(appearSound_, 0.0, platform::Fade::noFade(),
+                                                              platform::Fade::noFade(), entity));
+    }
+    steps.push_back(std::make_shared<platform::WithAnimator>(fullAnimator_, entity->position(),
+                                                             entity->orientation(), std::move(rigs)));
+    return platform::metaInParallel(std::move(steps));
+}
+
+platform::MetaRigPtr ShootTheMoon::disappearance(double factor) {
+    auto entity = entity_;
+    platform::RigList together{std::make_shared<platform::LinearValue<double>>(
+        0.1 * factor, 0.00001, 1.0,
+        platform::Easer{platform::EasingMode::easeIn(platform::EasingType::cubic{})},
+        [entity](double v) { setUniformScale(*entity, 1.0 - v); })};
+    if (disappearSound_) {
+        together.insert(together.begin(),
+                        std::make_shared<platform::PlayAudio>(disappearSound_, 0.0, platform::Fade::noFade(),
+                                                              platform::Fade::noFade(), entity));
+    }
+    return std::make_shared<platform::WithAnimator>(
+        fullAnimator_, entity->position(), entity->orientation(),
+        platform::RigList{std::make_shared<platform::InParallel>(std::move(together))});
 }
 
 } // namespace hearts

@@ -50,6 +50,9 @@ constexpr double trayFadeSeconds = 0.5;
 // (0.06 s apart) on the scores.
 constexpr std::int64_t moonPoints = 26;
 constexpr double moonCountStep = 0.02 * 3.0;
+// The round's end plays its moments three times as long as their base durations: the trophy
+// springs up in 1.2 s and shrinks away in 0.3 s.
+constexpr double moonFactor = 3.0;
 
 // The pause between two point cards counted at a round's end.
 constexpr double pointCountStep = 0.15;

@@ -44,7 +44,8 @@ std::int64_t firstLocalSeat(const std::vector<bool>& localSeats) {
 
 HeartsTablePresentation::HeartsTablePresentation(std::shared_ptr<host::Entity> gameRoot,
                                                  std::vector<bool> localSeats, HeartsTableServices services)
-    : gameRoot_(std::move(gameRoot)), localSeats_(std::move(localSeats)), services_(std::move(services)) {
+    : gameRoot_(std::move(gameRoot)), localSeats_(std::move(localSeats)),
+      placeholderConfiguration_(localSeats_), services_(std::move(services)) {
     localSeats_.resize(static_cast<std::size_t>(numberOfSeats), false);
     viewingSeat_ = firstLocalSeat(localSeats_);
 }
@@ -109,8 +110,10 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
     }
     heart_ = std::make_shared<HeartsBrokenHeart>(assets.brokenHeartsModel, facing, assets.heartBreakSound);
     gameRoot_->addChild(heart_->entity());
-    trophy_ = std::make_shared<HeartsMoonTrophy>(
-        assets.shootTheMoonModel, facing, assets.shootTheMoonAppearSound, assets.shootTheMoonDisappearSound);
+    trophy_ = std::make_shared<ShootTheMoon>(
+        assets.shootTheMoonModel.entity ? assets.shootTheMoonModel.entity->clone(true)
+                                        : host::Entity::make("ShootTheMoon"),
+        assets.shootTheMoonModel, assets.shootTheMoonAppearSound, assets.shootTheMoonDisappearSound);
     gameRoot_->addChild(trophy_->entity());
 
     hintLabel_ = std::make_unique<cards::CardTableLabel>("Hearts Hint", 0.22f, 0.03f);
@@ -196,7 +199,7 @@ HeartsTablePresentation::restingTransforms(const std::vector<HeartsCodableCard>&
         if (raised && table[n].pile.isHand() && localSeats_[static_cast<std::size_t>(table[n].pile.seat())]) {
             if (selection_.contains(card)) {
                 placements[n].raise = place::selectedRaise;
-            } else if (std::find(playable_.begin(), playable_.end(), card) != playable_.end()) {
+            } else if (placeholderConfiguration_.hand(table[n].pile.seat()).playableCards.contains(card)) {
                 placements[n].raise = hovered_ == card ? place::hoverRaise : place::playableRaise;
                 placements[n].onTop = hovered_ == card;
             }
@@ -209,6 +212,7 @@ HeartsTablePresentation::restingTransforms(const std::vector<HeartsCodableCard>&
 void HeartsTablePresentation::showCards(const std::vector<HeartsCodableCard>& table) {
     endSelections([](const cards::RankAndSuit&) { return true; }, false);
     shown_ = table;
+    namePiles(shown_);
     hovered_.reset();
     letGo_.clear();
     // What was on its way is dropped with the controller's queue: so are the cards' own moves
@@ -217,6 +221,9 @@ void HeartsTablePresentation::showCards(const std::vector<HeartsCodableCard>& ta
     for (auto& card : cards_) {
         card.cancelAnimations();
         card.setGlow(cards::CardGlow::none());
+        // Nobody holds or has highlighted a card of a table laid out anew.
+        card.setHighlighted(false);
+        card.setHeld(false);
     }
     const auto transforms = restingTransforms(table);
     const auto placements = place::placementsOf(table, localSeats_);
@@ -227,15 +234,24 @@ void HeartsTablePresentation::showCards(const std::vector<HeartsCodableCard>& ta
         cards_[i].place(transforms[i]);
     }
     refreshCardLooks();
-    heartUp_ = isRoundInPlay(table);
-    showTrays(trickTrays_, heartUp_);
-    passTraysUp_ = isPassing();
+    // The phase of the round as the ledger has it: the heart stands once every seat has passed;
+    // the pass trays while a passing round is not fully traded, the trick trays otherwise.
+    heartUp_ = fullyTraded_;
+    passTraysUp_ = passDirection_ != TradeDirection::none && !fullyTraded_;
+    trickTraysUp_ = !passTraysUp_;
+    showTrays(trickTrays_, trickTraysUp_);
     passTraysShown_ = passTraysUp_ ? 1.0f : 0.0f;
     showTrays(tradeTrays_, passTraysUp_);
     heart_->show(!heartUp_                ? HeartsBrokenHeart::Look::hidden
                  : areHeartsBroken(table) ? HeartsBrokenHeart::Look::broken
                                           : HeartsBrokenHeart::Look::whole);
     trophy_->hide();
+}
+
+void HeartsTablePresentation::namePiles(const std::vector<HeartsCodableCard>& table) {
+    for (const HeartsCodableCard& card : table) {
+        cards_[indexOf({card.rank, card.suit})].setPileText(description(card.pile));
+    }
 }
 
 bool HeartsTablePresentation::laysHiddenCardDown(const std::vector<HeartsCodableCard>& before,
@@ -370,6 +386,18 @@ platform::MetaRigPtr HeartsTablePresentation::countPoints(const std::vector<Hear
 
 void HeartsTablePresentation::setPlayableCards(const std::vector<cards::RankAndSuit>& cards) {
     playable_ = cards;
+    // Each local hand's placeholder holds the cards of it that may be played.
+    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
+        auto& hand = placeholderConfiguration_.hand(seat);
+        hand.playableCards.clear();
+        for (const HeartsCodableCard& card : shown_) {
+            const cards::RankAndSuit value{card.rank, card.suit};
+            if (card.pile == hand.pile() && hand.isLocalSeat() &&
+                std::find(cards.begin(), cards.end(), value) != cards.end()) {
+                hand.playableCards.insert(value);
+            }
+        }
+    }
     // A chosen card the controller no longer takes is let go; the playable cards alone say
     // nothing of it, as they are cleared while any drop plays.
     const auto listener = listener_.lock();
@@ -479,6 +507,7 @@ void HeartsTablePresentation::setLocalSeats(const std::vector<bool>& seats) {
         return;
     }
     localSeats_ = std::move(local);
+    placeholderConfiguration_.setLocalSeats(localSeats_);
     // The runner turns the table to the new seat: the score card moves to that seat's side.
     if (const std::int64_t viewing = firstLocalSeat(localSeats_); viewing != viewingSeat_) {
         viewingSeat_ = viewing;
@@ -661,19 +690,21 @@ void HeartsTablePresentation::turnEffectsToTheViewer() {
     const std::int64_t seat =
         first == localSeats_.end() ? 0 : static_cast<std::int64_t>(first - localSeats_.begin());
     // A turn asked for now starts on this frame.
-    heart_->facing().face(place::seatRotation(seat));
-    trophy_->facing().face(place::seatRotation(seat));
+    const glm::quat towardsViewer =
+        facingTowards(place::restingTransform(HeartsPile::hand(seat), {}, passDirection_).position);
+    heart_->facing().face(towardsViewer);
+    trophy_->face(towardsViewer);
     heart_->facing().update(elapsed_);
     heart_->update(elapsed_);
-    trophy_->facing().update(elapsed_);
+    trophy_->update(elapsed_);
 }
 
 host::FrameDue HeartsTablePresentation::secondsUntilDue() const {
     const bool traysFading = passTraysShown_ != (passTraysUp_ ? 1.0f : 0.0f);
     const bool cardMoving =
         std::any_of(cards_.begin(), cards_.end(), [](const auto& card) { return card.isAnimating(); });
-    const bool effectTurning = (heart_ && (heart_->facing().isBusy() || heart_->isGlowing())) ||
-                               (trophy_ && trophy_->facing().isBusy());
+    const bool effectTurning =
+        (heart_ && (heart_->facing().isBusy() || heart_->isGlowing())) || (trophy_ && trophy_->isBusy());
     return platform::earliestDueOfAll(
         host::dueWhile(traysFading || cardMoving || effectTurning || !soundAnimator_.isIdle()),
         messageBoxes_);
@@ -717,9 +748,12 @@ void HeartsTablePresentation::tearDown() {
         if (services_.inputCoordinator) {
             services_.inputCoordinator->stopListening(card.entity());
         }
+        // The card stays under the game root, at its origin.
+        card.place({});
         card.cancelAnimations();
-        card.entity()->removeFromParent();
     }
+    // No hand has a card to play any more.
+    playable_.clear();
     soundAnimator_.cancelAll();
     if (relay_) {
         relay_->tearDown();
@@ -755,7 +789,6 @@ void HeartsTablePresentation::tearDown() {
     if (scoreCard_) {
         scoreCard_->entity()->removeFromParent();
     }
-    cards_.clear();
     trickTrays_.clear();
     tradeTrays_.clear();
     shown_.clear();

@@ -11,6 +11,7 @@
 #include "games/cards/visuals/CardTableLabel.hpp"
 #include "games/hearts/visuals/HeartsCardSelection.hpp"
 #include "games/hearts/visuals/HeartsMessageBox.hpp"
+#include "games/hearts/visuals/HeartsPlaceholderConfiguration.hpp"
 #include "games/hearts/visuals/HeartsTableEffects.hpp"
 
 #include "host/scene/Entity.hpp"
@@ -72,6 +73,7 @@ public:
     void showCards(const std::vector<HeartsCodableCard>& cards) override;
     void animateStep(const HeartsTableStep& step, platform::MetaAnimator& animator) override;
     void setPassDirection(TradeDirection direction) override { passDirection_ = direction; }
+    void setRoundFullyTraded(bool fullyTraded) override { fullyTraded_ = fullyTraded; }
     void setPlayableCards(const std::vector<cards::RankAndSuit>& cards) override;
     void showPickedUp(const std::vector<cards::RankAndSuit>& cards, bool pickedUp) override;
     void followRemoteDrags(const std::vector<cards::RankAndSuit>& cards) override;
@@ -98,7 +100,7 @@ public:
 
     // The broken-hearts heart and the shoot-the-moon trophy in the table's middle.
     const std::shared_ptr<HeartsBrokenHeart>& brokenHeart() const { return heart_; }
-    const std::shared_ptr<HeartsMoonTrophy>& moonTrophy() const { return trophy_; }
+    const std::shared_ptr<ShootTheMoon>& moonTrophy() const { return trophy_; }
     // The cards at the input coordinator.
     const std::shared_ptr<HeartsTableInput>& input() const { return input_; }
     // The drop spot of a trick or pass pile (null for other piles).
@@ -205,6 +207,8 @@ private:
     // The glow of the local hands: the cards the player may play green, the one under the
     // pointer highlighted; every other card of those hands plain.
     void refreshCardLooks();
+    // Tells every card of the table the pile it lies in now, for its text.
+    void namePiles(const std::vector<HeartsCodableCard>& table);
     // The moves of every card a step moves from the table `before` it, added to `moves`; the
     // entity of the first card that moves (the step's sounds come from it), or null.
     std::shared_ptr<host::Entity> addCardMoves(const HeartsTableStep& step,
@@ -260,6 +264,8 @@ private:
 
     std::shared_ptr<host::Entity> gameRoot_;
     std::vector<bool> localSeats_;
+    // The piles' placeholders; the local hands' placeholders hold the cards that may be played.
+    HeartsPlaceholderConfiguration placeholderConfiguration_;
     std::int64_t viewingSeat_ = 0;
     HeartsTableServices services_;
     std::weak_ptr<HeartsCardListener> listener_;
@@ -281,6 +287,10 @@ private:
     bool listening_ = false;
     bool passTraysUp_ = false;
     TradeDirection passDirection_ = TradeDirection::left;
+    bool fullyTraded_ = false;
+    // Whether the trick trays stand for the round's phase (a table laid out before the heart
+    // shows may stand them alone).
+    bool trickTraysUp_ = false;
     float passTraysShown_ = 0.0f;
     std::vector<HeartsCodableCard> shown_;
     std::vector<cards::RankAndSuit> playable_;
@@ -292,7 +302,7 @@ private:
     std::vector<platform::QFString> hints_;
     std::shared_ptr<platform::AnyScoreCard> scoreCard_;
     std::shared_ptr<HeartsBrokenHeart> heart_;
-    std::shared_ptr<HeartsMoonTrophy> trophy_;
+    std::shared_ptr<ShootTheMoon> trophy_;
     // Whether the heart stands once the queued steps have played.
     bool heartUp_ = false;
     std::vector<platform::PlayerSlotOccupant> occupants_;

@@ -44,6 +44,7 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
         step.kind == HeartsTableStep::Kind::placed && laysHiddenCardDown(shown_, step.cards);
     const std::vector<HeartsCodableCard> before = std::move(shown_);
     shown_ = step.cards;
+    namePiles(shown_);
     hovered_.reset();
     letGo_.clear();
     const auto transforms = restingTransforms(step.cards);
@@ -403,6 +404,7 @@ void HeartsTablePresentation::queueRoundEnd(const std::vector<HeartsCodableCard>
     if (heartUp_) {
         rigs.push_back(platform::metaInParallel({fadeTrays(trickTrays_, false), heart_->disappear()}));
         heartUp_ = false;
+        trickTraysUp_ = false;
     }
     if (const auto shooter = moonShooter(before)) {
         const auto seat = static_cast<std::size_t>(*shooter);
@@ -412,15 +414,14 @@ void HeartsTablePresentation::queueRoundEnd(const std::vector<HeartsCodableCard>
         // The trophy springs up and plays its clip; then the hint names the shooter, the points
         // pass from the shooter to the others on the scores, and the trophy shrinks away. The
         // shooter stays named while the taken cards are spread out.
-        rigs.push_back(trophy_->appear());
-        rigs.push_back(trophy_->playClip());
+        rigs.push_back(trophy_->appearance(moonFactor));
         rigs.push_back(platform::metaCall([weak, message] {
             if (auto self = weak.lock()) {
                 self->announceShooter(message);
             }
         }));
         rigs.push_back(countMoon(*shooter));
-        rigs.push_back(trophy_->disappear());
+        rigs.push_back(trophy_->disappearance(moonFactor));
     }
     const auto stopAnnouncing = [this, shooter = moonShooter(before)](platform::MetaRigList& rigs) {
         if (!shooter)
@@ -580,6 +581,7 @@ void HeartsTablePresentation::queuePlayEffects(const HeartsTableStep& step, bool
         animator.enqueue(platform::MetaRigList{
             platform::metaInParallel({fadeTrays(trickTrays_, true), heart_->appear()})});
         heartUp_ = true;
+        trickTraysUp_ = true;
     }
     if (heartUp_ && !wereBroken && areHeartsBroken(step.cards)) {
         heart_->startGlow();

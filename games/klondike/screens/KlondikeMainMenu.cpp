@@ -46,7 +46,17 @@ public:
     const std::shared_ptr<Navigation>& navigation() const { return navigation_; }
     const platform::GameMenuUIDependencies<Klondike>& dependencies() const { return dependencies_; }
 
-    // The menu came on screen: the stored configuration replaces the default one.
+    // The menu came on screen: the stored configuration replaces the one shown (also at every
+    // later appearance).
+    void loadStoredConfiguration() {
+        auto stored = dependencies_.configService->loadConfiguration();
+        if (stored == config_)
+            return;
+        objectWillChange();
+        config_ = std::move(stored);
+    }
+    // The menu is made: the stored configuration replaces the default one, and a saved game that
+    // cannot be read is told once.
     void appear() {
         objectWillChange();
         config_ = dependencies_.configService->loadConfiguration();
@@ -124,7 +134,7 @@ View rootPage(const std::shared_ptr<KlondikeMenuModel>& model, const KlondikeMai
     }
     return VStack(HorizontalAlignment::center,
                   {KlondikeCoverImage(1),
-                   VStack(HorizontalAlignment::center, 20, std::move(choices)).padding(Edges::horizontal()),
+                   VStack(HorizontalAlignment::center, std::move(choices)).padding(Edges::horizontal()),
                    Spacer()})
         .padding(Edges(Edge::bottom), 50);
 }
@@ -242,8 +252,13 @@ View KlondikeMainMenu::body(Services services) {
         return ui::CardNavigation<KlondikePath>(loc::QFString::Games::SolitaireTitle(), KlondikeIcon(),
                                                 color(), Navigation::binding(model->navigation()), build,
                                                 [sendEvent] { sendEvent({Event::didPressQuit{}}); })
-            // The tick is read again at each appearance: back from a won daily challenge it shows.
-            .onAppear([weak, database] { readDailyCompletion(weak, database); })
+            // The stored configuration and the tick are read again at each appearance: back from
+            // a won daily challenge it shows.
+            .onAppear([weak, database] {
+                if (auto m = weak.lock())
+                    m->loadStoredConfiguration();
+                readDailyCompletion(weak, database);
+            })
             .accessibilityIdentifier("klondike.menu");
     });
 }

@@ -274,8 +274,10 @@ void KlondikeGame::perform(const Update& update) {
             }
             return;
         }
-        // The headless matches count refusals by this opening.
-        log("[KLONDIKE] - refused an executed update: " + refusalLine(update, *refusal));
+        // A refused move or draw has its own line; any other refusal opens with the game's tag.
+        // The headless matches count refusals by both.
+        const std::string line = refusalLine(update, *refusal);
+        log(line == *refusal ? "[KLONDIKE] - refused an executed update: " + line : line);
         return;
     }
     if (const auto* drop = std::get_if<Update::drop>(&update.value))

@@ -30,7 +30,9 @@ struct KlondikeMatchTraits : platform::DefaultHeadlessTraits<KlondikeMatchTraits
     using PagesView = KlondikePages;
     using Options = KlondikeHeadlessMatchOptions;
     using Record = KlondikeGameStateData;
-    static constexpr const char* refusedExecuteText = "[KLONDIKE] - refused an executed update";
+    // A refused move or draw logs its own line; any other refusal opens with the game's tag.
+    static constexpr const char* refusedExecuteTexts[] = {"[KLONDIKE] - refused an executed update",
+                                                          "Tried to perform networked "};
 
     static std::shared_ptr<Instance> makeInstance(Parts parts, const KlondikeCreateSessionMessageData& start);
     static KlondikeCreateSessionMessageData start(const Options& options);

@@ -8,6 +8,7 @@
 
 #include "platform/foundation/FatalError.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -48,7 +49,7 @@ KlondikeScorePlate::KlondikeScorePlate(Style style, KlondikeScoringSystem scorin
         root_->addChild(time_.entity());
         root_->addChild(moves_.entity());
     }
-    show({});
+    refresh();
 }
 
 std::string KlondikeScorePlate::scoreText(std::int64_t points) {
@@ -67,32 +68,41 @@ std::string KlondikeScorePlate::timeText(std::int64_t seconds) {
 }
 
 void KlondikeScorePlate::show(const KlondikeScoreValues& values) {
-    if (shown_ == values) {
+    const std::int64_t shownPoints = values.points.value_or(0);
+    if (values.moves == moves && shownPoints == points) {
         return;
     }
-    shown_ = values;
+    moves = values.moves;
+    points = shownPoints;
     refresh();
 }
 
 void KlondikeScorePlate::tick(double deltaTime) {
-    elapsed_ += deltaTime;
+    elapsed += deltaTime;
     if (style_ != Style::showAll) {
         return;
     }
-    const double whole = std::trunc(elapsed_);
+    const double whole = std::trunc(elapsed);
     if (!std::isfinite(whole) || whole >= 9.2e18 || whole <= -9.2e18) {
         platform::fatalError("the score plate's clock left the range of whole seconds");
     }
-    if (static_cast<std::int64_t>(whole) != shownSeconds_) {
-        shownSeconds_ = static_cast<std::int64_t>(whole);
+    if (static_cast<std::int64_t>(whole) != time) {
+        time = static_cast<std::int64_t>(whole);
         refresh();
     }
 }
 
+host::FrameDue KlondikeScorePlate::secondsUntilDue() const {
+    if (style_ != Style::showAll || scoring_ != KlondikeScoringSystem::standard || !std::isfinite(elapsed)) {
+        return host::notDue;
+    }
+    return std::max(0.0, std::floor(elapsed) + 1.0 - elapsed);
+}
+
 void KlondikeScorePlate::resetElapsed() {
-    elapsed_ = 0.0;
-    if (shownSeconds_ != 0) {
-        shownSeconds_ = 0;
+    elapsed = 0.0;
+    if (time != 0) {
+        time = 0;
         refresh();
     }
 }
@@ -106,11 +116,11 @@ void KlondikeScorePlate::refresh() {
     if (!scored) {
         return;
     }
-    scoreText_ = scoreText(shown_->points.value_or(0));
+    scoreText_ = scoreText(points);
     score_.setText(scoreText_);
     if (details) {
-        timeText_ = timeText(shownSeconds_);
-        movesText_ = movesText(shown_->moves);
+        timeText_ = timeText(time);
+        movesText_ = movesText(moves);
         time_.setText(timeText_);
         moves_.setText(movesText_);
     }

@@ -6,6 +6,7 @@
 #include "games/klondike/visuals/KlondikePlaceholders.hpp"
 
 #include "host/scene/Entity.hpp"
+#include "platform/foundation/UpdateTicker.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -20,7 +21,7 @@ namespace klondike {
 // The score and the moves are written as the player's locale groups numbers ("1,234" in
 // English, "1.234" in German); the time in minutes and seconds, the minutes never carried into
 // hours ("60:00").
-class KlondikeScorePlate {
+class KlondikeScorePlate final : public platform::Tickable {
 public:
     enum class Style {
         // The score alone: what the table shows.
@@ -34,14 +35,25 @@ public:
     // The labels' root, to be put in the placeholders' space.
     const std::shared_ptr<host::Entity>& entity() const { return root_; }
 
-    // The moves and the score shown; the labels are written again only when one changed.
+    // The values shown; set them and refresh. The score (0 without scoring), the whole seconds of
+    // the plate's clock (kept by `tick` with every label shown) and the move count.
+    std::int64_t points = 0;
+    std::int64_t time = 0;
+    std::int64_t moves = 0;
+    // The plate's clock: the frame times since the deal.
+    double elapsed = 0.0;
+
+    // Shows or hides the labels and writes their texts from the values.
+    void refresh();
+    // The controller's moves and score: written (and refreshed) only when one changed.
     void show(const KlondikeScoreValues& values);
-    // A frame: its time adds to the plate's own clock, whose whole seconds the time label shows
+    // A frame: its time adds to the plate's clock, whose whole seconds the time label shows
     // (with every label shown).
-    void tick(double deltaTime);
+    void tick(double deltaTime) override;
+    // With every label shown it is due when the clock reaches its next whole second.
+    host::FrameDue secondsUntilDue() const override;
     // A new deal: the plate's clock starts again from nothing.
     void resetElapsed();
-    double elapsed() const { return elapsed_; }
 
     bool showsScore() const { return score_.entity()->isEnabled(); }
     // The score's label, to measure how large it shows.
@@ -59,15 +71,10 @@ public:
     static std::string movesText(std::int64_t moves);
 
 private:
-    void refresh();
-
     Style style_;
     KlondikeScoringSystem scoring_;
     std::shared_ptr<host::Entity> root_;
     cards::CardTableLabel score_, time_, moves_;
-    std::optional<KlondikeScoreValues> shown_;
-    double elapsed_ = 0.0;
-    std::int64_t shownSeconds_ = 0;
     std::string scoreText_, timeText_, movesText_;
 };
 

@@ -99,7 +99,7 @@ seabattle::SeaBattleTableModels tableModels(const Manifest& assets) {
     models.gameBox = assets.introGameBox.entity;
     // The box dissolves in and out through its shader: whole until the table fades it.
     if (models.gameBox)
-        platform::setShaderVectorEverywhere(*models.gameBox, glm::vec4(1.3f, 0.0f, 0.0f, 0.0f));
+        platform::setShaderVectorRecursively(*models.gameBox, glm::vec4(1.3f, 0.0f, 0.0f, 0.0f));
     models.locators = assets.locator.entity;
     models.gameBoxOpen = assets.animationIntroGameBoxOpen;
     for (std::size_t i = 0; i < assets.emojis.size(); ++i)

@@ -24,7 +24,7 @@ using Rows = std::vector<ui::LabelDataInstance>;
 namespace {
 
 // A figure's row, when its query answered: whole numbers with at most two fraction digits,
-// percentages rounded to a whole number.
+// percentages rounded to a whole number without a sign (the row's name says it is one).
 void appendCount(Rows& rows, const QFString& name, std::optional<std::int64_t> value) {
     if (value)
         rows.emplace_back(name, QFString::initNumber(*value, platform::QFNumberStyle::decimal, 2));
@@ -32,7 +32,8 @@ void appendCount(Rows& rows, const QFString& name, std::optional<std::int64_t> v
 
 void appendPercentage(Rows& rows, const QFString& name, std::optional<float> value) {
     if (value)
-        rows.emplace_back(name, ui::percentFigure(static_cast<double>(*value) / 100.0));
+        rows.emplace_back(
+            name, QFString::initNumber(static_cast<double>(*value), platform::QFNumberStyle::decimal, 0));
 }
 
 std::optional<std::int64_t> matchesPlayedAgainst(const AppDatabase& database,

@@ -24,7 +24,6 @@ struct SeaBattleButtonLayout;
 struct SeaBattleMainMenu;
 struct SeaBattleInGameUI;
 struct SeaBattleInGameOptionsUI;
-struct SeaBattleShortConfigUI;
 struct SeaBattleConfigUI;
 
 // Sea battle as a game of the engine: the types it binds and its static answers. It has no
@@ -45,7 +44,7 @@ struct SeaBattle : platform::DefaultGameType<SeaBattle> {
     using InGameUIType = SeaBattleInGameUI;
     using InGameOptionsUIType = SeaBattleInGameOptionsUI;
     using InGameUIEvent = SeaBattleInGameEvent;
-    using ShortConfigUIType = SeaBattleShortConfigUI;
+    using ShortConfigUIType = SeaBattleConfigUI;
     using ConfigUIType = SeaBattleConfigUI;
     using GameStatisticsType = SeaBattleDatabaseStatistics;
 

@@ -18,9 +18,10 @@ using Update = SeaBattleStateUpdateMessageData;
 } // namespace
 
 SeaBattleGameInstance::SeaBattleGameInstance(Dependencies dependencies)
-    : deps_(std::move(dependencies)), data_(std::make_shared<SeaBattleGameDataHolder>(
-                                          SeaBattle::newGameCreationData(deps_.configuration).currentState,
-                                          SeaBattleGameDataLocal{deps_.playerSlots, {}, 0})),
+    : deps_(std::move(dependencies)),
+      data_(std::make_shared<SeaBattleGameDataHolder>(
+          SeaBattle::newGameCreationData(deps_.configuration).currentState,
+          SeaBattleGameDataLocal(deps_.playerSlots, deps_.configuration.numberOfPlayerSlots()))),
       services_(std::make_shared<SeaBattleStateServices>()) {
     services_->data = data_;
     services_->table = deps_.table;
@@ -53,6 +54,7 @@ SeaBattleGameInstance::create(Dependencies dependencies,
     table.setListener(instance);
     const std::int64_t near = instance->localSeat().value_or(0);
     table.setSeats(near, SeaBattleMatchReferee::targetOf(instance->data_->gameDataNetworked(), near));
+    table.recordSeats(instance->data_->local);
     table.setSpectating(instance->data_->isSpectating());
     table.setOccupants(instance->data_->playerSlots().occupant(near),
                        instance->data_->playerSlots().occupant(1 - near));
@@ -280,6 +282,7 @@ void SeaBattleGameInstance::playerSlotsChanged(const Slots& slots) {
     data_->local.playerSlots = slots;
     const std::int64_t near = localSeat().value_or(0);
     deps_.table->setSeats(near, SeaBattleMatchReferee::targetOf(data_->gameDataNetworked(), near));
+    deps_.table->recordSeats(data_->local);
     deps_.table->setSpectating(data_->isSpectating());
     deps_.table->setOccupants(slots.occupant(near), slots.occupant(1 - near));
     deps_.table->showMatch(data_->match);

@@ -113,7 +113,9 @@ public:
     // Seconds since the match ended here (held below a day).
     double timeSinceEnd() const { return gameOver_->timeSinceEnd(); }
     // The seat's avatar (its brain paces the seat's bot).
-    const SeaBattleBotVisuals& avatar(std::int64_t seat) const { return data_->local.botVisuals.at(seat); }
+    const SeaBattleBotVisuals& avatar(std::int64_t seat) const {
+        return data_->local.botVisualsForSeat(seat);
+    }
 
 private:
     explicit SeaBattleGameInstance(Dependencies dependencies);

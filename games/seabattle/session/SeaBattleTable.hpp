@@ -17,6 +17,8 @@
 
 namespace seabattle {
 
+class SeaBattleGameDataLocal;
+
 // Where a missile came down.
 enum class SeaBattleShotOutcome { miss, hit, sunk };
 
@@ -50,6 +52,10 @@ public:
     // The seat whose fleet lies before the player (the local player's) and the seat whose grid
     // the player fires at.
     virtual void setSeats(std::int64_t nearSeat, std::int64_t farSeat) = 0;
+
+    // Records the seats' scene objects and local boards (their ships and markers) in the match's
+    // local data, as the table shows them now; called after every `setSeats`.
+    virtual void recordSeats(SeaBattleGameDataLocal& local) { (void)local; }
 
     // Whether this device only watches (it holds no seat): then the far fleet shows as well.
     virtual void setSpectating(bool spectating) { (void)spectating; }

@@ -15,7 +15,7 @@ SeaBattleMissile::SeaBattleMissile(std::shared_ptr<host::Entity> root, std::shar
     : rootEntity_(std::move(root)), missileEntity_(std::move(missile)), startTime_(startTime),
       originWorldPosition_(origin), targetWorldPosition_(target), tableMidpointWorldPosition_(tableMidpoint),
       onComplete_(std::move(onComplete)), arcPeakT_(missileArcPeak(origin, target, tableMidpoint)),
-      now_(std::move(now)), scale_(missileEntity_->scale()) {
+      now_(std::move(now)) {
     missileEntity_->setPosition(originWorldPosition_);
 }
 
@@ -28,7 +28,7 @@ bool SeaBattleMissile::tick(double) {
                                        missileEntity_->orientation(), arcPeakT_, previous);
     missileEntity_->setPosition(pose.position);
     missileEntity_->setOrientation(pose.orientation);
-    missileEntity_->setScale(scale_ * pose.scale);
+    missileEntity_->setScale(glm::vec3(pose.scale));
     if (t < 1.0f)
         return false;
     if (!completed_) {

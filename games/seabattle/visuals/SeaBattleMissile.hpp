@@ -39,7 +39,6 @@ private:
     std::function<void()> onComplete_;
     float arcPeakT_;
     Clock now_;
-    glm::vec3 scale_;
     bool completed_ = false;
 };
 

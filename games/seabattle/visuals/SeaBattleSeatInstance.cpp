@@ -1,10 +1,12 @@
 #include "games/seabattle/visuals/SeaBattleSeatInstance.hpp"
 
 #include "games/seabattle/visuals/SeaBattleClones.hpp"
+#include "games/seabattle/visuals/SeaBattleEntityComponents.hpp"
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
+#include "platform/entities/EntityHelpers.hpp"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -19,42 +21,31 @@ std::string shipName(SeaBattleShipType type) {
     return "SeaBattle Ship - " + std::string(caseName(type));
 }
 
-// The names of a ship's parts, one a cell from the stern to the bow, and the name its models
-// give the ship.
-std::vector<std::string> partNames(SeaBattleShipType type) {
-    switch (type) {
-    case SeaBattleShipType::carrier:
-        return {"Back", "MidBack", "Mid", "MidFront", "Front"};
-    case SeaBattleShipType::battleship:
-        return {"Back", "MidBack", "MidFront", "Front"};
-    case SeaBattleShipType::cruiser:
-    case SeaBattleShipType::submarine:
-        return {"Back", "Mid", "Front"};
-    case SeaBattleShipType::destroyer:
-        return {"Back", "Front"};
+// A split look cloned from its model; a table without models (tests) gets a bare stand-in
+// holding the parts (and, wrecked, their explosion locators) on their usual paths.
+std::shared_ptr<host::Entity> splitLook(const std::shared_ptr<host::Entity>& model, SeaBattleShipType type,
+                                        bool destroyed, const std::string& name) {
+    if (model)
+        return cloneNamed(model, name);
+    auto look = host::Entity::make(name);
+    const auto paths = destroyed ? SeaBattleShipInstanceLocal::explosionLocatorPaths(type)
+                                 : SeaBattleShipInstanceLocal::intactPartPaths(type);
+    for (const auto& path : paths) {
+        host::Entity* at = look.get();
+        std::size_t from = 0;
+        while (from <= path.size()) {
+            const std::size_t to = std::min(path.find('/', from), path.size());
+            const std::string step = path.substr(from, to - from);
+            auto next = platform::findChildAtPath(*at, step);
+            if (!next) {
+                next = host::Entity::make(step);
+                at->addChild(next);
+            }
+            at = next.get();
+            from = to + 1;
+        }
     }
-    return {};
-}
-
-std::string modelName(SeaBattleShipType type) {
-    std::string name{caseName(type)};
-    name.front() = static_cast<char>(name.front() - 'a' + 'A');
-    return name;
-}
-
-// The parts of a split model, in the order of the names; the intact battleship's parts carry
-// no prefix. A model without them (a bare table) has no parts.
-std::vector<std::shared_ptr<host::Entity>> partsOf(host::Entity& model, SeaBattleShipType type) {
-    std::vector<std::shared_ptr<host::Entity>> parts;
-    for (const auto& name : partNames(type)) {
-        auto part = model.findEntity(modelName(type) + "_" + name);
-        if (!part)
-            part = model.findEntity(name);
-        if (!part)
-            return {};
-        parts.push_back(std::move(part));
-    }
-    return parts;
+    return look;
 }
 
 // The hull's box for hit tests: its beam and length with room above the deck.
@@ -103,46 +94,83 @@ SeaBattleSeatInstance::SeaBattleSeatInstance(std::int64_t seat, bool near, const
     silo_ = std::make_unique<SeaBattleMissileSilo>(silo, gameRoot, locators.silo(near), playSound);
     for (SeaBattleShipType type : allShipTypes)
         docks_[index(type)] = locators.dock(type);
+    board_ = std::make_shared<SeaBattleGameBoardLocal>(seat);
+    board_->entity = pool_;
     for (SeaBattleShipType type : allShipTypes) {
         Ship& ship = ships_[index(type)];
-        ship.hull = host::Entity::make(std::string(caseName(type)) + " for seat " + std::to_string(seat));
-        ship.merged = cloneNamed(models.ships[index(type)], shipName(type) + " Whole");
-        ship.splitIntact = cloneNamed(models.intactShips[index(type)], shipName(type) + " In Parts");
-        ship.splitDestroyed = cloneNamed(models.sunkShips[index(type)], shipName(type) + " Wrecked Parts");
+        auto hull = host::Entity::make(std::string(caseName(type)) + " for seat " + std::to_string(seat));
+        auto merged = cloneNamed(models.ships[index(type)], shipName(type) + " Whole");
+        auto intact = splitLook(models.intactShips[index(type)], type, false, shipName(type) + " In Parts");
+        auto wrecked =
+            splitLook(models.sunkShips[index(type)], type, true, shipName(type) + " Wrecked Parts");
         // The submarine lies a little deeper.
         if (type == SeaBattleShipType::submarine)
-            ship.merged->setPosition({0.0f, -0.0007f, 0.0f});
-        for (const auto& look : {ship.merged, ship.splitIntact, ship.splitDestroyed})
-            ship.hull->addChild(look);
-        ship.partsIntact = partsOf(*ship.splitIntact, type);
-        ship.partsDestroyed = partsOf(*ship.splitDestroyed, type);
-        showSplit(type, false);
-        ship.ripples = cloneNamed(models.ripples[index(type)], shipName(type) + " Ripples");
-        ship.ripples->setEnabled(false);
-        gameRoot->addChild(ship.ripples);
-        ship.wreck =
-            cloneNamed(models.sunkShips[index(type)], shipName(type) + (near ? " Sunk" : " Opponent"));
+            merged->setPosition({0.0f, -0.0007f, 0.0f});
+        for (const auto& look : {merged, intact, wrecked})
+            hull->addChild(look);
+        auto ripples = cloneNamed(models.ripples[index(type)], shipName(type) + " Ripples");
+        ripples->setEnabled(false);
+        gameRoot->addChild(ripples);
+        ship.local =
+            std::make_shared<SeaBattleShipInstanceLocal>(type, seat, hull, merged, intact, wrecked, ripples);
+        board_->ships[type] = ship.local;
+        // What input and the table read of a touched hull: its seat and type, its root and board.
+        hull->set(SeaBattleShipComponent{seat, type, {{-1, -1}, SeaBattleOrientation::southNorth}, {}});
+        hull->set(SeaBattlePlacingShipComponent{hull, gameRoot});
+        hull->set(SeaBattleSeatBelongingComponent{seat});
+        setVisualState(type, SeaBattleShipInstanceLocal::VisualState::placing, near, false);
+        ship.wreck = splitLook(models.sunkShips[index(type)], type, true,
+                               shipName(type) + (near ? " Sunk" : " Opponent"));
+        for (const auto& path : SeaBattleShipInstanceLocal::explosionLocatorPaths(type))
+            ship.wreckLocators.push_back(platform::childAtPath(*ship.wreck, path));
         ship.wreck->setEnabled(false);
-        ship.relayed = std::make_shared<SeaBattleRelayedShip>(ship.hull);
-        gameRoot->addChild(ship.hull);
+        ship.relayed = std::make_shared<SeaBattleRelayedShip>(hull);
+        gameRoot->addChild(hull);
         // A sunk ship of the seat fired at shows on the radar.
         (near ? gameRoot : radar)->addChild(ship.wreck);
         if (near) {
-            ship.hull->set(host::CollisionComponent{{hullShape(type)}, {}, false});
+            hull->set(host::CollisionComponent{{hullShape(type)}, {}, false});
             placeShipTarget(type, geometry::poolTop + geometry::shipFloat);
             settleShip(type);
         } else {
-            ship.hull->setEnabled(false);
+            hull->setEnabled(false);
         }
     }
 }
 
-std::optional<SeaBattleShipType> SeaBattleSeatInstance::shipOf(const host::Entity& entity) const {
+void SeaBattleSeatInstance::setSeat(std::int64_t seat) {
+    if (seat == seat_)
+        return;
+    seat_ = seat;
+    auto board = std::make_shared<SeaBattleGameBoardLocal>(seat);
+    board->entity = board_->entity;
+    board->attackPointMarkers = std::move(board_->attackPointMarkers);
     for (SeaBattleShipType type : allShipTypes) {
-        if (ships_[index(type)].hull.get() == &entity)
-            return type;
+        Ship& ship = ships_[index(type)];
+        const auto& old = *ship.local;
+        ship.local = std::make_shared<SeaBattleShipInstanceLocal>(
+            type, seat, old.shipEntity, old.shipMergedEntity, old.shipSplitEntityIntact,
+            old.shipSplitEntityDestroyed, old.ripplesEntity);
+        ship.local->currentVisualState = old.currentVisualState;
+        board->ships[type] = ship.local;
+        ship.hull()->get<SeaBattleShipComponent>()->seat = seat;
+        ship.hull()->get<SeaBattleSeatBelongingComponent>()->seat = seat;
     }
-    return std::nullopt;
+    board_ = std::move(board);
+}
+
+std::optional<SeaBattleShipType> SeaBattleSeatInstance::shipOf(const host::Entity& entity) const {
+    const auto* ship = entity.get<SeaBattleShipComponent>();
+    if (!ship || ship->seat != seat_ || ships_[index(ship->shipType)].hull().get() != &entity)
+        return std::nullopt;
+    return ship->shipType;
+}
+
+void SeaBattleSeatInstance::setPose(SeaBattleShipType type, std::optional<SeaBattlePose> pose) {
+    Ship& ship = ships_[index(type)];
+    ship.pose = pose;
+    if (pose)
+        ship.hull()->get<SeaBattleShipComponent>()->lastKnownPose = *pose;
 }
 
 void SeaBattleSeatInstance::placeShipTarget(SeaBattleShipType type, float height) {
@@ -161,8 +189,8 @@ void SeaBattleSeatInstance::placeShipTarget(SeaBattleShipType type, float height
 
 void SeaBattleSeatInstance::settleShip(SeaBattleShipType type) {
     Ship& ship = ships_[index(type)];
-    ship.hull->setPosition(ship.target);
-    ship.hull->setOrientation(ship.targetOrientation);
+    ship.hull()->setPosition(ship.target);
+    ship.hull()->setOrientation(ship.targetOrientation);
 }
 
 void SeaBattleSeatInstance::addPeg(const std::shared_ptr<host::Entity>& model, const GridPosition& cell,
@@ -181,64 +209,53 @@ void SeaBattleSeatInstance::showGrids(bool shown, bool onWater) {
     shadowGrid_->setEnabled(shown);
 }
 
-void SeaBattleSeatInstance::showSplit(SeaBattleShipType type, bool split) {
+void SeaBattleSeatInstance::setVisualState(SeaBattleShipType type,
+                                           SeaBattleShipInstanceLocal::VisualState state, bool isLocalSeat,
+                                           bool isSpectator) {
     Ship& ship = ships_[index(type)];
-    ship.merged->setEnabled(!split);
-    ship.splitIntact->setEnabled(split);
-    ship.splitDestroyed->setEnabled(split);
-    if (!split)
+    ship.local->setVisualState(state, isLocalSeat, isSpectator);
+    if (state != SeaBattleShipInstanceLocal::VisualState::fighting)
         repair(type);
+    if (!ship.local->ripplesEntity->isEnabled())
+        return;
+    // On the water around the hull, turned with it.
+    const glm::vec3 at = ship.hull()->position();
+    ship.local->ripplesEntity->setPosition({at.x, geometry::poolTop + geometry::rippleLift, at.z});
+    ship.local->ripplesEntity->setOrientation(ship.targetOrientation);
 }
 
 void SeaBattleSeatInstance::repair(SeaBattleShipType type) {
-    Ship& ship = ships_[index(type)];
-    for (const auto& part : ship.partsIntact)
+    const auto& local = *ships_[index(type)].local;
+    for (const auto& part : local.shipPartsIntact)
         part->setEnabled(true);
-    for (const auto& part : ship.partsDestroyed)
+    for (const auto& part : local.shipPartsDestroyed)
         part->setEnabled(false);
 }
 
-void SeaBattleSeatInstance::wreckPart(SeaBattleShipType type, const glm::vec3& cellCentre) {
-    Ship& ship = ships_[index(type)];
-    const auto* root = ship.hull->parent();
-    std::optional<std::size_t> nearest;
-    float best = 0.0f;
-    for (std::size_t i = 0; i < ship.partsIntact.size() && i < ship.partsDestroyed.size(); ++i) {
-        const glm::vec3 at = ship.partsIntact[i]->position(root);
-        const float d = glm::length(glm::vec2(at.x - cellCentre.x, at.z - cellCentre.z));
-        if (!nearest || d < best) {
-            nearest = i;
-            best = d;
-        }
-    }
-    if (!nearest)
-        return;
-    ship.partsIntact[*nearest]->setEnabled(false);
-    ship.partsDestroyed[*nearest]->setEnabled(true);
+std::shared_ptr<host::Entity> SeaBattleSeatInstance::wreckPart(SeaBattleShipType type,
+                                                               std::size_t tileIndex) {
+    const auto& local = *ships_[index(type)].local;
+    if (tileIndex >= local.shipPartsIntact.size())
+        return nullptr;
+    local.shipPartsIntact[tileIndex]->setEnabled(false);
+    local.shipPartsDestroyed[tileIndex]->setEnabled(true);
+    return local.explosionLocators[tileIndex];
 }
 
-void SeaBattleSeatInstance::showRipples(SeaBattleShipType type, bool shown) {
-    Ship& ship = ships_[index(type)];
-    ship.ripples->setEnabled(shown);
-    if (!shown)
-        return;
-    // On the water around the hull, turned with it.
-    const glm::vec3 at = ship.hull->position();
-    ship.ripples->setPosition({at.x, geometry::poolTop + geometry::rippleLift, at.z});
-    ship.ripples->setOrientation(ship.targetOrientation);
+void SeaBattleSeatInstance::hideRipples(SeaBattleShipType type) {
+    ships_[index(type)].local->ripplesEntity->setEnabled(false);
 }
 
 const SeaBattleSeatInstance::FloatingMissile& SeaBattleSeatInstance::addFloatingMissile(
     const std::shared_ptr<host::Entity>& missile, const std::shared_ptr<host::Entity>& rippleModel,
     const GridPosition& cell, const std::shared_ptr<host::Entity>& parent) {
     // One marker a cell: a newer one takes the place of an older.
-    std::erase_if(floating_, [&](const FloatingMissile& f) {
-        if (f.cell != cell)
-            return false;
-        f.missile->removeFromParent();
-        f.ripple->removeFromParent();
-        return true;
-    });
+    auto& markers = board_->attackPointMarkers;
+    if (const auto older = markers.find(cell); older != markers.end()) {
+        older->second.missile->removeFromParent();
+        older->second.ripple->removeFromParent();
+        markers.erase(older);
+    }
     glm::vec3 at = geometry::cellCentre(near_, cell);
     at.y = geometry::poolTop + geometry::floatingMissileLift;
     // It lies on the water, turned a little from the cell's axis so that it reads as fallen.
@@ -253,19 +270,18 @@ const SeaBattleSeatInstance::FloatingMissile& SeaBattleSeatInstance::addFloating
     auto ripple = cloneNamed(rippleModel, "SeaBattle Missile Ripples");
     ripple->setPosition({at.x, geometry::poolTop + geometry::rippleLift, at.z});
     parent->addChild(ripple);
-    floating_.push_back({cell, missile, ripple});
-    return floating_.back();
+    return markers[cell] = FloatingMissile{missile, ripple};
 }
 
 void SeaBattleSeatInstance::clearPegs() {
     for (const auto& peg : pegs_)
         peg->removeFromParent();
     pegs_.clear();
-    for (const auto& f : floating_) {
-        f.missile->removeFromParent();
-        f.ripple->removeFromParent();
+    for (const auto& [cell, marker] : board_->attackPointMarkers) {
+        marker.missile->removeFromParent();
+        marker.ripple->removeFromParent();
     }
-    floating_.clear();
+    board_->attackPointMarkers.clear();
     for (SeaBattleShipType type : allShipTypes)
         repair(type);
 }

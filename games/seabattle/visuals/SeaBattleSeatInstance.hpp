@@ -3,6 +3,8 @@
 #include "games/seabattle/rules/GridPosition.hpp"
 #include "games/seabattle/rules/SeaBattlePose.hpp"
 #include "games/seabattle/rules/SeaBattleShipType.hpp"
+#include "games/seabattle/session/SeaBattleGameBoardLocal.hpp"
+#include "games/seabattle/session/SeaBattleShipInstanceLocal.hpp"
 #include "games/seabattle/visuals/SeaBattleMissileSilo.hpp"
 #include "games/seabattle/visuals/SeaBattleRelayedShip.hpp"
 #include "games/seabattle/visuals/SeaBattleSound.hpp"
@@ -11,6 +13,7 @@
 #include "host/scene/Entity.hpp"
 
 #include <array>
+#include <map>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -28,19 +31,13 @@ struct SeaBattleTableModels;
 class SeaBattleSeatInstance {
 public:
     struct Ship {
-        // The ship's root: it moves, is picked up and rocks; its looks hang below it.
-        std::shared_ptr<host::Entity> hull;
-        // Whole while the fleet is placed; in parts, one a cell, in the fight: each part of the
-        // intact model gives way to its wrecked twin when its cell is hit.
-        std::shared_ptr<host::Entity> merged;
-        std::shared_ptr<host::Entity> splitIntact;
-        std::shared_ptr<host::Entity> splitDestroyed;
-        std::vector<std::shared_ptr<host::Entity>> partsIntact;
-        std::vector<std::shared_ptr<host::Entity>> partsDestroyed;
-        // The water's ripples around the hull while it floats in the fight.
-        std::shared_ptr<host::Entity> ripples;
-        // The sunk look: in the pool near, laid on the radar far.
+        // The ship's root (it moves, is picked up and rocks) with its three looks below it, its
+        // parts one a cell and the ripples around it: what the seat's local board keeps of it.
+        std::shared_ptr<SeaBattleShipInstanceLocal> local;
+        // The sunk look: in the pool near, laid on the radar far; its parts' explosion locators,
+        // in tile order, where the sinking's explosions burst.
         std::shared_ptr<host::Entity> wreck;
+        std::vector<std::shared_ptr<host::Entity>> wreckLocators;
         // The hull as the pick-up synchroniser sees it.
         std::shared_ptr<SeaBattleRelayedShip> relayed;
         std::optional<SeaBattlePose> pose; // where the boards have it (nothing: the dock)
@@ -48,6 +45,8 @@ public:
         glm::quat targetOrientation{1.0f, 0.0f, 0.0f, 0.0f};
         bool held = false;
         bool hovered = false;
+
+        const std::shared_ptr<host::Entity>& hull() const { return local->shipEntity; }
     };
 
     // The near seat's hulls are listened to by `listen`; the radar takes the far wrecks.
@@ -57,7 +56,11 @@ public:
                           const std::shared_ptr<host::Entity>& radar, const SeaBattleSoundPlayer& playSound);
 
     std::int64_t seat() const { return seat_; }
-    void setSeat(std::int64_t seat) { seat_ = seat; }
+    // The side shows another seat: its local board and ships are the new seat's, over the same
+    // entities.
+    void setSeat(std::int64_t seat);
+    // The seat's local board: the pool, the ships and the markers on its missed cells.
+    const std::shared_ptr<SeaBattleGameBoardLocal>& board() const { return board_; }
     bool isNear() const { return near_; }
 
     const std::shared_ptr<host::Entity>& pool() const { return pool_; }
@@ -72,7 +75,10 @@ public:
     const Ship& ship(SeaBattleShipType type) const { return ships_[index(type)]; }
     std::array<Ship, 5>& ships() { return ships_; }
     const std::array<Ship, 5>& ships() const { return ships_; }
-    // The seat's ship whose hull is the entity, if any.
+    // Where the boards have the ship now (nothing: its dock); the ship's root remembers the last
+    // pose it was seen in.
+    void setPose(SeaBattleShipType type, std::optional<SeaBattlePose> pose);
+    // The seat's ship whose root is the entity (by its SeaBattleShipComponent), if any.
     std::optional<SeaBattleShipType> shipOf(const host::Entity& entity) const;
     // Where the ship waits while it is not on the board.
     const glm::vec3& dock(SeaBattleShipType type) const { return docks_[index(type)]; }
@@ -83,31 +89,33 @@ public:
     // The ship at its resting place at once.
     void settleShip(SeaBattleShipType type);
 
-    // The fight's look (the ship in parts) or the placing look (whole).
-    void showSplit(SeaBattleShipType type, bool split);
-    // The part of the ship nearest a cell's centre (in the game root's space) is wrecked.
-    void wreckPart(SeaBattleShipType type, const glm::vec3& cellCentre);
+    // The ship's looks for the state (SeaBattleShipInstanceLocal::setVisualState); the ripples,
+    // when they show, lie on the water around the hull, turned with it. Whole again when placing.
+    void setVisualState(SeaBattleShipType type, SeaBattleShipInstanceLocal::VisualState state,
+                        bool isLocalSeat, bool isSpectator);
+    // The ship's part of tile index i is wrecked; its explosion locator is returned (null for an
+    // index the ship has not).
+    std::shared_ptr<host::Entity> wreckPart(SeaBattleShipType type, std::size_t tileIndex);
     // Every part whole again.
     void repair(SeaBattleShipType type);
-    // The ripples follow the hull on the water (shown) or hide.
-    void showRipples(SeaBattleShipType type, bool shown);
+    // The ripples hide (a sunk ship's).
+    void hideRipples(SeaBattleShipType type);
 
     // The pegs of the attacks on this seat's water.
     void addPeg(const std::shared_ptr<host::Entity>& model, const GridPosition& cell, bool hit, float height,
                 const std::shared_ptr<host::Entity>& parent);
-    // A missile that fell into this seat's water floats at the cell with ripples around it.
-    struct FloatingMissile {
-        GridPosition cell;
-        std::shared_ptr<host::Entity> missile;
-        std::shared_ptr<host::Entity> ripple;
-    };
+    // A missile that fell into this seat's water floats at the cell with ripples around it: the
+    // local board's marker of the cell (a newer one takes an older one's place).
+    using FloatingMissile = SeaBattleGameBoardLocal::AttackPointMarker;
     const FloatingMissile& addFloatingMissile(const std::shared_ptr<host::Entity>& missile,
                                               const std::shared_ptr<host::Entity>& rippleModel,
                                               const GridPosition& cell,
                                               const std::shared_ptr<host::Entity>& parent);
-    const std::vector<FloatingMissile>& floatingMissiles() const { return floating_; }
+    const std::map<GridPosition, FloatingMissile>& floatingMissiles() const {
+        return board_->attackPointMarkers;
+    }
     void clearPegs();
-    std::size_t pegCount() const { return pegs_.size() + floating_.size(); }
+    std::size_t pegCount() const { return pegs_.size() + board_->attackPointMarkers.size(); }
 
 private:
     static std::size_t index(SeaBattleShipType type) { return static_cast<std::size_t>(type); }
@@ -120,7 +128,7 @@ private:
     std::array<Ship, 5> ships_;
     std::array<glm::vec3, 5> docks_{};
     std::vector<std::shared_ptr<host::Entity>> pegs_;
-    std::vector<FloatingMissile> floating_;
+    std::shared_ptr<SeaBattleGameBoardLocal> board_;
 };
 
 } // namespace seabattle

@@ -10,9 +10,6 @@ namespace seabattle {
 
 namespace {
 
-// Steps that add up to a phase's length in floating point may fall a hair short of it.
-constexpr double slack = 1e-9;
-
 template <typename T> void shuffle(std::vector<T>& items) {
     std::random_device device;
     std::mt19937 random(device());
@@ -22,9 +19,9 @@ template <typename T> void shuffle(std::vector<T>& items) {
 } // namespace
 
 SeaBattleShipSinker::SeaBattleShipSinker(std::shared_ptr<host::Entity> wreck, Pose afloat,
-                                         std::vector<glm::vec3> parts,
+                                         std::vector<std::shared_ptr<host::Entity>> parts,
                                          std::vector<std::function<void()>> buttons,
-                                         std::function<void(const glm::vec3&)> explode,
+                                         std::function<void(const std::shared_ptr<host::Entity>&)> explode,
                                          std::function<void()> beginSinking, std::function<void()> onComplete)
     : wreck_(std::move(wreck)), afloat_(afloat), sunk_(sunkPose(afloat)), parts_(std::move(parts)),
       buttons_(std::move(buttons)), explode_(std::move(explode)), beginSinking_(std::move(beginSinking)),
@@ -45,14 +42,14 @@ bool SeaBattleShipSinker::tick(double deltaTime) {
     switch (phase_) {
     case Phase::initialWait:
         time_ += deltaTime;
-        if (time_ >= initialWaitSeconds - slack) {
+        if (time_ >= initialWaitSeconds) {
             time_ = 0.0;
             phase_ = Phase::exploding;
         }
         return false;
     case Phase::exploding:
         time_ += deltaTime;
-        if (time_ < partSeconds - slack && nextPart_ < parts_.size())
+        if (time_ < partSeconds && nextPart_ < parts_.size())
             return false;
         if (nextPart_ < buttons_.size() && buttons_[nextPart_])
             buttons_[nextPart_]();
@@ -75,7 +72,7 @@ bool SeaBattleShipSinker::tick(double deltaTime) {
         const float d = static_cast<float>(std::min(time_ / sinkSeconds, 1.0));
         wreck_->setPosition(afloat_.position + d * (sunk_.position - afloat_.position));
         wreck_->setOrientation(geometry::sunkOrientation(afloat_.orientation, d));
-        if (time_ < sinkSeconds - slack)
+        if (time_ < sinkSeconds)
             return false;
         phase_ = Phase::done;
         if (onComplete_)

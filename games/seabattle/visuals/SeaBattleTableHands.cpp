@@ -19,8 +19,8 @@ void SeaBattleTablePresentation::showDropPreview() {
         if (!ship.held || !listener)
             continue;
         // Where a drop now would put it, as far as the player's own board lets it lie there.
-        const auto orientation = geometry::snappedOrientation(type, ship.hull->orientation());
-        const auto pose = geometry::nearestPose(true, type, orientation, ship.hull->position());
+        const auto orientation = geometry::snappedOrientation(type, ship.hull()->orientation());
+        const auto pose = geometry::nearestPose(true, type, orientation, ship.hull()->position());
         if (!pose || !listener->fitsOwnBoard(type, *pose))
             continue;
         for (const GridPosition& cell : shipCells(type, *pose)) {
@@ -73,10 +73,10 @@ void SeaBattleTablePresentation::pickedUp(const host::Entity& entity) {
         ship.relayed->setRelays(false);
         // The drag keeps a ship no lower than where it was picked up: it rises clear of the water
         // and the pool's rim first, or it would be carried inside the pool, out of sight.
-        glm::vec3 at = ship.hull->position();
+        glm::vec3 at = ship.hull()->position();
         at.y = std::max(at.y, geometry::poolTop + geometry::carryLift);
-        ship.hull->setPosition(at);
-        play(SeaBattleSound::grabShip, *ship.hull);
+        ship.hull()->setPosition(at);
+        play(SeaBattleSound::grabShip, *ship.hull());
         requestOwnership(*type, true);
     }
 }
@@ -87,7 +87,7 @@ void SeaBattleTablePresentation::pressed(const host::Entity& entity) {
         return;
     if (const auto type = shipOf(entity)) {
         if (nearSide().ship(*type).pose) {
-            play(SeaBattleSound::rotateShip, *nearSide().ship(*type).hull);
+            play(SeaBattleSound::rotateShip, *nearSide().ship(*type).hull());
             listener->shipTurned(*type);
         }
         return;
@@ -128,7 +128,7 @@ void SeaBattleTablePresentation::dropped(const host::Entity& entity) {
     }
     const auto orientation = geometry::snappedOrientation(*type, entity.orientation());
     const auto pose = geometry::nearestPose(true, *type, orientation, entity.position());
-    play(pose ? SeaBattleSound::dropShipOnGrid : SeaBattleSound::dropShipOnDock, *ship.hull);
+    play(pose ? SeaBattleSound::dropShipOnGrid : SeaBattleSound::dropShipOnDock, *ship.hull());
     listener->shipDropped(*type, pose);
 }
 

@@ -59,7 +59,7 @@ void SeaBattleTablePresentation::showIntroFrame() {
     if (!introBlasted_ && at >= moments::blasts) {
         introBlasted_ = true;
         for (bool near : {true, false})
-            particles_.bigExplosion(gameRoot_, locators_.pool(near));
+            particles_.spawn<VFXExplosionBig>(gameRoot_, gameRoot_, locators_.pool(near));
     }
     showSeaBattleTable(at >= moments::tableChanges);
 }
@@ -99,13 +99,13 @@ void SeaBattleTablePresentation::showIntroDecor(double at) {
         if (!entity)
             continue;
         entity->setEnabled(changing);
-        platform::setShaderVectorEverywhere(*entity, glm::vec4(faded, 0.0f, 0.0f, 1.0f));
+        platform::setShaderVectorRecursively(*entity, glm::vec4(faded, 0.0f, 0.0f, 1.0f));
     }
     if (decor_.soil)
         decor_.soil->setPosition({0.0f, changing ? geometry::soilLift : 0.0f, 0.0f});
     if (decor_.poolCoverFadeIn) {
         decor_.poolCoverFadeIn->setEnabled(changing && !open);
-        platform::setShaderVectorEverywhere(*decor_.poolCoverFadeIn, glm::vec4(faded, 0.0f, 0.0f, 1.0f));
+        platform::setShaderVectorRecursively(*decor_.poolCoverFadeIn, glm::vec4(faded, 0.0f, 0.0f, 1.0f));
     }
     if (decor_.poolCoverExplode)
         decor_.poolCoverExplode->setEnabled(false);
@@ -195,16 +195,16 @@ void SeaBattleTablePresentation::showIntroFlight(double at) {
         Ship& ship = nearSide().ship(type);
         if (ship.pose || ship.held)
             continue;
-        ship.hull->setEnabled(flightAt > 0.0);
+        ship.hull()->setEnabled(flightAt > 0.0);
         const auto& locator = shipLocators_[index(type)];
         if (flying && locator) {
-            ship.hull->setPosition(locator->position(gameRoot_.get()));
-            ship.hull->setOrientation(locator->orientation(gameRoot_.get()));
-            ship.hull->setScale(locator->scale());
+            ship.hull()->setPosition(locator->position(gameRoot_.get()));
+            ship.hull()->setOrientation(locator->orientation(gameRoot_.get()));
+            ship.hull()->setScale(locator->scale());
         } else {
-            ship.hull->setPosition(ship.target);
-            ship.hull->setOrientation(ship.targetOrientation);
-            ship.hull->setScale(glm::vec3(1.0f));
+            ship.hull()->setPosition(ship.target);
+            ship.hull()->setOrientation(ship.targetOrientation);
+            ship.hull()->setScale(glm::vec3(1.0f));
         }
     }
 }

@@ -1,6 +1,8 @@
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 
 #include "games/seabattle/rules/SeaBattleLimits.hpp"
+#include "games/seabattle/session/SeaBattleGameDataLocal.hpp"
+#include "games/seabattle/visuals/SeaBattleEntityComponents.hpp"
 #include "games/seabattle/rules/SeaBattleLog.hpp"
 #include "games/seabattle/visuals/SeaBattleCameraFraming.hpp"
 #include "games/seabattle/visuals/SeaBattleClones.hpp"
@@ -23,7 +25,8 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
                                                        std::shared_ptr<host::Entity> gameRoot,
                                                        SeaBattleTableServices services)
     : models_(std::move(models)), locators_(models_.locators), gameRoot_(std::move(gameRoot)),
-      services_(std::move(services)), bobber_(gameRoot_), particles_(models_.particles) {
+      services_(std::move(services)), bobber_(gameRoot_),
+      particles_(seaBattleParticleAssets(models_.particles)) {
     radar_ = host::Entity::make("SeaBattle Radar");
     radar_->setPosition(geometry::radarCentre());
     radar_->setOrientation(geometry::radarOrientation());
@@ -31,7 +34,7 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
     radar_->addChild(radarFace_);
     // One scene per seat: the player's on the near side, the seat fired at on the far side.
     for (const bool near : {true, false})
-        seats_[near ? 0 : 1] = std::make_unique<SeaBattleSeatInstance>(
+        seats_[near ? 0 : 1] = std::make_shared<SeaBattleSeatInstance>(
             near ? nearSeat_ : farSeat_, near, models_, locators_, gameRoot_, radar_, services_.playSound);
     gameRoot_->addChild(radar_);
     placeDecor();
@@ -51,7 +54,7 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
 
     if (services_.listen) {
         for (const auto& ship : nearSide().ships())
-            services_.listen(ship.hull);
+            services_.listen(ship.hull());
     }
 
     const auto box = host::ShapeResource::generateBox({geometry::cellSize, 0.004f, geometry::cellSize});
@@ -65,8 +68,13 @@ SeaBattleTablePresentation::SeaBattleTablePresentation(SeaBattleTableModels mode
             if (services_.listen)
                 services_.listen(cell);
             cells_.push_back(cell);
-            attackButtons_.emplace_back(models_.attackButton, GridPosition{x, y}, *radar_,
-                                        geometry::radarCellCentre({x, y}));
+            auto button =
+                std::make_shared<SeaBattleAttackButton>(models_.attackButton, GridPosition{x, y}, *radar_,
+                                                        geometry::radarCellCentre({x, y}), &particles_);
+            // The cell's tile is the button's pressable: it leads a press to the button.
+            button->setPressable(cell);
+            cell->set(SeaBattleAttackButtonComponent{nearSeat_, farSeat_, {x, y}, button});
+            attackButtons_.push_back(std::move(button));
         }
     }
     cellHighlight_ = cloneNamed(models_.highlight, "SeaBattle Cell Highlight");
@@ -103,12 +111,10 @@ std::optional<SeaBattleShipType> SeaBattleTablePresentation::shipOf(const host::
 }
 
 std::optional<GridPosition> SeaBattleTablePresentation::cellOf(const host::Entity& entity) const {
-    for (std::size_t i = 0; i < cells_.size(); ++i) {
-        if (cells_[i].get() == &entity)
-            return GridPosition{static_cast<std::int64_t>(i) % boardWidth,
-                                static_cast<std::int64_t>(i) / boardWidth};
-    }
-    return std::nullopt;
+    const auto* component = entity.get<SeaBattleAttackButtonComponent>();
+    if (!component)
+        return std::nullopt;
+    return component->position;
 }
 
 const std::shared_ptr<host::Entity>& SeaBattleTablePresentation::cellTile(const GridPosition& cell) const {
@@ -116,7 +122,7 @@ const std::shared_ptr<host::Entity>& SeaBattleTablePresentation::cellTile(const 
 }
 
 const SeaBattleAttackButton& SeaBattleTablePresentation::attackButton(const GridPosition& cell) const {
-    return attackButtons_.at(static_cast<std::size_t>(cell.y * boardWidth + cell.x));
+    return *attackButtons_.at(static_cast<std::size_t>(cell.y * boardWidth + cell.x));
 }
 
 SeaBattleAttackButton* SeaBattleTablePresentation::findAttackButton(const GridPosition& cell) {
@@ -126,13 +132,13 @@ SeaBattleAttackButton* SeaBattleTablePresentation::findAttackButton(const GridPo
 const SeaBattleAttackButton* SeaBattleTablePresentation::findAttackButton(const GridPosition& cell) const {
     if (cell.x < 0 || cell.y < 0 || cell.x >= boardWidth || cell.y >= boardHeight)
         return nullptr;
-    return &attackButtons_[static_cast<std::size_t>(cell.y * boardWidth + cell.x)];
+    return attackButtons_[static_cast<std::size_t>(cell.y * boardWidth + cell.x)].get();
 }
 
 std::size_t SeaBattleTablePresentation::pegCount() const {
     return nearSide().pegCount() +
            static_cast<std::size_t>(std::count_if(attackButtons_.begin(), attackButtons_.end(),
-                                                  [](const auto& b) { return b.isStruck(); }));
+                                                  [](const auto& b) { return b->isStruck(); }));
 }
 
 bool SeaBattleTablePresentation::isMoving() const {
@@ -140,8 +146,8 @@ bool SeaBattleTablePresentation::isMoving() const {
         return true;
     // A hull rocking on the water is at rest where it is.
     return std::any_of(nearSide().ships().begin(), nearSide().ships().end(), [this](const Ship& s) {
-        return !s.held && !s.relayed->relays() && !bobber_.contains(*s.hull) &&
-               !SeaBattleShipMover::hasArrived(s.hull->position(), s.hull->orientation(), s.target,
+        return !s.held && !s.relayed->relays() && !bobber_.contains(*s.hull()) &&
+               !SeaBattleShipMover::hasArrived(s.hull()->position(), s.hull()->orientation(), s.target,
                                                s.targetOrientation);
     });
 }
@@ -152,18 +158,21 @@ void SeaBattleTablePresentation::placeShipTarget(SeaBattleShipType type) {
     nearSide().placeShipTarget(type, shipHeight());
 }
 
-void SeaBattleTablePresentation::glideShip(SeaBattleShipType type) {
+void SeaBattleTablePresentation::glideShip(SeaBattleShipType type, bool executed) {
     const Ship& ship = nearSide().ship(type);
     const std::int64_t id = synchronizedShipId(nearSeat_, type);
     const auto* running = ticker_.shipMover(id);
-    if (running ? running->targetPosition() == ship.target &&
-                      running->targetOrientation() == ship.targetOrientation
-                : SeaBattleShipMover::hasArrived(ship.hull->position(), ship.hull->orientation(), ship.target,
-                                                 ship.targetOrientation))
+    // Every executed placement makes a mover of its own (the newest wins); a frame only sends a
+    // hull that is not on its way to where it rests.
+    if (!executed &&
+        (running ? running->targetPosition() == ship.target &&
+                       running->targetOrientation() == ship.targetOrientation
+                 : SeaBattleShipMover::hasArrived(ship.hull()->position(), ship.hull()->orientation(),
+                                                  ship.target, ship.targetOrientation)))
         return;
     // The move is reckoned in the hull's parent, the space its target is given in.
-    auto root = ship.hull->parent() ? ship.hull->parent()->shared_from_this() : nullptr;
-    ticker_.addShipMover(std::make_unique<SeaBattleShipMover>(std::move(root), ship.hull, id, ship.target,
+    auto root = ship.hull()->parent() ? ship.hull()->parent()->shared_from_this() : nullptr;
+    ticker_.addShipMover(std::make_unique<SeaBattleShipMover>(std::move(root), ship.hull(), id, ship.target,
                                                               ship.targetOrientation));
 }
 
@@ -185,15 +194,13 @@ void SeaBattleTablePresentation::setAfloat(bool afloat) {
     for (SeaBattleShipType type : allShipTypes) {
         Ship& ship = nearSide().ship(type);
         placeShipTarget(type);
-        ship.hull->setPosition(ship.target);
-        ship.hull->setOrientation(ship.targetOrientation);
+        ship.hull()->setPosition(ship.target);
+        ship.hull()->setOrientation(ship.targetOrientation);
         // In the fight a ship shows in parts, each cell's part wrecked where it was hit.
-        nearSide().showSplit(type, afloat);
-        farSide().showSplit(type, afloat);
-        const bool floats = afloat && ship.pose && ship.hull->isEnabled();
+        const bool floats = afloat && ship.pose && ship.hull()->isEnabled();
         if (floats)
-            bobber_.add(ship.hull);
-        nearSide().showRipples(type, floats);
+            bobber_.add(ship.hull());
+        showShips(type, afloat ? VisualState::fighting : VisualState::placing);
     }
     for (auto& side : seats_)
         side->showGrids(true, afloat);
@@ -207,11 +214,8 @@ void SeaBattleTablePresentation::lowerFleets(double seconds) {
     bobber_.removeAll();
     // The ships go down whole, as they were placed, out of their ripples: they show in their
     // parts once the fight begins.
-    for (SeaBattleShipType type : allShipTypes) {
-        nearSide().showSplit(type, false);
-        farSide().showSplit(type, false);
-        nearSide().showRipples(type, false);
-    }
+    for (SeaBattleShipType type : allShipTypes)
+        showShips(type, VisualState::placing);
     // The grids sink under the water with the fleet, each with its sound; the grid on the water
     // shows when it is in.
     for (auto& side : seats_) {
@@ -221,12 +225,21 @@ void SeaBattleTablePresentation::lowerFleets(double seconds) {
 }
 
 void SeaBattleTablePresentation::showFleetsFighting() {
-    for (SeaBattleShipType type : allShipTypes) {
-        nearSide().showSplit(type, true);
-        farSide().showSplit(type, true);
-        const Ship& ship = nearSide().ship(type);
-        nearSide().showRipples(type, ship.pose && ship.hull->isEnabled() && bobber_.contains(*ship.hull));
-    }
+    for (SeaBattleShipType type : allShipTypes)
+        showShips(type, VisualState::fighting);
+}
+
+void SeaBattleTablePresentation::showShips(SeaBattleShipType type, VisualState state) {
+    // The near side is the local player's fleet (or, to a device that watches, seat 0's); the far
+    // fleet shows only to a device that watches.
+    nearSide().setVisualState(type, state, !spectating_, spectating_);
+    farSide().setVisualState(type, state, false, spectating_);
+    // Only a hull afloat has ripples: not a sunk one, nor one still in its dock.
+    const Ship& near = nearSide().ship(type);
+    if (!near.pose || !near.hull()->isEnabled() || !bobber_.contains(*near.hull()))
+        nearSide().hideRipples(type);
+    if (!farSide().ship(type).hull()->isEnabled())
+        farSide().hideRipples(type);
 }
 
 void SeaBattleTablePresentation::setAttackingSeat(std::optional<std::int64_t> seat) {
@@ -241,12 +254,12 @@ void SeaBattleTablePresentation::setAttackingSeat(std::optional<std::int64_t> se
 
 void SeaBattleTablePresentation::showNearShip(SeaBattleShipType type, bool sunk) {
     Ship& ship = nearSide().ship(type);
-    ship.hull->setEnabled(!sunk);
+    ship.hull()->setEnabled(!sunk);
     ship.wreck->setEnabled(sunk);
     // A wreck lies still: only hulls afloat rock.
     if (sunk) {
-        bobber_.remove(*ship.hull);
-        nearSide().showRipples(type, false);
+        bobber_.remove(*ship.hull());
+        nearSide().hideRipples(type);
     }
     if (sunk && ship.pose) {
         glm::vec3 at = geometry::shipCentre(true, type, *ship.pose);
@@ -261,21 +274,21 @@ void SeaBattleTablePresentation::moveShip(std::int64_t seat, SeaBattleShipType t
     if (seat != nearSeat_) {
         // The far fleet shows only to a device that watches.
         if (seat == farSeat_) {
-            farSide().ship(type).pose = pose;
+            farSide().setPose(type, pose);
             showFarHull(type);
         }
         return;
     }
     Ship& ship = nearSide().ship(type);
-    ship.pose = pose;
+    nearSide().setPose(type, pose);
     ship.held = false;
     placeShipTarget(type);
     // An executed placement: the newest one sends the hull gliding to its cells.
-    glideShip(type);
+    glideShip(type, true);
     // A refused drop shakes the hull on its way back: a small sideways kick.
     if (refused) {
-        ship.hull->setPosition(ship.hull->position() + glm::vec3(0.012f, 0.0f, 0.0f));
-        play(SeaBattleSound::shipRefused, *ship.hull);
+        ship.hull()->setPosition(ship.hull()->position() + glm::vec3(0.012f, 0.0f, 0.0f));
+        play(SeaBattleSound::shipRefused, *ship.hull());
     }
 }
 
@@ -286,8 +299,39 @@ void SeaBattleTablePresentation::setSeats(std::int64_t nearSeat, std::int64_t fa
     farSeat_ = farSeat;
     nearSide().setSeat(nearSeat);
     farSide().setSeat(farSeat);
+    for (const auto& cell : cells_) {
+        auto* button = cell->get<SeaBattleAttackButtonComponent>();
+        button->ownerSeat = nearSeat;
+        button->targetSeat = farSeat;
+    }
     placeFaces();
     registerShipsForSync();
+}
+
+void SeaBattleTablePresentation::recordSeats(SeaBattleGameDataLocal& local) {
+    local.seats.clear();
+    for (const auto& side : seats_) {
+        local.seats[side->seat()] = side;
+        const auto seat = side->seat();
+        if (seat >= 0 && seat < static_cast<std::int64_t>(local.boards.size()))
+            local.boards[static_cast<std::size_t>(seat)] = side->board();
+    }
+}
+
+void SeaBattleTablePresentation::refreshRadar(const SeaBattleGameBoardNetworked& target, bool full) {
+    // The radar has ten by ten: a board of another size (a peer's or a saved one) loses its
+    // shots past them, told.
+    for (const auto& cell : target.attackPoints) {
+        if (target.isInside(cell) && !findAttackButton(cell))
+            logGameError("No attack button for position (" + std::to_string(cell.x) + ", " +
+                         std::to_string(cell.y) + ")");
+    }
+    for (auto& button : attackButtons_) {
+        if (full)
+            button->restore(!spectating_, spectating_, target);
+        else
+            button->refresh(!spectating_, spectating_, target);
+    }
 }
 
 // MARK: - A device that watches
@@ -303,13 +347,15 @@ void SeaBattleTablePresentation::showFarHull(SeaBattleShipType type) {
     // A sunk one lies on the radar (or is going down there).
     const bool sinking = ticker_.contains(SeaBattleTicker::Kind::shipSinker, ship.wreck.get());
     const bool shown = spectating_ && ship.pose && !ship.wreck->isEnabled() && !sinking;
-    ship.hull->setEnabled(shown);
+    ship.hull()->setEnabled(shown);
     if (!shown)
         return;
     glm::vec3 at = geometry::shipCentre(false, type, *ship.pose);
     at.y = shipHeight();
-    ship.hull->setPosition(at);
-    ship.hull->setOrientation(geometry::shipHeading(type, *ship.pose));
+    ship.hull()->setPosition(at);
+    ship.hull()->setOrientation(geometry::shipHeading(type, *ship.pose));
+    ship.local->ripplesEntity->setPosition({at.x, geometry::poolTop + geometry::rippleLift, at.z});
+    ship.local->ripplesEntity->setOrientation(geometry::shipHeading(type, *ship.pose));
 }
 
 // MARK: - Camera
@@ -390,46 +436,42 @@ void SeaBattleTablePresentation::placeFaces() {
 }
 
 void SeaBattleTablePresentation::clearPegs() {
-    for (const auto& f : nearSide().floatingMissiles())
-        bobber_.remove(*f.missile);
+    for (const auto& [cell, marker] : nearSide().floatingMissiles())
+        bobber_.remove(*marker.missile);
     nearSide().clearPegs();
     for (auto& button : attackButtons_)
-        button.reset();
+        button->reset();
 }
 
 void SeaBattleTablePresentation::addPeg(bool near, const GridPosition& cell, bool hit, float height) {
-    if (!near) {
-        // The player's own shots show on the radar's button of the cell. The radar has ten by
-        // ten: a board of another size (a peer's or a saved one) loses its shots past them, told.
-        if (auto* button = findAttackButton(cell))
-            button->strike(hit);
-        else
-            logGameError("No attack button for position (" + std::to_string(cell.x) + ", " +
-                         std::to_string(cell.y) + ")");
-        return;
-    }
     (void)height;
+    if (!near)
+        return;
     if (hit) {
-        // The part of the ship on the cell is wrecked.
-        for (SeaBattleShipType type : allShipTypes) {
-            const Ship& ship = nearSide().ship(type);
-            if (!ship.pose)
-                continue;
-            const auto cells = shipCells(type, *ship.pose);
-            if (std::find(cells.begin(), cells.end(), cell) != cells.end())
-                nearSide().wreckPart(type, geometry::cellCentre(true, cell));
-        }
+        wreckNearPart(cell);
         return;
     }
     floatMissile(cloneNamed(models_.missile, "SeaBattle Floating Missile"), cell);
 }
 
+std::shared_ptr<host::Entity> SeaBattleTablePresentation::wreckNearPart(const GridPosition& cell) {
+    // The part of the ship on the cell is wrecked: the part of the cell's tile index.
+    for (SeaBattleShipType type : allShipTypes) {
+        const Ship& ship = nearSide().ship(type);
+        if (!ship.pose)
+            continue;
+        const auto cells = shipCells(type, *ship.pose);
+        if (const auto at = std::find(cells.begin(), cells.end(), cell); at != cells.end())
+            return nearSide().wreckPart(type, static_cast<std::size_t>(at - cells.begin()));
+    }
+    return nullptr;
+}
+
 void SeaBattleTablePresentation::floatMissile(const std::shared_ptr<host::Entity>& missile,
                                               const GridPosition& cell) {
-    for (const auto& f : nearSide().floatingMissiles()) {
-        if (f.cell == cell)
-            bobber_.remove(*f.missile);
-    }
+    if (const auto older = nearSide().floatingMissiles().find(cell);
+        older != nearSide().floatingMissiles().end())
+        bobber_.remove(*older->second.missile);
     const auto& marker = nearSide().addFloatingMissile(missile, models_.missileRipples, cell, gameRoot_);
     bobber_.add(marker.missile);
 }
@@ -445,49 +487,43 @@ void SeaBattleTablePresentation::showMatch(const SeaBattleGameSerialized& match)
     particles_.clear();
     for (SeaBattleShipType type : allShipTypes) {
         Ship& ship = nearSide().ship(type);
-        ship.pose = nearBoard && nearBoard->hasShip(type) ? std::optional(nearBoard->ships.at(type).pose)
-                                                          : std::nullopt;
+        nearSide().setPose(type, nearBoard && nearBoard->hasShip(type)
+                                     ? std::optional(nearBoard->ships.at(type).pose)
+                                     : std::nullopt);
         ship.held = false;
         placeShipTarget(type);
-        ship.hull->setEnabled(true);
-        ship.hull->setPosition(ship.target);
-        ship.hull->setOrientation(ship.targetOrientation);
+        ship.hull()->setEnabled(true);
+        ship.hull()->setPosition(ship.target);
+        ship.hull()->setOrientation(ship.targetOrientation);
         showNearShip(type, nearBoard && nearBoard->hasShip(type) && nearBoard->isShipSunk(type));
         const bool farSunk = farBoard && farBoard->hasShip(type) && farBoard->isShipSunk(type);
         auto& farShip = farSide().ship(type);
         farShip.wreck->setEnabled(farSunk);
-        farShip.pose =
-            farBoard && farBoard->hasShip(type) ? std::optional(farBoard->ships.at(type).pose) : std::nullopt;
+        farSide().setPose(type, farBoard && farBoard->hasShip(type)
+                                    ? std::optional(farBoard->ships.at(type).pose)
+                                    : std::nullopt);
         if (farSunk)
             showFarSunkShip(type, farBoard->ships.at(type).pose);
     }
-    for (const auto* board : {nearBoard, farBoard}) {
-        if (!board)
-            continue;
-        const bool near = board == nearBoard;
-        for (const auto& cell : board->attackPoints) {
-            if (!board->isInside(cell))
+    if (nearBoard) {
+        for (const auto& cell : nearBoard->attackPoints) {
+            if (!nearBoard->isInside(cell))
                 continue;
-            const bool hit = board->hasShip(cell);
-            addPeg(near, cell, hit, hit && near ? geometry::poolTop + 0.016f : geometry::poolTop);
+            const bool hit = nearBoard->hasShip(cell);
+            addPeg(true, cell, hit, hit ? geometry::poolTop + 0.016f : geometry::poolTop);
         }
     }
-    // The far fleet's wrecks lie on the radar over charred pegs.
-    if (farBoard) {
-        for (const auto& [type, ship] : farBoard->ships) {
-            if (!farBoard->isShipSunk(type))
-                continue;
-            for (const GridPosition& cell : shipCells(type, ship.pose))
-                charRadarPeg(cell);
-        }
-    }
+    // The player's own shots show on the radar's buttons at once, the far fleet's wrecks over
+    // sunk cells.
+    if (farBoard)
+        refreshRadar(*farBoard, true);
     // From the fight intro on the fleets lie in the water; the attacker's silo stands open.
     const auto state = match.stateSerialized.state();
     setAfloat(state == SeaBattleGameState::fightIntro || state == SeaBattleGameState::fighting ||
               state == SeaBattleGameState::gameOver);
     for (const auto& ship : nearSide().ships()) {
-        if (!ship.hull->isEnabled())
-            bobber_.remove(*ship.hull);
+        if (!ship.hull()->isEnabled())
+            bobber_.remove(*ship.hull());
     }
     for (SeaBattleShipType type : allShipTypes)
         showFarHull(type);
@@ -565,7 +601,7 @@ void SeaBattleTablePresentation::tick(double deltaTime) {
     for (SeaBattleShipType type : allShipTypes) {
         const Ship& ship = nearSide().ship(type);
         // A hull in a hand, followed from a peer or rocking on the water keeps its own place.
-        if (ship.held || ship.relayed->relays() || (inIntro && !ship.pose) || bobber_.contains(*ship.hull))
+        if (ship.held || ship.relayed->relays() || (inIntro && !ship.pose) || bobber_.contains(*ship.hull()))
             ticker_.removeShipMover(synchronizedShipId(nearSeat_, type));
         else
             glideShip(type);
@@ -575,7 +611,7 @@ void SeaBattleTablePresentation::tick(double deltaTime) {
     particles_.tick(deltaTime);
     aim_->tick(deltaTime);
     for (auto& button : attackButtons_)
-        button.tick(deltaTime);
+        button->tick(deltaTime);
     nearSide().silo().tick(deltaTime);
     farSide().silo().tick(deltaTime);
     rockHulls(deltaTime);
@@ -591,7 +627,7 @@ host::FrameDue SeaBattleTablePresentation::secondsUntilDue() const {
         due = host::earliestDue(due, std::max(0.0, rockingStepSeconds - rockingOwed_));
     due = host::earliestDue(due, aim_->secondsUntilDue());
     for (const auto& button : attackButtons_)
-        due = host::earliestDue(due, button.secondsUntilDue());
+        due = host::earliestDue(due, button->secondsUntilDue());
     for (const auto& side : seats_)
         due = host::earliestDue(due, side->silo().secondsUntilDue());
     if (services_.widgets)
@@ -621,9 +657,9 @@ void SeaBattleTablePresentation::settleFleet(double deltaTime) {
         // The hulls go down with the fleet at its pace, wherever they glide meanwhile.
         Ship& ship = nearSide().ship(type);
         if (!ship.held && !ship.relayed->relays()) {
-            glm::vec3 at = ship.hull->position();
+            glm::vec3 at = ship.hull()->position();
             at.y = ship.target.y;
-            ship.hull->setPosition(at);
+            ship.hull()->setPosition(at);
         }
     }
     // The grids have less far to go than the hulls: each is under first, and the grid on the
@@ -639,12 +675,12 @@ void SeaBattleTablePresentation::settleFleet(double deltaTime) {
         return;
     // In the water: each hull lands with a soft splash and rocks from now on.
     for (Ship& ship : nearSide().ships()) {
-        if (!ship.pose || !ship.hull->isEnabled())
+        if (!ship.pose || !ship.hull()->isEnabled())
             continue;
-        ship.hull->setPosition(ship.target);
-        ship.hull->setOrientation(ship.targetOrientation);
-        play(SeaBattleSound::softWaterSplash, *ship.hull);
-        bobber_.add(ship.hull);
+        ship.hull()->setPosition(ship.target);
+        ship.hull()->setOrientation(ship.targetOrientation);
+        play(SeaBattleSound::softWaterSplash, *ship.hull());
+        bobber_.add(ship.hull());
     }
     for (SeaBattleShipType type : allShipTypes)
         showFarHull(type);
@@ -666,7 +702,7 @@ void SeaBattleTablePresentation::tearDown() {
     showSeaBattleTable(false);
     if (services_.stopListening) {
         for (const auto& ship : nearSide().ships())
-            services_.stopListening(ship.hull);
+            services_.stopListening(ship.hull());
         for (const auto& cell : cells_)
             services_.stopListening(cell);
     }

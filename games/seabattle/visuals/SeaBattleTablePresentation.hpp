@@ -6,7 +6,7 @@
 #include "games/seabattle/visuals/SeaBattleBigBobber.hpp"
 #include "games/seabattle/visuals/SeaBattleCameraFraming.hpp"
 #include "games/seabattle/visuals/SeaBattleMissileSilo.hpp"
-#include "games/seabattle/visuals/SeaBattleParticles.hpp"
+#include "games/seabattle/visuals/SeaBattleEffects.hpp"
 #include "games/seabattle/visuals/SeaBattleRadarAim.hpp"
 #include "games/seabattle/visuals/SeaBattleRelayedShip.hpp"
 #include "games/seabattle/visuals/SeaBattleSeatInstance.hpp"
@@ -142,6 +142,7 @@ public:
         listener_ = std::move(listener);
     }
     void setSeats(std::int64_t nearSeat, std::int64_t farSeat) override;
+    void recordSeats(SeaBattleGameDataLocal& local) override;
     void frameCamera(SeaBattleGameState state) override;
     void setSpectating(bool spectating) override;
     void showIntro(double elapsed, double seconds) override;
@@ -195,10 +196,10 @@ public:
 
     // For tests and pictures.
     const std::shared_ptr<host::Entity>& ship(SeaBattleShipType type) const {
-        return nearSide().ship(type).hull;
+        return nearSide().ship(type).hull();
     }
     const std::shared_ptr<host::Entity>& farShip(SeaBattleShipType type) const {
-        return farSide().ship(type).hull;
+        return farSide().ship(type).hull();
     }
     // The scene of a seat (the near side's or the far side's), if the table shows the seat.
     const SeaBattleSeatInstance* seatInstance(std::int64_t seat) const;
@@ -215,10 +216,10 @@ public:
     // The attacks marked: pegs on the player's pool and struck buttons on the radar.
     std::size_t pegCount() const;
     // The missiles floating on the player's water where the other seat missed.
-    const std::vector<SeaBattleSeatInstance::FloatingMissile>& floatingMissiles() const {
+    const std::map<GridPosition, SeaBattleSeatInstance::FloatingMissile>& floatingMissiles() const {
         return nearSide().floatingMissiles();
     }
-    const SeaBattleParticles& particles() const { return particles_; }
+    const ParticleManager& particles() const { return particles_; }
     const SeaBattleMissileSilo& silo(bool near) const { return (near ? nearSide() : farSide()).silo(); }
     const SeaBattleBigBobber& bobber() const { return bobber_; }
     // The cell of the radar just fired at, and the marks the player's shots left on the radar:
@@ -250,7 +251,7 @@ private:
     const SeaBattleSeatInstance& farSide() const { return *seats_[1]; }
     void placeShipTarget(SeaBattleShipType type);
     // Sends a mover after a hull that is not where its target is (or is turned otherwise).
-    void glideShip(SeaBattleShipType type);
+    void glideShip(SeaBattleShipType type, bool executed = false);
     float shipHeight() const;
     void settleFleet(double deltaTime);
     // The hulls afloat take their next rocking step once it is due.
@@ -267,12 +268,24 @@ private:
     void showFarHull(SeaBattleShipType type);
     // A ship of the far fleet just sunk: its pegs on the radar blow up one by one and char, then
     // its wreck settles onto the radar's face; `sunk` runs once it lies still.
-    void sinkFarShip(SeaBattleShipType type, const SeaBattlePose& pose, std::function<void()> sunk);
-    void charRadarPeg(const GridPosition& cell);
+    void sinkFarShip(SeaBattleShipType type, const SeaBattleGameBoardNetworked& board,
+                     std::function<void()> sunk);
+    // The sinking has reached the cell: its button burns again and shows the ship sunk.
+    void charRadarPeg(const GridPosition& cell, const SeaBattleGameBoardNetworked& target);
     // The radar's button of a cell, or nothing outside the grid.
     SeaBattleAttackButton* findAttackButton(const GridPosition& cell);
     const SeaBattleAttackButton* findAttackButton(const GridPosition& cell) const;
     void addPeg(bool near, const GridPosition& cell, bool hit, float height);
+    // Wrecks the part of the near fleet's ship on the cell; its explosion locator, if a ship is
+    // there.
+    std::shared_ptr<host::Entity> wreckNearPart(const GridPosition& cell);
+    // An explosion bursts at a ship part's locator, heard there.
+    void burstAt(const std::shared_ptr<host::Entity>& locator);
+    // Every radar button in line with the board fired at: `full` at once, as a restore shows it.
+    void refreshRadar(const SeaBattleGameBoardNetworked& target, bool full);
+    using VisualState = SeaBattleShipInstanceLocal::VisualState;
+    // Both sides' ships of the type in the state, each as the device may see it.
+    void showShips(SeaBattleShipType type, VisualState state);
     // A missile fallen into the player's water floats and rocks at the cell, ripples around it.
     void floatMissile(const std::shared_ptr<host::Entity>& missile, const GridPosition& cell);
     void clearPegs();
@@ -319,7 +332,7 @@ private:
     std::shared_ptr<host::Entity> radarFace_;
     Decor decor_;
     // The seats' scenes: the near side (the player's seat) first, then the far side.
-    std::array<std::unique_ptr<SeaBattleSeatInstance>, 2> seats_;
+    std::array<std::shared_ptr<SeaBattleSeatInstance>, 2> seats_;
     std::shared_ptr<host::Entity> gameBox_;
     std::shared_ptr<host::AnimationPlaybackController> gameBoxPlayback_;
     std::shared_ptr<host::Entity> introLocators_;
@@ -335,14 +348,14 @@ private:
     std::optional<GridPosition> hoveredCell_;
     std::shared_ptr<host::Entity> cellHighlight_;
     std::array<std::shared_ptr<host::Entity>, 5> dropPreview_;
-    std::vector<SeaBattleAttackButton> attackButtons_; // the radar's cells, row by row
+    std::vector<std::shared_ptr<SeaBattleAttackButton>> attackButtons_; // the radar's cells, row by row
     std::unique_ptr<SeaBattleRadarAim> aim_;
     // The short jobs of the shots: the missile in the air, ships going down.
     SeaBattleTicker ticker_;
     std::shared_ptr<host::Entity> missileInFlight_;
     // The time the table has been played, for a table without a wall clock.
     double playedSeconds_ = 0.0;
-    SeaBattleParticles particles_;
+    ParticleManager particles_;
     double introElapsed_ = 0.0, introSeconds_ = 0.0;
     bool introSounded_ = false, introBlasted_ = false, introFired_ = false;
     // The fleet lies low in the water (the fight), and how far its settling has come.

@@ -48,38 +48,34 @@ void SeaBattleTablePresentation::sinkNearShip(SeaBattleShipType type, std::funct
         return;
     }
     showNearShip(type, true);
-    ship.hull->setEnabled(true);
+    ship.hull()->setEnabled(true);
     ship.wreck->setEnabled(false);
     // It goes down from where it floats.
     glm::vec3 afloatAt = geometry::shipCentre(true, type, *ship.pose);
     afloatAt.y = shipHeight();
     const SeaBattleShipSinker::Pose afloat{afloatAt, geometry::shipHeading(type, *ship.pose)};
-    // Each part's place on the hull, over its cell's centre where the hull floats; its explosion
-    // starts a little over it.
-    std::vector<glm::vec3> parts;
-    for (const GridPosition& cell : shipCells(type, *ship.pose)) {
-        glm::vec3 part = geometry::cellCentre(true, cell);
-        part.y = afloatAt.y + explosionLift;
-        parts.push_back(part);
-    }
     std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
+    // Each part bursts at its explosion locator, and is heard there.
     ticker_.add(std::make_unique<SeaBattleShipSinker>(
-        ship.wreck, afloat, std::move(parts), std::vector<std::function<void()>>{},
-        [weak](const glm::vec3& at) {
-            if (auto self = weak.lock()) {
-                self->particles_.explosion(self->gameRoot_, at);
-                self->play(SeaBattleSound::shotHitShip, *self->nearSide().pool());
-            }
+        ship.wreck, afloat, ship.wreckLocators, std::vector<std::function<void()>>{},
+        [weak](const std::shared_ptr<host::Entity>& locator) {
+            if (auto self = weak.lock())
+                self->burstAt(locator);
         },
         [weak, type] {
             if (auto self = weak.lock()) {
                 Ship& s = self->nearSide().ship(type);
-                self->bobber_.remove(*s.hull);
-                s.hull->setEnabled(false);
+                self->bobber_.remove(*s.hull());
+                s.hull()->setEnabled(false);
                 s.wreck->setEnabled(true);
             }
         },
         std::move(sunk)));
+}
+
+void SeaBattleTablePresentation::burstAt(const std::shared_ptr<host::Entity>& locator) {
+    particles_.spawn<VFXExplosion>(locator, locator, {0.0f, explosionLift, 0.0f});
+    play(SeaBattleSound::shotHitShip, *locator);
 }
 
 void SeaBattleTablePresentation::startFlight(bool fromNear, const GridPosition& cell,
@@ -92,7 +88,7 @@ void SeaBattleTablePresentation::startFlight(bool fromNear, const GridPosition& 
     silo.close();
     const glm::vec3 to = geometry::cellCentre(!fromNear, cell);
     gameRoot_->addChild(missile);
-    particles_.smokeTrail(gameRoot_, missile);
+    particles_.spawn<VFXSmokeTrail>(gameRoot_, missile, glm::vec3(0.0f));
     play(SeaBattleSound::shotFired, *missile);
     missileInFlight_ = missile;
     std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
@@ -132,26 +128,34 @@ void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, S
         floatMissile(missile, cell);
     } else {
         removeMissileInFlight();
-        addPeg(onNear, cell, hit, geometry::poolTop);
+        if (onNear && !hit)
+            addPeg(onNear, cell, hit, geometry::poolTop);
     }
-    // The missile falls on the pool of the seat fired at: into the water, or onto a hull.
+    // The missile falls on the pool of the seat fired at: into the water, or onto a hull. On the
+    // player's hull it bursts at the wrecked part's locator, and is heard there.
+    const auto locator = onNear && hit ? wreckNearPart(cell) : nullptr;
     glm::vec3 at = geometry::cellCentre(onNear, cell);
-    if (hit) {
+    if (locator) {
+        burstAt(locator);
+    } else if (hit) {
         at.y += explosionLift;
-        particles_.explosion(gameRoot_, at);
+        particles_.spawn<VFXExplosion>(gameRoot_, gameRoot_, at);
     } else {
-        particles_.splash(gameRoot_, at);
+        particles_.spawn<VFXSplash>(gameRoot_, gameRoot_, at);
     }
     // The far pool lies behind the radar: the player sees the own shot land on its cell there.
+    // The radar's buttons follow the board fired at: a miss splashes on its button, a hit's fire
+    // burns there.
     if (!onNear) {
         aim_->clear();
+        if (const auto* target = match.gameDataNetworked.boardForSeat(farSeat_))
+            refreshRadar(*target, false);
         if (hit)
-            particles_.explosion(radar_, geometry::radarCellCentre(cell));
-        else
-            particles_.splash(radar_, geometry::radarCellCentre(cell));
+            particles_.spawn<VFXExplosion>(radar_, radar_, geometry::radarCellCentre(cell));
     }
-    play(hit ? SeaBattleSound::shotHitShip : SeaBattleSound::shotLandInWater,
-         onNear ? *nearSide().pool() : *farSide().pool());
+    if (!locator)
+        play(hit ? SeaBattleSound::shotHitShip : SeaBattleSound::shotLandInWater,
+             onNear ? *nearSide().pool() : *farSide().pool());
     if (hit)
         play(SeaBattleSound::shipHitDebris, onNear ? *nearSide().pool() : *farSide().pool());
     if (outcome != SeaBattleShotOutcome::sunk)
@@ -168,7 +172,7 @@ void SeaBattleTablePresentation::impact(bool onNear, const GridPosition& cell, S
         sinkNearShip(*type, std::move(sunk));
         return;
     }
-    sinkFarShip(*type, board->ships.at(*type).pose, std::move(sunk));
+    sinkFarShip(*type, *board, std::move(sunk));
 }
 
 void SeaBattleTablePresentation::showFarSunkShip(SeaBattleShipType type, const SeaBattlePose& pose) {
@@ -181,37 +185,35 @@ void SeaBattleTablePresentation::showFarSunkShip(SeaBattleShipType type, const S
     ship.wreck->setEnabled(true);
 }
 
-void SeaBattleTablePresentation::sinkFarShip(SeaBattleShipType type, const SeaBattlePose& pose,
+void SeaBattleTablePresentation::sinkFarShip(SeaBattleShipType type, const SeaBattleGameBoardNetworked& board,
                                              std::function<void()> sunk) {
+    const SeaBattlePose pose = board.ships.at(type).pose;
+    // The board as the shot left it, for the buttons the sinking reaches.
+    const auto target = std::make_shared<const SeaBattleGameBoardNetworked>(board);
     // Where the wreck ends: as a restored match shows it.
     showFarSunkShip(type, pose);
     Ship& ship = farSide().ship(type);
     ship.wreck->setEnabled(false);
     // Gone from the far pool as it blows up on the radar.
-    ship.hull->setEnabled(false);
+    ship.hull()->setEnabled(false);
     // It comes down upright onto the radar's face, to where a restore lays it.
     const SeaBattleShipSinker::Pose afloat{ship.wreck->position() +
                                                glm::vec3(0.0f, geometry::sunkDepth, 0.0f),
                                            geometry::shipHeading(type, pose)};
     const auto cells = shipCells(type, pose);
-    std::vector<glm::vec3> parts;
-    for (const GridPosition& cell : cells)
-        parts.push_back(geometry::radarCellCentre(cell));
     // The player's buttons on the ship's cells each char with one of the explosions.
     std::weak_ptr<SeaBattleTablePresentation> weak = weak_from_this();
     std::vector<std::function<void()>> buttons;
     for (const GridPosition& cell : cells)
-        buttons.emplace_back([weak, cell] {
+        buttons.emplace_back([weak, cell, target] {
             if (auto self = weak.lock())
-                self->charRadarPeg(cell);
+                self->charRadarPeg(cell, *target);
         });
     ticker_.add(std::make_unique<SeaBattleShipSinker>(
-        ship.wreck, afloat, std::move(parts), std::move(buttons),
-        [weak](const glm::vec3& at) {
-            if (auto self = weak.lock()) {
-                self->particles_.explosion(self->radar_, at);
-                self->play(SeaBattleSound::shotHitShip, *self->radar_);
-            }
+        ship.wreck, afloat, ship.wreckLocators, std::move(buttons),
+        [weak](const std::shared_ptr<host::Entity>& locator) {
+            if (auto self = weak.lock())
+                self->burstAt(locator);
         },
         [weak, type] {
             if (auto self = weak.lock())
@@ -230,10 +232,10 @@ bool SeaBattleTablePresentation::isRadarPegSunk(const GridPosition& cell) const 
     return button && button->state() == SeaBattleAttackButton::State::sunkShip;
 }
 
-void SeaBattleTablePresentation::charRadarPeg(const GridPosition& cell) {
-    // Only a struck cell sinks: a cell the shot has not reached yet keeps its look.
-    if (auto* button = findAttackButton(cell); button && button->isStruck())
-        button->sink();
+void SeaBattleTablePresentation::charRadarPeg(const GridPosition& cell,
+                                              const SeaBattleGameBoardNetworked& target) {
+    if (auto* button = findAttackButton(cell))
+        button->showSinking(!spectating_, spectating_, target);
 }
 
 void SeaBattleTablePresentation::launchMissile(std::int64_t attacker, std::int64_t target,

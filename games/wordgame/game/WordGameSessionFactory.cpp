@@ -6,6 +6,7 @@
 #include "games/wordgame/game/WordGameSessionTable.hpp"
 #include "games/wordgame/game/WordGameUIController.hpp"
 #include "games/wordgame/screens/WordGameScreenServices.hpp"
+#include "games/wordgame/session/WordGameSaving.hpp"
 
 #include "platform/assets/QFAssetLoadError.hpp"
 #include "platform/widgets3d/InGameWidgets.hpp"
@@ -76,19 +77,13 @@ GameDefinedSessionFactory<wordgame::WordGame>::makeGameInstance(
                             PointOfInterest::Perspective::normal, PointOfInterest::Focus::average()));
     }
     std::weak_ptr<platform::EmberwickGameNetworkSender<wordgame::WordGame>> sender = services.networkSender;
-    // Held strongly: the save service holds the puzzle only weakly, and without an owner here
-    // it would be gone before the first save.
-    std::shared_ptr<platform::GameSaveService<wordgame::WordGame>> saveService = services.saveService;
     wordgame::WordGameGameInstance::Dependencies dependencies;
     dependencies.configuration = services.configuration;
     dependencies.send = [sender](const wordgame::UpdateMessage& update) {
         if (auto s = sender.lock())
             s->send(update);
     };
-    dependencies.save = [saveService] {
-        if (saveService)
-            saveService->save();
-    };
+    wordgame::saveThrough(dependencies, services.saveService);
     wordgame::WordGameSessionTableParts parts;
     parts.assets = services.assets;
     parts.root = services.gameRoot;

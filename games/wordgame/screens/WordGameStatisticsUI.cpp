@@ -62,18 +62,35 @@ ui::LabelDataInstance levelRow(const platform::AppDatabase& database, wordgameco
 }
 
 // A coroutine of its own, so that what it works on lives in its frame, not in a closure that
-// may be gone before it resumes.
+// may be gone before it resumes. The four parts are read one after another, each shown as soon
+// as it is read: this week, last week, the header, the highlights.
 host::Task<void> loadFigures(State<std::optional<WordGameStatisticsFigures>> figures,
                              platform::AppDatabase database, Language language,
                              std::shared_ptr<WordGameScreenServices> services) {
     const auto today = platform::DailyLeaderboardHelpers::dayNumber(services->now());
-    // The job is a named local: a temporary in a co_await expression is destroyed twice by this
-    // compiler.
-    const auto job = [database, language, today] {
-        return WordGameStatisticsFigures::load(database, language, today);
-    };
-    auto read = co_await host::runOnWorker(job);
-    figures.set(std::move(read));
+    using Part = void (*)(WordGameStatisticsFigures&, const platform::AppDatabase&, Language, std::int64_t);
+    const Part parts[] = {&WordGameStatisticsFigures::loadThisWeek, &WordGameStatisticsFigures::loadLastWeek,
+                          &WordGameStatisticsFigures::loadHeader, &WordGameStatisticsFigures::loadHighlights};
+    for (const Part part : parts) {
+        // The job is a named local: a temporary in a co_await expression is destroyed twice by
+        // this compiler.
+        const auto job = [database, language, today, part] {
+            WordGameStatisticsFigures read;
+            part(read, database, language, today);
+            return read;
+        };
+        auto read = co_await host::runOnWorker(job);
+        WordGameStatisticsFigures shown = figures->value_or(WordGameStatisticsFigures{});
+        if (read.thisWeek)
+            shown.thisWeek = std::move(read.thisWeek);
+        if (read.lastWeek)
+            shown.lastWeek = std::move(read.lastWeek);
+        if (!read.header.empty())
+            shown.header = std::move(read.header);
+        if (!read.highlights.empty())
+            shown.highlights = std::move(read.highlights);
+        figures.set(std::move(shown));
+    }
 }
 
 // What the panel around the rows takes of the window's height: its title, dismiss button,
@@ -89,8 +106,28 @@ double scrollHeightLimit(double windowHeight) {
 WordGameStatisticsFigures WordGameStatisticsFigures::load(const platform::AppDatabase& database,
                                                           Language language, std::int64_t today) {
     WordGameStatisticsFigures figures;
+    loadThisWeek(figures, database, language, today);
+    loadLastWeek(figures, database, language, today);
+    loadHeader(figures, database, language, today);
+    loadHighlights(figures, database, language, today);
+    return figures;
+}
+
+void WordGameStatisticsFigures::loadThisWeek(WordGameStatisticsFigures& figures,
+                                             const platform::AppDatabase& database, Language language,
+                                             std::int64_t today) {
     figures.thisWeek = weekRows(database, language, today);
+}
+
+void WordGameStatisticsFigures::loadLastWeek(WordGameStatisticsFigures& figures,
+                                             const platform::AppDatabase& database, Language language,
+                                             std::int64_t today) {
     figures.lastWeek = weekRows(database, language, today - 7);
+}
+
+void WordGameStatisticsFigures::loadHeader(WordGameStatisticsFigures& figures,
+                                           const platform::AppDatabase& database, Language language,
+                                           std::int64_t) {
     auto add = [&](QFString name, std::optional<std::int64_t> value) {
         if (value)
             figures.header.emplace_back(std::move(name),
@@ -99,7 +136,11 @@ WordGameStatisticsFigures WordGameStatisticsFigures::load(const platform::AppDat
     add(QFString::verbatim("Games Played"), Stats::matchesPlayed(database, language));
     add(loc::QFString::Menu::Streak::CurrentStreak(), Stats::currentStreak(database, language));
     add(QFString::verbatim("Max streak"), Stats::longestStreak(database, language));
+}
 
+void WordGameStatisticsFigures::loadHighlights(WordGameStatisticsFigures& figures,
+                                               const platform::AppDatabase& database, Language language,
+                                               std::int64_t) {
     std::optional<std::string> longest;
     try {
         longest = Stats::longestFoundWord(database, language);
@@ -118,7 +159,6 @@ WordGameStatisticsFigures WordGameStatisticsFigures::load(const platform::AppDat
         levelRow(database, wordgamecore::LevelType::great, language),
         ui::LabelDataInstance(loc::QFString::WordGame::WinScreen::wordsFound(), whole(found.value_or(0))),
     };
-    return figures;
 }
 
 View WordGameStatisticsUI(platform::AppDatabase database, Language language,

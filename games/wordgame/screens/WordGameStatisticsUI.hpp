@@ -28,9 +28,18 @@ struct WordGameStatisticsFigures {
     // levels (0 when unreadable), and the words found in every language.
     Rows highlights;
 
-    // Blocks on the database: run it on a worker.
+    // Blocks on the database: run it on a worker. Every part, in the order the screen reads them.
     static WordGameStatisticsFigures load(const platform::AppDatabase& database, Language language,
                                           std::int64_t today);
+    // The parts one at a time, each into its own fields.
+    static void loadThisWeek(WordGameStatisticsFigures& figures, const platform::AppDatabase& database,
+                             Language language, std::int64_t today);
+    static void loadLastWeek(WordGameStatisticsFigures& figures, const platform::AppDatabase& database,
+                             Language language, std::int64_t today);
+    static void loadHeader(WordGameStatisticsFigures& figures, const platform::AppDatabase& database,
+                           Language language, std::int64_t today);
+    static void loadHighlights(WordGameStatisticsFigures& figures, const platform::AppDatabase& database,
+                               Language language, std::int64_t today);
 };
 
 // The statistics screen over the typewriter: a bottom panel with the title, a band of header

@@ -41,6 +41,9 @@ public:
         std::function<host::Locale()> locale = [] {
             return host::Locale::current();
         };
+        // Stores the puzzle with its statistics at once, after a word was found; optional
+        // (`save` then).
+        std::function<void()> saveAtOnce = nullptr;
     };
 
     // `makeTable(const State<L>&)` makes the table of the creation message's language.

@@ -42,8 +42,9 @@ void WordGameGameInstance::start(const wordgamecore::State<L>& state,
         if (self && self->deps_.send)
             self->deps_.send(UpdateMessage::of(action, sent));
     };
-    auto instance = WordGameInstance<L>::create(state, std::move(table), std::move(sender),
-                                                {deps_.configuration, deps_.save, deps_.now, deps_.locale});
+    auto instance = WordGameInstance<L>::create(
+        state, std::move(table), std::move(sender),
+        {deps_.configuration, deps_.save, deps_.now, deps_.locale, deps_.saveAtOnce});
     running_ = std::make_shared<RunningWordPuzzleOf<L>>(instance);
     instance_ = std::move(instance);
 }

@@ -32,6 +32,9 @@ struct WordGameInstanceServices {
     std::function<host::Locale()> locale = [] {
         return host::Locale::current();
     };
+    // Called in place of `save` when a word was found since the last save, so that what the player
+    // has seen found is kept with its statistics at once; optional (`save` then).
+    std::function<void()> saveAtOnce = nullptr;
 };
 
 // The running puzzle of one language: the reducer store behind its networked store, the table
@@ -47,7 +50,8 @@ public:
     using State = typename Networked::State;
 
     // Seconds between automatic saves of a changed state. A found word does not wait for them:
-    // what the player has seen found is kept at once (typed letters still wait).
+    // what the player has seen found is kept on the next frame, its statistics too (typed
+    // letters still wait).
     static constexpr double saveInterval = 3.0;
     // The countdown shows during the last minute of the day.
     static constexpr double countdownSeconds = 60.0;
@@ -141,8 +145,10 @@ public:
     }
 
     void save() {
-        if (services_.save)
-            services_.save();
+        const bool found = foundSinceLastSave(store_->state());
+        const auto& store = found && services_.saveAtOnce ? services_.saveAtOnce : services_.save;
+        if (store)
+            store();
         lastSave_ = LastSave{services_.now(), store_->state()};
     }
 

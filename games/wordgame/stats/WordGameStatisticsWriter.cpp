@@ -28,11 +28,13 @@ constexpr const char* upsertMatch = R"(INSERT INTO "wordgameMatches"
         "level" = excluded."level"
     RETURNING *)";
 
+// A word once found stays found: a state that lost it (a day started over while its save could
+// not be read) never takes it back from the statistics.
 constexpr const char* upsertWord = R"(INSERT INTO "wordgameWords"
     ("word", "createdAt", "updatedAt", "found", "matchId") VALUES (?, ?, ?, ?, ?)
     ON CONFLICT ("matchId", "word") DO UPDATE SET
         "updatedAt" = excluded."updatedAt",
-        "found" = excluded."found")";
+        "found" = MAX("found", excluded."found"))";
 
 std::string joinedUppercased(const std::vector<std::string>& texts, Language language) {
     std::string joined;

@@ -67,9 +67,9 @@ std::shared_ptr<const host::ShapeResource> meshHullShape(const host::Entity& mod
 WordGameKeyCap::WordGameKeyCap(const std::shared_ptr<host::Entity>& model, HitShape hitShape,
                                std::shared_ptr<platform::QFLabel> label, float labelHeight,
                                std::shared_ptr<platform::QFAudioGroup> downSound,
-                               std::shared_ptr<platform::QFAudioGroup> upSound)
+                               std::shared_ptr<platform::QFAudioGroup> upSound, bool mustUse)
     : root_(host::Entity::make("WordGameKey")), cap_(model->clone(true)), labelHeight_(labelHeight),
-      downSound_(std::move(downSound)), upSound_(std::move(upSound)) {
+      downSound_(std::move(downSound)), upSound_(std::move(upSound)), mustUse_(mustUse) {
     root_->set(host::CollisionComponent{
         {hitShape == HitShape::meshHull ? meshHullShape(*model) : boundsShape(*model)}, {}, false});
     root_->addChild(cap_);

@@ -24,10 +24,13 @@ public:
     enum class HitShape { meshHull, bounds };
 
     // `model` is cloned; the label (optional) lies flat on the cap's top at `labelHeight`.
+    // `mustUse`: a letter key that carries a must-use letter (the centre key).
     WordGameKeyCap(const std::shared_ptr<host::Entity>& model, HitShape hitShape,
                    std::shared_ptr<platform::QFLabel> label, float labelHeight,
                    std::shared_ptr<platform::QFAudioGroup> downSound,
-                   std::shared_ptr<platform::QFAudioGroup> upSound);
+                   std::shared_ptr<platform::QFAudioGroup> upSound, bool mustUse = false);
+
+    bool isMustUse() const { return mustUse_; }
 
     const std::shared_ptr<host::Entity>& root() const { return root_; }
     const std::shared_ptr<host::Entity>& cap() const { return cap_; }
@@ -54,6 +57,7 @@ private:
     std::shared_ptr<platform::QFAudioGroup> downSound_, upSound_;
     WordGamePressAnimation press_;
     std::optional<double> releaseIn_; // a tap's release
+    bool mustUse_ = false;
 };
 
 } // namespace wordgame

@@ -4,24 +4,33 @@
 
 namespace wordgame {
 
-WordGameLevelMarker::WordGameLevelMarker(std::shared_ptr<host::Entity> circle,
-                                         std::vector<host::Transform> places, int level)
-    : circle_(std::move(circle)), places_(std::move(places)), state_(Idle{clamped(level)}) {
+WordGameLevelMarker::WordGameLevelMarker(const WordGameProgress& progress,
+                                         const std::shared_ptr<host::Entity>& circleAsset,
+                                         std::vector<host::Transform> places)
+    : entity_(host::Entity::make("WordGameLevelMarker")), circle_(circleAsset->clone(true)),
+      places_(std::move(places)), state_(Idle{0}) {
+    entity_->addChild(circle_);
+    const auto level = progress.levelIndex();
+    if (!level || places_.empty())
+        return;
+    state_ = Idle{clamped(*level)};
     // The place's whole transform counts once, here; a jump takes only where it is and how it turns.
-    if (!places_.empty())
-        circle_->setTransform(places_[static_cast<std::size_t>(clamped(level))]);
+    circle_->setTransform(places_[static_cast<std::size_t>(clamped(*level))]);
 }
 
 int WordGameLevelMarker::clamped(int level) const {
     return places_.empty() ? 0 : std::clamp(level, 0, static_cast<int>(places_.size()) - 1);
 }
 
-void WordGameLevelMarker::setLevel(int level) {
-    level = clamped(level);
+void WordGameLevelMarker::setState(const WordGameProgress& progress) {
+    const auto reached = progress.levelIndex();
+    if (!reached)
+        return;
+    const int level = clamped(*reached);
     const int current =
         std::holds_alternative<Jumping>(state_) ? std::get<Jumping>(state_).to : std::get<Idle>(state_).level;
     if (level != current)
-        state_ = Jumping{current, level, 0};
+        state_ = Jumping{current, level, static_cast<int>(progress.levels.size()), 0, jumpSeconds};
 }
 
 void WordGameLevelMarker::restOn(int level, float scale) {
@@ -37,7 +46,7 @@ void WordGameLevelMarker::update(double deltaTime) {
     auto* jump = std::get_if<Jumping>(&state_);
     if (jump == nullptr)
         return;
-    const auto d = static_cast<float>(jump->elapsed / jumpSeconds);
+    const auto d = static_cast<float>(jump->elapsed / jump->duration);
     if (d > 1) {
         restOn(jump->to, 1);
         state_ = Idle{jump->to};

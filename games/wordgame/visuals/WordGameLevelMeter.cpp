@@ -62,9 +62,10 @@ WordGameLevelMeter::WordGameLevelMeter(const WordGameProgress& progress,
     levelNameLabel_ = platform::QFLabel::initWithStyledString(
         WordGameTexts::levelName(progress.highestLevel.type), WordGameTexts::meterText(),
         WordGameTexts::within(0.15f, 0.024f));
+    // First the points with the locale's digit grouping; `setState` below writes them as plain digits.
     pointLabel_ = platform::QFLabel::initWithStyledString(
-        platform::QFString::verbatim(std::to_string(progress.points)), WordGameTexts::meterText(),
-        WordGameTexts::within(0.05f, 0.024f));
+        platform::QFString::initNumber(progress.points, platform::QFNumberStyle::decimal, 0),
+        WordGameTexts::meterText(), WordGameTexts::within(0.05f, 0.024f));
     auto textRoot = host::Entity::make("WordGameMeterText");
     textRoot->setTransform(textPlace);
     textRoot->addChild(levelNameLabel_->entity());

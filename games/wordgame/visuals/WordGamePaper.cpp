@@ -86,8 +86,7 @@ WordGamePaper::WordGamePaper(const WordGameAssetManifest& assets,
 }
 
 void WordGamePaper::show(const std::string& typed, const std::vector<std::string>& found,
-                         const std::string& required, std::int64_t revealed, wordgamecore::LevelType level,
-                         std::int64_t points) {
+                         const std::string& required, std::int64_t revealed) {
     if (typed != page_.activeLine) {
         // A typed or erased letter shows the caret at once, for a whole phase.
         caret_->setEnabled(true);
@@ -98,7 +97,6 @@ void WordGamePaper::show(const std::string& typed, const std::vector<std::string
     page_.foundWords = found;
     page_.requiredLetters = required;
     page_.revealedLetters = revealed;
-    page_.levelLine = WordGameTexts::levelAndPoints(level, points).description();
     page_.header = headerText();
     sheetStarts_ = paperSheetStarts(page_);
     if (newWord)
@@ -135,10 +133,9 @@ void WordGamePaper::placeCaret() {
 }
 
 std::string WordGamePaper::headerText() const {
-    const auto count = static_cast<std::int64_t>(page_.foundWords.size());
     const auto total = static_cast<std::int64_t>(page_.words.size());
-    return (count == 0 ? loc::QFString::WordGame::GuessTheseWordsNumber(std::to_string(total))
-                       : WordGameTexts::wordsFound(count, total))
+    return loc::QFString::WordGame::GuessTheseWordsNumber(
+               platform::QFString::initNumber(total, platform::QFNumberStyle::decimal, 0).description())
         .description();
 }
 
@@ -160,9 +157,9 @@ void WordGamePaper::fitWordsToTheView() {
     if (wanted == wantedWordPoints_)
         return;
     wantedWordPoints_ = wanted;
+    // The count and the level line grow as the words would, whether or not the words can.
+    page_.headerScale = wanted / WordGamePaperPage::leastWordPoints;
     const double size = std::min(wanted, largestWordPoints(page_));
-    if (size == page_.wordPoints)
-        return;
     // The sheet that holds the entry the shown one began with stays in view.
     const std::size_t firstShown = sheetStarts_[page_.sheet % sheetStarts_.size()];
     page_.wordPoints = size;

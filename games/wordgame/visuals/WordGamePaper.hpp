@@ -33,7 +33,7 @@ public:
     // The typed word, the found words in the order found, the must-use letters run together and
     // how many leading letters the hints reveal.
     void show(const std::string& typed, const std::vector<std::string>& found, const std::string& required,
-              std::int64_t revealed, wordgamecore::LevelType level, std::int64_t points);
+              std::int64_t revealed);
     void tick(double deltaTime);
     // Due when the caret next blinks.
     host::FrameDue secondsUntilDue() const;

@@ -21,9 +21,9 @@ const host::Rgba paperColour = host::Rgba::hex(0xFAF9F6);
 const host::Rgba ink = host::Rgba::black();
 // The language code's ring and letters: the accent's hue, dark enough to read on the sheet.
 const host::Rgba badgeInk = host::Rgba::hex(0x0E4852);
-// The count and the language code; the level line under them.
-constexpr double headerSize = 13;
-constexpr double levelLineSize = 14;
+// The count and the language code. Where a 1280 x 800 window shows the sheet, the count's
+// capitals read 11 window pixels.
+constexpr double headerSize = 14;
 // A non-breaking hyphen: a hidden letter of a hint pattern, never broken across lines.
 const std::string hiddenLetter = "\u2011";
 
@@ -33,6 +33,8 @@ constexpr double padding = 8;
 constexpr double markShare = 0.5;
 constexpr double smallestMarkScale = 0.75;
 constexpr double typedRowHeight = 30;
+// The lines of the list's words that the header leaves room for as it grows.
+constexpr double listLinesKept = 1.1;
 
 host::Font courier(double size) {
     return host::Font::named("Courier New Bold", size);
@@ -148,43 +150,59 @@ std::vector<std::size_t> sheetStarts(const std::vector<WordGamePaperEntry>& entr
     return starts;
 }
 
-// The header's texts laid out: the language badge, the count and the level line.
+// The header's texts laid out: the language badge and the count.
 struct Header {
     std::optional<host::TextLayout> badge;
     double badgeSide = 0;
     host::TextLayout count;
-    std::optional<host::TextLayout> level;
     double bottom = 0; // where the header ends, in points from the page's top
 };
 
-Header headerOf(const WordGamePaperPage& page) {
+// The header at `scale` times its sizes where a 1280 x 800 window shows the sheet.
+Header headerAt(const WordGamePaperPage& page, double scale) {
     // The puzzle's language code, as tall as the count beside it, in a thin ring.
     std::optional<host::TextLayout> badge;
     double badgeSide = 0;
     if (page.showLanguage) {
-        host::TextAttributes a = attributes(headerSize);
+        host::TextAttributes a = attributes(headerSize * scale);
         a.paint = host::Paint(badgeInk);
         badge.emplace(host::AttributedText::plain(
             host::uppercased(std::string(languageCode(page.language)), host::Locale::current()), a));
         badgeSide = std::max(badge->size().width, badge->size().height) + 6;
     }
-    // As large as a capital needs to read on the sheet, smaller only where a long count would run
-    // off it.
+    // As large as a capital needs to read on the sheet: on one line where it fits, else over two;
+    // smaller only where even two lines would run off it.
     const std::string text = host::uppercased(page.header, host::Locale::current());
-    host::TextLayout count(host::AttributedText::plain(text, attributes(headerSize, true)));
+    const double countSize = headerSize * scale;
     const double room = WordGamePaperPage::width - 2 * padding - (badge ? badgeSide + 4 : 0);
-    if (count.size().width > room)
-        count = host::TextLayout(
-            host::AttributedText::plain(text, attributes(headerSize * room / count.size().width, true)));
-    Header header{std::move(badge), badgeSide, std::move(count), std::nullopt, 0};
-    header.bottom = padding + 4 + header.count.size().height;
-    if (!page.levelLine.empty()) {
-        host::TextLayoutOptions centred;
-        centred.wrapWidth = WordGamePaperPage::width - 2 * padding;
-        centred.alignment = host::TextAlignment::center;
-        header.level.emplace(host::AttributedText::plain(page.levelLine, attributes(levelLineSize)), centred);
-        header.bottom += 2 + header.level->size().height;
+    host::TextLayout count(host::AttributedText::plain(text, attributes(countSize, true)));
+    if (count.size().width > room) {
+        host::TextLayoutOptions twoLines;
+        twoLines.wrapWidth = room;
+        twoLines.alignment = host::TextAlignment::center;
+        twoLines.lineLimit = 2;
+        count = host::TextLayout(host::AttributedText::plain(text, attributes(countSize, true)), twoLines);
+        if (count.isTruncated() || count.splitsWords())
+            count = fitted(host::AttributedText::plain(text, attributes(countSize, true)), room,
+                           WordGamePaperPage::height, 2);
     }
+    Header header{std::move(badge), badgeSide, std::move(count), 0};
+    header.bottom = padding + 4 + header.count.size().height;
+    return header;
+}
+
+// The header at the page's scale, or as large as leaves the list `listLinesKept` lines of its
+// words at the size the view asks for; never smaller than where a 1280 x 800 window shows the
+// sheet.
+Header headerOf(const WordGamePaperPage& page) {
+    const double scale = std::max(1.0, page.headerScale);
+    Header header = headerAt(page, scale);
+    const host::TextLayout listLine(
+        host::AttributedText::plain("M", attributes(WordGamePaperPage::leastWordPoints * scale)));
+    const double limit =
+        WordGamePaperPage::height - padding - typedRowHeight - 2 - listLinesKept * listLine.size().height;
+    for (double smaller = scale - 0.05; header.bottom > limit && smaller >= 1.0; smaller -= 0.05)
+        header = headerAt(page, smaller);
     return header;
 }
 
@@ -207,11 +225,6 @@ void drawHeader(host::Canvas& canvas, const Header& header) {
         x += header.badgeSide + 4;
     }
     canvas.drawText(header.count, {x, top}, ink);
-    if (header.level)
-        canvas.drawText(*header.level,
-                        {(WordGamePaperPage::width - header.level->size().width) / 2,
-                         top + header.count.size().height + 2},
-                        ink);
 }
 
 // The typed word's row, over the page's bottom margin.

@@ -14,7 +14,7 @@
 namespace wordgame {
 
 // What the sheet in the typewriter shows: the puzzle's whole word list (found words in full,
-// the others as hint patterns), the word count with the language badge, the level line, and the
+// the others as hint patterns), the number of words to find with the language badge, and the
 // typed word. The caret blinks on the sheet in front of the page (`caretOnPage`), so that a blink
 // leaves the page's pixels as they are. Texts are the letters' own (lower-case) texts; the page shows
 // them upper-cased.
@@ -38,8 +38,11 @@ struct WordGamePaperPage {
     // 1280 x 800 one does, larger where it shows the page smaller (see `WordGamePaper`).
     static constexpr double leastWordPoints = 16;
     double wordPoints = leastWordPoints;
-    std::string header; // the word count, or the day's last seconds
-    std::string levelLine;
+    std::string header; // the number of words to find
+    // How much larger than where a 1280 x 800 window shows the sheet the count is drawn: in
+    // proportion to how much smaller the view shows the page, as the words, as far as the page
+    // leaves the list room for its words.
+    double headerScale = 1;
     // The sheet of the list shown, when the list runs over more than one (counted from 0;
     // past the last, the count wraps round).
     std::size_t sheet = 0;

@@ -72,13 +72,4 @@ platform::QFString WordGameTexts::rejection(wordgamecore::InvalidWordReason reas
     return loc::QFString::WordGame::InvalidWord::NotInWordList();
 }
 
-platform::QFString WordGameTexts::wordsFound(std::int64_t found, std::int64_t total) {
-    return loc::QFString::WordGame::WordsFound(std::to_string(found), std::to_string(total));
-}
-
-platform::QFString WordGameTexts::levelAndPoints(wordgamecore::LevelType level, std::int64_t points) {
-    return platform::QFString::verbatim(levelName(level).description() + "  \u00b7  " +
-                                        std::to_string(points));
-}
-
 } // namespace wordgame

@@ -26,9 +26,6 @@ struct WordGameTexts {
 
     static platform::QFString levelName(wordgamecore::LevelType level);
     static platform::QFString rejection(wordgamecore::InvalidWordReason reason);
-    static platform::QFString wordsFound(std::int64_t found, std::int64_t total);
-    // "Rookie · 12"
-    static platform::QFString levelAndPoints(wordgamecore::LevelType level, std::int64_t points);
 };
 
 } // namespace wordgame

@@ -217,8 +217,8 @@ private:
         const auto progress = WordGameProgress::of(state);
         meter_ = std::make_unique<WordGameLevelMeter>(progress, assets.meter, assets.meterTextLocator);
         sceneRoot_->addChild(meter_->entity());
-        marker_ = std::make_unique<WordGameLevelMarker>(
-            assets.levelCircle->clone(true), assets.meterLevelLocators, progress.levelIndex().value_or(0));
+        marker_ =
+            std::make_unique<WordGameLevelMarker>(progress, assets.levelCircle, assets.meterLevelLocators);
         sceneRoot_->addChild(marker_->entity());
         effect_ = std::make_unique<WordGameFoundWordEffect>(assets.starParticle, assets.foundWordSound,
                                                             assets.meterTextLocator);
@@ -245,19 +245,19 @@ private:
 
     void makeKeys(const State& state) {
         auto place = [&](const std::vector<L>& letters, const std::vector<host::Transform>& locators,
-                         const std::shared_ptr<host::Entity>& model) {
+                         const std::shared_ptr<host::Entity>& model, bool mustUse) {
             for (std::size_t i = 0; i < letters.size() && i < locators.size(); ++i) {
-                auto cap = std::make_shared<WordGameKeyCap>(model, WordGameKeyCap::HitShape::meshHull,
-                                                            letterLabel(letters[i]), keyTop(model),
-                                                            assets_.keyDownSound, assets_.keyUpSound);
+                auto cap = std::make_shared<WordGameKeyCap>(
+                    model, WordGameKeyCap::HitShape::meshHull, letterLabel(letters[i]), keyTop(model),
+                    assets_.keyDownSound, assets_.keyUpSound, mustUse);
                 cap->root()->setTransform(locators[i]);
                 sceneRoot_->addChild(cap->root());
                 keys_.push_back(cap);
                 letters_.push_back(letters[i]);
             }
         };
-        place(state.mustUseLetters->elements(), assets_.mustUseKeyLocators, assets_.mustUseKey);
-        place(state.normalLetters->elements(), assets_.normalKeyLocators, assets_.key);
+        place(state.mustUseLetters->elements(), assets_.mustUseKeyLocators, assets_.mustUseKey, true);
+        place(state.normalLetters->elements(), assets_.normalKeyLocators, assets_.key, false);
     }
 
     // The function keys in their type's order, each carrying its type; each shows one of its two
@@ -331,20 +331,25 @@ private:
     void showProgress(const State& state) {
         const auto progress = WordGameProgress::of(state);
         meter_->setState(progress);
-        if (const auto level = progress.levelIndex())
-            marker_->setLevel(*level);
+        marker_->setState(progress);
     }
 
     // Letters (after a shuffle or reload), the typed word, the words found and the level.
     void show(const State& state) {
-        std::vector<L> order = state.mustUseLetters->elements();
-        for (L letter : state.normalLetters)
-            order.push_back(letter);
-        for (std::size_t i = 0; i < keys_.size() && i < order.size(); ++i) {
-            if (letters_[i] != order[i]) {
-                letters_[i] = order[i];
+        // Must-use keys take the must-use letters in order, the other keys the other letters.
+        const std::vector<L> mustUse = state.mustUseLetters->elements();
+        const std::vector<L> normal = state.normalLetters->elements();
+        std::size_t nextMustUse = 0, nextNormal = 0;
+        for (std::size_t i = 0; i < keys_.size(); ++i) {
+            const std::vector<L>& letters = keys_[i]->isMustUse() ? mustUse : normal;
+            std::size_t& next = keys_[i]->isMustUse() ? nextMustUse : nextNormal;
+            if (next >= letters.size())
+                continue;
+            const L letter = letters[next++];
+            if (letters_[i] != letter) {
+                letters_[i] = letter;
                 keys_[i]->label()->setText(
-                    platform::QFString::verbatim(std::string(wordgamecore::text(order[i]))));
+                    platform::QFString::verbatim(std::string(wordgamecore::text(letter))));
             }
         }
         std::vector<std::string> found;
@@ -355,7 +360,7 @@ private:
             typed += wordgamecore::text(letter);
         for (L letter : state.mustUseLetters)
             required += wordgamecore::text(letter);
-        paper_->show(typed, found, required, state.usedHints, state.highestLevel.type, state.points);
+        paper_->show(typed, found, required, state.usedHints);
     }
 
     // Every word of the puzzle, shorter words first and words of one length by their texts.

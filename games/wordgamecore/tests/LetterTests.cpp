@@ -125,4 +125,7 @@ TEST(LetterLanguageCoding, CaseFormCodesAndLocales) {
     EXPECT_EQ(localeIdentifier(LetterLanguage::swedish), "sv-SE");
     EXPECT_EQ(host::decodeJson<LetterLanguage>("{\"english\":{}}"), LetterLanguage::english);
     EXPECT_EQ(decodeError<LetterLanguage>("{\"English\":{}}"), "Invalid number of keys found, expected one.");
+    // Each language's locale is the one ICU reads for its own language.
+    for (LetterLanguage language : allLetterLanguages)
+        EXPECT_EQ(locale(language).languageCode(), languageCode(language)) << caseName(language);
 }

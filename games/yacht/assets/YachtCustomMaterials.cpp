@@ -28,7 +28,45 @@ platform::QFTextureAsset essential(platform::QFTextureAsset texture) {
     return texture;
 }
 
+platform::QFModelAsset highlightModel(std::string name, const platform::QFMeshAsset& mesh,
+                                      const platform::QFMaterialAsset& material) {
+    return {std::move(name), {mesh, {material}, std::nullopt}};
+}
+
 } // namespace
+
+const platform::QFModelAsset& yachtScoresheetHighlightBG() {
+    static const auto asset =
+        highlightModel("Custom.YachtScoresheetHighlightBG", Catalogue::highlightBGMesh(),
+                       Catalogue::yachtScorePadYachtScorePadMaterial0());
+    return asset;
+}
+
+const platform::QFModelAsset& yachtScoresheetHighlightColumn() {
+    static const auto asset = highlightModel("Custom.YachtScoresheetHighlightColumn",
+                                             Catalogue::highlightColumnMesh(), yachtScoreHighlight());
+    return asset;
+}
+
+const platform::QFModelAsset& yachtScoresheetHighlightRow() {
+    static const auto asset = highlightModel("Custom.YachtScoresheetHighlightRow",
+                                             Catalogue::highlightRowMesh(), yachtScoreHighlight());
+    return asset;
+}
+
+const platform::QFModelAsset& yachtScoresheetHighlightFrame() {
+    static const auto asset =
+        highlightModel("Custom.YachtScoresheetHighlightFrame", Catalogue::highlightFrameMesh(),
+                       Catalogue::yachtScorePadYachtScorePadMaterial0());
+    return asset;
+}
+
+const platform::QFModelAsset& yachtScoresheetHighlightFrameBG() {
+    static const auto asset =
+        highlightModel("Custom.YachtScoresheetHighlightFrameBG", Catalogue::highlightFrameBGMesh(),
+                       Catalogue::yachtScorePadYachtScorePadMaterial0());
+    return asset;
+}
 
 const platform::QFMaterialAsset& yachtScoreHighlight() {
     static const platform::QFMaterialAsset asset = physicallyBased(

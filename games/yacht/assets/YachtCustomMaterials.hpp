@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/assets/types/QFMaterialDefinition.hpp"
+#include "platform/assets/types/QFModelAsset.hpp"
 
 namespace yacht {
 
@@ -21,6 +22,15 @@ const platform::QFMaterialAsset& yachtDiceWoodGoldLocked();
 const platform::QFMaterialAsset& yachtDiceGoldUnlocked();
 const platform::QFMaterialAsset& yachtDiceRedUnlocked();
 const platform::QFMaterialAsset& yachtDiceRedLocked();
+
+// The score pad's highlight models: the catalogue's highlight meshes with one material each, the
+// background and the frames with the pad's page material, the lit column and row with
+// "Custom.YachtScoreHighlight". No collider group.
+const platform::QFModelAsset& yachtScoresheetHighlightBG();
+const platform::QFModelAsset& yachtScoresheetHighlightColumn();
+const platform::QFModelAsset& yachtScoresheetHighlightRow();
+const platform::QFModelAsset& yachtScoresheetHighlightFrame();
+const platform::QFModelAsset& yachtScoresheetHighlightFrameBG();
 } // namespace YachtCustomMaterials
 
 } // namespace yacht

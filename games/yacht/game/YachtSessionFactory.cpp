@@ -145,16 +145,13 @@ host::Task<yacht::YachtAssetManifest> GameDefinedSessionFactory<yacht::Yacht>::l
     request.modelFlattened(manifest.throwButtonDisabled, UI::uiButtonDisabledUIRoundButtonPlayModel());
     request.modelFlattened(manifest.scoresheetPointerModel, Catalogue::yachtScorePointerScorePointerModel());
     request.modelFlattened(manifest.scoresheetHoverModel, Catalogue::yachtScoreHoverHoverModel());
-    request.modelFlattened(manifest.scoresheetHighlightBGModel,
-                           Catalogue::yachtScoreHighlightHighlightBGModel());
-    request.modelFlattened(manifest.scoresheetHighlightColumnModel,
-                           Catalogue::yachtScoreHighlightHighlightColumnModel());
-    request.modelFlattened(manifest.scoresheetHighlightRowModel,
-                           Catalogue::yachtScoreHighlightHighlightRowModel());
-    request.modelFlattened(manifest.scoresheetHighlightFrameModel,
-                           Catalogue::yachtScoreHighlightHighlightFrameModel());
+    namespace Custom = yacht::YachtCustomMaterials;
+    request.modelFlattened(manifest.scoresheetHighlightBGModel, Custom::yachtScoresheetHighlightBG());
+    request.modelFlattened(manifest.scoresheetHighlightColumnModel, Custom::yachtScoresheetHighlightColumn());
+    request.modelFlattened(manifest.scoresheetHighlightRowModel, Custom::yachtScoresheetHighlightRow());
+    request.modelFlattened(manifest.scoresheetHighlightFrameModel, Custom::yachtScoresheetHighlightFrame());
     request.modelFlattened(manifest.scoresheetHighlightFrameBGModel,
-                           Catalogue::yachtScoreHighlightHighlightFrameBGModel());
+                           Custom::yachtScoresheetHighlightFrameBG());
     request.material(manifest.unlockedMaterial, Dice::diceMaterial(theme, Dice::LockState::unlocked));
     request.material(manifest.lockedMaterial, Dice::diceMaterial(theme, Dice::LockState::locked));
     using Groups = platform::QFAudioGroupAsset;

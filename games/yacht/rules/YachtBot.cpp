@@ -106,10 +106,6 @@ YachtBotMove YachtBot::computeMove(std::int64_t seat, Difficulty difficulty, con
         return {YachtBotMove::nothing{}};
     }
     const std::string p = prefix(seat, difficulty);
-    if (turn.currentRound >= turn.totalRounds) {
-        log(p + " found the match over, skipped");
-        return {YachtBotMove::nothing{}};
-    }
     log(p + " is computing its move (Round " + std::to_string(turn.currentRound) + ", Roll " +
         std::to_string(turn.throwsPerTurn - turn.currentThrowsLeft) + ") with dice " +
         DiceGameStateData::describeDice(state.diceStateData));
@@ -139,7 +135,7 @@ YachtBotMove YachtBot::computeMove(std::int64_t seat, Difficulty difficulty, con
             return makeMarkScoreMove(category, possible.at(category), seat, state);
         }
     }
-    if (turn.currentThrowsLeft < 1) {
+    if (turn.currentThrowsLeft < 1 || turn.currentRound >= turn.totalRounds) {
         return handleCanNotThrowMoreState(state, *marked, possible, difficulty, seat, random);
     }
     return handleCanThrowMoreState(state, *marked, possible, difficulty, seat, random);
@@ -266,9 +262,10 @@ YachtBotMove YachtBot::handleCanNotThrowMoreState(const YachtGameStateData& stat
             }
         }
         // A sheet with every category filled cannot occur in a running match; a damaged
-        // snapshot gets no move instead of ending the program.
+        // snapshot from a peer or a save gets no move instead of ending the program.
         if (openCategories.empty()) {
-            log(p + " had no category it could mark");
+            platform::loggerFor(platform::LogCategory::botExecutor)
+                .error("bot " + p + " had no category it could mark");
             return {YachtBotMove::nothing{}};
         }
         const auto& pool = scoring.empty() ? openCategories : scoring;
@@ -285,10 +282,8 @@ YachtBotMove YachtBot::handleCanNotThrowMoreState(const YachtGameStateData& stat
     if (open(C::fourInARow) && possible.at(C::fourInARow) > 0) {
         return markWith(C::fourInARow, "");
     }
-    // Medium takes the good-enough marks as well: without them it fills the number categories in
-    // order whatever the dice show and ends below the easy bot, whose random marks favour
-    // scoring categories (bench_yacht_bot_strength measures all three levels and the first medium).
-    if (difficulty != Difficulty::easy()) {
+    // Only the hard bot settles for a good-enough mark; easy and medium fall back to choice.
+    if (hard) {
         const std::string goodEnough = " as a \"good enough\" option";
         if (open(C::choice) && possible.at(C::choice) > 19) {
             return markWith(C::choice, goodEnough);

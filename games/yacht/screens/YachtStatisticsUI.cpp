@@ -38,13 +38,13 @@ Row winPercentage() {
             }};
 }
 
-// How many of the local player's results earned points in the category (a yacht crossed out
-// with 0 is no yacht); a failed read is no value.
+// How many of the local player's results have the category filled (a yacht crossed out with 0
+// counts); a failed read is no value.
 Row categoryCount(const platform::QFString& title, Column column) {
     return {title, [column](const platform::AppDatabase& db) -> std::optional<platform::QFString> {
                 try {
                     const std::int64_t count = db.dbQueue->read(
-                        [column](host::Database& d) { return Statistics::timesAchieved(d, column); });
+                        [column](host::Database& d) { return Statistics::timesScored(d, column); });
                     return ui::decimalFigure(std::optional(count));
                 } catch (const std::exception& error) {
                     platform::logGameMessage(std::string("[YACHT] a statistics figure cannot be read: ") +

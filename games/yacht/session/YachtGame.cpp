@@ -1,8 +1,10 @@
 #include "games/yacht/session/YachtGame.hpp"
 
 #include "platform/foundation/Logging.hpp"
+#include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace yacht {
@@ -225,6 +227,23 @@ void YachtGame::turnStarted(bool isLocalPlayer) {
     hints_.turnStarted();
     if (links_.events)
         links_.events->showHint(isLocalPlayer ? std::optional(hints_.message()) : std::nullopt);
+}
+
+void YachtGame::autoPlayTurn(std::int64_t seat) {
+    const YachtGameState& real = engine_->realState;
+    if (seat != real.currentPlayer)
+        return;
+    view_->releaseDice();
+    view_->dropPickupSessions();
+    links_.networkSender.sendPutDownDice(real.sortedDice(), view_->seatPosition(seat));
+    const YachtScoreSheet& sheet = real.scores(seat);
+    std::vector<YachtCategory> open;
+    std::copy_if(allYachtCategories.begin(), allYachtCategories.end(), std::back_inserter(open),
+                 [&](YachtCategory category) { return !sheet.contains(category); });
+    if (open.empty())
+        return;
+    const std::uint64_t draw = platform::PsuedoRandomNumberGenerator{}.next();
+    engine_->markZeroScore(open[static_cast<std::size_t>(draw % open.size())]);
 }
 
 void YachtGame::setRollsLeft(std::int64_t rollsLeft) {

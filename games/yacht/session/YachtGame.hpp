@@ -37,7 +37,7 @@ public:
     host::FrameDue secondsUntilDue() const override { return view_->secondsUntilDue(); }
     void tearDown() override { view_->tearDown(); }
     bool throwDice() override { return view_->throwFromTable(); }
-    bool isMatchOver() const override { return matchOver_; }
+    void autoPlayTurn(std::int64_t seat) override;
     YachtEngine& engine() override { return *engine_; }
     const host::UUID& matchID() const override { return matchID_; }
     void setMatchID(const host::UUID& id) override { matchID_ = id; }

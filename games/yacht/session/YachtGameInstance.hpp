@@ -63,7 +63,9 @@ public:
     }
     void handleInGameUIEvent(YachtInGameEvent event);
     void tearDown() { game_->tearDown(); }
-    bool isPlaying() const { return !game_->isMatchOver(); }
+    // Whether the real state's round is still before the last.
+    bool isPlaying() const { return !game_->engine().realState.isGameOver(); }
+    void autoPlayTurn(std::int64_t seat) { game_->autoPlayTurn(seat); }
 
     void playerSlotsChanged(const platform::GamePlayerSlots<Yacht>& slots);
     const std::shared_ptr<YachtTable>& game() const { return game_; }

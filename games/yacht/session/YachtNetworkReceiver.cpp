@@ -12,9 +12,10 @@ void YachtNetworkReceiver::receiveStateUpdate(const Update& update) {
     const YachtTableContext context{game->currentDicePhase() == DicePhase::idle,
                                     game->isAiSlot(engine.realState.currentPlayer)};
     if (auto refusal = YachtUpdateCheck::refusal(engine.realState, update, context)) {
-        platform::logMessage("Discarded invalid Yacht state update of type " + update.debugDescription() +
-                                 " (" + *refusal + ")",
+        platform::logMessage("Discarded invalid Yacht state update of type " + update.debugDescription(),
                              platform::LogCategory::network);
+        // Why it did not fit, on a line of its own for whoever follows a desync.
+        platform::logMessage("The update was refused: " + *refusal, platform::LogCategory::network);
         return;
     }
     if (const auto* mark = std::get_if<Update::markScore>(&update.value)) {

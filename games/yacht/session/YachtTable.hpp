@@ -26,7 +26,9 @@ public:
     // The throw button and the keyboard: throws the free dice from where they lie; false when
     // the local player may not throw now.
     virtual bool throwDice() = 0;
-    virtual bool isMatchOver() const = 0;
+    // Plays the turn of the seat on turn for it (a player who cannot choose): the dice are put
+    // down as they lie and a random open category is crossed out with 0. Another seat: nothing.
+    virtual void autoPlayTurn(std::int64_t seat) = 0;
 
     virtual YachtEngine& engine() = 0;
     virtual const host::UUID& matchID() const = 0;

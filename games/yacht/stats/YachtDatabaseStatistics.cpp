@@ -58,13 +58,14 @@ constexpr const char* copyPlayerResults =
     "fourOfAKind, fullHouse, fourInARow, fiveInARow, choice, yacht, totalScore\n"
     "FROM yachtPlayersResult;";
 
-// An existing seat row keeps its first "createdAt" as well; everything else is the newest.
+// An existing seat row takes every column of the newest write, "createdAt" included: a seat's
+// row tells when it was last written (the match row keeps when the match was first seen).
 constexpr const char* upsertPlayer = R"(INSERT INTO "yachtPlayersResult"
     ("matchId", "playerId", "createdAt", "updatedAt", "playerType", "ones", "twos", "threes", "fours", "fives",
      "sixes", "fourOfAKind", "fullHouse", "fourInARow", "fiveInARow", "choice", "yacht", "totalScore")
     VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)
     ON CONFLICT ("matchId", "playerId") DO UPDATE SET
-        "updatedAt" = excluded."updatedAt", "playerType" = excluded."playerType",
+        "createdAt" = excluded."createdAt", "updatedAt" = excluded."updatedAt", "playerType" = excluded."playerType",
         "ones" = excluded."ones", "twos" = excluded."twos", "threes" = excluded."threes",
         "fours" = excluded."fours", "fives" = excluded."fives", "sixes" = excluded."sixes",
         "fourOfAKind" = excluded."fourOfAKind", "fullHouse" = excluded."fullHouse",
@@ -258,17 +259,6 @@ std::int64_t YachtDatabaseStatistics::timesScored(host::Database& db,
         std::string(
             R"(SELECT COUNT(*) AS value FROM "yachtPlayersResult" WHERE "playerType" = 'local' AND ")") +
         std::string(columnName(column)) + R"(" IS NOT NULL)";
-    auto row = db.fetchOne(sql);
-    return row ? row->get<std::int64_t>("value") : 0;
-}
-
-std::int64_t YachtDatabaseStatistics::timesAchieved(host::Database& db,
-                                                    YachtDatabasePlayerResult::Columns column) {
-    // The column name comes from our own fixed list, never from outside.
-    const std::string sql =
-        std::string(
-            R"(SELECT COUNT(*) AS value FROM "yachtPlayersResult" WHERE "playerType" = 'local' AND ")") +
-        std::string(columnName(column)) + R"(" > 0)";
     auto row = db.fetchOne(sql);
     return row ? row->get<std::int64_t>("value") : 0;
 }

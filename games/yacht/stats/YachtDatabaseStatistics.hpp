@@ -57,11 +57,9 @@ struct YachtDatabaseStatistics {
     static std::optional<std::int64_t> lowestScore(const platform::AppDatabase& database);
     static std::optional<std::int64_t> aggregateScore(const platform::AppDatabase& database);
     static std::optional<float> averageScore(const platform::AppDatabase& database);
-    // Local rows with the column filled, over all matches; inside a read.
+    // Local rows with the column filled, over all matches; inside a read. A category filled with
+    // 0 counts as scored.
     static std::int64_t timesScored(host::Database& db, YachtDatabasePlayerResult::Columns column);
-    // Local rows in which the category earned points, over all matches; inside a read. A box
-    // crossed out with 0 was filled but not achieved: it is no yacht.
-    static std::int64_t timesAchieved(host::Database& db, YachtDatabasePlayerResult::Columns column);
 };
 
 } // namespace yacht

@@ -82,6 +82,10 @@ public:
 
     // Installs the dice (each die's index its network id) and queues their first alignment.
     void setDice(std::vector<std::shared_ptr<platform::Dice>> dice, bool spawn, double waitDuration);
+    // Lines the dice up towards the seat, each listed die turned to its result and every other
+    // one straightened to the face it shows (a respawn drops them into place).
+    void alignDice(const std::vector<DiceGameStateData::DiceStateData>& states, bool isRespawn,
+                   TablePosition towards);
     const std::vector<std::shared_ptr<platform::Dice>>& dice() const { return dice_; }
     void restoreDiceState(const std::vector<DiceGameStateData::DiceStateData>& states,
                           const std::string& phase, bool diceAreAligned, TablePosition alignTowards);
@@ -155,8 +159,6 @@ private:
     void applyLockStates(const std::vector<DiceGameStateData::DiceStateData>& states);
     // Locks or unlocks the die, with the lock's material and sound when that changes anything.
     void showLock(platform::Dice& die, bool locked);
-    void alignDice(const std::vector<DiceGameStateData::DiceStateData>& states, bool isRespawn,
-                   TablePosition towards);
     void stepAlignment(double progress);
     void startThrowAnimation(const std::vector<DiceGameStateData::DiceThrowData>& throwData);
     bool advanceThrowAnimation(double elapsed, double duration, double deltaTime);

@@ -114,16 +114,14 @@ void YachtScorePad::setConfirmShowing(bool showing) {
         carried->setEnabled(!showing);
 }
 
+// Sends the selection once the page shows the latest data; the selection and the button stay
+// until the view model answers (a mark makes the pad unpressable, which clears both).
 void YachtScorePad::confirmSelection() {
-    if (!confirmShowing_ || !selected_ || !data_.activeSeat || !data_.pressable ||
-        !open_.contains(*selected_))
+    if (!selected_ || !data_.activeSeat || !pageIsCurrent_)
         return;
-    const YachtCategory category = *selected_;
-    // Pressed once: the button shrinks away so that a second press cannot ask twice.
-    setConfirmShowing(false);
+    confirmedCategory.send(YachtSelectedCategoryMessage{*data_.activeSeat, *selected_});
     if (auto carried = carried_.lock())
         carried->setEnabled(false);
-    confirmedCategory.send(YachtSelectedCategoryMessage{*data_.activeSeat, category});
 }
 
 void YachtScorePad::animate() {

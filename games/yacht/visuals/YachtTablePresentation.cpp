@@ -275,8 +275,14 @@ void YachtTablePresentation::spawnDice() {
         }
         dice_.push_back(die);
     }
-    diceThrowHandler_->seatLocalPositionForDiceAlignment = seatPlace(engine_->realState.currentPlayer);
+    const host::Vec3 towards = seatPlace(engine_->realState.currentPlayer);
+    diceThrowHandler_->seatLocalPositionForDiceAlignment = towards;
     diceThrowHandler_->setDice(dice_, false, 0.0);
+    // New dice show one pip each, lined up towards the seat on turn.
+    std::vector<DiceGameStateData::DiceStateData> ones;
+    for (const auto& die : dice_)
+        ones.push_back({die->networkId, 1, false});
+    diceThrowHandler_->alignDice(ones, false, toTablePosition(towards));
     if (!dice_.empty()) {
         if (auto audio = assets.diceThrow5Audio())
             platform::playAudio(*dice_.front()->entity, audio);
@@ -298,14 +304,18 @@ void YachtTablePresentation::subscribe() {
         if (!game)
             return;
         game->diceThrowStarted();
-        const std::int64_t seat = table->engine_->realState.currentPlayer;
-        if (!table->isAiSlot(seat))
-            table->pointResultBox(table->seatPlace(seat));
     }));
+    // A person's result faces where the dice were aligned towards; a bot's keeps the box as it was.
     subscriptions_.push_back(
         handler.diceResultSender.sink([both](const DiceThrowHandler::ResultReport& report) {
-            if (auto [table, game] = both(); game)
-                game->diceResultShown(report.result);
+            auto [table, game] = both();
+            if (!game)
+                return;
+            if (!table->isAiSlot(report.result.playerSlot)) {
+                const auto& towards = report.alignTowardsPosition;
+                table->pointResultBox({towards[0], towards[1], towards[2]});
+            }
+            game->diceResultShown(report.result);
         }));
     subscriptions_.push_back(handler.diceConfirmSender.sink([both](const std::int64_t& seat) {
         auto [table, game] = both();
@@ -367,14 +377,19 @@ void YachtTablePresentation::tearDown() {
             setup_.shadows->removeEffects(die->entity);
     }
     subscriptions_.clear();
+    // The dice leave the table with the match.
+    for (const auto& die : dice_) {
+        if (auto* parent = die->entity->parent())
+            parent->removeChild(*die->entity);
+    }
     dice_.clear();
 }
 
 // Each seat's column is headed by its occupant: a person's seat by its colour (an empty seat
 // shows none), a bot's by its colour as a bot.
 void YachtTablePresentation::refreshSeatIcons() {
-    if (scorePad_ && engine_) {
-        for (std::int64_t seat = 0; seat < engine_->realState.numberOfPlayers; ++seat) {
+    if (scorePad_) {
+        for (std::int64_t seat = 0; seat < setup_.configuration.seats; ++seat) {
             const platform::PlayerSlotOccupant occupant = setup_.seats->occupant(seat);
             auto picture = setup_.seats->picture(seat);
             if (const auto* ai = std::get_if<platform::PlayerSlotOccupant::Ai>(&occupant.value)) {

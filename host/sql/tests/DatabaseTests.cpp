@@ -2,6 +2,7 @@
 #include "host/testing/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -429,6 +430,56 @@ TEST(Database, AReadOnlyFileSaysSoAndItsCopyInMemoryTakesWrites) {
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child ended with " << status;
     EXPECT_EQ(writer.fetchOne("SELECT count(*) AS n FROM t")->get<std::int64_t>("n"), 1);
+}
+
+// A store that could not be had at start fails each access with what keeps its file out of
+// reach, as the opener last said it, also at the accesses between two tries: a full disk is told
+// as a full disk, not as a file that could not be opened for no reason.
+TEST(DatabaseQueue, AQueueOpenedLaterFailsWithWhatKeepsItsFileOutOfReach) {
+    const auto file = tempFile("later.sqlite");
+    const struct {
+        const char* name;
+        std::function<std::shared_ptr<DatabaseQueue>()> open;
+        bool diskFull;
+        bool readOnly;
+    } cases[] = {
+        {"no reason given", [] { return std::shared_ptr<DatabaseQueue>(); }, false, false},
+        {"a full disk",
+         []() -> std::shared_ptr<DatabaseQueue> {
+             throw DatabaseError(SQLITE_FULL, "database or disk is full");
+         },
+         true, false},
+        {"a read-only file",
+         []() -> std::shared_ptr<DatabaseQueue> {
+             throw DatabaseError(SQLITE_READONLY, "attempt to write a readonly database");
+         },
+         false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int tries = 0;
+        // Tried at the first access only: the next ones fall within the hour between tries.
+        auto queue = DatabaseQueue::openedLater(
+            file,
+            [&] {
+                ++tries;
+                return c.open();
+            },
+            3600.0);
+        for (int access = 0; access < 3; ++access) {
+            try {
+                queue->write([](Database& db) { db.execute("CREATE TABLE IF NOT EXISTS t (x INTEGER)"); });
+                ADD_FAILURE() << "the write landed";
+            } catch (const DatabaseError& error) {
+                EXPECT_TRUE(error.isTroubleAroundFile()) << error.what();
+                EXPECT_EQ(error.isDiskFull(), c.diskFull) << error.what();
+                EXPECT_EQ(error.isReadOnly(), c.readOnly) << error.what();
+                EXPECT_NE(std::string(error.what()).find("unable to open the store"), std::string::npos);
+            }
+        }
+        EXPECT_EQ(tries, 1);
+        EXPECT_FALSE(queue->isOpen());
+    }
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #include "host/storage/HomeLock.hpp"
 
+#include "host/log/Log.hpp"
+#include "host/storage/AppPaths.hpp"
+
 #include "TemporaryHome.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <unistd.h>
 
@@ -91,6 +95,25 @@ TEST(HomeLock, AFolderThatTakesNoFileIsSaidToBeUnwritable) {
     EXPECT_EQ(refusal.reason, Reason::notWritable);
     EXPECT_NE(refusal.message.find("cannot be written"), std::string::npos) << refusal.message;
     EXPECT_EQ(refusal.message.find("No such file"), std::string::npos) << refusal.message;
+}
+
+// A folder pasted by mistake, 100,000 characters long, is named in every line of its refusal,
+// cut: the making of the folder, the lock's refusal and the line the player reads from it.
+TEST(HomeLock, AVeryLongFolderIsNamedCutInItsRefusal) {
+    TemporaryHome home;
+    const std::filesystem::path folder = home.path() / std::string(100000, 'h');
+    ::setenv("PLAYDEN_HOME", folder.c_str(), 1);
+    host::ScopedLogCapture capture;
+    (void)host::AppPaths::playdenHome();
+    host::HomeLock::Refusal refusal;
+    EXPECT_FALSE(host::HomeLock::acquire(folder, &refusal));
+    EXPECT_EQ(refusal.reason, Reason::notAFolder);
+    EXPECT_LT(refusal.message.size(), 400u);
+    EXPECT_NE(refusal.message.find(home.path().string()), std::string::npos) << "still named";
+    const auto records = capture.sink().records();
+    EXPECT_GE(records.size(), 2u);
+    for (const auto& record : records)
+        EXPECT_LT(record.message.size(), 400u) << record.message.substr(0, 100);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/assets/QFAssetLoadError.hpp"
 #include "platform/assets/audio/QFLoadedAudioGroups.hpp"
+#include "platform/entities/EntityAudio.hpp"
 #include "platform/foundation/CaseTable.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/foundation/PsuedoRandomNumberGenerator.hpp"
@@ -14,13 +15,16 @@
 namespace platform {
 namespace {
 
-// The group's tuning on one piece: gain lowered by a draw from its random range, then speed.
+// The group's tuning on one piece: gain lowered by a draw from its random range, then speed. A
+// range that cannot be drawn from is told and counts as none, as for any sound group.
 void tune(AudioEngineAudio& piece, const QFAudioGroupDefinition& d) {
     PsuedoRandomNumberGenerator generator;
-    piece.gain = d.gain() - randomClosedUnitDouble(generator) * d.randomGainRange();
+    const double gainRange = detail::drawableRange(d.randomGainRange(), "gain");
+    const double speedRange = detail::drawableRange(d.randomSpeedRange(), "speed");
+    piece.gain = d.gain() - randomClosedUnitDouble(generator) * gainRange;
     piece.applyGain();
-    piece.speed = d.speed() - d.randomSpeedRange() * d.randomSpeedMidPercent() +
-                  randomClosedUnitDouble(generator) * d.randomSpeedRange();
+    piece.speed =
+        d.speed() - speedRange * d.randomSpeedMidPercent() + randomClosedUnitDouble(generator) * speedRange;
     piece.applySpeed();
 }
 
@@ -82,8 +86,34 @@ const QFAudioGroupAsset& MusicPlayer::group(MusicType type) {
     return QFAudioGroupAsset::menuMusic();
 }
 
-MusicPlayer::MusicPlayer(std::shared_ptr<AudioEnginePlayer> audioEngine)
-    : audioEngine_(std::move(audioEngine)) {}
+MusicPlayer::MusicPlayer(std::shared_ptr<AudioEnginePlayer> audioEngine,
+                         std::shared_ptr<host::AudioSession> session)
+    : audioEngine_(std::move(audioEngine)), session_(std::move(session)) {
+    if (!session_ || !audioEngine_)
+        return;
+    audioEngine_->setMusicMuted(session_->secondaryAudioShouldBeSilencedHint());
+    // The nudge may come from any thread: the hint is read anew on the main loop, while the
+    // player lives.
+    std::weak_ptr<AudioEnginePlayer> engine = audioEngine_;
+    std::weak_ptr<host::AudioSession> hintSource = session_;
+    host::MainLoop* loop = host::MainLoop::currentOrNull();
+    const auto follow = [engine, hintSource] {
+        auto player = engine.lock();
+        auto session = hintSource.lock();
+        if (!player || !session)
+            return;
+        const bool silence = session->secondaryAudioShouldBeSilencedHint();
+        logMessage(std::string("got silence hint to silence music: ") + (silence ? "true" : "false"),
+                   LogCategory::music);
+        player->setMusicMuted(silence);
+    };
+    muteDetection_ = session_->silenceSecondaryAudioHintChanged().sink([loop, follow](const host::Void&) {
+        if (loop)
+            loop->post(follow);
+        else
+            follow();
+    });
+}
 
 MusicPlayer::~MusicPlayer() {
     if (musicPlayingTask_.isValid())

@@ -4,6 +4,8 @@
 #include "platform/assets/audio/AudioEnginePlayer.hpp"
 
 #include "host/async/Spawn.hpp"
+#include "host/audio/AudioSession.hpp"
+#include "host/reactive/Cancellable.hpp"
 
 #include <memory>
 #include <string_view>
@@ -15,10 +17,12 @@ enum class MusicType { ingameMain, ingameDuringMatch, menu, seabattleDuringMatch
 std::string_view toString(MusicType type);
 
 // Plays one kind of music at a time on the music mixer: an endless shuffled sequence of the
-// group's pieces, each after a second of silence. Main loop only.
+// group's pieces, each after a second of silence. The music is muted while the sound session
+// hints that another program's sound should be heard instead. Main loop only.
 class MusicPlayer {
 public:
-    explicit MusicPlayer(std::shared_ptr<AudioEnginePlayer> audioEngine);
+    explicit MusicPlayer(std::shared_ptr<AudioEnginePlayer> audioEngine,
+                         std::shared_ptr<host::AudioSession> session = host::sharedAudioSession());
     ~MusicPlayer();
     MusicPlayer(const MusicPlayer&) = delete;
     MusicPlayer& operator=(const MusicPlayer&) = delete;
@@ -37,6 +41,9 @@ public:
 private:
     std::shared_ptr<AudioEnginePlayer> audioEngine_;
     host::TaskHandle<void> musicPlayingTask_;
+    std::shared_ptr<host::AudioSession> session_;
+    // Follows the session's silence hint for as long as this player lives.
+    host::AnyCancellable muteDetection_;
 };
 
 } // namespace platform

@@ -15,9 +15,9 @@ template <class Definition> class QFDefinedAudioGroup : public QFAudioGroup {
 public:
     const Definition& definition() const { return definition_; }
     // The hash of the (first) file's URL: equal within one run.
-    std::size_t id() const { return id_; }
-    float reverbTailInSec() const { return definition_.reverbTailInSec; }
-    QFAudioGroupCategory category() const { return definition_.category; }
+    std::size_t id() const override { return id_; }
+    float reverbTailInSec() const override { return definition_.reverbTailInSec; }
+    QFAudioGroupCategory category() const override { return definition_.category; }
 
     bool shouldLoop() const override { return definition_.shouldLoopInternal; }
     double gain() const override { return definition_.gainInternal; }

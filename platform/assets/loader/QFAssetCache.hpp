@@ -37,7 +37,7 @@ public:
     QFAssetCache& operator=(const QFAssetCache&) = delete;
 
     // True when the caller must start the load: the key is neither cached nor loading.
-    bool fetch(const Key& key, Completion completion) {
+    bool requestAsset(const Key& key, Completion completion) {
         if (cache_.contains(key)) {
             loop_.post([alive = std::weak_ptr<bool>(alive_), this, key, completion = std::move(completion)] {
                 if (alive.lock())

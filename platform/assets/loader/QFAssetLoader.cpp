@@ -86,7 +86,7 @@ void QFAssetLoader::loadTexture(const QFTextureAsset& asset, host::TextureSemant
         };
     }
     later([asset, semantic, completion = std::move(completion)](QFAssetLoader& self) mutable {
-        if (!self.assetCacheTextures.fetch(asset, std::move(completion)))
+        if (!self.assetCacheTextures.requestAsset(asset, std::move(completion)))
             return;
         self.assetCacheTextures.pausableLoads[asset] = [weak = self.weak_from_this(),
                                                         semantic](const QFTextureAsset& key, auto&) {
@@ -218,7 +218,7 @@ void QFAssetLoader::loadMaterialTextures(const QFMaterialAsset& material, std::f
 
 void QFAssetLoader::loadSkybox(const QFSkyboxAsset& skybox,
                                Completion<std::shared_ptr<host::EnvironmentResource>> completion) {
-    if (!assetCacheSkyboxes.fetch(skybox, std::move(completion)))
+    if (!assetCacheSkyboxes.requestAsset(skybox, std::move(completion)))
         return;
     platform_->loadEnvironment(skybox.bundle, skybox.name, [weak = weak_from_this(), skybox](auto result) {
         auto self = weak.lock();
@@ -259,7 +259,7 @@ void QFAssetLoader::loadSkyboxes(
 void QFAssetLoader::loadImage(const QFTextureAsset& asset,
                               Completion<std::shared_ptr<const host::RgbaBitmap>> completion) {
     later([asset, completion = std::move(completion)](QFAssetLoader& self) mutable {
-        if (!self.assetCacheImages.fetch(asset, std::move(completion)))
+        if (!self.assetCacheImages.requestAsset(asset, std::move(completion)))
             return;
         self.assetCacheImages.pausableLoads[asset] = [weak = self.weak_from_this()](const QFTextureAsset& key,
                                                                                     auto&) {

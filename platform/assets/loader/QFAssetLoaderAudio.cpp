@@ -19,7 +19,7 @@ void QFAssetLoader::loadAudio(const QFAudioAsset& asset, QFAudioGroupCategory ch
                 "Failed to loadAudio '" + asset.url + "'", "the asset loader is gone"}));
             return;
         }
-        if (!self->assetCacheAudio.fetch(asset, std::move(completion)))
+        if (!self->assetCacheAudio.requestAsset(asset, std::move(completion)))
             return;
         // One sound file after another, in the order their loads began.
         self->audioLoadQueue_.add([weak, engine = self->audioEngine_, asset, channel]() -> host::Task<void> {
@@ -44,7 +44,7 @@ void QFAssetLoader::loadAudio(const QFAudioAsset& asset, QFAudioGroupCategory ch
 
 void QFAssetLoader::loadAudioGroup(const QFAudioGroupAsset& group,
                                    Completion<std::shared_ptr<QFAudioGroup>> completion) {
-    if (!assetCacheAudioGroup.fetch(group, std::move(completion)))
+    if (!assetCacheAudioGroup.requestAsset(group, std::move(completion)))
         return;
     const auto& definition = group.groupDefinition;
     const std::size_t count = definition.audioFileCount();

@@ -88,7 +88,7 @@ void QFAssetLoader::loadMaterial(const QFMaterialAsset& material, Completion<Mat
 
 void QFAssetLoader::buildMaterial(const QFMaterialAsset& material, Completion<MaterialPair> completion) {
     later([material, completion = std::move(completion)](QFAssetLoader& self) mutable {
-        if (!self.assetCacheMaterials.fetch(material, std::move(completion)))
+        if (!self.assetCacheMaterials.requestAsset(material, std::move(completion)))
             return;
         const auto& definition = material.materialDefinition;
         const TextureCacheView cache(self.assetCacheTextures);

@@ -30,14 +30,14 @@ std::size_t distinctNames(const std::vector<QFMaterialAsset>& materials) {
 
 void QFAssetLoader::loadModelFlattened(const QFModelAsset& model, Completion<QFModel> completion) {
     later([model, completion = std::move(completion)](QFAssetLoader& self) mutable {
-        if (self.assetCacheModelsFlattened.fetch(model, std::move(completion)))
+        if (self.assetCacheModelsFlattened.requestAsset(model, std::move(completion)))
             self.startModelLoad(model, true);
     });
 }
 
 void QFAssetLoader::loadModelWithHierarchy(const QFModelAsset& model, Completion<QFModel> completion) {
     later([model, completion = std::move(completion)](QFAssetLoader& self) mutable {
-        if (self.assetCacheModelsWithHierarchy.fetch(model, std::move(completion)))
+        if (self.assetCacheModelsWithHierarchy.requestAsset(model, std::move(completion)))
             self.startModelLoad(model, false);
     });
 }
@@ -218,7 +218,7 @@ bool drivesJoints(const host::AnimationResource& clip, const host::Entity& entit
 
 void QFAssetLoader::loadAnimation(const QFAnimationAsset& animation,
                                   Completion<std::shared_ptr<const host::AnimationResource>> completion) {
-    if (!assetCacheAnimations.fetch(animation, std::move(completion)))
+    if (!assetCacheAnimations.requestAsset(animation, std::move(completion)))
         return;
     const auto& definition = animation.animationDefinition;
     const bool skinned = definition.animationType == QFAnimationDefinition::AnimationType::skinned;

@@ -8,7 +8,9 @@
 #include "platform/contract/tests/TestGame.hpp"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -210,6 +212,10 @@ TEST(CoreDataSaveService, RowsWithColumnsOfTheWrongKindOrUnrepresentableDatesAre
         {"blob payload", {"2026-01-01 00:00:00.000", "x", blob, "1.0.0"}},
         {"year 1012", {"1012-05-01 12:00:00.000", "x", payload, "1.0.0"}},
         {"year 9999", {"9999-05-01 12:00:00.000", "x", payload, "1.0.0"}},
+        {"text that is no saved match", {"2026-01-01 00:00:00.000", "x", "not base64 at all!", "1.0.0"}},
+        {"a saved match cut short",
+         {"2026-01-01 00:00:00.000", "x", payload.substr(0, payload.size() / 2), "1.0.0"}},
+        {"no payload", {"2026-01-01 00:00:00.000", "x", host::SqlValue{}, "1.0.0"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,7 +233,13 @@ TEST(CoreDataSaveService, RowsWithColumnsOfTheWrongKindOrUnrepresentableDatesAre
         // the row's damage is one line.
         (void)f.service->savedAt(Slot::autoSave());
         EXPECT_FALSE(f.service->restoredGameState<TestGame>(Slot::autoSave()));
-        EXPECT_LE(host::countLogLines(capture, "is damaged"), 1u);
+        const auto records = capture.sink().records();
+        EXPECT_EQ(std::count_if(records.begin(), records.end(),
+                                [](const host::LogRecord& record) {
+                                    return record.level == host::LogLevel::error &&
+                                           record.message.find("is damaged") != std::string::npos;
+                                }),
+                  1);
         // The damaged row can still be replaced and removed.
         f.service->remove(Slot::autoSave());
         EXPECT_EQ(f.rowCount(), 0);
@@ -295,6 +307,19 @@ TEST(CoreDataSaveService, TheSaveStatusSaysWhetherTheMatchIsOnTheFileAndWhyNot) 
                                 {State::localSingleplayer(), State::empty()});
         EXPECT_EQ(service->saveStatus(), SaveStatus::keptInMemoryOnly);
         EXPECT_EQ(service->forGame<TestGame>()->saveStatus(), SaveStatus::keptInMemoryOnly);
+    }
+    {
+        // A store that could not be had at start because its disk is full tells a full disk.
+        TempHome home;
+        host::TestMainLoop loop;
+        auto service = std::make_shared<CoreDataSaveService>(
+            std::make_shared<CoreDataSessionCache>(host::DatabaseQueue::openedLater(
+                CoreDataSessionCache::storePath(), []() -> std::shared_ptr<host::DatabaseQueue> {
+                    throw host::DatabaseError(SQLITE_FULL, "database or disk is full");
+                })));
+        service->save<TestGame>(Slot::autoSave(), TestGame::newGameCreationData({}), {},
+                                {State::localSingleplayer(), State::empty()});
+        EXPECT_EQ(service->saveStatus(), SaveStatus::diskFull);
     }
 }
 

@@ -55,6 +55,8 @@ class FakeAudioGroup final : public QFAudioGroup {
 public:
     explicit FakeAudioGroup(std::vector<std::shared_ptr<RecordingAudio>> sounds)
         : sounds_(std::move(sounds)) {}
+    std::size_t id() const override { return 0; }
+    float reverbTailInSec() const override { return 0.0f; }
     std::shared_ptr<AudioEngineAudio> nextAudio() override { return sounds_[next_++ % sounds_.size()]; }
     bool shouldLoop() const override { return loop; }
     double gain() const override { return baseGain; }
@@ -62,6 +64,7 @@ public:
     double speed() const override { return baseSpeed; }
     double randomSpeedRange() const override { return speedRange; }
     double randomSpeedMidPercent() const override { return speedMid; }
+    QFAudioGroupCategory category() const override { return QFAudioGroupCategory::sfx; }
 
     bool loop = false;
     double baseGain = 0.0, gainRange = 0.0, baseSpeed = 1.0, speedRange = 0.0, speedMid = 0.5;

@@ -2,6 +2,7 @@
 #include "platform/input/tests/RecordingInput.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
+#include "host/scene/ModelEntity.hpp"
 
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
@@ -88,6 +89,37 @@ TEST(DiceTests, FaceMarkersShowOnePartAndNeverTouchTheFirst) {
     die->showFaceMarker(-1);
     for (std::size_t i = 1; i < parts.size(); ++i)
         EXPECT_FALSE(parts[i]->isEnabled()) << i;
+}
+
+// A new colour reaches the first material of every face part that carries a model; a model entity
+// without a model is passed over.
+TEST(DiceTests, RecolouringReplacesTheFirstMaterialOfEveryPartWithAModel) {
+    auto model = host::Entity::make("die model");
+    auto scene = host::Entity::make("Scene");
+    auto rootNode = host::Entity::make("RootNode");
+    auto parts = host::Entity::make("Parts");
+    model->addChild(scene);
+    scene->addChild(rootNode);
+    rootNode->addChild(parts);
+    const host::Material plain = host::SimpleMaterial{};
+    host::ModelComponent faces;
+    faces.materials = {plain, plain};
+    auto body = host::ModelEntity::make("body", faces);
+    auto bare = host::ModelEntity::make("bare");
+    parts->addChild(body);
+    parts->addChild(bare);
+    parts->addChild(host::Entity::make("marker"));
+    auto die = Dice::make(1, model, host::Entity::make("lock"), host::Vec3(0.03696f));
+
+    host::SimpleMaterial red;
+    red.color = host::Color{1.0f, 0.0f, 0.0f, 1.0f};
+    die->setLockedState(Dice::State::normal, host::Material{red});
+    const auto& dieParts = die->diceSubModelsRoot->children();
+    const auto* recoloured = static_cast<host::ModelEntity&>(*dieParts[0]).model();
+    ASSERT_NE(recoloured, nullptr);
+    EXPECT_EQ(recoloured->materials[0], host::Material{red});
+    EXPECT_EQ(recoloured->materials[1], plain) << "only the first slot";
+    EXPECT_EQ(static_cast<host::ModelEntity&>(*dieParts[1]).model(), nullptr);
 }
 
 TEST(DiceTests, ALockMarkerThatNeverPlayedHidesAtOnce) {

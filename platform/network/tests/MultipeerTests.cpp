@@ -60,6 +60,19 @@ TEST(MultipeerLocalPeer, TheInstallIdentifierIsRandomStoredAndRepairedWhenMalfor
     EXPECT_TRUE(reopened.stringValue(MultipeerLocalPeer::identifierKey).has_value());
 }
 
+TEST(MultipeerLocalPeer, TheNameIsTheDevicesNameAndThreeDigitsOfTheRandomNumbersMagnitude) {
+    struct Case {
+        std::uint64_t bits;
+        const char* name;
+    };
+    // 36^3 = 46656 has the digits "1000"; a negative number's magnitude is taken, the most
+    // negative one included; a short form is not filled up.
+    for (const Case& c : {Case{46656, "dev-100"}, Case{~std::uint64_t{46656} + 1, "dev-100"},
+                          Case{35, "dev-z"}, Case{0, "dev-0"}, Case{std::uint64_t{1} << 63, "dev-1y2"}}) {
+        EXPECT_EQ(MultipeerLocalPeer::displayName("dev", c.bits), c.name) << c.bits;
+    }
+}
+
 // Says yes or no to every invitation and counts the questions.
 struct ScriptedConfirmation : PairingConfirmation {
     bool answer = true;

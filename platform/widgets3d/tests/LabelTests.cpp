@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace platform {
 namespace {
 
@@ -82,10 +84,101 @@ TEST_F(LabelFixture, EqualTextsShareOneTextureAndTheCacheStaysBounded) {
     // The older text made room; the cache never holds more bytes than its limit.
     EXPECT_LE(QFTextCache::shared().byteCount(), QFTextCache::shared().byteLimit());
     EXPECT_LE(QFTextCache::shared().entryCount(), 1u);
-    EXPECT_FALSE(QFTextCache::shared().lookup(QFTextCache::Key{{{"SAME", QFLabelStyle::plainLight18()}}}));
+    EXPECT_FALSE(QFTextCache::shared().lookup(
+        QFTextCache::Key{{{"SAME", QFLabelStyle::plainLight18()}}, std::nullopt}));
     QFTextCache::shared().setByteLimit(64u << 20);
 }
 
+// The same text wrapped at a width is another picture than on one line: a wrapping label does not
+// take the one-line plane from the cache, nor leaves its own for a one-line label.
+TEST_F(LabelFixture, TheSameTextWrappedIsDrawnApartFromItsOneLine) {
+    const auto words = text("Place your ships on the grid");
+    auto oneLine = QFLabel::initWithStyledString(words, QFLabelStyle::plainLight18());
+    loop.runUntilIdle();
+    QFLabel::Options narrow;
+    narrow.lineWrapWidth = 60.0f;
+    auto wrapped = QFLabel::initWithStyledString(words, QFLabelStyle::plainLight18(), narrow);
+    loop.runUntilIdle();
+    EXPECT_GT(wrapped->size().y, 1.5f * oneLine->size().y) << "more than one line";
+    auto aspect = [](const QFLabel& l) {
+        const auto& m = std::get<host::PhysicallyBasedMaterial>(
+            l.currentTextModelEntity().modelEntity->model()->materials.front());
+        return float(m.baseColor.texture->resource->width()) / float(m.baseColor.texture->resource->height());
+    };
+    EXPECT_NEAR(aspect(*wrapped), wrapped->size().x / wrapped->size().y, 0.05f);
+    EXPECT_NEAR(aspect(*oneLine), oneLine->size().x / oneLine->size().y, 0.05f);
+
+    // Laid out again on one line, it is the one-line label's picture once more.
+    wrapped->setLimits(std::nullopt, std::nullopt, std::nullopt);
+    loop.runUntilIdle();
+    EXPECT_FLOAT_EQ(wrapped->size().y, oneLine->size().y);
+    EXPECT_NEAR(aspect(*wrapped), aspect(*oneLine), 0.01f);
+}
+
+// Styles that differ in any one of their fields are different keys of the text cache: each such
+// pair hashes apart (the cache's buckets would otherwise pile every shadowed or badged look of a
+// text into one).
+TEST(LabelStyleHash, StylesDifferingInOneFieldHashApart) {
+    const QFLabelStyle base = QFLabelStyle::plainLight18();
+    struct Case {
+        const char* field;
+        std::function<void(QFLabelStyle&)> change;
+    };
+    const Case cases[] = {
+        {"colour",
+         [](QFLabelStyle& s) {
+             s.colors = {host::Rgba::hex(0x101010)};
+         }},
+        {"font size",
+         [](QFLabelStyle& s) {
+             s.font = s.font.withSize(s.font.size + 1);
+         }},
+        {"points per mm",
+         [](QFLabelStyle& s) {
+             s.pointsPerMm += 1;
+         }},
+        {"kerning",
+         [](QFLabelStyle& s) {
+             s.kerning += 1;
+         }},
+        {"shadow",
+         [](QFLabelStyle& s) {
+             s.shadow = QFShadowParameters{-2.0, 3.0};
+         }},
+        {"badge",
+         [](QFLabelStyle& s) {
+             s.numericBadge = QFNumericBadge{{host::Rgba::white()}, 1, 2};
+         }},
+        {"offset",
+         [](QFLabelStyle& s) {
+             s.offset = Rect{1, 2};
+         }},
+        {"material",
+         [](QFLabelStyle& s) {
+             s.material = QFLabelStyle::glossyMaterial();
+         }},
+    };
+    const std::hash<QFLabelStyle> hash;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        QFLabelStyle changed = base;
+        c.change(changed);
+        ASSERT_NE(changed, base);
+        EXPECT_NE(hash(changed), hash(base));
+        // And a second change of the same field's values is told apart from the first.
+        QFLabelStyle again = changed;
+        if (again.shadow)
+            again.shadow->blurFactor += 1;
+        if (again.numericBadge)
+            again.numericBadge->shadowOffset += 1;
+        if (again.offset)
+            again.offset->height += 1;
+        if (again != changed) {
+            EXPECT_NE(hash(again), hash(changed));
+        }
+    }
+    EXPECT_EQ(hash(QFLabelStyle::plainLight18()), hash(base)) << "equal styles hash equally";
+}
 // A table that was left: the planes its labels showed go, the ones a label still shows stay.
 TEST_F(LabelFixture, DroppingUnshownPlanesKeepsOnlyWhatALabelShows) {
     auto shown = QFLabel::initWithStyledString(text("Stays"), QFLabelStyle::plainLight18());
@@ -98,8 +191,10 @@ TEST_F(LabelFixture, DroppingUnshownPlanesKeepsOnlyWhatALabelShows) {
     EXPECT_EQ(QFTextCache::shared().dropUnshown(), 1u);
     EXPECT_EQ(QFTextCache::shared().entryCount(), 1u);
     EXPECT_LT(QFTextCache::shared().byteCount(), bothBytes);
-    EXPECT_TRUE(QFTextCache::shared().lookup(QFTextCache::Key{{{"Stays", QFLabelStyle::plainLight18()}}}));
-    EXPECT_FALSE(QFTextCache::shared().lookup(QFTextCache::Key{{{"Goes", QFLabelStyle::plainLight18()}}}));
+    EXPECT_TRUE(QFTextCache::shared().lookup(
+        QFTextCache::Key{{{"Stays", QFLabelStyle::plainLight18()}}, std::nullopt}));
+    EXPECT_FALSE(QFTextCache::shared().lookup(
+        QFTextCache::Key{{{"Goes", QFLabelStyle::plainLight18()}}, std::nullopt}));
     EXPECT_EQ(QFTextCache::shared().dropUnshown(), 0u);
 
     shown.reset();

@@ -167,6 +167,25 @@ TEST(TextRendererTests, MeasureUsesThePassedWidthAndMakesRoomForBadges) {
     EXPECT_DOUBLE_EQ(narrow.rect.x, -7.0);
 }
 
+// A passed height is part of the box the lines are laid in: a line that would end below it is
+// neither laid out nor counted.
+TEST(TextRendererTests, APassedHeightHoldsOnlyTheLinesThatFitInIt) {
+    const std::vector<TextRenderer::StyledText> text{{"one\ntwo\nthree", solid(host::Rgba::white())}};
+    const auto free = TextRenderer::measure(text);
+    ASSERT_EQ(free.lineCount, 3);
+    const double line = free.rect.height / 3;
+    struct Case {
+        double height;
+        int lines;
+    };
+    for (const Case c : {Case{3 * line, 3}, Case{2.5 * line, 2}, Case{line, 1}, Case{0.5 * line, 0}}) {
+        SCOPED_TRACE(c.height);
+        const auto boxed = TextRenderer::measure(text, 300.0, c.height);
+        EXPECT_EQ(boxed.lineCount, c.lines);
+        EXPECT_DOUBLE_EQ(boxed.rect.height, c.height);
+    }
+}
+
 TEST(TextRendererTests, EmptyTextRendersNothingAndHugeTextIsClamped) {
     EXPECT_FALSE(TextRenderer::render({{"", solid(host::Rgba::white())}}));
     std::string longText(3000, 'W');

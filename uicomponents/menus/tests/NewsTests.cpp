@@ -74,6 +74,24 @@ TEST_F(NewsFixture, PagesStepForwardAndTheLastMarksEverythingSeen) {
     EXPECT_FALSE(news->hasUnseenNews());
 }
 
+// The title picture is read off the main loop and shows once read; an article whose picture is
+// missing keeps the progress indicator in its place and the page works as usual.
+TEST_F(NewsFixture, TheTitlePictureShowsOnceReadAndAMissingOneLeavesTheIndicator) {
+    settings->set(false, platform::AppSettings::firstSessionEver());
+    auto shipped = std::make_shared<platform::NewsRegistry>(settings);
+    ASSERT_FALSE(shipped->loadedNews().empty());
+    auto host = show(NewsView(shipped, [] {}));
+    host::ui::testing::settle(*host, loop, host::ui::testing::Workers::awaited);
+    EXPECT_TRUE(host->frameOf("news.picture"));
+
+    write("a.json", article("a", "missing"));
+    auto missing = show(NewsView(registry(), [] {}));
+    host::ui::testing::settle(*missing, loop, host::ui::testing::Workers::awaited);
+    EXPECT_FALSE(missing->frameOf("news.picture"));
+    EXPECT_TRUE(missing->frameOf("news.title"));
+    EXPECT_TRUE(missing->frameOf("news.continue"));
+}
+
 TEST_F(NewsFixture, PicturesOfTheShippedArticlesInEnglishAndGerman) {
     settings->set(false, platform::AppSettings::firstSessionEver());
     auto news = std::make_shared<platform::NewsRegistry>(settings);
@@ -83,8 +101,10 @@ TEST_F(NewsFixture, PicturesOfTheShippedArticlesInEnglishAndGerman) {
     for (const char* language : {"en", "de"}) {
         platform::AppLanguage::choose(language, *settings);
         auto host = show(NewsView(news, [] {}));
+        host::ui::testing::settle(*host, loop, host::ui::testing::Workers::awaited);
         picture(*host, std::string("news-first-") + language);
         ASSERT_TRUE(tap(*host, "news.next"));
+        host::ui::testing::settle(*host, loop, host::ui::testing::Workers::awaited);
         picture(*host, std::string("news-last-") + language);
     }
 }

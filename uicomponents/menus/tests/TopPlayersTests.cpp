@@ -49,14 +49,14 @@ TEST_F(TopPlayersFixture, EachRowIsUnderlinedAlongItsBottomEdge) {
     }
 }
 
-// A player who gave the game service no name is listed under the default name of the reader's
-// language.
-TEST_F(TopPlayersFixture, APlayerWithoutANameIsListedUnderTheDefaultName) {
-    for (const auto& [language, name] : {std::pair{"en", "Player"}, std::pair{"de", "Spieler"}}) {
+// A name is shown as the game service gave it: a name that reads like a key of the string
+// tables is not looked up, in any language.
+TEST_F(TopPlayersFixture, ANameIsShownVerbatim) {
+    for (const char* language : {"en", "de"}) {
         SCOPED_TRACE(language);
         platform::AppLanguage::choose(language, *settings);
-        auto host = show(TopPlayersView({{"", false, 10, 1}}));
-        EXPECT_TRUE(host::ui::testing::shownText(*host, name));
+        auto host = show(TopPlayersView({{"Menu.Home", false, 10, 1}}));
+        EXPECT_TRUE(host::ui::testing::shownText(*host, "Menu.Home"));
     }
     platform::AppLanguage::choose("en", *settings);
 }

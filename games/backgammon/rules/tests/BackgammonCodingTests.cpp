@@ -205,6 +205,17 @@ TEST(BackgammonCoding, PlacesPiecesAndActionsKeySetsAsTheyCompare) {
                                {To::Kind::nest, BackgammonBoardPosition::point1, D}};
     EXPECT_EQ(froms.size(), 3u);
     EXPECT_EQ(tos.size(), 3u);
+
+    // Configurations key sets as they compare: every cube and match length apart, each twice.
+    std::unordered_set<BackgammonGameConfiguration> configurations;
+    for (int twice = 0; twice < 2; ++twice) {
+        for (const auto cube : allDoublingCubeUses) {
+            for (const auto score : allMatchScores) {
+                configurations.insert({2, cube, BackgammonTheme::classic, score});
+            }
+        }
+    }
+    EXPECT_EQ(configurations.size(), allDoublingCubeUses.size() * allMatchScores.size());
 }
 
 TEST(BackgammonCoding, CubeCodesItsThreeFields) {

@@ -108,19 +108,6 @@ TEST_F(BackgammonInGameUITest, TheWinScreenRestartsOrQuitsAndLeaves) {
     }
 }
 
-// The page of a match this device's player won with a gammon says so in its title
-// (PLAYDEN_PICTURES keeps the picture).
-TEST_F(BackgammonInGameUITest, TheWinScreenOfAGammonSaysSo) {
-    BackgammonInGamePath page = win();
-    std::get<BackgammonInGamePath::winScreen>(page.value).ending = BackgammonEndingReason::lightGammon;
-    stack->setStack({page});
-    ViewHost view(host(), {1280, 800});
-    settle(view);
-    host::ui::testing::keepPicture(view, "backgammon-win-gammon.png");
-    // The title is lettered in capitals.
-    EXPECT_TRUE(host::ui::testing::shownText(view, "WITH A GAMMON"));
-}
-
 TEST(BackgammonWinSummary, TheWinnerRoundLabelsAndSeatColumns) {
     EXPECT_EQ(BackgammonWinSummary::winningPlayerIndex({5, 3}), 0);
     EXPECT_EQ(BackgammonWinSummary::winningPlayerIndex({3, 5}), 1);
@@ -145,31 +132,6 @@ TEST(BackgammonWinSummary, TheWinnerRoundLabelsAndSeatColumns) {
               "Result.WinSoloTitleText");
     EXPECT_EQ(BackgammonWinSummary::title(platform::PlayerSlotOccupant::ai(platform::AIColor::red)).key,
               "Result.WinOtherTitleText");
-}
-
-// A match whose last round was won with a gammon or a backgammon (two or three times the stake)
-// says so in its title, for this device's player and for another.
-TEST(BackgammonWinSummary, TheTitleNamesAGammonOrABackgammon) {
-    using Reason = BackgammonEndingReason;
-    const auto you = platform::PlayerSlotOccupant::localPlayer({});
-    const auto bot = platform::PlayerSlotOccupant::ai(platform::AIColor::red);
-    const struct {
-        Reason ending;
-        const char* yours;
-        const char* theirs;
-    } cases[] = {
-        {Reason::lightSingleGame, "Result.WinSoloTitleText", "Result.WinOtherTitleText"},
-        {Reason::darkForfeitedByCube, "Result.WinSoloTitleText", "Result.WinOtherTitleText"},
-        {Reason::lightGammon, "Backgammon.WinSolo.Gammon", "Backgammon.WinOther.Gammon"},
-        {Reason::darkGammon, "Backgammon.WinSolo.Gammon", "Backgammon.WinOther.Gammon"},
-        {Reason::lightBackgammon, "Backgammon.WinSolo.Backgammon", "Backgammon.WinOther.Backgammon"},
-        {Reason::darkBackgammon, "Backgammon.WinSolo.Backgammon", "Backgammon.WinOther.Backgammon"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.yours);
-        EXPECT_EQ(BackgammonWinSummary::title(you, c.ending).key, c.yours);
-        EXPECT_EQ(BackgammonWinSummary::title(bot, c.ending).key, c.theirs);
-    }
 }
 
 // Without a database the counts show 0; the figures the queries cannot give are left out.

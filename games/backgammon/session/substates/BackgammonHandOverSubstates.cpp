@@ -30,6 +30,19 @@ void BackgammonVisualParts::setButton(BackgammonCustomButton button, bool enable
     }
 }
 
+void BackgammonVisualParts::giveTurn(BackgammonColor color) const {
+    if (setTurn) {
+        setTurn(color, platform::TurnState::activeTurn);
+        setTurn(opponent(color), platform::TurnState::notActiveTurn);
+    }
+}
+
+void BackgammonVisualParts::endTurn(BackgammonColor color) const {
+    if (setTurn) {
+        setTurn(color, platform::TurnState::notActiveTurn);
+    }
+}
+
 void BackgammonVisualParts::showScoresOnly(const BackgammonGameState& state) const {
     if (table) {
         table->showTurnIndicator(std::nullopt);
@@ -83,19 +96,29 @@ BackgammonAnimateToStartPositionsVisualSubstate::BackgammonAnimateToStartPositio
 void BackgammonAnimateToStartPositionsVisualSubstate::enter() {
     // The board's labels take the state's scores and the bar indicator goes too, as the layout
     // starts.
-    animator_.enqueue(platform::MetaRigList{
-        platform::metaCall([board = board_, buttons = buttonController_, state = state_] {
+    // Neither seat has the turn until the opening roll is decided.
+    // One group: this call, then the layout.
+    platform::MetaRigList lead{platform::metaCall(
+        [board = board_, buttons = buttonController_, state = state_, parts = weakParts()] {
+            if (auto live = parts.lock()) {
+                live->endTurn(BackgammonColor::light);
+                live->endTurn(BackgammonColor::dark);
+            }
             if (board) {
                 board->showTurnIndicator(std::nullopt);
                 board->showBarIndicator(false);
                 board->showScores(state);
             }
-            if (buttons && !buttons->isDisabled(BackgammonCustomButton::autoBearOff)) {
-                buttons->setEnabled(BackgammonCustomButton::autoBearOff, false);
+            for (const auto button : {BackgammonCustomButton::undo, BackgammonCustomButton::autoBearOff}) {
+                if (buttons && !buttons->isDisabled(button)) {
+                    buttons->setEnabled(button, false);
+                }
             }
-        })});
+        })};
     if (pieces_) {
-        pieces_->playOpening(state_, animator_);
+        pieces_->playOpening(state_, animator_, std::move(lead));
+    } else {
+        animator_.enqueue(std::move(lead));
     }
     handOver(transitioner_, nextVisualState_, state_);
 }
@@ -110,17 +133,33 @@ BackgammonFirstRollVisualSubstate::BackgammonFirstRollVisualSubstate(
       playerSlots_(std::move(playerSlots)), dice_(std::move(dice)), animator_(animator),
       board_(std::move(board)), transitioner_(std::move(transitioner)) {}
 
-// Both turn indicators go out, then the toss (which waits a moment before the dice fly), queued
-// behind the opening layout; the first move's phase is asked for at once.
+// Both turn indicators go out, a short pause, then the toss (which waits a second more before
+// the dice fly), queued behind the opening layout; the first move's phase is asked for at once.
+// Neither seat has the turn while the dice fly; the winner of the toss has it once they land.
 void BackgammonFirstRollVisualSubstate::enter() {
-    animator_.enqueue(platform::MetaRigList{platform::metaCall([board = board_] {
-        if (board) {
-            board->showTurnIndicator(std::nullopt);
+    platform::MetaRigList lead{platform::metaCall([board = board_] {
+                                   if (board) {
+                                       board->showTurnIndicator(std::nullopt);
+                                   }
+                               }),
+                               platform::metaDelay(pauseBeforeTossSeconds),
+                               platform::metaCall([parts = weakParts()] {
+                                   if (auto live = parts.lock()) {
+                                       live->endTurn(BackgammonColor::dark);
+                                       live->endTurn(BackgammonColor::light);
+                                   }
+                               })};
+    if (dice_) {
+        dice_->playOpeningRoll(gameState_, animator_, std::move(lead));
+    } else {
+        animator_.enqueue(std::move(lead));
+    }
+    animator_.enqueue(platform::MetaRigList{platform::metaCall([parts = weakParts(), state = gameState_] {
+        if (auto live = parts.lock()) {
+            live->endTurn(opponent(state.currentTurn));
+            live->giveTurn(state.currentTurn);
         }
     })});
-    if (dice_) {
-        dice_->playOpeningRoll(gameState_, animator_);
-    }
     handOver(transitioner_, BackgammonVisualSubstateType::waitForMove(), gameState_);
 }
 
@@ -213,18 +252,22 @@ BackgammonPassVisualSubstate::BackgammonPassVisualSubstate(
 // The bar's buttons go off and the turn indicators out when the call runs; the bar indicator,
 // where it stands out now, collapses along the board in 0.1 s after it.
 void BackgammonPassVisualSubstate::enter() {
-    platform::MetaRigList group{platform::metaCall([board = board_, buttons = buttonController_] {
-        for (const auto button : {BackgammonCustomButton::undo, BackgammonCustomButton::autoBearOff}) {
-            if (buttons && !buttons->isDisabled(button)) {
-                buttons->setEnabled(button, false);
+    platform::MetaRigList group{platform::metaCall(
+        [board = board_, buttons = buttonController_, parts = weakParts(), played = oldState_.currentTurn] {
+            for (const auto button : {BackgammonCustomButton::undo, BackgammonCustomButton::autoBearOff}) {
+                if (buttons && !buttons->isDisabled(button)) {
+                    buttons->setEnabled(button, false);
+                }
             }
-        }
-        if (board) {
-            board->showTurnIndicator(std::nullopt);
-        }
-    })};
+            if (auto live = parts.lock()) {
+                live->endTurn(played);
+            }
+            if (board) {
+                board->showTurnIndicator(std::nullopt);
+            }
+        })};
     if (board_) {
-        if (auto collapse = board_->barIndicatorStep(false)) {
+        if (auto collapse = board_->barIndicatorStep(false, barCollapsesAbove)) {
             group.push_back(std::move(collapse));
         }
     }
@@ -250,9 +293,7 @@ BackgammonResetBoardVisualSubstate::BackgammonResetBoardVisualSubstate(
 // The repositioning (every piece, die and the cube, the glows out, the scores written) is built
 // when its turn in the queue comes.
 void BackgammonResetBoardVisualSubstate::enter() {
-    if (pieces_) {
-        pieces_->playReset(gameState_, animator_);
-    }
+    enqueueRepositioning(pieces_);
     handOver(transitioner_, nextVisualSubState_, state_);
 }
 
@@ -278,10 +319,21 @@ void BackgammonUndoVisualSubstate::enter() {
             buttons->setEnabled(BackgammonCustomButton::undo, false);
         }
     })});
-    if (pieces_) {
-        pieces_->playReset(gameState_, animator_);
-    }
+    enqueueRepositioning(pieces_);
     handOver(transitioner_, nextVisualSubState_, gameState_);
+}
+
+// As the pieces start for their places, neither seat has the turn and the undo button is on
+// exactly when this device's player may take a move of the turn back.
+void BackgammonSubstateBase::enqueueRepositioning(const std::shared_ptr<BackgammonTable>& pieces) const {
+    parts_->enqueueCall([state = gameState_](BackgammonVisualParts& parts) {
+        parts.endTurn(BackgammonColor::dark);
+        parts.endTurn(BackgammonColor::light);
+        parts.setButton(BackgammonCustomButton::undo, parts.local(state.currentTurn) && state.canUndo());
+    });
+    if (pieces) {
+        pieces->playReset(gameState_, parts_->animator);
+    }
 }
 
 // MARK: - Round end

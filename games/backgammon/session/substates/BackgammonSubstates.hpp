@@ -29,6 +29,9 @@ protected:
     // behind the animations before it.
     // `animatedBar`: the bar indicator is left to a step of the caller's.
     void enqueueTurnLook(bool local, bool localMove = false, bool animatedBar = false) const;
+    // The whole board (`pieces`: the table) slides to where the state has it (reset and undo).
+    void enqueueRepositioning(const std::shared_ptr<BackgammonTable>& pieces) const;
+    std::weak_ptr<BackgammonVisualParts> weakParts() const { return parts_; }
 
     BackgammonVisualSubstateType type_;
     BackgammonGameState gameState_;
@@ -81,6 +84,8 @@ private:
 // The opening roll of a match or round, then the first move.
 class BackgammonFirstRollVisualSubstate final : public BackgammonSubstateBase {
 public:
+    static constexpr double pauseBeforeTossSeconds = 0.2;
+
     BackgammonFirstRollVisualSubstate(BackgammonSharedParts parts, BackgammonGameState to,
                                       BackgammonTablePart assets, BackgammonTablePart visualPositions,
                                       BackgammonSeatQuery playerSlots, BackgammonTablePart dice,
@@ -157,6 +162,9 @@ private:
 // indicator collapses; then the phase the new state rests in.
 class BackgammonPassVisualSubstate final : public BackgammonSubstateBase {
 public:
+    // The bar indicator collapses only while it stands out further than this.
+    static constexpr float barCollapsesAbove = 0.1f;
+
     BackgammonPassVisualSubstate(BackgammonSharedParts parts, BackgammonGameState oldState,
                                  BackgammonGameState newState, platform::MetaAnimator& animator,
                                  BackgammonButtonController buttonController, BackgammonSeatQuery playerSlots,
@@ -356,33 +364,40 @@ private:
     std::shared_ptr<bool> current_ = std::make_shared<bool>(true);
 };
 
-// The player on turn rolls (or offers a double): the roller's dice pop up, showing its last
-// roll, and wait.
+// This device's player rolls (or offers a double): the roller's dice pop up, showing its last
+// roll, and wait for a press; so does the cube, where this player may double.
 class BackgammonWaitForRollDiceVisualSubstate final : public BackgammonSubstateBase {
 public:
-    // The local player's phase makes its dice and cube listeners (not started) with a copy of the
-    // state; another seat's has none.
-    BackgammonWaitForRollDiceVisualSubstate(BackgammonGameState state, BackgammonSharedParts parts,
-                                            bool local)
-        : BackgammonSubstateBase(BackgammonVisualSubstateType::waitForRollDice(), std::move(state),
-                                 std::move(parts)),
-          local_(local) {
-        if (local_ && parts_->table) {
-            diceListener_ = parts_->table->makeDiceInputListener(gameState_);
-            doublingCubeListener_ = parts_->table->makeDoublingCubeInputListener(gameState_);
-        }
-    }
+    // The dice and cube listeners are made here (not started) with a copy of the state.
+    BackgammonWaitForRollDiceVisualSubstate(BackgammonGameState state, BackgammonSharedParts parts);
     void enter() override;
     void exit() override;
 
     const std::shared_ptr<BackgammonPhaseInputListener>& diceListener() const { return diceListener_; }
 
 private:
-    bool local_;
     std::shared_ptr<BackgammonPhaseInputListener> diceListener_;
     std::shared_ptr<BackgammonPhaseInputListener> doublingCubeListener_;
 };
-using BackgammonWaitForRemoteRollDiceVisualSubstate = BackgammonWaitForRollDiceVisualSubstate;
+
+// A bot or a remote player rolls: the roller's dice pop up, and then follow the transforms the
+// roller's device sends for them. Nothing can be done on this device.
+class BackgammonWaitForRemoteRollDiceVisualSubstate final : public BackgammonSubstateBase {
+public:
+    // `startTime`: the visual state's time as the phase is built.
+    BackgammonWaitForRemoteRollDiceVisualSubstate(BackgammonGameState state, BackgammonSharedParts parts,
+                                                  double startTime);
+    void enter() override;
+    void exit() override;
+
+private:
+    // Kept, not read.
+    double startTime_;
+    // Held only here: the synchroniser keeps its listener weakly, so it is gone with the phase.
+    std::shared_ptr<BackgammonPickupSynchronizationListener> syncronizerListener_;
+    // Until the phase is left.
+    std::shared_ptr<bool> current_ = std::make_shared<bool>(true);
+};
 
 // The turn waits for its confirmation: the dice show which were used and which are blocked.
 class BackgammonWaitForSubmitVisualSubstate final : public BackgammonSubstateBase {

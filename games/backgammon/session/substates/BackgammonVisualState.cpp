@@ -119,8 +119,10 @@ std::shared_ptr<BackgammonVisualSubstate> BackgammonVisualState::build(const Kin
     case Case::waitForSubmit:
         return std::make_shared<BackgammonWaitForSubmitVisualSubstate>(s, parts_);
     case Case::waitForRollDice:
-        return std::make_shared<BackgammonWaitForRollDiceVisualSubstate>(s, parts_,
-                                                                         parts_->local(s.currentTurn));
+        if (parts_->local(s.currentTurn)) {
+            return std::make_shared<BackgammonWaitForRollDiceVisualSubstate>(s, parts_);
+        }
+        return std::make_shared<BackgammonWaitForRemoteRollDiceVisualSubstate>(s, parts_, time_);
     case Case::showEndscreen:
         return std::make_shared<BackgammonShowEndScreenVisualSubstate>(s, parts_);
     case Case::endGame:

@@ -6,6 +6,7 @@
 
 #include "platform/analytics/Analytics.hpp"
 #include "platform/animation/MetaAnimator.hpp"
+#include "platform/contract/PlayerSlotState.hpp"
 #include "platform/ingame/GameButtonController.hpp"
 #include "platform/network/PickupSynchronizer.hpp"
 
@@ -54,8 +55,14 @@ struct BackgammonVisualParts : std::enable_shared_from_this<BackgammonVisualPart
     std::function<void(platform::Analytics::Result)> trackMatchEnd;
     // The save service's end of the match: the end screen is about to show.
     std::function<void()> matchEnded;
+    // Sets the turn flag of the colour's seat (light 0, dark 1); the seat table tells its turn
+    // listeners only of a change.
+    std::function<void(BackgammonColor, platform::TurnState)> setTurn;
 
     bool local(BackgammonColor color) const { return isLocal && isLocal(color); }
+    // The colour's seat has the turn and the other seat not.
+    void giveTurn(BackgammonColor color) const;
+    void endTurn(BackgammonColor color) const;
     // Queues one call behind everything queued before; it runs only while the parts live.
     void enqueueCall(std::function<void(BackgammonVisualParts&)> call);
     void setButton(BackgammonCustomButton button, bool enabled) const;

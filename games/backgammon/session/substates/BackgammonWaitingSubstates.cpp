@@ -144,7 +144,15 @@ void BackgammonPickupSynchronizationListener::cancelledSynchronization(
 // the phase is left: the start and the stop of that listening are told in the queue's order.
 void BackgammonWaitForMoveVisualSubstate::enter() {
     enqueueTurnLook(true, true, true);
-    parts_->enqueueCall([](BackgammonVisualParts&) { logGameMessage("Started Piece Input Listener"); });
+    // Undo while a move of this turn can be taken back; the automatic bear-off once the race is
+    // on, whatever the roll.
+    parts_->enqueueCall([state = gameState_](BackgammonVisualParts& parts) {
+        const bool local = parts.local(state.currentTurn);
+        parts.setButton(BackgammonCustomButton::undo, local && state.canUndo());
+        parts.setButton(BackgammonCustomButton::autoBearOff, state.board.isRace());
+        parts.giveTurn(state.currentTurn);
+        logGameMessage("Started Piece Input Listener");
+    });
     // The bar indicator grows into sight while this player's pieces wait on the bar, and
     // shrinks away otherwise; decided from where it stands as the turn begins.
     if (parts_->table) {
@@ -165,19 +173,45 @@ void BackgammonWaitForMoveVisualSubstate::exit() {
     });
 }
 
+namespace {
+
+// Registered as the phase is built: the synchroniser keeps it weakly, so it lasts as long as the
+// phase that holds it, or until another phase registers its own.
+std::shared_ptr<BackgammonPickupSynchronizationListener>
+registeredSynchronizationListener(const std::shared_ptr<BackgammonVisualParts>& parts) {
+    auto listener = std::make_shared<BackgammonPickupSynchronizationListener>(parts);
+    if (parts->pickupSynchronizer) {
+        parts->pickupSynchronizer->setListener(listener);
+    }
+    return listener;
+}
+
+// Nothing can be done on this device while another seat plays: the bar's buttons go off and the
+// turn is the seat's on turn.
+void enqueueRemoteTurn(BackgammonVisualParts& parts, const BackgammonGameState& state) {
+    parts.enqueueCall([state](BackgammonVisualParts& parts) {
+        parts.setButton(BackgammonCustomButton::undo, false);
+        parts.setButton(BackgammonCustomButton::autoBearOff, false);
+        parts.giveTurn(state.currentTurn);
+        if (parts.table) {
+            parts.table->showTurnIndicator(std::nullopt);
+        }
+    });
+}
+
+} // namespace
+
 BackgammonWaitForRemoteMoveVisualSubstate::BackgammonWaitForRemoteMoveVisualSubstate(
     BackgammonGameState state, BackgammonSharedParts parts)
     : BackgammonSubstateBase(BackgammonVisualSubstateType::waitForMove(), std::move(state), std::move(parts)),
-      listener_(std::make_shared<BackgammonPickupSynchronizationListener>(parts_)) {}
+      listener_(registeredSynchronizationListener(parts_)) {}
 
 void BackgammonWaitForRemoteMoveVisualSubstate::enter() {
-    if (parts_->pickupSynchronizer) {
-        parts_->pickupSynchronizer->setListener(listener_);
-    }
-    enqueueTurnLook(false, false, true);
-    // Nothing waits on the bar for this device's player: the bar indicator shrinks away.
+    enqueueRemoteTurn(*parts_, gameState_);
+    // Nothing waits on the bar for this device's player: the bar indicator shrinks away, queued
+    // even when it is out already.
     if (parts_->table) {
-        if (auto step = parts_->table->barIndicatorStep(false))
+        if (auto step = parts_->table->barIndicatorStep(false, BackgammonTable::barShrinksAlways))
             parts_->animator.enqueue(platform::MetaRigList{std::move(step)});
     }
     // Not when the phase was left before its turn came: the drags would then reach the pieces
@@ -197,43 +231,84 @@ void BackgammonWaitForRemoteMoveVisualSubstate::exit() {
     }
 }
 
-// The local player's listeners start before the dice are presented: a press while they come
-// up rolls.
-void BackgammonWaitForRollDiceVisualSubstate::enter() {
-    if (local_) {
-        parts_->enqueueCall([dice = diceListener_, cube = doublingCubeListener_](BackgammonVisualParts&) {
-            if (dice) {
-                dice->start();
-            } else {
-                logGameMessage("Started Dice Input Listener");
-            }
-            if (cube) {
-                cube->start();
-            } else {
-                logGameMessage("Started Doubling Cube Input Listener");
-            }
-        });
+BackgammonWaitForRollDiceVisualSubstate::BackgammonWaitForRollDiceVisualSubstate(BackgammonGameState state,
+                                                                                 BackgammonSharedParts parts)
+    : BackgammonSubstateBase(BackgammonVisualSubstateType::waitForRollDice(), std::move(state),
+                             std::move(parts)) {
+    if (parts_->table) {
+        diceListener_ = parts_->table->makeDiceInputListener(gameState_);
+        doublingCubeListener_ = parts_->table->makeDoublingCubeInputListener(gameState_);
     }
+}
+
+// The listeners start before the dice are presented: a press while they come up rolls. The
+// seat takes the turn once its dice stand.
+void BackgammonWaitForRollDiceVisualSubstate::enter() {
+    parts_->enqueueCall([dice = diceListener_, cube = doublingCubeListener_](BackgammonVisualParts& parts) {
+        if (dice) {
+            dice->start();
+        } else {
+            logGameMessage("Started Dice Input Listener");
+        }
+        if (cube) {
+            cube->start();
+        } else {
+            logGameMessage("Started Doubling Cube Input Listener");
+        }
+        if (parts.table) {
+            parts.table->showTurnIndicator(std::nullopt);
+        }
+        parts.setButton(BackgammonCustomButton::undo, false);
+        parts.setButton(BackgammonCustomButton::autoBearOff, false);
+    });
     if (parts_->table) {
         parts_->table->presentDiceForRoll(gameState_, parts_->animator);
     }
-    enqueueTurnLook(local_);
+    parts_->enqueueCall(
+        [state = gameState_](BackgammonVisualParts& parts) { parts.giveTurn(state.currentTurn); });
 }
 
 void BackgammonWaitForRollDiceVisualSubstate::exit() {
-    if (local_) {
-        parts_->enqueueCall([dice = diceListener_, cube = doublingCubeListener_](BackgammonVisualParts&) {
-            if (dice) {
-                dice->stop();
-            } else {
-                logGameMessage("Stopped Dice Input Listener");
-            }
-            if (cube) {
-                cube->stop();
-            } else {
-                logGameMessage("Stopped  Doubling Cube Input Listener");
-            }
-        });
+    parts_->enqueueCall([dice = diceListener_, cube = doublingCubeListener_](BackgammonVisualParts&) {
+        if (dice) {
+            dice->stop();
+        } else {
+            logGameMessage("Stopped Dice Input Listener");
+        }
+        if (cube) {
+            cube->stop();
+        } else {
+            logGameMessage("Stopped  Doubling Cube Input Listener");
+        }
+    });
+}
+
+BackgammonWaitForRemoteRollDiceVisualSubstate::BackgammonWaitForRemoteRollDiceVisualSubstate(
+    BackgammonGameState state, BackgammonSharedParts parts, double startTime)
+    : BackgammonSubstateBase(BackgammonVisualSubstateType::waitForRollDice(), std::move(state),
+                             std::move(parts)),
+      startTime_(startTime), syncronizerListener_(registeredSynchronizationListener(parts_)) {}
+
+// The roller's dice come up; then nothing can be done here and the seat on turn has it; then the
+// dice follow the transforms the roller's device sends for them, until the phase is left.
+void BackgammonWaitForRemoteRollDiceVisualSubstate::enter() {
+    if (parts_->table) {
+        parts_->table->presentDiceForRoll(gameState_, parts_->animator);
+    }
+    enqueueRemoteTurn(*parts_, gameState_);
+    // Not when the phase was left before its turn came: the dice would then follow in whatever
+    // phase comes next.
+    parts_->enqueueCall([current = current_](BackgammonVisualParts& parts) {
+        if (*current && parts.table) {
+            parts.table->followRemoteDice(true);
+        }
+    });
+}
+
+void BackgammonWaitForRemoteRollDiceVisualSubstate::exit() {
+    *current_ = false;
+    if (parts_->table) {
+        parts_->table->followRemoteDice(false);
     }
 }
 
@@ -245,10 +320,18 @@ void BackgammonWaitForSubmitVisualSubstate::enter() {
         parts_->animator.enqueue(platform::MetaRigList{});
         return;
     }
-    enqueueTurnLook(true, false, true);
+    parts_->enqueueCall([state = gameState_](BackgammonVisualParts& parts) {
+        if (parts.table) {
+            parts.table->showTurnIndicator(std::nullopt);
+        }
+        parts.giveTurn(state.currentTurn);
+        parts.setButton(BackgammonCustomButton::undo, parts.local(state.currentTurn) && state.canUndo());
+        parts.setButton(BackgammonCustomButton::autoBearOff, false);
+    });
     if (parts_->table) {
         const bool onBar = !gameState_.board.bar(gameState_.currentTurn).empty();
-        if (auto step = parts_->table->barIndicatorStep(onBar))
+        // Queued whatever the indicator's length: shrinking one that is out puts it out again.
+        if (auto step = parts_->table->barIndicatorStep(onBar, BackgammonTable::barShrinksAlways))
             parts_->animator.enqueue(platform::MetaRigList{std::move(step)});
         parts_->table->presentConfirmation(gameState_, parts_->animator);
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -33,12 +34,19 @@ struct VisualFixture {
     std::shared_ptr<SilentBackgammonPages> pages = std::make_shared<SilentBackgammonPages>();
     std::shared_ptr<BackgammonVisualState> visual;
 
+    // The seats' turn flags as the phases set them (light, dark), and how many were set.
+    std::shared_ptr<std::array<std::optional<platform::TurnState>, 2>> turns =
+        std::make_shared<std::array<std::optional<platform::TurnState>, 2>>();
+
     explicit VisualFixture(std::vector<BackgammonColor> localSeats = {BackgammonColor::light}) {
         BackgammonVisualParts parts;
         parts.table = table;
         parts.pages = pages;
         parts.isLocal = [localSeats](BackgammonColor c) {
             return std::find(localSeats.begin(), localSeats.end(), c) != localSeats.end();
+        };
+        parts.setTurn = [turns = turns](BackgammonColor c, platform::TurnState turn) {
+            (*turns)[static_cast<std::size_t>(seatIndex(c))] = turn;
         };
         visual = BackgammonVisualState::make(std::move(parts), freshMatch());
     }
@@ -211,6 +219,89 @@ TEST(BackgammonVisualState, TheTurnStripLightsOnlyWhileThisDevicesPlayerMovesPie
         f.settle();
         EXPECT_EQ(f.table->turnIndicator, c.lit);
     }
+}
+
+// The seat table hears whose turn it is from the phase that presents it: the seat on turn while a
+// roll, a move or a confirmation waits (whoever plays it), neither while the board is reset.
+TEST(BackgammonVisualState, EachWaitingPhaseGivesTheTurnToTheSeatOnTurnAndAResetToNeither) {
+    using platform::TurnState;
+    const BackgammonGameState start = freshMatch();
+    const BackgammonGameState played = afterFirstTurn(start);
+    const BackgammonGameState handedOver = played.finishTurn();
+    const auto flags = [](BackgammonColor onTurn) {
+        std::array<std::optional<TurnState>, 2> expected;
+        expected[static_cast<std::size_t>(seatIndex(onTurn))] = TurnState::activeTurn;
+        expected[static_cast<std::size_t>(seatIndex(opponent(onTurn)))] = TurnState::notActiveTurn;
+        return expected;
+    };
+    const std::array<std::optional<TurnState>, 2> neither{TurnState::notActiveTurn, TurnState::notActiveTurn};
+    const BackgammonColor mover = start.currentTurn;
+    const struct {
+        const char* name;
+        std::vector<BackgammonColor> localSeats;
+        Kind phase;
+        BackgammonGameState state;
+        std::array<std::optional<TurnState>, 2> expected;
+    } cases[] = {
+        {"this device moves", {mover}, Kind::waitForMove(), start, flags(mover)},
+        {"a bot moves", {}, Kind::waitForMove(), start, flags(mover)},
+        {"this device rolls",
+         {handedOver.currentTurn},
+         Kind::waitForRollDice(),
+         handedOver,
+         flags(handedOver.currentTurn)},
+        {"a bot rolls", {}, Kind::waitForRollDice(), handedOver, flags(handedOver.currentTurn)},
+        {"this device confirms", {mover}, Kind::waitForSubmit(), played, flags(mover)},
+        // Another seat's confirmation changes nothing.
+        {"a bot confirms", {}, Kind::waitForSubmit(), played, {}},
+        // The reset hands over to the roll, which gives the turn again.
+        {"a reset to a turn waiting for its roll",
+         {mover},
+         Kind::resetBoard(),
+         handedOver,
+         flags(handedOver.currentTurn)},
+        {"a pass ends the turn of the colour that played",
+         {mover},
+         Kind::executePass(handedOver),
+         played,
+         flags(handedOver.currentTurn)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VisualFixture f(c.localSeats);
+        f.visual->transition(c.phase, c.state);
+        f.settle();
+        EXPECT_EQ(*f.turns, c.expected);
+    }
+
+    // The opening: neither seat while the dice fly, the winner of the toss once they have landed.
+    VisualFixture opening({mover});
+    opening.visual->transition(Kind::animateStartingPositions(Kind::executeFirstRoll(start)), start);
+    opening.visual->update(0.05);
+    EXPECT_EQ(*opening.turns, neither);
+    opening.settle();
+    EXPECT_EQ(*opening.turns, flags(mover));
+}
+
+// Another seat's roll: the dice follow the transforms the roller's device relays once they stand,
+// and stop as soon as the phase is left.
+TEST(BackgammonVisualState, TheDiceFollowARemoteRollOnlyWhileItIsAwaited) {
+    const BackgammonGameState handedOver = afterFirstTurn(freshMatch()).finishTurn();
+    VisualFixture f({opponent(handedOver.currentTurn)});
+    f.visual->transition(Kind::waitForRollDice(), handedOver);
+    EXPECT_TRUE(dynamic_cast<const BackgammonWaitForRemoteRollDiceVisualSubstate*>(&f.visual->subState()));
+    EXPECT_FALSE(f.table->diceFollowRemote) << "not before the dice stand";
+    f.settle();
+    EXPECT_TRUE(f.table->diceFollowRemote);
+    f.visual->transition(Kind::executeDiceRoll(handedOver), handedOver);
+    EXPECT_FALSE(f.table->diceFollowRemote) << "at once as the phase is left";
+
+    // Left before its turn in the queue came: the dice never start following.
+    VisualFixture early({opponent(handedOver.currentTurn)});
+    early.visual->transition(Kind::waitForRollDice(), handedOver);
+    early.visual->transition(Kind::executeDiceRoll(handedOver), handedOver);
+    early.settle();
+    EXPECT_FALSE(early.table->diceFollowRemote);
 }
 
 // The end screen records the finished match (the save service's end) once, as it shows.

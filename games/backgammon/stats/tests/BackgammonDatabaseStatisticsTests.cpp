@@ -223,6 +223,33 @@ TEST(BackgammonDatabaseStatistics, TheScoreOfALongMatchIsItsLastRoundsInNumericO
               14);
     EXPECT_EQ(BackgammonDatabaseStatistics::averageDoublingCubeValue(database), 2);
     EXPECT_FLOAT_EQ(BackgammonDatabaseStatistics::winPercentage(database), 100.0f);
+    EXPECT_EQ(BackgammonDatabaseStatistics::singlesWon(database), 14);
+    EXPECT_EQ(BackgammonDatabaseStatistics::gammonsWon(database), 0);
+    EXPECT_EQ(BackgammonDatabaseStatistics::moves(database), 14 * 2);
+    EXPECT_EQ(BackgammonDatabaseStatistics::piecesLost(database), 0) << "dark captured nothing";
+
+    // Every named figure reads columns the table has: a misspelt one would fail its read.
+    using Stats = BackgammonDatabaseStatistics;
+    const struct {
+        const char* name;
+        Stats::Figure (*figure)(const platform::AppDatabase&);
+    } figures[] = {{"gammonsWon", Stats::gammonsWon},
+                   {"backgammonsWon", Stats::backgammonsWon},
+                   {"numberOfUndos", Stats::numberOfUndos},
+                   {"diceRolled", Stats::diceRolled},
+                   {"doublesRolled", Stats::doublesRolled},
+                   {"firstRolls", Stats::firstRolls},
+                   {"piecesCaptured", Stats::piecesCaptured},
+                   {"piecesNested", Stats::piecesNested},
+                   {"rollsBlocked", Stats::rollsBlocked},
+                   {"reentriesBlocked", Stats::reentriesBlocked},
+                   {"passesForced", Stats::passesForced},
+                   {"doublingCubesAsked", Stats::doublingCubesAsked},
+                   {"doublingCubesAccepted", Stats::doublingCubesAccepted},
+                   {"doublingCubesRejected", Stats::doublingCubesRejected}};
+    for (const auto& f : figures) {
+        EXPECT_TRUE(f.figure(database).has_value()) << f.name;
+    }
 }
 
 TEST(BackgammonDatabaseStatistics, AnEmptyDatabaseHasZeroCountsAndNoScores) {

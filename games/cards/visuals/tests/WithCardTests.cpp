@@ -77,18 +77,19 @@ TEST(WithCard, CancellingTheCardsAnimationsKeepsTheStepRunning) {
     EXPECT_EQ(runner->run(5.0), MetaAnimationResult::running());
 }
 
-TEST(WithCard, TextsNameTheCardTheRigsAndTheLatch) {
+// The texts name the card as the card's own text does: suit symbol, rank and the pile the game
+// has it in.
+TEST(WithCard, TextsNameTheCardInItsPileTheRigsAndTheLatch) {
     CardEntity card = ownAnimatorCard();
+    card.setPileText(".hand2");
     auto step = card.animate(waitFor(1.0));
     const std::string text = step->description();
-    EXPECT_EQ(text.rfind("WithCard(" + description(RankAndSuit{Rank::ace, Suit::hearts}) + ") {\n   ", 0), 0u)
-        << text;
+    const std::string named = std::string(symbol(Suit::hearts)) + "A(.hand2)";
+    EXPECT_EQ(card.text(), named);
+    EXPECT_EQ(text.rfind("WithCard(" + named + ") {\n   ", 0), 0u) << text;
     EXPECT_EQ(text.back(), '}');
     const std::string runnerText = step->makeRunner(0.0)->description();
-    EXPECT_EQ(runnerText.rfind(
-                  "WithCardRunner(" + description(RankAndSuit{Rank::ace, Suit::hearts}) + ", latch: ", 0),
-              0u)
-        << runnerText;
+    EXPECT_EQ(runnerText.rfind("WithCardRunner(" + named + ", latch: ", 0), 0u) << runnerText;
 }
 
 } // namespace

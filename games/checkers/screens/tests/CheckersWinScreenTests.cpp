@@ -1,5 +1,4 @@
 #include "games/checkers/screens/CheckersWinScreen.hpp"
-#include "games/checkers/session/CheckersResultTexts.hpp"
 
 #include "host/async/TestMainLoop.hpp"
 #include "host/ui/tests/TestSupport.hpp"
@@ -55,54 +54,6 @@ TEST_F(CheckersWinScreenTest, TheHeaderNamesTheWinnerAndLightsTheWinnersColumns)
     const auto botWins = CheckersWinScreenContent::make({bot}, {local, bot}, {});
     EXPECT_NE(botWins.headline.description().find(bot.displayName().description()), std::string::npos)
         << botWins.headline.description();
-}
-
-// The page says how the match ended, under the headline: a win by taking every piece reads
-// otherwise than a win by leaving the loser without a move.
-TEST_F(CheckersWinScreenTest, ThePageSaysHowTheMatchEnded) {
-    const Occupant local = Occupant::localPlayer({});
-    const Occupant bot = Occupant::ai(platform::AIColor::red);
-    const auto content = CheckersWinScreenContent::make({local}, {local, bot}, figures(1, 2),
-                                                        CheckersEndingReason::blackHasNoPieces);
-    EXPECT_EQ(content.reason.key, "Checkers.EndScreen.BlackHasNoPieces");
-    host::TestMainLoop loop;
-    host::ui::ViewHost view(CheckersWinScreen(content, nullptr, nullptr), {1280, 800});
-    for (int i = 0; i < 3; ++i) {
-        view.render();
-        loop.runUntilIdle();
-        loop.advance(0.5);
-    }
-    view.render();
-    host::ui::testing::keepPicture(view, "checkers-win-reason.png");
-    const auto line = view.frameOf("checkers.win.reason");
-    ASSERT_TRUE(line);
-    EXPECT_GT(line->height, 10.0) << "the line is shown, under the headline";
-}
-
-// The second side's pieces are red in every set: the endings name red, never black, in
-// every language.
-TEST_F(CheckersWinScreenTest, TheEndingsNameTheColoursTheTableShows) {
-    const auto tables = loc::installLocalizations();
-    ASSERT_TRUE(tables);
-    const struct {
-        const char* language;
-        const char* white;
-        const char* red;
-        const char* black;
-    } languages[] = {{"en", "White", "Red", "Black"}, {"de", "Weiß", "Rot", "Schwarz"}};
-    const std::pair<CheckersEndingReason, bool> endings[] = {
-        {CheckersEndingReason::whiteHasNoMoreMoves, false}, {CheckersEndingReason::whiteHasNoPieces, false},
-        {CheckersEndingReason::whiteForfeited, false},      {CheckersEndingReason::blackHasNoMoreMoves, true},
-        {CheckersEndingReason::blackHasNoPieces, true},     {CheckersEndingReason::blackForfeited, true}};
-    for (const auto& language : languages) {
-        for (const auto& [reason, redSide] : endings) {
-            const auto text = tables->text(language.language, checkersEndingText(reason).key);
-            ASSERT_TRUE(text) << language.language << " " << checkersEndingText(reason).key;
-            SCOPED_TRACE(*text);
-            EXPECT_NE(text->find(redSide ? language.red : language.white), std::string::npos);
-            EXPECT_EQ(text->find(language.black), std::string::npos);
-        }
-    }
 }
 
 // Seat 0's column holds the white counts and seat 1's the black counts, row by row in the

@@ -62,23 +62,40 @@ TEST(CheckersGame, ClickAPieceThenASquareSendsTheMoveAndItPlaysOnItsExecution) {
     EXPECT_EQ(f.saves->saves, 1);
 }
 
-// A drag given up (cancelled, or let go off the board) leaves no piece picked: the board goes
-// back to lighting every piece that may move.
-TEST(CheckersGame, ACancelledDragLeavesNoPiecePicked) {
-    for (const bool offTheBoard : {false, true}) {
-        SCOPED_TRACE(offTheBoard ? "let go off the board" : "cancelled");
+// A drag ends (let go, or cut short where the piece is) with no piece picked, and the piece goes
+// home unless some piece may move to the square under it; the move is sent whatever the square,
+// and one the rules refuse changes nothing.
+TEST(CheckersGame, ADragEndsAsADropWhereThePieceIs) {
+    struct Case {
+        const char* name;
+        CheckersPosition from;
+        std::optional<CheckersPosition> over;
+        bool stays;
+        bool played;
+    };
+    const Case cases[] = {
+        {"off the board", {3, 2}, std::nullopt, false, false},
+        {"over its own square", {3, 2}, CheckersPosition{3, 2}, false, false},
+        {"over a square only another piece reaches", {3, 2}, CheckersPosition{0, 3}, true, false},
+        {"over its target", {3, 2}, CheckersPosition{4, 3}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         BlackIsLocal f;
         f.startNewMatch();
-        CheckersSquareListener& table = f.game();
-        ASSERT_TRUE(table.acceptsPickup({3, 2}));
-        table.piecePickedUp({3, 2});
-        EXPECT_EQ(f.table->highlights.selected, (CheckersPosition{3, 2}));
-        if (offTheBoard)
-            EXPECT_FALSE(table.pieceDropped({3, 2}, std::nullopt));
-        else
-            table.pickupCancelled({3, 2});
-        EXPECT_FALSE(f.table->highlights.selected);
-        EXPECT_EQ(f.table->highlights.pickable.size(), 4u);
+        auto listener = f.table->listener.lock();
+        ASSERT_TRUE(listener);
+        ASSERT_TRUE(listener->acceptsPickup(c.from));
+        listener->piecePickedUp(c.from);
+        EXPECT_EQ(f.table->highlights.selected, c.from);
+        EXPECT_EQ(listener->pieceDropped(c.from, c.over), c.stays);
+        f.loop.runUntilIdle();
+        EXPECT_EQ(f.table->playedMoves.size(), c.played ? 1u : 0u);
+        if (!c.played) {
+            EXPECT_FALSE(f.table->highlights.selected);
+            EXPECT_EQ(f.table->highlights.pickable.size(), 4u);
+            EXPECT_TRUE(f.game().gameState().moves().empty());
+        }
     }
 }
 
@@ -103,6 +120,7 @@ TEST(CheckersGame, TheSeatToMoveHoldsTheTurn) {
     EXPECT_EQ(turns(), std::pair(TurnState::activeTurn, TurnState::notActiveTurn)) << "white's bot to move";
 
     f.receiver->receiveStateUpdate({Update::forfeit{CheckersColor::black}});
+    f.play(0.1);
     EXPECT_EQ(turns(), std::pair(TurnState::notActiveTurn, TurnState::notActiveTurn)) << "the match is over";
 }
 
@@ -134,16 +152,17 @@ TEST(CheckersGame, TheOtherSidesPiecesFollowOnceItsTurnIsShown) {
 }
 
 TEST(CheckersGame, ADraggedPieceMovesOnlyWhereTheRulesAllow) {
+    // `stays`: the piece is left where it was let go; else it slides back to its square.
     struct Case {
         const char* name;
         CheckersPosition from;
         std::optional<CheckersPosition> to;
-        bool sent;
-        bool warned;
+        bool stays;
+        bool played;
     };
     const Case cases[] = {
-        {"a legal square", {1, 2}, CheckersPosition{0, 3}, true, false},
-        {"two rows ahead", {1, 2}, CheckersPosition{1, 4}, false, true},
+        {"a legal square", {1, 2}, CheckersPosition{0, 3}, true, true},
+        {"two rows ahead", {1, 2}, CheckersPosition{1, 4}, false, false},
         {"off the board", {1, 2}, std::nullopt, false, false},
         {"back where it was", {1, 2}, CheckersPosition{1, 2}, false, false},
         {"a piece that cannot move", {0, 1}, CheckersPosition{1, 2}, false, false},
@@ -152,10 +171,9 @@ TEST(CheckersGame, ADraggedPieceMovesOnlyWhereTheRulesAllow) {
         SCOPED_TRACE(c.name);
         BlackIsLocal f;
         f.startNewMatch();
-        EXPECT_EQ(f.table->drag(c.from, c.to), c.sent);
-        EXPECT_EQ(!f.table->warnings.empty(), c.warned);
+        EXPECT_EQ(f.table->drag(c.from, c.to), c.stays);
         f.loop.runUntilIdle();
-        EXPECT_EQ(f.game().gameState().moves().size(), c.sent ? 1u : 0u);
+        EXPECT_EQ(f.game().gameState().moves().size(), c.played ? 1u : 0u);
     }
 }
 
@@ -227,6 +245,8 @@ TEST(CheckersGame, AForfeitOnlyAsksAndTheMatchEndsWithItsExecution) {
         f.instance->handleInGameUIEvent(CheckersInGameEvent::forfeit);
         EXPECT_TRUE(f.instance->isPlaying()) << "nothing ends before the arbitrator decides";
         f.loop.runUntilIdle();
+        // The end is reported and then shown after what the table still plays.
+        f.play(0.2);
         EXPECT_EQ(f.instance->isPlaying(), !c.ending);
         if (!c.ending)
             continue;
@@ -266,6 +286,8 @@ TEST(CheckersGame, TheOtherSidesForfeitEndsTheMatchWithoutAReportHere) {
     EXPECT_TRUE(f.results.empty());
 }
 
+// A finished match that is resumed slides into place and shows its end page; the save service hears
+// that it has ended, but nothing is reported or saved as a move again.
 TEST(CheckersGame, AResumedMatchReplaysItsRecordAndAFinishedOneIsNotReportedAgain) {
     const host::UUID id = host::UUID::random();
     {
@@ -282,10 +304,11 @@ TEST(CheckersGame, AResumedMatchReplaysItsRecordAndAFinishedOneIsNotReportedAgai
         f.start(
             CheckersMatchFixture::running(firstMoves(10), CheckersForcedEndingReason::blackForfeited, id));
         EXPECT_FALSE(f.instance->isPlaying());
-        EXPECT_EQ(f.pages->page, SilentCheckersPages::Page::win);
         f.play(3.0);
+        EXPECT_EQ(f.pages->page, SilentCheckersPages::Page::win);
+        EXPECT_EQ(f.pages->wins, 1);
         EXPECT_EQ(f.saves->saves, 0);
-        EXPECT_EQ(f.saves->finishes, 0);
+        EXPECT_EQ(f.saves->finishes, 1);
         EXPECT_TRUE(f.results.empty());
         EXPECT_TRUE(f.table->playedMoves.empty()) << "no bot was asked";
     }
@@ -295,6 +318,7 @@ TEST(CheckersGame, AResumedMatchReplaysItsRecordAndAFinishedOneIsNotReportedAgai
 TEST(CheckersGame, TheEndPageOfADrawNamesBothSeats) {
     CheckersMatchFixture f;
     f.start(CheckersMatchFixture::running(firstMoves(4), CheckersForcedEndingReason::agreedDraw));
+    f.play(0.2);
     ASSERT_EQ(f.pages->page, SilentCheckersPages::Page::win);
     ASSERT_TRUE(f.pages->lastEnd);
     const auto& players = f.pages->lastEnd->players;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <unordered_set>
 
 namespace checkers {
 namespace {
@@ -84,6 +85,69 @@ TEST(CheckersBoardPresentation, PiecesStandOnTheirSquaresAndCapturedOnesBesideTh
     EXPECT_EQ(f.board->restingPosition(taken), testing::catalogueBoardModels().boneyard.whitePositions[4]);
 }
 
+// A piece rests on its square's centre with its own orientation (a king upside down), or in its
+// colour's boneyard slot with the slot's turn applied to its own orientation.
+TEST(CheckersVisualPositionProvider, APieceRestsOnItsSquareOrInItsColoursSlot) {
+    const auto models = testing::catalogueBoardModels();
+    const auto provider = CheckersVisualPositionProvider::from(models);
+    const auto man = [](int id, CheckersColor color) {
+        return CheckersPiece::man(pieceId(id), color);
+    };
+    const auto king = [](int id, CheckersColor color) {
+        return CheckersPiece::king(pieceId(id), color);
+    };
+    struct Case {
+        const char* name;
+        CheckersPiecePosition position;
+        glm::vec3 at;
+        glm::quat turned;
+    };
+    const Case cases[] = {
+        {"a man on (3, 4)",
+         {CheckersPiecePosition::Board{man(3, CheckersColor::black), {3, 4}}},
+         {-0.025f, 0.0447625f, 0.025f},
+         geometry::manOrientation()},
+        {"a king on (3, 4)",
+         {CheckersPiecePosition::Board{king(3, CheckersColor::black), {3, 4}}},
+         {-0.025f, 0.0447625f, 0.025f},
+         geometry::kingOrientation()},
+        {"a man on (0, 0)",
+         {CheckersPiecePosition::Board{man(20, CheckersColor::white), {0, 0}}},
+         {-0.175f, 0.0447625f, -0.175f},
+         geometry::manOrientation()},
+        {"a white man in slot 4",
+         {CheckersPiecePosition::Boneyard{man(15, CheckersColor::white), 4}},
+         models.boneyard.whitePositions[4],
+         models.boneyard.whiteOrientations[4] * geometry::manOrientation()},
+        {"a black king in slot 2",
+         {CheckersPiecePosition::Boneyard{king(5, CheckersColor::black), 2}},
+         models.boneyard.blackPositions[2],
+         models.boneyard.blackOrientations[2] * geometry::kingOrientation()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto rest = provider.pieceTransform(c.position);
+        expectNear(rest.position, c.at);
+        EXPECT_NEAR(std::abs(glm::dot(rest.orientation, c.turned)), 1.0f, 1e-5f);
+    }
+}
+
+// A tile is known by its square: the board's 64 are 64 different tiles, and a tile made again for a
+// square is that square's tile.
+TEST(CheckersVisualTile, ATileIsKnownByItsSquare) {
+    TableFixture f;
+    f.startNewMatch();
+    const auto& tiles = f.board->tiles();
+    const std::unordered_set<CheckersVisualTile> distinct(tiles.begin(), tiles.end());
+    EXPECT_EQ(distinct.size(), 64u);
+    const auto models = testing::catalogueBoardModels();
+    const CheckersVisualTile again({2, 1}, *models.selectedTile.entity, *models.selectedTile.entity,
+                                   *models.selectedHighlightedTile.entity);
+    EXPECT_EQ(again, tiles[10]);
+    EXPECT_NE(again, tiles[17]) << "square (1, 2) is another tile";
+    EXPECT_EQ(distinct.count(again), 1u);
+}
+
 // A piece is pressed where its own round model is: a ray straight down through its middle
 // hits it, one through the corner of the square round it (beyond its rim) does not.
 TEST(CheckersBoardPresentation, APieceIsPressedOnItsRoundShapeNotItsCorners) {
@@ -147,6 +211,8 @@ TEST(CheckersBoardPresentation, MovesPlayOneAfterTheOtherAndTheTakenPieceGoesLas
     records.pop_back();
     TableFixture f({localSeat(), localSeat()});
     f.start(CheckersMatchFixture::running(records));
+    // The resumed board slides into place first.
+    f.play(0.2);
     const CheckersMove capture = state.possibleMoves().front();
     const auto leader = f.pieceOn(lead.from), mover = f.board->piece(state.board().square(capture.from)->id),
                taken = f.board->piece(state.board().square(*capture.captures)->id);
@@ -339,22 +405,53 @@ TEST(CheckersBoardPresentation, TheTurnsGlowsComeByTenthsAndFadeOutForTheOtherSi
     }
 }
 
-// A drag onto a square the rules refuse warns there and sends the piece home.
-TEST(CheckersBoardPresentation, ARefusedDropWarnsAndGoesHome) {
+// A piece let go over a square that no piece may move to goes home; over a square that another
+// piece may reach it stays where it was let go; a drag cut short is a drop where the piece is. The
+// move is sent each time, and the rules refuse all but the legal one.
+TEST(CheckersBoardPresentation, ADropThatIsRefusedGoesHomeOnlyWhereNoPieceMayGo) {
+    struct Case {
+        const char* name;
+        CheckersPosition over;
+        bool cancelled;
+        bool home;
+        bool played;
+    };
+    const Case cases[] = {
+        {"two rows ahead", {3, 4}, false, true, false},
+        {"a square only another piece reaches", {0, 3}, false, false, false},
+        {"cut short over its target", {4, 3}, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TableFixture f;
+        f.startNewMatch();
+        const auto piece = f.pieceOn({3, 2});
+        ASSERT_TRUE(f.board->picksUp(*piece));
+        f.board->pickedUp(*piece);
+        const glm::vec3 letGo = geometry::squarePosition(c.over) + glm::vec3(0.0f, 0.03f, 0.0f);
+        piece->setPosition(letGo);
+        if (c.cancelled)
+            f.board->pickupCancelled(*piece);
+        else
+            f.board->dropped(*piece);
+        f.play(1.0);
+        EXPECT_EQ(f.game().gameState().moves().size(), c.played ? 1u : 0u);
+        if (c.home)
+            expectNear(piece->position(), geometry::squarePosition({3, 2}));
+        else if (!c.played) {
+            // Where it was let go, set down on the board.
+            EXPECT_NEAR(piece->position().x, letGo.x, 1e-4f);
+            EXPECT_NEAR(piece->position().z, letGo.z, 1e-4f);
+        } else
+            expectNear(piece->position(), geometry::squarePosition(c.over));
+    }
+}
+
+// The squares a held piece may go to are lit, the one under it is marked, and a drop there moves it.
+TEST(CheckersBoardPresentation, ADropOnALitSquareMovesThePiece) {
     TableFixture f;
     f.startNewMatch();
     const auto piece = f.pieceOn({3, 2});
-    ASSERT_TRUE(f.board->picksUp(*piece));
-    EXPECT_FALSE(f.board->picksUp(*f.pieceOn({2, 1})));
-    f.board->pickedUp(*piece);
-    piece->setPosition(geometry::squarePosition({3, 4}) + glm::vec3(0.0f, 0.03f, 0.0f));
-    f.board->dropped(*piece);
-    EXPECT_TRUE(f.board->warningGlow()->isEnabled());
-    f.play(1.0);
-    expectNear(piece->position(), geometry::squarePosition({3, 2}));
-    EXPECT_FALSE(f.board->warningGlow()->isEnabled());
-    EXPECT_TRUE(f.game().gameState().moves().empty());
-
     f.board->pickedUp(*piece);
     auto tile = [&](CheckersPosition s) -> const CheckersVisualTile& {
         return f.board->tiles()[static_cast<std::size_t>(s.y * 8 + s.x)];

@@ -119,7 +119,8 @@ TEST(CheckersTablePicture, MidMatchWithAPiecePickedAndAFinishedMatch) {
     PictureFixture end({localSeat(), botSeat()});
     end.pagesView = end.pagesShown;
     end.start(CheckersMatchFixture::running(state.movesAsData()));
-    end.play(0.1);
+    // The board slides into place, then the end page opens.
+    end.play(0.3);
     const auto finished = end.picture.take("checkers-end");
     ASSERT_TRUE(finished);
     EXPECT_FALSE(end.instance->isPlaying());

@@ -1,3 +1,4 @@
+#include "games/chess/assets/ChessAudioGroups.hpp"
 #include "games/chess/assets/ChessCosmetics.hpp"
 #include "games/chess/assets/catalogue/Chess3DAssetsSmall.hpp"
 
@@ -49,6 +50,37 @@ TEST(ChessCosmetics, EachIdHasItsOwnSetAndUnknownIdsTakeTheDefault) {
         EXPECT_EQ(skin.piece(ChessPieceColor::white, ChessPieceType::bishop).name, c.whiteBishop) << c.id;
         EXPECT_EQ(skin.piece(ChessPieceColor::black, ChessPieceType::bishop).name, c.blackBishop) << c.id;
     }
+}
+
+// Each skin names its own sounds: every skin sets a piece down and strikes with the type's own
+// groups; a taken piece knocks over, except in jade and brass, where all but a bishop shatter.
+TEST(ChessCosmetics, EachSkinNamesTheSoundsOfItsPieces) {
+    namespace G = ChessAudioGroups;
+    using T = ChessPieceType;
+    struct Case {
+        std::int64_t skin;
+        T type;
+        const platform::QFAudioGroupAsset& place;
+        const platform::QFAudioGroupAsset& attack;
+        const platform::QFAudioGroupAsset& capture;
+    };
+    const Case cases[] = {
+        {0, T::king, G::moveKing(), G::kingStrike(), G::takeKingKnock()},
+        {1, T::king, G::moveKing(), G::kingStrike(), G::pieceShatter()},
+        {1, T::bishop, G::moveBishop(), G::bishopStrike(), G::takeBishopKnock()},
+        {1, T::pawn, G::movePawn(), G::pawnStrike(), G::pieceShatter()},
+        {2, T::rook, G::moveRook(), G::rookStrike(), G::takeRookKnock()},
+        {3, T::knight, G::moveKnight(), G::knightStrike(), G::takeKnightKnock()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.skin) + " " + std::to_string(static_cast<int>(c.type)));
+        const auto& skin = ChessCosmetics::skin(c.skin);
+        EXPECT_EQ(skin.placeSound(c.type).id, c.place.id);
+        EXPECT_EQ(skin.attackSound(c.type).id, c.attack.id);
+        EXPECT_EQ(skin.captureSound(c.type).id, c.capture.id);
+    }
+    EXPECT_EQ(ChessCosmetics::skin(1).audioCaptureKnight.id, G::pieceShatter().id);
+    EXPECT_EQ(ChessCosmetics::skin(0).kingWhite.name, "ChessClassicPiece/ChessClassicPieceWhiteKingModel");
 }
 
 // The capture fight looks up parts by name inside a piece and plays the clips named after them.

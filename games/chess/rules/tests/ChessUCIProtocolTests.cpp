@@ -8,20 +8,21 @@ namespace {
 using UCI = ChessUCIProtocol;
 
 UCI::GridPosition square(std::string_view name) {
-    return *UCI::GridPosition::fromString(name);
+    return *UCI::gridPositionFromString(name);
 }
 
 TEST(ChessUCIProtocol, SquaresAreOrderedRankByRankFromA1) {
-    EXPECT_EQ(square("a1").ordinal, 0);
-    EXPECT_EQ(square("h1").ordinal, 7);
-    EXPECT_EQ(square("a2").ordinal, 8);
-    EXPECT_EQ(square("e4").ordinal, 28);
-    EXPECT_EQ(square("h8").ordinal, 63);
-    for (std::uint8_t i = 0; i < 64; ++i) {
-        EXPECT_EQ(square(UCI::GridPosition{i}.string()).ordinal, i);
+    EXPECT_EQ(square("a1"), UCI::GridPosition::a1);
+    EXPECT_EQ(UCI::ordinal(UCI::GridPosition::h1), 7);
+    EXPECT_EQ(UCI::ordinal(UCI::GridPosition::a2), 8);
+    EXPECT_EQ(UCI::ordinal(UCI::GridPosition::e4), 28);
+    EXPECT_EQ(square("e4"), UCI::GridPosition::e4);
+    EXPECT_EQ(UCI::ordinal(UCI::GridPosition::h8), 63);
+    for (int i = 0; i < 64; ++i) {
+        EXPECT_EQ(UCI::ordinal(square(UCI::string(static_cast<UCI::GridPosition>(i)))), i);
     }
     for (const char* bad : {"A1", "i1", "a0", "a9", "e", "e44", ""}) {
-        EXPECT_FALSE(UCI::GridPosition::fromString(bad)) << bad;
+        EXPECT_FALSE(UCI::gridPositionFromString(bad)) << bad;
     }
 }
 

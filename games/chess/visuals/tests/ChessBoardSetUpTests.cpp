@@ -154,6 +154,7 @@ TEST(ChessBoardSetUp, EverySquareHasATileThatHoversWhileLit) {
     for (const auto& square : BoardLocation::all()) {
         const auto& tile = tiles[static_cast<std::size_t>(square.index)];
         EXPECT_EQ(tile->parent(), f.board->root().get());
+        EXPECT_EQ(tile->boardLocation, square);
         EXPECT_LT(glm::distance(tile->position(), geometry::squareCentre(square)), 1e-6f) << square.index;
         EXPECT_TRUE(f.input->listens(tile.get()));
         EXPECT_FALSE(f.board->hoversTile(*tile)) << "nothing is lit";

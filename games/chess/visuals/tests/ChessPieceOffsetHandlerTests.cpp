@@ -1,5 +1,6 @@
 #include "games/chess/visuals/ChessPieceOffsetHandler.hpp"
 
+#include "host/async/Clock.hpp"
 #include "host/scene/MeshResource.hpp"
 #include "host/scene/ModelEntity.hpp"
 
@@ -18,13 +19,23 @@ constexpr float pieceHeight = 0.05f;
 struct OffsetFixture {
     std::shared_ptr<host::Entity> root = host::Entity::make("root");
     std::map<const host::Entity*, host::Vec3> rests;
+    // The glides' wall clock, moved by the test.
+    std::shared_ptr<host::ManualClock> clock = std::make_shared<host::ManualClock>(100.0);
     ChessPieceOffsetHandler handler{
-        root, {-0.2f, 0.2f, -0.2f, 0.2f}, [this](const host::Entity& e) -> std::optional<host::Transform> {
+        root,
+        {-0.2f, 0.2f, -0.2f, 0.2f},
+        [this](const host::Entity& e) -> std::optional<host::Transform> {
             auto it = rests.find(&e);
             if (it == rests.end())
                 return std::nullopt;
             return host::Transform{{1.0f, 1.0f, 1.0f}, host::identityQuat(), it->second};
-        }};
+        },
+        clock};
+    // Time passes on the wall clock, then the handler updates once.
+    void update(double seconds) {
+        clock->advance(seconds);
+        handler.updateAnimations();
+    }
 
     std::shared_ptr<host::Entity> piece(host::Vec3 at, bool registered = true) {
         auto entity = host::ModelEntity::make(
@@ -124,19 +135,51 @@ TEST(ChessPieceOffsetHandler, ReleasedPiecesGlideBackToRest) {
     carried->setPosition({0.0f, 0.0f, 0.03f});
     const float pushed = a->position().x;
     ASSERT_GT(pushed, 0.015f);
+    f.handler.setGrabbing(carried);
     f.handler.releaseAll(carried.get());
-    f.handler.updateAnimations(0.2);
+    EXPECT_FALSE(f.handler.grabbing()) << "nothing is held once let go";
+    f.update(0.2);
     EXPECT_NEAR(a->position().x, pushed + (0.008f - pushed) * 0.1f, 1e-4f)
         << "a quarter of the time, a tenth of the way";
     f.handler.cancelReturn(*b);
     const host::Vec3 bStopped = b->position();
-    f.handler.updateAnimations(0.2);
+    f.update(0.2);
     EXPECT_NEAR(a->position().x, (pushed + 0.008f) / 2, 1e-4f) << "half way at half time";
     EXPECT_EQ(b->position(), bStopped);
-    f.handler.updateAnimations(0.5);
+    f.update(0.5);
     EXPECT_NEAR(a->position().x, 0.008f, 1e-6f);
     EXPECT_FALSE(f.handler.isReturning());
     EXPECT_EQ(carried->position(), host::Vec3(0.0f, 0.0f, 0.03f)) << "the kept piece does not glide";
+}
+
+// Two returns of one piece in the same frame are two glides, the newer applied last; both end in
+// the first update after 0.8 s of wall-clock time, however few frames it took.
+TEST(ChessPieceOffsetHandler, EachReturnIsItsOwnGlideOnTheWallClock) {
+    OffsetFixture f;
+    auto piece = f.piece({0.0f, 0.0f, 0.0f});
+    piece->setPosition({0.05f, 0.0f, 0.0f});
+    f.handler.returnToRest(piece);
+    f.handler.returnToRest(piece);
+    EXPECT_EQ(f.handler.runningAnimations(), 2u);
+    f.update(0.4);
+    EXPECT_NEAR(piece->position().x, 0.025f, 1e-5f) << "half way at half time";
+    EXPECT_EQ(f.handler.runningAnimations(), 2u);
+    f.update(0.41);
+    EXPECT_NEAR(piece->position().x, 0.0f, 1e-6f);
+    EXPECT_EQ(f.handler.runningAnimations(), 0u) << "one slow frame ends both";
+}
+
+// A neighbour pushed hard enough carries the push on even where the carried piece is too high to
+// move it, and is kept on the playing field.
+TEST(ChessPieceOffsetHandler, APushTooHighToMoveStillKeepsTheNeighbourOnTheField) {
+    OffsetFixture f;
+    auto carried = f.piece({0.19f, 0.0f, 0.0f});
+    auto neighbour = f.piece({0.199f, 0.0f, 0.0f});
+    // Outside the field, as a drag can leave it: the chain's clamp puts it back.
+    neighbour->setPosition({0.25f, 0.0f, 0.0f});
+    carried->setPosition({0.245f, pieceHeight + 0.02f, 0.0f});
+    f.handler.offsetNeighbours(*carried);
+    EXPECT_FLOAT_EQ(neighbour->position().x, 0.2f) << "clamped though not pushed";
 }
 
 // The footprints by skin; the flat tokens and unknown skins are never pushed.

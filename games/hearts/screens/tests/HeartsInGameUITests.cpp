@@ -4,6 +4,10 @@
 #include "games/hearts/stats/tests/HeartsStatsFixture.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "host/audio/ClockAudioOutput.hpp"
+#include "host/storage/KeyValueStore.hpp"
+#include "host/testing/TemporaryFolder.hpp"
+#include "platform/assets/audio/AudioEnginePlayer.hpp"
 #include "host/ui/UI.hpp"
 #include "host/ui/tests/SheetLayoutCheck.hpp"
 #include "host/ui/tests/TestSupport.hpp"
@@ -27,6 +31,16 @@ using namespace host::ui;
 struct HeartsInGameUITest : ui::testing::InGamePageStackFixture<Hearts, HeartsInGamePage> {
     std::shared_ptr<platform::InGameUIDependencies<Hearts>> dependencies =
         recordingDefaultDependencies(namingGameEvent(HeartsInGameEvent::stats, "stats"));
+    // The sound player every page of the match finds above it (the win page's jingle).
+    host::testing::TemporaryFolder folder{"hearts-in-game"};
+    std::shared_ptr<platform::AudioEnginePlayer> audio = platform::AudioEnginePlayer::make(
+        std::make_unique<host::AudioEngine>(std::make_shared<host::ClockAudioOutput>(loop.loop(), true),
+                                            loop.loop()),
+        std::make_shared<platform::AppSettings>(
+            std::make_shared<host::KeyValueStore>(folder / "defaults.json"), &loop.loop()),
+        loop.loop());
+
+    host::ui::View pages() { return HeartsInGameUI{stack}.body(dependencies).environmentObject(audio); }
 
     static HeartsInGamePage win() {
         ScoreLedgerRoundup roundup;
@@ -49,7 +63,7 @@ struct HeartsInGameUITest : ui::testing::InGamePageStackFixture<Hearts, HeartsIn
 TEST_F(HeartsInGameUITest, ClosingTheStatisticsDismissesOnlyWhenNoPageIsLeft) {
     ui::testing::expectTheStatisticsPageDismissesOnlyWhenNothingIsLeft(
         *this, "hearts", *stack, win(), {HeartsInGamePage::stats{}}, "hearts.stats.page",
-        [this] { return HeartsInGameUI{stack}.body(dependencies); });
+        [this] { return pages(); });
 }
 
 // The statistics sheet fits the window: its dismiss chevron is in view, the first rows of the
@@ -72,12 +86,24 @@ TEST_F(HeartsInGameUITest, TheStatisticsSheetFitsOrScrollsAtEveryWindowSize) {
 
 TEST_F(HeartsInGameUITest, TheWinPageGoesHome) {
     stack->setStack({win()});
-    ViewHost view(HeartsInGameUI{stack}.body(dependencies), {1280, 800});
+    ViewHost view(pages(), {1280, 800});
     settle(view);
     host::ui::testing::keepPicture(view, "hearts-win-page.png");
     EXPECT_TRUE(view.frameOf("hearts.win"));
     ASSERT_TRUE(tap(view, "hearts.win.home"));
     EXPECT_EQ(events, std::vector<std::string>{"quit"});
+}
+
+// The win page plays its jingle through the sound player above it; a page built where none was
+// put is a programming error and stops the program.
+TEST_F(HeartsInGameUITest, AWinPageWithoutASoundPlayerAboveItStops) {
+    stack->setStack({win()});
+    EXPECT_DEATH(
+        {
+            ViewHost view(HeartsInGameUI{stack}.body(dependencies), {1280, 800});
+            settle(view);
+        },
+        "No environment object");
 }
 
 // The bar's statistics button sends the game event at every press; the controller's table

@@ -20,8 +20,12 @@ namespace {
 using testing::HeartsMatchFixture;
 using Update = HeartsStateUpdateMessageData;
 
+std::vector<cards::RankAndSuit> handOf(const HeartsMatchReferee& table, std::int64_t seat) {
+    return cards::rankAndSuits(cards::cardsInPile(table.cards(), HeartsPile::hand(seat)));
+}
+
 std::vector<cards::RankAndSuit> handOf(const HeartsGame& game, std::int64_t seat) {
-    return cards::rankAndSuits(cards::cardsInPile(game.referee().cards(), HeartsPile::hand(seat)));
+    return handOf(game.referee(), seat);
 }
 
 using platform::RecordingAchievements;
@@ -96,6 +100,149 @@ TEST(HeartsGame, ANewMatchDealsFromItsSeedAndTheLocalPlayerPassesFirst) {
     EXPECT_EQ(f.table->playable, handOf(f.game(), 0));
     EXPECT_EQ(f.table->hint, platform::QFString::localized("Hearts.Hint.TradeLeft"));
     EXPECT_TRUE(f.game().isPlaying());
+}
+
+// Whether a match is being played follows the ledger alone: tearing the table down in the middle
+// of a round leaves it playing, and only the ledger's opening of round 4 ends it.
+TEST(HeartsGame, IsPlayingFollowsOnlyTheLedgersLastRound) {
+    HeartsMatchFixture torn;
+    torn.start(HeartsMatchFixture::newGame(7));
+    torn.play(0.5);
+    torn.instance->tearDown();
+    EXPECT_TRUE(torn.instance->isPlaying());
+
+    HeartsMatchFixture finished;
+    finished.start(HeartsMatchFixture::running(testing::playedOut(3).state()));
+    EXPECT_FALSE(finished.instance->isPlaying());
+    finished.instance->tearDown();
+    EXPECT_FALSE(finished.instance->isPlaying());
+}
+
+// A played card changes the turn markers only once its landing has played: the seat that played
+// keeps its turn on the table until then, and the next seat gets it after.
+TEST(HeartsGame, TheTurnPassesWhenTheDropHasPlayed) {
+    HeartsMatchReferee table(11);
+    while (!HeartsRulesMarshall{}.isTradingComplete(table.ledger())) {
+        const std::int64_t seat = table.seatsToAct().front();
+        table.drop({table.movableCards(seat).front()}, *table.nextPileFor(seat));
+    }
+    HeartsMatchFixture f(
+        {testing::localSeat(), testing::localSeat(), testing::localSeat(), testing::localSeat()});
+    f.start(HeartsMatchFixture::running(table.state()));
+    f.play(1.0);
+    const std::int64_t first = table.seatsToAct().front();
+    const std::int64_t next = (first + 1) % 4;
+    ASSERT_EQ(f.slots->turnState(first), platform::TurnState::activeTurn);
+    f.instance->game->performNetworkedDrop({table.movableCards(first).front()}, HeartsPile::trick(first));
+    EXPECT_EQ(f.game().referee().seatsToAct(), std::vector<std::int64_t>{next});
+    EXPECT_EQ(f.slots->turnState(first), platform::TurnState::activeTurn) << "the card is still on its way";
+    EXPECT_EQ(f.slots->turnState(next), platform::TurnState::notActiveTurn);
+    f.play(2.0);
+    EXPECT_EQ(f.slots->turnState(first), platform::TurnState::notActiveTurn);
+    EXPECT_EQ(f.slots->turnState(next), platform::TurnState::activeTurn);
+}
+
+// A random move completes the seat's pass with different cards of its hand, or plays one of its
+// playable cards on its turn; a seat that may play nothing sends nothing.
+TEST(HeartsGame, ARandomMoveCompletesAPassOrPlaysAPlayableCard) {
+    const std::vector<platform::PlayerSlotState<Hearts>> fourHere(4, testing::localSeat());
+    HeartsMatchReferee passing(13);
+    passing.drop({handOf(passing, 1).front()}, HeartsPile::trade(1));
+    HeartsMatchFixture f(fourHere);
+    f.start(HeartsMatchFixture::running(passing.state()));
+    f.play(0.5);
+    f.instance->playRandomMove(1);
+    f.play(2.0);
+    const auto passed = cards::cardsInPile(f.game().referee().cards(), HeartsPile::trade(1));
+    EXPECT_EQ(passed.size(), 3u);
+    EXPECT_EQ(handOf(f.game(), 1).size(), 10u);
+
+    HeartsMatchReferee playing(13);
+    while (!HeartsRulesMarshall{}.isTradingComplete(playing.ledger())) {
+        const std::int64_t seat = playing.seatsToAct().front();
+        playing.drop({playing.movableCards(seat).front()}, *playing.nextPileFor(seat));
+    }
+    HeartsMatchFixture g(fourHere);
+    g.start(HeartsMatchFixture::running(playing.state()));
+    g.play(0.5);
+    const std::int64_t toPlay = playing.seatsToAct().front();
+    g.instance->playRandomMove((toPlay + 1) % 4);
+    g.play(2.0);
+    EXPECT_EQ(g.game().referee().state(), playing.state()) << "not that seat's turn: nothing sent";
+    g.instance->playRandomMove(toPlay);
+    g.play(2.0);
+    const auto played = cards::cardsInPile(g.game().referee().cards(), HeartsPile::trick(toPlay));
+    ASSERT_EQ(played.size(), 1u);
+    const auto playable = playing.movableCards(toPlay);
+    EXPECT_NE(std::find(playable.begin(), playable.end(), cards::RankAndSuit{played[0].rank, played[0].suit}),
+              playable.end());
+}
+
+// A press sends the card where it belongs now: onto its seat's pass while that lacks cards (and
+// nowhere once it holds three), into the trick only when it may be played there.
+TEST(HeartsGame, APressedCardGoesWhereItBelongsOrNowhere) {
+    const std::vector<platform::PlayerSlotState<Hearts>> fourHere(4, testing::localSeat());
+    HeartsMatchReferee passing(17);
+    for (int n = 0; n < 3; ++n) {
+        passing.drop({handOf(passing, 0).front()}, HeartsPile::trade(0));
+    }
+    passing.drop({handOf(passing, 1).front()}, HeartsPile::trade(1));
+    HeartsMatchFixture f(fourHere);
+    f.start(HeartsMatchFixture::running(passing.state()));
+    f.play(0.5);
+    f.instance->game->cardPressed(handOf(passing, 0).front());
+    f.instance->game->cardPressed(handOf(passing, 1).front());
+    f.play(2.0);
+    EXPECT_EQ(cards::cardsInPile(f.game().referee().cards(), HeartsPile::trade(0)).size(), 3u)
+        << "a full pass takes no more";
+    EXPECT_EQ(cards::cardsInPile(f.game().referee().cards(), HeartsPile::trade(1)).size(), 2u);
+
+    HeartsMatchReferee playing(17);
+    while (!HeartsRulesMarshall{}.isTradingComplete(playing.ledger())) {
+        const std::int64_t seat = playing.seatsToAct().front();
+        playing.drop({playing.movableCards(seat).front()}, *playing.nextPileFor(seat));
+    }
+    const std::int64_t toPlay = playing.seatsToAct().front();
+    const auto playable = playing.movableCards(toPlay);
+    const auto hand = handOf(playing, toPlay);
+    const auto unplayable = std::find_if(hand.begin(), hand.end(), [&](const cards::RankAndSuit& card) {
+        return std::find(playable.begin(), playable.end(), card) == playable.end();
+    });
+    ASSERT_NE(unplayable, hand.end());
+    HeartsMatchFixture g(fourHere);
+    g.start(HeartsMatchFixture::running(playing.state()));
+    g.play(0.5);
+    g.instance->game->cardPressed(*unplayable);
+    g.instance->game->cardPressed(handOf(playing, (toPlay + 1) % 4).front());
+    g.play(2.0);
+    EXPECT_EQ(g.game().referee().state(), playing.state()) << "neither card may be played";
+    g.instance->game->cardPressed(playable.front());
+    g.play(2.0);
+    EXPECT_EQ(cards::cardsInPile(g.game().referee().cards(), HeartsPile::trick(toPlay)).size(), 1u);
+}
+
+// A match resumed in the middle of a pass goes on passing on the round's pass group: the table
+// rests while it waits for the passes, and the exchange plays once the last one lands.
+TEST(HeartsGame, APassResumedMidwayIsExchangedOnceComplete) {
+    const std::vector<platform::PlayerSlotState<Hearts>> fourHere(4, testing::localSeat());
+    HeartsMatchReferee passing(19);
+    passing.drop({handOf(passing, 2).front()}, HeartsPile::trade(2));
+    HeartsMatchFixture f(fourHere);
+    f.start(HeartsMatchFixture::running(passing.state()));
+    f.play(0.5);
+    EXPECT_TRUE(f.game().isIdle()) << "nothing plays while the others choose";
+    for (std::int64_t seat = 0; seat < 4; ++seat) {
+        while (cards::cardsInPile(f.game().referee().cards(), HeartsPile::trade(seat)).size() < 3 &&
+               !HeartsRulesMarshall{}.isTradingComplete(f.game().referee().ledger())) {
+            f.instance->game->cardPressed(handOf(f.game(), seat).front());
+            f.play(0.5);
+        }
+    }
+    EXPECT_TRUE(HeartsRulesMarshall{}.isTradingComplete(f.game().referee().ledger()));
+    ASSERT_TRUE(f.playUntil([&] { return f.game().isIdle(); }, 10.0));
+    for (std::int64_t seat = 0; seat < 4; ++seat) {
+        EXPECT_EQ(handOf(f.game(), seat).size(), 13u);
+    }
 }
 
 // Each round dealt on the table logs its shuffle, with the seed in hexadecimal, and its deal once.

@@ -83,6 +83,7 @@ TEST(HeartsCardTimelines, ACollectedTrickSwingsRoundTheCentreToItsTaker) {
     for (std::int64_t taker = 0; taker < numberOfSeats; ++taker) {
         SCOPED_TRACE("taker " + std::to_string(taker));
         TimelineTable table;
+        table.view->setRoundFullyTraded(true);
         table.view->showCards(clubTrick(std::nullopt));
         std::map<std::int64_t, glm::vec3> played;
         for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {

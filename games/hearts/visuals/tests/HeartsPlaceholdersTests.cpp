@@ -1,4 +1,5 @@
 #include "games/hearts/visuals/HeartsPlaceholders.hpp"
+#include "games/hearts/visuals/HeartsPlaceholderConfiguration.hpp"
 
 #include "games/hearts/rules/HeartsMatchReferee.hpp"
 #include "platform/entities/tests/NearVectors.hpp"
@@ -69,6 +70,37 @@ TEST(HeartsPlaceholders, OnlyTheLocalHandsAndPlayedCardsShowTheirFaces) {
             EXPECT_NEAR(faceNormal.y, expected ? 1.0f : -1.0f, tolerance);
         }
     }
+}
+
+// The configuration answers for every pile: a dealt hand fans from the table's list of cards and
+// raises only the cards its placeholder holds as playable; a pass lies in its own frame 1.2 card
+// widths apart; only hands of seats played elsewhere lie turned over, whatever seat is local.
+TEST(HeartsPlaceholders, TheConfigurationPlacesEveryPilesCards) {
+    HeartsPlaceholderConfiguration configuration({false, true, false, false});
+    const HeartsMatchReferee dealt(5);
+    const auto hand = cards::cardsInPile(dealt.cards(), HeartsPile::hand(0));
+    ASSERT_EQ(hand.size(), 13u);
+    const HeartsPilePlaceholder& seat0 = configuration.placeholder(HeartsPile::hand(0));
+    expectNear(seat0.cardTransform(0, dealt.cards()), {-0.13704f, 0.0f, 0.255f});
+    expectNear(seat0.cardTransform(12, dealt.cards()), {0.13704f, 0.0012f, 0.255f});
+    configuration.hand(0).playableCards.insert({hand[5].rank, hand[5].suit});
+    const glm::vec3 sixth = seat0.cardTransform(5, dealt.cards());
+    expectNear(sixth, {(5.5f - 6.5f) * 0.02284f, 0.0005f, 0.25f});
+    expectNear(seat0.cardTransform(6, dealt.cards()), {(6.5f - 6.5f) * 0.02284f, 0.0006f, 0.255f});
+
+    const HeartsPilePlaceholder& pass = configuration.placeholder(HeartsPile::trade(0));
+    for (std::size_t i = 0; i < 3; ++i) {
+        const glm::vec3 local =
+            glm::inverse(pass.orientation()) * (pass.cardTransform(i, dealt.cards()) - pass.position());
+        expectNear(local, {(static_cast<float>(i) - 1.0f) * 0.06852f, 0.0009f, 0.0f});
+    }
+    for (std::int64_t seat = 0; seat < 4; ++seat) {
+        const glm::quat card = configuration.placeholder(HeartsPile::hand(seat)).cardOrientation();
+        const bool faceUp = (card * glm::vec3(0.0f, 1.0f, 0.0f)).y > 0.0f;
+        EXPECT_EQ(faceUp, seat == 1) << "seat " << seat;
+    }
+    expectNear(configuration.placeholder(HeartsPile::score(2)).cardTransform(2, dealt.cards()),
+               {0.2f, 0.0005f + 2 * 0.00025f, -0.265f});
 }
 
 } // namespace

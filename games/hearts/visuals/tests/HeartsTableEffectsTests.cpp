@@ -82,6 +82,39 @@ TEST(HeartsTableEffects, TheTableTellsBrokenHeartsPlayAndTheMoon) {
     }
 }
 
+// A table laid out mid-round shows the phase the ledger has: the pass trays while a passing
+// round is not fully traded, the trick trays otherwise; the heart only once every seat has
+// passed (so not at all in a round that passes nothing).
+TEST(HeartsTableEffects, ATableLaidOutShowsItsRoundsPhase) {
+    struct Case {
+        const char* name;
+        TradeDirection direction;
+        bool fullyTraded;
+        bool passTrays, heart;
+    };
+    const Case cases[] = {
+        {"round 0, two seats passed", TradeDirection::left, false, true, false},
+        {"round 0, the passes exchanged", TradeDirection::left, true, false, true},
+        {"round 3, nothing to pass", TradeDirection::none, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto table = testing::thickBoldTable(host::Entity::make("game root"));
+        const auto cards = tableWith([&](Suit s, Rank r) {
+            if (!c.fullyTraded && c.direction != TradeDirection::none && r == Rank::two &&
+                (s == Suit::clubs || s == Suit::diamonds))
+                return HeartsPile::trade(s == Suit::clubs ? 0 : 1);
+            return HeartsPile::hand(static_cast<int>(s));
+        });
+        table->setPassDirection(c.direction);
+        table->setRoundFullyTraded(c.fullyTraded);
+        table->showCards(cards);
+        EXPECT_EQ(table->tray(HeartsPile::trade(2))->visible(), c.passTrays);
+        EXPECT_EQ(table->tray(HeartsPile::trick(2))->visible(), !c.passTrays);
+        EXPECT_EQ(table->brokenHeart()->entity()->isEnabled(), c.heart);
+    }
+}
+
 using EffectsFixture = testing::HeartsTableMatchFixture;
 
 // Through a match: no heart during the pass, the heart whole once the pass is exchanged, broken
@@ -153,6 +186,7 @@ TEST(HeartsTableEffects, ShootingTheMoonShowsTheTrophyAndNamesTheShooter) {
             return HeartsPile::trick(1);
         return isPoint(s, r) ? HeartsPile::score(2) : HeartsPile::score(0);
     });
+    view->setRoundFullyTraded(true);
     view->showCards(before);
     view->setScores({10, 20, 30, 40}, {0, 0, 0, 0});
     EXPECT_TRUE(view->brokenHeart()->entity()->isEnabled()) << "the round is in play";
@@ -215,15 +249,16 @@ TEST(HeartsTableEffects, TheBreakAndTheTrophyPlayTheirSoundsOnce) {
     auto heart =
         std::make_shared<HeartsBrokenHeart>(manifest.brokenHeartsModel, glm::quat(1, 0, 0, 0),
                                             std::make_shared<FakeAudioGroup>(std::vector{breakSound}));
-    HeartsMoonTrophy trophy(manifest.shootTheMoonModel, glm::quat(1, 0, 0, 0),
-                            std::make_shared<FakeAudioGroup>(std::vector{appearSound}),
-                            std::make_shared<FakeAudioGroup>(std::vector{disappearSound}));
+    ShootTheMoon trophy(manifest.shootTheMoonModel.entity->clone(true), manifest.shootTheMoonModel,
+                        std::make_shared<FakeAudioGroup>(std::vector{appearSound}),
+                        std::make_shared<FakeAudioGroup>(std::vector{disappearSound}));
     platform::MetaAnimator animator;
     double time = 0;
     const auto play = [&](platform::MetaRigPtr rig) {
         animator.enqueue(platform::MetaRigList{std::move(rig)});
         for (int frame = 0; frame < 180; ++frame) {
             time += 1.0 / 60.0;
+            trophy.update(time);
             animator.update(time);
             loop.runUntilIdle();
         }
@@ -237,11 +272,11 @@ TEST(HeartsTableEffects, TheBreakAndTheTrophyPlayTheirSoundsOnce) {
     play(heart->disappear());
     EXPECT_EQ(breakSound->count(Play::play), 1);
 
-    play(trophy.appear());
+    play(trophy.appearance(3.0));
     EXPECT_EQ(appearSound->count(Play::play), 1);
     EXPECT_EQ(disappearSound->count(Play::play), 0);
     EXPECT_TRUE(trophy.entity()->isEnabled());
-    play(trophy.disappear());
+    play(trophy.disappearance(3.0));
     EXPECT_EQ(appearSound->count(Play::play), 1);
     EXPECT_EQ(disappearSound->count(Play::play), 1);
     // Gone from sight by its size alone: it stays enabled until it springs up again.
@@ -294,6 +329,61 @@ bool sameTurn(const glm::quat& a, const glm::quat& b) {
     return std::abs(glm::dot(a, b)) > 0.9999f;
 }
 
+// The trophy plays everything on its one animator: built, it is off at half size facing no way
+// yet; its springing up (factor 3) switches it on at once and takes 1.2 s before its clip; a turn
+// asked for meanwhile has its way set at once but waits for the springing up to end.
+TEST(HeartsTableEffects, TheTrophyPlaysItsTurnsAndItsMomentsOneAfterTheOther) {
+    const auto manifest = testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold);
+    ShootTheMoon trophy(manifest.shootTheMoonModel.entity->clone(true), manifest.shootTheMoonModel, nullptr,
+                        nullptr);
+    EXPECT_EQ(trophy.state(), ShootTheMoon::State::idle);
+    EXPECT_EQ(trophy.direction(), glm::quat(1, 0, 0, 0));
+    EXPECT_FALSE(trophy.entity()->isEnabled());
+    EXPECT_EQ(trophy.entity()->scale(), glm::vec3(0.5f));
+
+    platform::MetaAnimator queue;
+    queue.enqueue(platform::MetaRigList{trophy.appearance(3.0)});
+    const glm::quat towardsSeat1 = facingTowards(placeholders::seatPoint(1, {0.0f, 0.0f, 0.255f}));
+    EXPECT_NEAR(towardsSeat1.y, -0.70711f, 1e-4f);
+    EXPECT_NEAR(towardsSeat1.w, 0.70711f, 1e-4f);
+    double time = 0.0;
+    const auto step = [&](double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.01) {
+            time += 0.01;
+            queue.update(time);
+            trophy.update(time);
+        }
+    };
+    step(0.01);
+    EXPECT_TRUE(trophy.entity()->isEnabled());
+    EXPECT_LT(trophy.entity()->scale().x, 0.5f) << "springs from almost nothing";
+    trophy.face(towardsSeat1);
+    EXPECT_TRUE(sameTurn(trophy.direction(), towardsSeat1));
+    step(1.0);
+    EXPECT_EQ(trophy.state(), ShootTheMoon::State::idle) << "the turn waits behind the springing up";
+    EXPECT_TRUE(sameTurn(trophy.entity()->orientation(), glm::quat(1, 0, 0, 0)));
+    step(0.25);
+    EXPECT_NEAR(trophy.entity()->scale().x, 1.0f, 1e-4f);
+    EXPECT_FALSE(queue.isIdle()) << "the clip plays after the springing up";
+    for (int n = 0; n < 1000 && !queue.isIdle(); ++n) {
+        step(0.01);
+    }
+    step(0.05);
+    EXPECT_EQ(trophy.state(), ShootTheMoon::State::animating) << "the turn follows the clip";
+    step(0.7);
+    EXPECT_TRUE(sameTurn(trophy.entity()->orientation(), towardsSeat1));
+    EXPECT_EQ(trophy.state(), ShootTheMoon::State::idle);
+
+    const double shrinkStart = time;
+    queue.enqueue(platform::MetaRigList{trophy.disappearance(3.0)});
+    for (int n = 0; n < 100 && !queue.isIdle(); ++n) {
+        step(0.01);
+    }
+    EXPECT_NEAR(time - shrinkStart, 0.3, 0.03);
+    EXPECT_TRUE(trophy.entity()->isEnabled());
+    EXPECT_EQ(trophy.entity()->scale(), glm::vec3(0.0f));
+}
+
 // The heart and the trophy face the first seat played here (seat 0 when none is): when the
 // seating changes they turn to it over 0.6 s, their way set at once; a change during a turn is
 // followed once the turn is over.
@@ -319,10 +409,10 @@ TEST(HeartsTableEffects, TheHeartAndTheTrophyTurnToANewViewersSide) {
                         after = placeholders::seatRotation(c.facedSeat);
         table->setLocalSeats(c.seats);
         table->tick(0.0, 1.0);
-        for (HeartsEffectFacing* facing : {&table->brokenHeart()->facing(), &table->moonTrophy()->facing()}) {
-            EXPECT_TRUE(sameTurn(facing->direction(), after));
-            EXPECT_EQ(facing->isBusy(), c.facedSeat != 0);
-        }
+        EXPECT_TRUE(sameTurn(table->brokenHeart()->facing().direction(), after));
+        EXPECT_EQ(table->brokenHeart()->facing().isBusy(), c.facedSeat != 0);
+        EXPECT_TRUE(sameTurn(table->moonTrophy()->direction(), after));
+        EXPECT_EQ(table->moonTrophy()->isBusy(), c.facedSeat != 0);
         table->tick(0.3, 1.3);
         for (const auto& entity : {table->brokenHeart()->entity(), table->moonTrophy()->entity()}) {
             if (c.facedSeat == 0) {
@@ -333,11 +423,12 @@ TEST(HeartsTableEffects, TheHeartAndTheTrophyTurnToANewViewersSide) {
             }
         }
         EXPECT_EQ(table->brokenHeart()->facing().isTurning(), c.facedSeat != 0);
+        EXPECT_EQ(table->moonTrophy()->state() == ShootTheMoon::State::animating, c.facedSeat != 0);
         table->tick(0.35, 1.65);
         for (const auto& entity : {table->brokenHeart()->entity(), table->moonTrophy()->entity()}) {
             EXPECT_TRUE(sameTurn(entity->orientation(), after));
         }
-        EXPECT_FALSE(table->moonTrophy()->facing().isTurning());
+        EXPECT_EQ(table->moonTrophy()->state(), ShootTheMoon::State::idle);
         EXPECT_FALSE(table->brokenHeart()->facing().isBusy());
     }
 

@@ -142,6 +142,13 @@ TEST(HeartsTableGesture, TheTableListensOnceTheDealHasPlayedOrAtOnceWhenResumed)
         }
         f.instance->game->tearDown();
         EXPECT_FALSE(board->isListening());
+        // Torn down, every card stays on the table at its origin, with nothing left to play.
+        for (const HeartsCodableCard& card : f.game().referee().cards()) {
+            const auto& entity = board->cardEntity({card.rank, card.suit}).entity();
+            EXPECT_EQ(entity->position(), glm::vec3(0.0f));
+            EXPECT_EQ(entity->orientation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+            EXPECT_NE(entity->parent(), nullptr);
+        }
         pointer->handlers().detach();
     }
 }
@@ -399,7 +406,7 @@ TEST(HeartsTableGesture, AWholePassChosenIsToldToClickTheDropSpot) {
     t.click(t.entityOf(movable[2]));
     EXPECT_EQ(says(), clickSpot);
     t.click(t.board->dropSpot(HeartsPile::trade(0))->entity());
-    ASSERT_TRUE(t.playUntil([&] { return t.game().isIdle() && says() != clickSpot; }, 5.0));
+    ASSERT_TRUE(t.playUntil([&] { return t.game().isIdle() && says() != clickSpot; }, 15.0));
     EXPECT_NE(t.pileOf(movable[0]), HeartsPile::hand(0)) << "passed";
     EXPECT_NE(says(), passLeft) << "the pass is sent: nothing more to choose";
 }

@@ -204,8 +204,9 @@ TEST(KlondikeGame, RefusedExecutionsLeaveALineNamingWhatWasTried) {
         SCOPED_TRACE(line);
         host::ScopedLogCapture logs;
         f.receiver->receiveStateUpdate(update);
-        // Opened as every refusal is, which is what the headless matches count.
-        EXPECT_TRUE(logs.contains("[KLONDIKE] - refused an executed update: " + line));
+        // The line alone, which the headless matches count.
+        EXPECT_TRUE(logs.contains(line));
+        EXPECT_FALSE(logs.contains("[KLONDIKE] - refused an executed update: " + line));
     }
     {
         // An undo with nothing to take back is silent and saves nothing.

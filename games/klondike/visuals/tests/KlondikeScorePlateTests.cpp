@@ -115,8 +115,17 @@ TEST(KlondikeScorePlate, TheTimeIsTheWholeSecondsOfTheFramesSinceTheDeal) {
     EXPECT_NE(all.timeText(), before) << "1.2 s";
     EXPECT_EQ(all.timeText(), "Time: 0:01");
     score.tick(500.0);
-    EXPECT_DOUBLE_EQ(score.elapsed(), 500.0);
+    EXPECT_DOUBLE_EQ(score.elapsed, 500.0);
     EXPECT_FALSE(score.showsTime());
+    EXPECT_EQ(score.time, 0) << "the score alone never counts its seconds";
+    EXPECT_EQ(score.secondsUntilDue(), host::FrameDue(host::notDue));
+    EXPECT_NEAR(all.secondsUntilDue().value_or(-1.0), 0.8, 1e-9) << "due at its next whole second";
+    // Values set by hand show once refreshed.
+    all.time = 3600;
+    all.moves = 1234;
+    all.refresh();
+    EXPECT_EQ(all.timeText(), "Time: 60:00") << "minutes are not carried into hours";
+    EXPECT_EQ(all.movesText(), "Moves: 1,234");
     all.resetElapsed();
     EXPECT_EQ(all.timeText(), "Time: 0:00");
 }

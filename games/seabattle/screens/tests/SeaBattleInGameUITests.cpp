@@ -65,8 +65,8 @@ TEST_F(SeaBattleInGameUITest, StatisticsRowsShowZeroForAnEmptyRecordAndNothingWi
                   "SeaBattle.Statistics.Average.MissilesFired", "SeaBattle.Statistics.Average.MissilesHit",
                   "SeaBattle.Statistics.Average.MissilesMissed", "SeaBattle.Statistics.Average.ShipsSunk"}));
     EXPECT_EQ(rowValues(header), std::vector<std::string>{"0"});
-    EXPECT_EQ(rowValues(total), (std::vector<std::string>{"0", "0%", "0%", "0", "0", "0", "0"}));
-    EXPECT_EQ(rowValues(hard), (std::vector<std::string>{"0", "0%"}));
+    EXPECT_EQ(rowValues(total), (std::vector<std::string>{"0", "0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(rowValues(hard), (std::vector<std::string>{"0", "0"}));
 
     const platform::AppDatabase closed;
     EXPECT_TRUE(loop.run([&] { return SeaBattleStatisticsUI::totalRows(closed); }).empty());
@@ -77,8 +77,8 @@ TEST_F(SeaBattleInGameUITest, StatisticsRowsShowZeroForAnEmptyRecordAndNothingWi
                     .empty());
 }
 
-// Two wins of three against a medium bot read 67%, against the hard bot nothing: percentages
-// carry the sign, as on every page.
+// Two wins of three against a medium bot read 67, against the hard bot nothing: percentages are
+// whole numbers without a sign, the row's name telling that it is one.
 TEST_F(SeaBattleInGameUITest, StatisticsPercentagesAreRoundedWholeNumbersPerDifficulty) {
     for (const auto& winner : {std::optional<std::string>("White"), std::optional<std::string>("White"),
                                std::optional<std::string>("Black")}) {
@@ -91,10 +91,12 @@ TEST_F(SeaBattleInGameUITest, StatisticsPercentagesAreRoundedWholeNumbersPerDiff
     }
     const auto medium = loop.run(
         [&] { return SeaBattleStatisticsUI::difficultyRows(database, EmberwickAIConfiguration::medium()); });
-    EXPECT_EQ(rowValues(medium), (std::vector<std::string>{"2", "67%"}));
+    EXPECT_EQ(rowValues(medium), (std::vector<std::string>{"2", "67"}));
+    ASSERT_EQ(medium.size(), 2u);
+    EXPECT_EQ(medium[1].name.front().description(), "Win rate (%)");
     const auto total = loop.run([&] { return SeaBattleStatisticsUI::totalRows(database); });
     ASSERT_GE(total.size(), 3u);
-    EXPECT_EQ(total[2].value.description(), "12%") << "3 hits of 24 missiles is 12.5%, rounded half to even";
+    EXPECT_EQ(total[2].value.description(), "12") << "3 hits of 24 missiles is 12.5%, rounded half to even";
 }
 
 // Closing the statistics page pops it; only when nothing is left under it is the sheet told

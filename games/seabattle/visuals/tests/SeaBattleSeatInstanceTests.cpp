@@ -1,5 +1,7 @@
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 
+#include "games/seabattle/session/SeaBattleGameDataLocal.hpp"
+#include "games/seabattle/visuals/SeaBattleEntityComponents.hpp"
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 
 #include <gtest/gtest.h>
@@ -75,24 +77,57 @@ TEST(SeaBattleSeatInstance, EachSeatHasItsPoolSiloAndFleetOnItsSide) {
             SCOPED_TRACE(caseName(type));
             const auto& near = nearSeat->ship(type);
             const auto& far = farSeat->ship(type);
-            EXPECT_EQ(near.hull, f.table->ship(type));
-            EXPECT_EQ(far.hull, f.table->farShip(type));
-            EXPECT_TRUE(near.hull->isEnabled()) << "the player's fleet waits on its docks";
-            EXPECT_FALSE(far.hull->isEnabled()) << "the far fleet stays hidden";
+            EXPECT_EQ(near.hull(), f.table->ship(type));
+            EXPECT_EQ(far.hull(), f.table->farShip(type));
+            EXPECT_TRUE(near.hull()->isEnabled()) << "the player's fleet waits on its docks";
+            EXPECT_FALSE(far.hull()->isEnabled()) << "the far fleet stays hidden";
             EXPECT_FALSE(near.wreck->isEnabled());
             EXPECT_FALSE(far.wreck->isEnabled());
             EXPECT_EQ(near.wreck->parent(), f.root.get()) << "a sunk ship of the player lies in the pool";
             EXPECT_EQ(far.wreck->parent(), f.table->radar().get())
                 << "a sunk ship fired at lies on the radar";
-            EXPECT_TRUE(f.isListened(near.hull));
-            EXPECT_FALSE(f.isListened(far.hull));
-            EXPECT_EQ(nearSeat->shipOf(*near.hull), type);
-            EXPECT_EQ(nearSeat->shipOf(*far.hull), std::nullopt);
+            EXPECT_TRUE(f.isListened(near.hull()));
+            EXPECT_FALSE(f.isListened(far.hull()));
+            EXPECT_EQ(nearSeat->shipOf(*near.hull()), type);
+            EXPECT_EQ(nearSeat->shipOf(*far.hull()), std::nullopt);
+            // Each hull carries its seat and type, its root and the seat it belongs to.
+            for (const auto* side : {nearSeat, farSeat}) {
+                const auto& hull = *side->ship(type).hull();
+                ASSERT_TRUE(hull.has<SeaBattleShipComponent>());
+                EXPECT_EQ(hull.get<SeaBattleShipComponent>()->seat, side->seat());
+                EXPECT_EQ(hull.get<SeaBattleShipComponent>()->shipType, type);
+                EXPECT_EQ(hull.get<SeaBattleSeatBelongingComponent>()->seat, side->seat());
+                EXPECT_EQ(hull.get<SeaBattlePlacingShipComponent>()->root.lock().get(), &hull);
+            }
             // Every ship is registered for other devices' drags under its seat's id.
             EXPECT_EQ(f.synchronizer->objects.at(synchronizedShipId(c.nearSeat, type)), near.relayed);
             EXPECT_EQ(f.synchronizer->objects.at(synchronizedShipId(c.farSeat, type)), far.relayed);
         }
         EXPECT_EQ(f.synchronizer->objects.size(), 10u);
+        // Every radar tile leads a press to its button, fired from the near seat at the far one.
+        const auto* tile = f.table->cellTile({4, 6})->get<SeaBattleAttackButtonComponent>();
+        ASSERT_TRUE(tile);
+        EXPECT_EQ(tile->position, (GridPosition{4, 6}));
+        EXPECT_EQ(tile->ownerSeat, c.nearSeat);
+        EXPECT_EQ(tile->targetSeat, c.farSeat);
+        EXPECT_EQ(tile->button.lock().get(), &f.table->attackButton({4, 6}));
+
+        // The match's local data holds the same scene: each seat's objects and its local board
+        // with the ships of that seat.
+        SeaBattleGameDataLocal local({}, 2);
+        f.table->recordSeats(local);
+        EXPECT_EQ(&local.seat(c.nearSeat), nearSeat);
+        EXPECT_EQ(&local.seat(c.farSeat), farSeat);
+        for (const auto* side : {nearSeat, farSeat}) {
+            const auto& board = local.board(side->seat());
+            EXPECT_EQ(board.entity, side->pool());
+            ASSERT_EQ(board.ships.size(), 5u);
+            for (SeaBattleShipType type : allShipTypes) {
+                EXPECT_EQ(board.ships.at(type), side->ship(type).local);
+                EXPECT_EQ(board.ships.at(type)->seat, side->seat());
+                EXPECT_EQ(board.ships.at(type)->shipType, type);
+            }
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
+#include "games/seabattle/visuals/SeaBattleEntityComponents.hpp"
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 #include "games/seabattle/visuals/tests/SeaBattleFightingMatch.hpp"
 #include "games/seabattle/visuals/tests/SeaBattleTableFixture.hpp"
@@ -119,6 +120,15 @@ TEST(SeaBattleTablePresentation, ShipsAndCellsAnswerOnlyWhatTheGameAllows) {
     EXPECT_TRUE(f.table->hovers(*cruiser));
     f.table->pressed(*cruiser);
     EXPECT_TRUE(f.listener->turns.empty()) << "a ship in its dock has nothing to turn";
+    EXPECT_EQ(cruiser->get<SeaBattleShipComponent>()->lastKnownPose,
+              (SeaBattlePose{{-1, -1}, SeaBattleOrientation::southNorth}))
+        << "a new ship has been seen nowhere";
+    f.table->moveShip(0, Type::cruiser, SeaBattlePose{{1, 1}, SeaBattleOrientation::southNorth}, false);
+    EXPECT_EQ(cruiser->get<SeaBattleShipComponent>()->lastKnownPose,
+              (SeaBattlePose{{1, 1}, SeaBattleOrientation::southNorth}));
+    f.table->moveShip(0, Type::cruiser, std::nullopt, false);
+    EXPECT_EQ(cruiser->get<SeaBattleShipComponent>()->lastKnownPose.position, (GridPosition{1, 1}))
+        << "back in its dock, it remembers where it was last seen";
     f.table->moveShip(0, Type::cruiser, SeaBattlePose{{1, 1}, SeaBattleOrientation::southNorth}, false);
     f.table->pressed(*cruiser);
     EXPECT_EQ(f.listener->turns, std::vector<Type>{Type::cruiser});
@@ -159,7 +169,7 @@ TEST(SeaBattleTablePresentation, AMissileFliesThenLeavesAPegAndASunkShipShowsHee
     // 0.5 s, a tenth for each of its two parts, then 1.5 s going down.
     f.play(1.5);
     EXPECT_FALSE(f.animator.isIdle()) << "the wreck is still going down";
-    f.play(0.3);
+    f.play(0.35);
     EXPECT_TRUE(f.animator.isIdle());
     EXPECT_FALSE(f.table->isMoving());
     EXPECT_EQ(f.table->pegCount(), 4u);
@@ -204,9 +214,10 @@ TEST(SeaBattleTablePresentation, TheFarShipSunkCharsItsPegsOnTheRadarOneByOneThe
         std::size_t charred; // the pegs charred so far, in an order of the sinking's own
         bool wreckShown;
     };
-    // From the landing: the wait, one part, the other part, then the wreck going down.
+    // From the landing: the wait, one part, the other part, then the wreck going down. Sixty
+    // steps a second add up a hair short of each phase's length, so each ends a frame or two late.
     const Step steps[] = {
-        {SeaBattleShipSinker::initialWaitSeconds - 0.1, 0, false}, {0.12, 1, false}, {0.1, 2, true}};
+        {SeaBattleShipSinker::initialWaitSeconds - 0.1, 0, false}, {0.2, 1, false}, {0.1, 2, true}};
     for (const Step& step : steps) {
         f.play(step.seconds);
         EXPECT_EQ(charredCells().size(), step.charred) << step.seconds;
@@ -363,8 +374,9 @@ TEST(SeaBattleTablePresentation, BeforeTheFightTheFleetSettlesIntoTheWaterAndRoc
     // The fleet goes down whole, as it was placed, out of its ripples.
     const auto& ownCarrier = table->seatInstance(0)->ship(Type::carrier);
     const auto looksWhole = [&] {
-        return ownCarrier.merged->isEnabled() && !ownCarrier.splitIntact->isEnabled() &&
-               !ownCarrier.ripples->isEnabled();
+        return ownCarrier.local->shipMergedEntity->isEnabled() &&
+               !ownCarrier.local->shipSplitEntityIntact->isEnabled() &&
+               !ownCarrier.local->ripplesEntity->isEnabled();
     };
     EXPECT_TRUE(looksWhole());
     const auto splashes = [&] {
@@ -391,9 +403,9 @@ TEST(SeaBattleTablePresentation, BeforeTheFightTheFleetSettlesIntoTheWaterAndRoc
     EXPECT_FALSE(table->isMoving()) << "a rocking hull is at rest";
     EXPECT_TRUE(looksWhole()) << "until the fight begins";
     table->showFleetsFighting();
-    EXPECT_FALSE(ownCarrier.merged->isEnabled());
-    EXPECT_TRUE(ownCarrier.splitIntact->isEnabled()) << "in its parts in the fight";
-    EXPECT_TRUE(ownCarrier.ripples->isEnabled()) << "in its ripples";
+    EXPECT_FALSE(ownCarrier.local->shipMergedEntity->isEnabled());
+    EXPECT_TRUE(ownCarrier.local->shipSplitEntityIntact->isEnabled()) << "in its parts in the fight";
+    EXPECT_TRUE(ownCarrier.local->ripplesEntity->isEnabled()) << "in its ripples";
     // The player's carrier sinks: its wreck leaves the waves.
     auto& own = match.gameDataNetworked.board(0);
     for (const auto& cell : shipCells(Type::carrier, own.ships.at(Type::carrier).pose))

@@ -1,4 +1,5 @@
 #include "games/seabattle/session/tests/SeaBattleMatchFixture.hpp"
+#include "games/seabattle/visuals/SeaBattleShipSinker.hpp"
 #include "games/seabattle/visuals/SeaBattleTableGeometry.hpp"
 #include "games/seabattle/visuals/SeaBattleTablePresentation.hpp"
 #include "games/seabattle/visuals/tests/RecordingTableListener.hpp"
@@ -13,6 +14,8 @@
 #include "host/scene/MeshResource.hpp"
 #include "host/scene/ModelComponent.hpp"
 #include "host/scene/ModelEntity.hpp"
+
+#include "platform/entities/EntityHelpers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +34,8 @@ std::shared_ptr<host::Entity> model(const std::string& name) {
                                    host::ModelComponent{host::MeshResource::generateBox(0.01f), {material}});
 }
 
-// A ship in parts as the catalogue has it: a part a cell, stern (+z) to bow, under its path.
+// A ship in parts as the catalogue's file has it: under the file's root, a part a cell, stern
+// (+z) to bow, each wrecked part with its explosion locator.
 std::shared_ptr<host::Entity> shipInParts(Type type, bool destroyed) {
     const std::map<Type, std::vector<std::string>> parts{
         {Type::carrier, {"Back", "MidBack", "Mid", "MidFront", "Front"}},
@@ -41,18 +45,25 @@ std::shared_ptr<host::Entity> shipInParts(Type type, bool destroyed) {
         {Type::destroyer, {"Back", "Front"}}};
     std::string name{caseName(type)};
     name.front() = static_cast<char>(name.front() - 'a' + 'A');
+    auto file = host::Entity::make(name + " file");
     auto root = host::Entity::make(name + (destroyed ? "_DestroyedModel" : "_BaseModel"));
+    file->addChild(root);
     auto holder = host::Entity::make("RootNode");
     root->addChild(holder);
+    auto base = host::Entity::make(name + (destroyed ? "_Destroyed" : "_Base"));
+    holder->addChild(base);
     const auto& names = parts.at(type);
     const float n = static_cast<float>(names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
-        auto part = model(name + "_" + names[i]);
+        const bool bare = type == Type::battleship && !destroyed;
+        auto part = model(bare ? names[i] : name + "_" + names[i]);
         part->setPosition(
             {0.0f, 0.0f, n * geometry::cellSize / 2 - (static_cast<float>(i) + 0.5f) * geometry::cellSize});
-        holder->addChild(part);
+        if (destroyed)
+            part->addChild(host::Entity::make(name + "_" + names[i] + "Loc"));
+        base->addChild(part);
     }
-    return root;
+    return file;
 }
 
 SeaBattleTableModels sceneryModels() {
@@ -91,8 +102,8 @@ TEST_F(Scenery, AMissOnThePlayersWaterFloatsTheMissileWithItsRipples) {
     table->launchMissile(1, 0, cell, SeaBattleShotOutcome::miss, match, animator);
     play(geometry::missileSeconds + 0.1);
     ASSERT_EQ(table->floatingMissiles().size(), 1u);
-    const auto& marker = table->floatingMissiles().front();
-    EXPECT_EQ(marker.cell, cell);
+    const auto& [markedCell, marker] = *table->floatingMissiles().begin();
+    EXPECT_EQ(markedCell, cell);
     EXPECT_EQ(marker.missile->name(), "SeaBattle Missile") << "the missile that flew";
     EXPECT_TRUE(marker.missile->isEnabledInHierarchy());
     EXPECT_TRUE(marker.ripple->isEnabledInHierarchy());
@@ -106,7 +117,7 @@ TEST_F(Scenery, AMissOnThePlayersWaterFloatsTheMissileWithItsRipples) {
 
     table->showMatch(match);
     ASSERT_EQ(table->floatingMissiles().size(), 1u);
-    EXPECT_TRUE(table->floatingMissiles().front().missile->isEnabledInHierarchy());
+    EXPECT_TRUE(table->floatingMissiles().begin()->second.missile->isEnabledInHierarchy());
     EXPECT_EQ(std::count_if(root->children().begin(), root->children().end(),
                             [](const auto& e) { return e->name() == "SeaBattle Missile Ripples"; }),
               1)
@@ -121,25 +132,27 @@ TEST_F(Scenery, InTheFightShipsFloatInRipplesAndAHitWrecksThePartOnItsCell) {
     table->showMatch(match);
     const auto& seat = *table->seatInstance(0);
     const auto& carrier = seat.ship(Type::carrier);
-    EXPECT_TRUE(carrier.merged->isEnabledInHierarchy()) << "whole while placed";
-    EXPECT_FALSE(carrier.splitIntact->isEnabledInHierarchy());
-    EXPECT_FALSE(carrier.ripples->isEnabledInHierarchy());
+    EXPECT_TRUE(carrier.local->shipMergedEntity->isEnabledInHierarchy()) << "whole while placed";
+    EXPECT_FALSE(carrier.local->shipSplitEntityIntact->isEnabledInHierarchy());
+    EXPECT_FALSE(carrier.local->ripplesEntity->isEnabledInHierarchy());
     EXPECT_TRUE(seat.boardGrid()->isEnabledInHierarchy());
     EXPECT_FALSE(seat.waterGrid()->isEnabledInHierarchy());
     table->lowerFleets(1.0);
     play(1.1);
-    EXPECT_TRUE(carrier.merged->isEnabledInHierarchy()) << "settled whole, until the fight begins";
+    EXPECT_TRUE(carrier.local->shipMergedEntity->isEnabledInHierarchy())
+        << "settled whole, until the fight begins";
     table->showFleetsFighting();
-    EXPECT_FALSE(carrier.merged->isEnabledInHierarchy());
-    EXPECT_TRUE(carrier.splitIntact->isEnabledInHierarchy());
+    EXPECT_FALSE(carrier.local->shipMergedEntity->isEnabledInHierarchy());
+    EXPECT_TRUE(carrier.local->shipSplitEntityIntact->isEnabledInHierarchy());
     EXPECT_TRUE(seat.waterGrid()->isEnabledInHierarchy()) << "the grid lies on the water in the fight";
     EXPECT_FALSE(seat.boardGrid()->isEnabledInHierarchy());
     for (Type type : allShipTypes) {
         const auto& ship = seat.ship(type);
-        EXPECT_TRUE(ship.ripples->isEnabledInHierarchy()) << caseName(type);
-        EXPECT_LT(flatDistance(ship.ripples->position(), ship.hull->position()), 1e-4f) << caseName(type);
+        EXPECT_TRUE(ship.local->ripplesEntity->isEnabledInHierarchy()) << caseName(type);
+        EXPECT_LT(flatDistance(ship.local->ripplesEntity->position(), ship.hull()->position()), 1e-4f)
+            << caseName(type);
     }
-    ASSERT_EQ(carrier.partsIntact.size(), 5u);
+    ASSERT_EQ(carrier.local->shipPartsIntact.size(), 5u);
     // The carrier lies on (0, 0) ... (0, 4); its anchor cell is (0, 2).
     const auto cells =
         shipCells(Type::carrier, match.gameDataNetworked.board(0).ships.at(Type::carrier).pose);
@@ -149,11 +162,14 @@ TEST_F(Scenery, InTheFightShipsFloatInRipplesAndAHitWrecksThePartOnItsCell) {
     table->launchMissile(1, 0, hitCell, SeaBattleShotOutcome::hit, match, animator);
     play(geometry::missileSeconds + 0.1);
     std::size_t wrecked = 0;
-    for (std::size_t i = 0; i < carrier.partsIntact.size(); ++i) {
-        EXPECT_NE(carrier.partsIntact[i]->isEnabled(), carrier.partsDestroyed[i]->isEnabled());
-        if (!carrier.partsIntact[i]->isEnabled()) {
+    for (std::size_t i = 0; i < carrier.local->shipPartsIntact.size(); ++i) {
+        EXPECT_NE(carrier.local->shipPartsIntact[i]->isEnabled(),
+                  carrier.local->shipPartsDestroyed[i]->isEnabled());
+        if (!carrier.local->shipPartsIntact[i]->isEnabled()) {
             ++wrecked;
-            EXPECT_LT(flatDistance(carrier.partsIntact[i]->position(root.get()),
+            EXPECT_FALSE(carrier.local->explosionLocators[i]->children().empty())
+                << "the hit bursts at the wrecked part's locator";
+            EXPECT_LT(flatDistance(carrier.local->shipPartsIntact[i]->position(root.get()),
                                    geometry::cellCentre(true, hitCell)),
                       geometry::cellSize / 2);
         }
@@ -164,12 +180,33 @@ TEST_F(Scenery, InTheFightShipsFloatInRipplesAndAHitWrecksThePartOnItsCell) {
     for (const auto& cell : cells)
         match.gameDataNetworked.board(0).attackPoints.push_back(cell);
     table->showMatch(match);
-    EXPECT_FALSE(carrier.ripples->isEnabledInHierarchy()) << "a sunk ship's ripples are gone";
-    EXPECT_TRUE(seat.ship(Type::destroyer).ripples->isEnabledInHierarchy());
+    EXPECT_FALSE(carrier.local->ripplesEntity->isEnabledInHierarchy()) << "a sunk ship's ripples are gone";
+    EXPECT_TRUE(seat.ship(Type::destroyer).local->ripplesEntity->isEnabledInHierarchy());
 }
 
 // The opening lays the table's scenery: the frames and the soil fade in with the pools
 // covered, the blasts open the covers onto the water, and the radar's frame grows with it.
+// A sunk ship of the player's bursts at each of its wrecked parts' explosion locators as it goes
+// down: the explosions hang from the locators and follow the wreck.
+TEST_F(Scenery, ASunkShipBurstsAtEachOfItsPartsLocators) {
+    auto match = fightingMatch();
+    // The player's destroyer lies on (8,2) and (8,1); the second hit sinks it.
+    match.gameDataNetworked.board(0).attackPoints = {{8, 2}};
+    table->showMatch(match);
+    match.gameDataNetworked.board(0).attackPoints.push_back({8, 1});
+    table->launchMissile(1, 0, {8, 1}, SeaBattleShotOutcome::sunk, match, animator);
+    const auto& destroyer = table->seatInstance(0)->ship(Type::destroyer);
+    ASSERT_EQ(destroyer.wreckLocators.size(), 2u);
+    for (const auto& locator : destroyer.wreckLocators)
+        EXPECT_TRUE(locator->children().empty());
+    play(geometry::missileSeconds + SeaBattleShipSinker::initialWaitSeconds + 0.3);
+    for (const auto& locator : destroyer.wreckLocators) {
+        ASSERT_FALSE(locator->children().empty()) << locator->name();
+        EXPECT_TRUE(destroyer.wreck->isEnabled());
+        EXPECT_TRUE(platform::isDescendant(*locator, *destroyer.wreck));
+    }
+}
+
 TEST_F(Scenery, TheOpeningPlacesThePropsAndBlastsTheCovers) {
     const auto& decor = table->decor();
     ASSERT_TRUE(decor.props && decor.soil && decor.poolCoverFadeIn && decor.poolCoverExplode &&
@@ -190,10 +227,9 @@ TEST_F(Scenery, TheOpeningPlacesThePropsAndBlastsTheCovers) {
     EXPECT_TRUE(decor.poolCoverFadeIn->isEnabledInHierarchy()) << "the pools are covered";
     EXPECT_FALSE(pool->isEnabledInHierarchy()) << "no water yet";
     EXPECT_NEAR(fade(decor.soil), 0.5f, 0.05f) << "half faded in";
-    EXPECT_EQ(table->particles().effectCount(SeaBattleParticles::Kind::bigExplosion), 0u);
+    EXPECT_EQ(table->particles().effectCount<VFXExplosionBig>(), 0u);
     play(geometry::intro::blasts + 0.1 - (geometry::intro::poolsGrow + 1.5));
-    EXPECT_EQ(table->particles().effectCount(SeaBattleParticles::Kind::bigExplosion), 2u)
-        << "a blast over each pool";
+    EXPECT_EQ(table->particles().effectCount<VFXExplosionBig>(), 2u) << "a blast over each pool";
     play(geometry::intro::tableChanges + 0.1 - (geometry::intro::blasts + 0.1));
     EXPECT_FALSE(decor.poolCoverFadeIn->isEnabledInHierarchy()) << "blasted open";
     EXPECT_FALSE(decor.poolCoverExplode->isEnabledInHierarchy());
@@ -274,8 +310,7 @@ TEST(SeaBattleTableMatch, ALongMatchKeepsTheSceneBounded) {
     // cell, and the effects of a few shots at once.
     EXPECT_LE(most, atTheStart + 2 * 100 + 100 + 60);
     EXPECT_LE(entityCount(*gameRoot), atTheStart + 2 * 100 + 100);
-    // Two smoke trails may overlap (25 puffs each) with a splash or explosions of a sinking.
-    EXPECT_LE(table->particles().clonesMade(), 80u) << "the effects' clones are reused";
+    EXPECT_TRUE(table->particles().particleGroups.empty()) << "every effect has played out and gone";
 }
 
 } // namespace

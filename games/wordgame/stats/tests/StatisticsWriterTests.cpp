@@ -73,6 +73,22 @@ TEST_F(StatisticsTest, WritingUpsertsTheMatchAndItsWordsKeepingCreationTimes) {
     EXPECT_EQ(rows("SELECT * FROM wordgameWords WHERE matchId = '20250_en'").size(), 4u);
 }
 
+// A state of the day that lost words already stored as found (the day started over while its save
+// could not be read) adds what it found and takes no found word back.
+TEST_F(StatisticsTest, AWordStoredAsFoundStaysFound) {
+    open();
+    auto state = germanState();
+    state.foundWords = {Word<GermanLetter>::fromText("abend"), Word<GermanLetter>::fromText("ebben")};
+    write(CreateMessage::of(state), configurationOf(Language::german, 20250), database);
+    auto startedOver = germanState();
+    startedOver.foundWords = {Word<GermanLetter>::fromText("bande")};
+    write(CreateMessage::of(startedOver), configurationOf(Language::german, 20250), database);
+    std::vector<std::string> found;
+    for (const auto& row : rows("SELECT word FROM wordgameWords WHERE found ORDER BY word"))
+        found.push_back(row.get<std::string>("word"));
+    EXPECT_EQ(found, (std::vector<std::string>{"abend", "bande", "ebben"}));
+}
+
 TEST_F(StatisticsTest, AFailingWordIsReportedAndTheRestIsStored) {
     open();
     execute(R"(CREATE TRIGGER refuse BEFORE INSERT ON wordgameWords WHEN NEW.word = 'bande'

@@ -104,7 +104,6 @@ TEST(WordGamePaperPage, ThePageIsDarkInkOnLightPaper) {
     page.foundWords = {"plane"};
     page.requiredLetters = "a";
     page.header = "Find 5 words";
-    page.levelLine = "Rookie  ·  7";
     page.activeLine = "pla";
     const host::RgbaBitmap bitmap = drawPaperPage(page);
     ASSERT_TRUE(bitmap.isValid());
@@ -145,8 +144,7 @@ TEST(WordGamePaperPage, FoundWordsInALongListAreWrittenLarge) {
             page.words.push_back(letters.substr(static_cast<std::size_t>(i), length));
     page.foundWords = {page.words[3],  page.words[9],  page.words[12],
                        page.words[20], page.words[25], page.words[30]};
-    page.header = "6 of 31 words";
-    page.levelLine = "Rookie  ·  40";
+    page.header = "Find 31 words";
     const host::RgbaBitmap bitmap = drawPaperPage(page);
     ASSERT_TRUE(bitmap.isValid());
     if (const char* folder = std::getenv("PLAYDEN_PICTURES"))
@@ -237,8 +235,7 @@ TEST(WordGamePaperPage, TheLongestDaysListReadsOnEverySheetInBothLanguages) {
             if (found)
                 page.foundWords = words;
             page.revealedLetters = found ? 0 : 1;
-            page.header = found ? "60 of 60 words" : "Find 60 words";
-            page.levelLine = "Rookie  ·  40";
+            page.header = "Find 60 words";
             const auto starts = paperSheetStarts(page);
             ASSERT_FALSE(starts.empty());
             EXPECT_EQ(starts.front(), 0u);
@@ -267,22 +264,42 @@ TEST(WordGamePaperPage, TheLongestDaysListReadsOnEverySheetInBothLanguages) {
     }
 }
 
+// Nine levels ten points apart, the one of index `reached` reached.
+WordGameProgress progressAt(int reached) {
+    WordGameProgress progress;
+    for (std::size_t i = 0; i < wordgamecore::allLevelTypes.size(); ++i)
+        progress.levels.push_back({wordgamecore::allLevelTypes[i], static_cast<std::int64_t>(10 * i)});
+    progress.highestLevel = progress.levels.at(static_cast<std::size_t>(reached));
+    progress.points = progress.highestLevel.minimumScore;
+    return progress;
+}
+
 TEST(WordGameLevelMarker, ANewLevelShrinksTheCircleWhereItIsAndGrowsItAtTheNewPlace) {
     std::vector<host::Transform> places(9);
     for (std::size_t i = 0; i < places.size(); ++i) {
         places[i].translation = {0.01f * static_cast<float>(i), 0, 0};
         places[i].scale = host::Vec3(2.0f); // counts only when the marker is made
     }
-    auto circle = host::Entity::make("circle");
-    WordGameLevelMarker marker(circle, places, 3);
+    const auto asset = host::Entity::make("circle");
+    WordGameLevelMarker marker(progressAt(3), asset, places);
+    const auto& circle = marker.levelCircle();
+    ASSERT_NE(circle, asset) << "a clone of the asset";
+    EXPECT_EQ(circle->parent(), marker.entity().get()) << "held by the marker's own entity";
     EXPECT_FLOAT_EQ(circle->position().x, 0.03f);
     EXPECT_FLOAT_EQ(circle->scale().x, 2.0f);
 
-    marker.setLevel(3);
+    marker.setState(progressAt(3));
     EXPECT_TRUE(std::holds_alternative<WordGameLevelMarker::Idle>(marker.state()))
         << "the same level: no jump";
+    auto elsewhere = progressAt(5);
+    elsewhere.highestLevel.minimumScore = 7; // none of the levels
+    marker.setState(elsewhere);
+    EXPECT_TRUE(std::holds_alternative<WordGameLevelMarker::Idle>(marker.state()));
 
-    marker.setLevel(4);
+    marker.setState(progressAt(4));
+    const auto& started = std::get<WordGameLevelMarker::Jumping>(marker.state());
+    EXPECT_EQ(started.maxLevel, 9);
+    EXPECT_DOUBLE_EQ(started.duration, 0.4);
     struct Step {
         double before; // elapsed seconds when the frame is drawn
         float x, scale;
@@ -305,9 +322,9 @@ TEST(WordGameLevelMarker, ANewLevelShrinksTheCircleWhereItIsAndGrowsItAtTheNewPl
     EXPECT_FLOAT_EQ(circle->scale().x, 1.0f);
 
     // Two levels within one jump: the second starts from the first's target.
-    marker.setLevel(5);
+    marker.setState(progressAt(5));
     marker.update(0.1);
-    marker.setLevel(6);
+    marker.setState(progressAt(6));
     const auto& jump = std::get<WordGameLevelMarker::Jumping>(marker.state());
     EXPECT_EQ(jump.from, 5);
     EXPECT_EQ(jump.to, 6);
@@ -440,6 +457,78 @@ namespace {
 // the list then runs over more sheets. Never smaller than 16 points, never so large that a word
 // no longer fits a line; the sheet in view keeps the entry it began with; a view that keeps its
 // scale redraws nothing.
+// The heights of the lines of ink at the top of a drawn page, in page pixels: runs of rows with
+// dark pixels, the count's thin underline left out.
+std::vector<int> inkLineHeights(const host::RgbaBitmap& page) {
+    std::vector<int> lines;
+    bool inLine = false;
+    for (int y = 0; y < page.height; ++y) {
+        int dark = 0;
+        for (int x = 0; x < page.width; ++x) {
+            const auto* p = &page.pixels[static_cast<std::size_t>((y * page.width + x) * 4)];
+            dark += p[0] + p[1] + p[2] < 3 * 128;
+        }
+        if (dark == 0) {
+            inLine = false;
+            continue;
+        }
+        if (!inLine)
+            lines.push_back(0);
+        inLine = true;
+        ++lines.back();
+    }
+    lines.erase(std::remove_if(lines.begin(), lines.end(), [](int rows) { return rows < 6; }), lines.end());
+    return lines;
+}
+
+// The count grows with the view's scale as the words do, so that where a smaller window shows the
+// sheet smaller it still reads at 11 window pixels, as far as the page leaves the list room for its
+// words; it is never smaller than in a 1280 x 800 window.
+TEST_F(PaperFixture, TheCountReadsAtElevenPixelsWhereTheWindowLeavesItRoom) {
+    auto puzzle = wordgamecore::testing::englishPuzzle();
+    auto table = WordGameTypewriter<E>::create(assets, root, puzzle, nullptr);
+    const auto& paper = table->paper();
+    auto* shown = paper.pagePlane()->get<platform::ShownPointsPerMetre>();
+    ASSERT_TRUE(shown);
+    const double metresPerPagePoint = 0.145 / WordGamePaperPage::height;
+    struct Case {
+        double viewPointsPerPagePoint; // 1.26 in a 1280 x 800 window
+        bool readsAtEleven;
+    };
+    // Below about 0.6 the page cannot hold the count at 11 pixels over a line of the list's words
+    // at theirs: there the count is as large as the page leaves room for.
+    const Case cases[] = {{1.26, true}, {0.9, true}, {0.63, true}, {0.55, false}, {0.3, false}};
+    int lastCount = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.viewPointsPerPagePoint);
+        shown->points = static_cast<float>(c.viewPointsPerPagePoint / metresPerPagePoint);
+        table->tick(0.01);
+        // The header alone, in German, the longer of the two languages.
+        WordGamePaperPage page = paper.page();
+        page.words.clear();
+        page.foundWords.clear();
+        page.activeLine.clear();
+        page.header = "Finde 36 Wörter";
+        const auto drawn = drawPaperPage(page);
+        ASSERT_TRUE(drawn.isValid());
+        const auto lines = inkLineHeights(drawn);
+        ASSERT_GE(lines.size(), 1u) << "the count, on one line or two";
+        const auto windowPixels = [&](int rows) {
+            return rows / WordGamePaperPage::pixelsPerPoint * c.viewPointsPerPagePoint;
+        };
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            std::cout << c.viewPointsPerPagePoint << " line " << i << ": " << windowPixels(lines[i])
+                      << " px\n";
+            if (c.readsAtEleven) {
+                EXPECT_GE(windowPixels(lines[i]), 11) << "line " << i;
+            }
+        }
+        if (lastCount == 0)
+            lastCount = lines[0];
+        EXPECT_GE(lines[0], lastCount) << "never smaller than in a 1280 x 800 window";
+    }
+}
+
 TEST_F(PaperFixture, TheWordsGrowAsTheWindowShowsTheSheetSmaller) {
     auto puzzle = wordgamecore::testing::englishPuzzle();
     puzzle.scoringWords.clear();

@@ -283,14 +283,11 @@ TEST(WordGameTypewriterPictures, EveryPrintedTextReadsAgainstWhatIsBehindIt) {
         };
         for (const auto& [name, entity] : labels)
             measure(name, entity);
-        // The sheet's count and level line, above its word list.
-        const auto lines = sheetLines(*with, 500, 20, 780, 85);
-        ASSERT_GE(lines.size(), 2u);
-        for (std::size_t i = 0; i < 2; ++i) {
-            const char* name = i == 0 ? "the sheet's count" : "the sheet's level line";
-            EXPECT_GE(lines[i].height, 11) << name << ", window pixels";
-            EXPECT_GE(lines[i].contrast, ui::minimumTextContrast) << name;
-        }
+        // The sheet's count, above its word list (the level and the points are the meter's).
+        const auto lines = sheetLines(*with, 500, 20, 780, 60);
+        ASSERT_GE(lines.size(), 1u);
+        EXPECT_GE(lines[0].height, 11) << "the sheet's count, window pixels";
+        EXPECT_GE(lines[0].contrast, ui::minimumTextContrast) << "the sheet's count";
         if (enabled)
             measure("the level's name", table->levelMeter().levelNameLabel()->entity());
     }
@@ -341,7 +338,7 @@ TEST(WordGameTypewriterPictures, TheLongestDaysListReadsOnTheSheet) {
     const auto image = picture.take("wordgame-longest-list");
     if (!image)
         PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
-    const auto lines = sheetLines(*image, 490, 84, 790, 175);
+    const auto lines = sheetLines(*image, 490, 62, 790, 175);
     ASSERT_GE(lines.size(), 3u) << "the list's lines under the header";
     for (std::size_t i = 0; i < lines.size(); ++i) {
         EXPECT_GE(lines[i].height, 11) << "line " << i << ", window pixels";
@@ -361,7 +358,7 @@ TEST(WordGameTypewriterPictures, TheLongestDaysListReadsOnTheSheet) {
             else
                 ++sheet[static_cast<int>(ui::relativeLuminance(colour) * 200)];
         },
-        platform::PixelRegion{84, 175, 490, 790});
+        platform::PixelRegion{62, 175, 490, 790});
     ASSERT_GE(teal.size(), 20u) << "the required letter is written in the list";
     std::sort(teal.begin(), teal.end());
     const double core = teal[teal.size() / 4];

@@ -50,6 +50,8 @@ TEST_F(TypewriterFixture, KeysTakeTheLettersTheirPlacesAllowAndPressesSendTheirA
     ASSERT_EQ(table->keys().size(), 4u);
     EXPECT_EQ(table->keyLetters()[0], E::a);
     EXPECT_EQ(table->keyLetters()[1], puzzle.normalLetters->elements()[0]);
+    EXPECT_TRUE(table->keys()[0]->isMustUse()) << "the centre key";
+    EXPECT_FALSE(table->keys()[1]->isMustUse());
 
     table->pressed(*table->keys()[1]->root());
     table->pressed(*table->button(Typewriter::Button::shuffle)->root());
@@ -80,6 +82,12 @@ TEST_F(TypewriterFixture, AnimationsShowTheStateTheyCarry) {
     std::reverse(order.begin(), order.end());
     shuffled.normalLetters = wordgamecore::OrderedSet<E>::from(order);
     play(*table, {Anim::shuffleLetters{}}, shuffled);
+    EXPECT_EQ(table->keyLetters()[0], E::a);
+    EXPECT_EQ(table->keyLetters()[1], order[0]);
+    // A must-use letter beyond the centre places has no key: the other keys keep the other letters.
+    auto twoRequired = shuffled;
+    twoRequired.mustUseLetters = wordgamecore::OrderedSet<E>::from(std::vector<E>{E::a, E::z});
+    play(*table, {Anim::shuffleLetters{}}, twoRequired);
     EXPECT_EQ(table->keyLetters()[0], E::a);
     EXPECT_EQ(table->keyLetters()[1], order[0]);
 

@@ -38,6 +38,48 @@ TEST(YachtAssetManifestLoad, TheHighlightMaterialComesFromTheCatalogue) {
               picture(Yacht3DAssetsSmall::highlightOpacityTexture()));
 }
 
+// The first model part's materials of a loaded model.
+const std::vector<host::Material>* partMaterials(host::Entity& entity) {
+    if (entity.isModelEntity()) {
+        auto* model = static_cast<host::ModelEntity&>(entity).model();
+        return model ? &model->materials : nullptr;
+    }
+    for (const auto& child : entity.children()) {
+        if (const auto* materials = partMaterials(*child))
+            return materials;
+    }
+    return nullptr;
+}
+
+// The score pad's highlight models wear one material each: the lit column and row the named
+// highlight material (blended by its opacity picture), the background and the frames the page's.
+TEST(YachtAssetManifestLoad, TheHighlightModelsWearOneMaterialEach) {
+    LoadedManifest loaded;
+    const auto& m = loaded.manifest;
+    struct Case {
+        const char* name;
+        const platform::QFModel& model;
+        bool highlight;
+    };
+    const Case cases[] = {
+        {"background", m.scoresheetHighlightBGModel, false},
+        {"column", m.scoresheetHighlightColumnModel, true},
+        {"row", m.scoresheetHighlightRowModel, true},
+        {"frame", m.scoresheetHighlightFrameModel, false},
+        {"frame background", m.scoresheetHighlightFrameBGModel, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.model.entity);
+        const auto* materials = partMaterials(*c.model.entity);
+        ASSERT_TRUE(materials);
+        ASSERT_EQ(materials->size(), 1u);
+        const auto* look = std::get_if<host::PhysicallyBasedMaterial>(&materials->front());
+        ASSERT_NE(look, nullptr);
+        EXPECT_EQ(look->blending.mode == host::Blending::Mode::transparent, c.highlight);
+    }
+}
+
 // The dice of each theme wear their own materials as the loader builds them: the free look is
 // opaque, the held look glows, wears a sheen and is blended by its opacity picture. Gold dice
 // are the classic model and, held, wear the classic held look.

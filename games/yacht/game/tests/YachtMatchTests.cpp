@@ -165,6 +165,26 @@ TEST(YachtMatch, ASelectedCellIsMarkedOnConfirmAndHandsTheTurnOn) {
     EXPECT_EQ(match.real().scores(1).size(), 1u);
 }
 
+// A turn played for the seat on turn crosses one of its open rows out with 0 after a throw, and
+// hands the turn on; a seat that is not on turn is left alone.
+TEST(YachtMatch, ATurnPlayedForTheSeatCrossesOutOneOpenRowAndHandsTheTurnOn) {
+    YachtMatchFixture match;
+    match.start(YachtMatchFixture::newGame());
+    match.play(1.0);
+    ASSERT_TRUE(match.game().throwDice());
+    ASSERT_TRUE(match.playUntil([&] { return match.game().scorePad()->data().pressable; }, 5.0));
+    match.instance->autoPlayTurn(1);
+    match.play(1.0);
+    EXPECT_EQ(match.real().currentPlayer, 0) << "seat 1 is not on turn";
+    EXPECT_TRUE(match.real().scores(0).empty());
+
+    match.instance->autoPlayTurn(0);
+    ASSERT_TRUE(match.playUntil([&] { return match.real().currentPlayer == 1; }, 3.0));
+    const auto& sheet = match.real().scores(0);
+    ASSERT_EQ(sheet.size(), 1u);
+    EXPECT_EQ(sheet.begin()->second, 0);
+}
+
 // The pad is picked up for the camera by a click on the pad outside an open cell (another click
 // puts it down); it never comes up by itself, not even after the last throw, when it would hide
 // the dice just thrown; marking a row puts it down and the camera goes back to the table.

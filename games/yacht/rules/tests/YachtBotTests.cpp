@@ -177,6 +177,33 @@ TEST(YachtBot, MarksWhenNoThrowsAreLeft) {
         2u);
 }
 
+// Only the hard bot settles early for a good-enough mark; the others take their fallback.
+TEST(YachtBot, GoodEnoughMarksAreTheHardBotsAlone) {
+    struct Case {
+        Difficulty difficulty;
+        C marked;
+    };
+    const Case cases[] = {
+        {Difficulty::hard(), C::sixes},
+        {Difficulty::medium(), C::ones},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.difficulty.identifier());
+        ScriptedRandom random;
+        const auto move =
+            YachtBot::computeMove(0, c.difficulty, stateWith({6, 6, 6, 5, 1}, 0, {{"choice", 24}}), random);
+        EXPECT_EQ(markedCategory(move), c.marked);
+    }
+}
+
+// A turn that is past the last round marks with what the dice show, even with throws left.
+TEST(YachtBot, PastTheLastRoundMarksInsteadOfThrowing) {
+    auto data = stateWith({4, 4, 4, 4, 2}, 2);
+    data.turnData.currentRound = data.turnData.totalRounds;
+    ScriptedRandom random;
+    EXPECT_EQ(markedCategory(YachtBot::computeMove(0, Difficulty::medium(), data, random)), C::fourOfAKind);
+}
+
 TEST(YachtBot, MarkByTheLastSeatStartsTheNextRound) {
     auto data = stateWith({1, 2, 3, 4, 5}, 0);
     data.turnData.currentPlayer = 1;

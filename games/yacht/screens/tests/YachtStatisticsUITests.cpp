@@ -39,25 +39,27 @@ TEST_F(YachtStatisticsUITest, AnEmptyDatabaseShowsCountsOnly) {
     EXPECT_EQ(keys.back(), "Scores.YachtText");
 }
 
-// A yacht box crossed out with 0 is no yacht: the count shows only boxes that earned points.
-TEST_F(YachtStatisticsUITest, AYachtCrossedOutWithZeroIsNotCounted) {
+// The count is of filled boxes: a yacht crossed out with 0 is counted, an open box is not.
+TEST_F(YachtStatisticsUITest, AYachtCrossedOutWithZeroIsCountedAndAnOpenBoxIsNot) {
     const auto database = platform::statisticsTestDatabase<YachtDatabaseStatistics>();
     database.dbQueue->write([](host::Database& d) {
-        for (const auto& [id, yacht] : {std::pair{"A", 0}, std::pair{"B", 50}, std::pair{"C", 0}}) {
+        using Box = std::optional<std::int64_t>;
+        for (const auto& [id, yacht] :
+             {std::pair{"A", Box(0)}, std::pair{"B", Box(50)}, std::pair{"C", Box()}}) {
             d.execute(
                 R"(INSERT INTO "yachtMatches" VALUES (?, '2025-01-01 00:00:00.000', '2025-01-01 00:00:00.000', 1))",
                 {id});
             d.execute(R"(INSERT INTO "yachtPlayersResult" ("matchId", "playerId", "createdAt", "updatedAt",
                 "playerType", "totalScore", "yacht") VALUES (?, 0, '2025-01-01 00:00:00.000', '2025-01-01 00:00:00.000',
                 'local', ?, ?))",
-                      {id, static_cast<std::int64_t>(yacht), static_cast<std::int64_t>(yacht)});
+                      {id, yacht.value_or(0), yacht});
         }
     });
     const auto all = yachtAllStats(database);
     const auto keys = ui::testing::rowKeys(all);
     const auto found = std::find(keys.begin(), keys.end(), "Scores.YachtText");
     ASSERT_NE(found, keys.end());
-    EXPECT_EQ(all[static_cast<std::size_t>(found - keys.begin())].value.description(), "1");
+    EXPECT_EQ(all[static_cast<std::size_t>(found - keys.begin())].value.description(), "2");
 }
 
 TEST_F(YachtStatisticsUITest, WithoutADatabaseBothListsAreEmpty) {

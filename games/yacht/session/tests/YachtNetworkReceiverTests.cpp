@@ -32,7 +32,7 @@ struct RecordingTable final : YachtTable {
     host::FrameDue secondsUntilDue() const override { return std::nullopt; }
     void tearDown() override {}
     bool throwDice() override { return false; }
-    bool isMatchOver() const override { return engine_.realState.isGameOver(); }
+    void autoPlayTurn(std::int64_t) override {}
     YachtEngine& engine() override { return engine_; }
     const host::UUID& matchID() const override { return id; }
     void setMatchID(const host::UUID& value) override { id = value; }

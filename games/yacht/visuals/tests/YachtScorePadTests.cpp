@@ -110,9 +110,9 @@ YachtScoreSheetData choosing(std::int64_t seat, std::set<YachtCategory> open) {
 }
 
 // Only the open cells of the seat on turn show and take clicks; a click selects (a cell of
-// another seat changes nothing), the confirm button marks once, and a turn that moves on clears
-// the selection.
-TEST(YachtScorePad, ACellOfTheSeatOnTurnIsSelectedThenConfirmedOnce) {
+// another seat changes nothing), each press of the confirm button sends the selection (the view
+// model marks once and takes the choice away), and a turn that moves on clears the selection.
+TEST(YachtScorePad, ACellOfTheSeatOnTurnIsSelectedThenConfirmed) {
     host::TestMainLoop loop;
     auto pad = YachtScorePad::make(padModel(), nullptr, padOptions(3));
     std::vector<YachtCategory> marked;
@@ -159,10 +159,18 @@ TEST(YachtScorePad, ACellOfTheSeatOnTurnIsSelectedThenConfirmedOnce) {
     EXPECT_FLOAT_EQ(pad->confirmButtonHolder()->scale().x, 1.0f) << "grown";
     pad->confirmSelection();
     pad->confirmSelection();
-    EXPECT_EQ(marked, std::vector<YachtCategory>{YachtCategory::yacht}) << "marked once";
+    EXPECT_EQ(marked, (std::vector<YachtCategory>{YachtCategory::yacht, YachtCategory::yacht}))
+        << "one message a press";
+    EXPECT_EQ(pad->selectedCategory(), YachtCategory::yacht) << "until the view model answers";
+    auto answered = choosing(1, {YachtCategory::choice, YachtCategory::yacht});
+    answered.pressable = false;
+    pad->show(answered);
+    EXPECT_EQ(pad->selectedCategory(), std::nullopt);
     loop.advance(YachtScorePad::confirmShrink);
     pad->update();
     EXPECT_FALSE(pad->confirmButtonHolder()->isEnabled()) << "shrunk away";
+    pad->confirmSelection();
+    EXPECT_EQ(marked.size(), 2u) << "nothing selected, nothing sent";
 
     pad->show(choosing(2, {YachtCategory::choice}));
     EXPECT_EQ(pad->selectedCategory(), std::nullopt) << "the turn moved on";

@@ -142,3 +142,31 @@ TEST_F(MusicPlayerTest, AnApplicationEndingDuringMusicLeavesNoPlaybackWaiting) {
     EXPECT_FALSE(log.contains("leaked its continuation"));
     EXPECT_FALSE(player->ensureEngineRunning());
 }
+
+// Another program's sound that ours should give way to mutes the music from the start and each
+// time the session says so, and only while the music player lives; the music's own loop goes on.
+TEST_F(MusicPlayerTest, TheMusicIsMutedWhileTheSessionHintsThatAnotherProgramsSoundShouldBeHeard) {
+    auto session = std::make_shared<host::ScriptedAudioSession>();
+    session->setHint(true);
+    auto music = std::make_unique<MusicPlayer>(player, session);
+    EXPECT_TRUE(player->musicMuted()) << "as the player is made";
+
+    session->setHint(false);
+    loop.runUntilSettled();
+    EXPECT_FALSE(player->musicMuted());
+    session->setHint(true);
+    loop.runUntilSettled();
+    EXPECT_TRUE(player->musicMuted());
+
+    music.reset();
+    session->setHint(false);
+    loop.runUntilSettled();
+    EXPECT_TRUE(player->musicMuted()) << "no one follows the hint once the music player is gone";
+}
+
+// On the desktop no program is told to give way: the music starts unmuted.
+TEST_F(MusicPlayerTest, OnTheDesktopTheMusicStartsUnmuted) {
+    player->setMusicMuted(true);
+    MusicPlayer music(player, std::make_shared<host::DesktopAudioSession>());
+    EXPECT_FALSE(player->musicMuted());
+}

@@ -39,30 +39,30 @@ protected:
 } // namespace
 
 TEST_F(AssetCache, ConcurrentRequestsShareOneLoadAndEachGetsItsOwnProcessedValue) {
-    EXPECT_TRUE(cache.fetch(key, waiters.next("a")));
-    EXPECT_FALSE(cache.fetch(key, waiters.next("b")));
-    EXPECT_FALSE(cache.fetch(key, waiters.next("c")));
+    EXPECT_TRUE(cache.requestAsset(key, waiters.next("a")));
+    EXPECT_FALSE(cache.requestAsset(key, waiters.next("b")));
+    EXPECT_FALSE(cache.requestAsset(key, waiters.next("c")));
     cache.postSuccess(key, "tex");
     EXPECT_EQ(waiters.answers, (std::vector<std::string>{"a:tex#1", "b:tex#2", "c:tex#3"}));
     EXPECT_FALSE(cache.isLoading(key));
 }
 
 TEST_F(AssetCache, ACachedValueIsAnsweredOnALaterTurn) {
-    cache.fetch(key, waiters.next("a"));
+    cache.requestAsset(key, waiters.next("a"));
     cache.postSuccess(key, "tex");
-    EXPECT_FALSE(cache.fetch(key, waiters.next("b")));
+    EXPECT_FALSE(cache.requestAsset(key, waiters.next("b")));
     EXPECT_EQ(waiters.answers.size(), 1u);
     loop.runUntilIdle();
     EXPECT_EQ(waiters.answers.back(), "b:tex#2");
 }
 
 TEST_F(AssetCache, AFailureReachesEveryWaiterAndTheNextRequestLoadsAgain) {
-    cache.fetch(key, waiters.next("a"));
-    cache.fetch(key, waiters.next("b"));
+    cache.requestAsset(key, waiters.next("a"));
+    cache.requestAsset(key, waiters.next("b"));
     cache.postFixFailure(key, QFAssetLoadError(QFAssetLoadError::fileNotFound{"/r/a.png"}));
     EXPECT_EQ(waiters.answers,
               (std::vector<std::string>{"a:fileNotFound(/r/a.png)", "b:fileNotFound(/r/a.png)"}));
-    EXPECT_TRUE(cache.fetch(key, waiters.next("c")));
+    EXPECT_TRUE(cache.requestAsset(key, waiters.next("c")));
 }
 
 // Every failed load is traced on its own, even where one damaged file fails many assets.
@@ -72,10 +72,10 @@ TEST_F(AssetCache, EveryFailureIsTracedOnItsOwn) {
         QFAssetLoadError(QFAssetLoadError::internalError{"/r/deck.png", "unknown image type"});
     for (const char* name : {"file:///r/card1.png", "file:///r/card2.png", "file:///r/card3.png"}) {
         const QFTextureAsset card{name};
-        cache.fetch(card, waiters.next(name));
+        cache.requestAsset(card, waiters.next(name));
         cache.postFixFailure(card, damaged);
     }
-    cache.fetch(key, waiters.next("a"));
+    cache.requestAsset(key, waiters.next("a"));
     cache.postFixFailure(key, QFAssetLoadError(QFAssetLoadError::fileNotFound{"/r/a.png"}));
 
     EXPECT_EQ(waiters.answers.size(), 4u) << "every waiter still hears of its failure";
@@ -96,7 +96,7 @@ TEST_F(AssetCache, EveryFailureIsTracedOnItsOwn) {
 
 TEST_F(AssetCache, WhilePausedResultsOfRecordedLoadsAreSetAsideAndOthersAreTaken) {
     int starts = 0;
-    cache.fetch(key, waiters.next("a"));
+    cache.requestAsset(key, waiters.next("a"));
     cache.pausableLoads[key] = [&starts](const QFTextureAsset&, Cache&) {
         ++starts;
     };
@@ -107,7 +107,7 @@ TEST_F(AssetCache, WhilePausedResultsOfRecordedLoadsAreSetAsideAndOthersAreTaken
     EXPECT_TRUE(cache.isLoading(key));
 
     const QFTextureAsset other{"file:///r/b.png"};
-    cache.fetch(other, waiters.next("b"));
+    cache.requestAsset(other, waiters.next("b"));
     cache.postSuccess(other, "b");
     EXPECT_EQ(waiters.answers, (std::vector<std::string>{"b:b#1"}));
     EXPECT_EQ(starts, 0);
@@ -115,7 +115,7 @@ TEST_F(AssetCache, WhilePausedResultsOfRecordedLoadsAreSetAsideAndOthersAreTaken
 
 TEST_F(AssetCache, ResumeRunsEachRecordedLoadOnceAndTakesResultsReportedInsideIt) {
     cache.resume(); // not paused: nothing to run
-    cache.fetch(key, waiters.next("a"));
+    cache.requestAsset(key, waiters.next("a"));
     int starts = 0;
     // The load answers within its own starter, as an image read on the main thread does.
     cache.pausableLoads[key] = [&starts](const QFTextureAsset& k, Cache& c) {
