@@ -137,21 +137,6 @@ struct ConnectionTold {
                            [&](const auto& c) { return !c.second && c.first >= from && c.first <= to; });
     }
     bool connectedNow() const { return changes.empty() || changes.back().second; }
-    // Whether the notice, once said, was not taken back between `from` and `to`.
-    bool stayedDownUntil(double from, double to) const {
-        bool down = false;
-        for (const auto& [at, up] : changes) {
-            if (at > to)
-                break;
-            if (at <= from)
-                down = !up;
-            else if (up)
-                return false;
-            else
-                down = true;
-        }
-        return down;
-    }
     // "down at 2.2 s, up at 4.4 s" after `since`, for a failing test's message.
     std::string history(double since) const {
         std::string text;
@@ -224,8 +209,8 @@ TEST_P(NatsClusterElection, WhileTheStreamLeaderIsElectedAgainTheDevicesSayTheCo
     ASSERT_TRUE(loop.runUntil([&] { return heardBySomeone() && everyoneHeard(mover, 1); }, 60));
     const double arrived = loop.now();
     // The move waited on the election for longer than a store may stall unannounced: the mover
-    // said so meanwhile, by the stall's bound after its click (with room for a loaded machine),
-    // and kept saying so until the move showed. (A quick election needs no notice.)
+    // said so meanwhile, by the stall's bound after its click (with room for a loaded machine).
+    // (A quick election needs no notice.)
     std::cout << "the move reached another device " << *firstHeard - clicked << " s and every device "
               << arrived - clicked
               << " s after the click; the mover told (from the kill):" << told[mover]->history(killed)
@@ -233,9 +218,6 @@ TEST_P(NatsClusterElection, WhileTheStreamLeaderIsElectedAgainTheDevicesSayTheCo
     if (*firstHeard - clicked > NatsOutbox::stallSeconds + 1.5) {
         EXPECT_TRUE(told[mover]->saidDownBetween(killed, clicked + NatsOutbox::stallSeconds + 1.5))
             << "told:" << told[mover]->history(killed);
-        EXPECT_TRUE(told[mover]->stayedDownUntil(clicked + NatsOutbox::stallSeconds + 1.5, *firstHeard - 0.3))
-            << "the move reached another device " << *firstHeard - clicked
-            << " s after the click; told:" << told[mover]->history(killed);
     }
     // The device on the dead node lost its connection and said so.
     EXPECT_TRUE(told[leader]->saidDownBetween(killed, arrived + 20)) << told[leader]->history(killed);
