@@ -6,6 +6,7 @@
 #include "host/session/NatsGroupSession.hpp"
 #include "host/storage/AppPaths.hpp"
 #include "host/storage/UserDefaults.hpp"
+#include "localizations/QFStringKeys.hpp"
 #include "platform/foundation/Logging.hpp"
 
 namespace app {
@@ -41,7 +42,7 @@ host::NatsSessionSettings::Loaded natsSettings() {
 
 SessionOpening opened(GameId game, host::NatsGroupSession::Opened result, bool hosting) {
     if (!result.session)
-        return {std::nullopt, result.error};
+        return {std::nullopt, openingError(result)};
     SessionOffer offer{game, std::nullopt, result.session, std::nullopt};
     if (hosting) {
         offer.version = platform::NetworkVersion::current();
@@ -51,6 +52,19 @@ SessionOpening opened(GameId game, host::NatsGroupSession::Opened result, bool h
 }
 
 } // namespace
+
+std::string openingError(const host::NatsGroupSession::Opened& result) {
+    using Refusal = host::NatsGroupSession::Refusal;
+    switch (result.refusal) {
+    case Refusal::serverFull:
+        return loc::QFString::Menu::Multiplayer::ServerFull().description();
+    case Refusal::noGuard:
+        return loc::QFString::Menu::Multiplayer::NoGuard().description();
+    case Refusal::other:
+        break;
+    }
+    return result.error;
+}
 
 std::function<std::string()> sessionFailureOf(const std::shared_ptr<host::GroupSession>& session) {
     std::weak_ptr<host::NatsGroupSession> nats = std::dynamic_pointer_cast<host::NatsGroupSession>(session);

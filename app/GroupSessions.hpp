@@ -6,6 +6,7 @@
 #include "host/async/Task.hpp"
 #include "host/reactive/PassthroughSubject.hpp"
 #include "host/session/GroupSession.hpp"
+#include "host/session/NatsGroupSession.hpp"
 #include "platform/contract/AppDatabase.hpp"
 #include "platform/contract/NetworkVersion.hpp"
 
@@ -63,6 +64,11 @@ struct SessionOpening {
     std::optional<SessionOffer> offer;
     std::string error;
 };
+
+// What the player reads when a session could not be opened: the refusals the program words
+// itself (the server is full, no guard answers beside it) in the player's language, any other
+// as the session told it.
+std::string openingError(const host::NatsGroupSession::Opened& result);
 
 // "Play together": hosts a new session of a game through the NATS server of the settings
 // ("natsServers", "natsPlayerKey"; PLAYDEN_NATS_URL and PLAYDEN_NATS_KEY override them).

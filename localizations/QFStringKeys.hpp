@@ -829,9 +829,11 @@ namespace Menu {
         inline ::platform::QFString MatchRecordDamaged() { return ::platform::QFString::localized("Menu.Multiplayer.MatchRecordDamaged"); }
         inline ::platform::QFString MatchRecordFull() { return ::platform::QFString::localized("Menu.Multiplayer.MatchRecordFull"); }
         inline ::platform::QFString MatchRecordLost() { return ::platform::QFString::localized("Menu.Multiplayer.MatchRecordLost"); }
+        inline ::platform::QFString NoGuard() { return ::platform::QFString::localized("Menu.Multiplayer.NoGuard"); }
         inline ::platform::QFString OpponentDisconnected() { return ::platform::QFString::localized("Menu.Multiplayer.OpponentDisconnected"); }
         inline ::platform::QFString PlayersInSessionTitle() { return ::platform::QFString::localized("Menu.Multiplayer.PlayersInSessionTitle"); }
         inline ::platform::QFString Reconnecting() { return ::platform::QFString::localized("Menu.Multiplayer.Reconnecting"); }
+        inline ::platform::QFString ServerFull() { return ::platform::QFString::localized("Menu.Multiplayer.ServerFull"); }
         inline ::platform::QFString Title() { return ::platform::QFString::localized("Menu.Multiplayer.Title"); }
         namespace SessionInProgress {
             inline ::platform::QFString Body() { return ::platform::QFString::localized("Menu.Multiplayer.SessionInProgress.Body"); }

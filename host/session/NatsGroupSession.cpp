@@ -387,7 +387,7 @@ NatsGroupSession::Opened NatsGroupSession::connect(const NatsSessionSettings& se
 
     auto connected = NatsLink::connect(settings, impl.user, impl.inbox->handlers());
     if (!connected.link && connected.serverFull)
-        return {nullptr, code, "The game server is full. Try again later."};
+        return {nullptr, code, "The game server is full. Try again later.", Refusal::serverFull};
     if (!connected.link)
         return {nullptr, code, "Cannot reach the game server: " + connected.error + "."};
     impl.link = std::move(connected.link);
@@ -398,7 +398,7 @@ NatsGroupSession::Opened NatsGroupSession::connect(const NatsSessionSettings& se
         if (error.find(natsNoGuardReason) != std::string::npos) {
             std::string said = natsNoGuardReason;
             said[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(said[0])));
-            return {nullptr, code, said + ", so it cannot hold the session."};
+            return {nullptr, code, said + ", so it cannot hold the session.", Refusal::noGuard};
         }
         return {nullptr, code, "The game server cannot hold the session: " + error + "."};
     };

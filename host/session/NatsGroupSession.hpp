@@ -30,10 +30,14 @@ class MainLoop;
 // Main loop only, except `connect`, which blocks and belongs on a worker.
 class NatsGroupSession final : public GroupSession, public std::enable_shared_from_this<NatsGroupSession> {
 public:
+    // Why a session could not be opened, where the player's program has words of its own for
+    // it: the server holds no more connections, or no guard answers beside it.
+    enum class Refusal { other, serverFull, noGuard };
     struct Opened {
         std::shared_ptr<NatsGroupSession> session;
         SessionCode code;
         std::string error; // fit to show the player when `session` is empty
+        Refusal refusal = Refusal::other;
     };
 
     // Connects, makes sure the stream exists and follows the session. Blocks (seconds at

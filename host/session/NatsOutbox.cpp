@@ -247,8 +247,9 @@ bool NatsOutbox::store(const std::vector<std::uint8_t>& sealed, const std::strin
         std::this_thread::sleep_for(std::chrono::milliseconds(waitFor(100)));
     }
     if (stored > 0)
-        echo_.stored(stored, steadySeconds());
+        echo_.stored(stored, steadySeconds(), stalled);
     storeStalled_ = false;
+    watchEcho();
     tellStalled();
     return true;
 }
@@ -269,9 +270,9 @@ void NatsOutbox::watchEcho() {
     tellStalled();
 }
 
-void NatsEchoWatch::stored(std::uint64_t sequence, double now) {
+void NatsEchoWatch::stored(std::uint64_t sequence, double now, bool stalled) {
     if (stored_.size() < maxAwaited)
-        stored_.emplace_back(sequence, now);
+        stored_.emplace_back(sequence, stalled ? now - lateSeconds_ : now);
 }
 
 bool NatsEchoWatch::late(std::uint64_t taken, double now) {

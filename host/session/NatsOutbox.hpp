@@ -26,8 +26,10 @@ class NatsLink;
 class NatsEchoWatch {
 public:
     explicit NatsEchoWatch(double lateSeconds) : lateSeconds_(lateSeconds) {}
-    // The stream acknowledged a record of this device as `sequence` at `now` (seconds).
-    void stored(std::uint64_t sequence, double now);
+    // The stream acknowledged a record of this device as `sequence` at `now` (seconds). One
+    // whose store stalled (its player was told) is late at once, until it comes back: the
+    // notice stays until the player sees the move, not only until the stream took it.
+    void stored(std::uint64_t sequence, double now, bool stalled = false);
     // Whether a record is late, given the last stream record this device took.
     bool late(std::uint64_t taken, double now);
     // Whether a record still waits to come back.

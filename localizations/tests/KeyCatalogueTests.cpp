@@ -63,8 +63,8 @@ TEST(KeyCatalogueTest, HoldsEveryKeyOnceEvenIgnoringLetterCase) {
     // an image without a source; and "Menu.StoreNotice.SavedPuzzleRebuilt", a day's word puzzle
     // mended from the statistics; and "Menu.Stats.ResultNotRecorded", a statistics page
     // leaving out a result it could not save.
-    EXPECT_EQ(allKeys().size(), 931u);
-    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{1, 1}, {2, 179}, {3, 552}, {4, 181}, {5, 18}}));
+    EXPECT_EQ(allKeys().size(), 933u);
+    EXPECT_EQ(bySegmentCount, (std::map<std::size_t, int>{{1, 1}, {2, 179}, {3, 554}, {4, 181}, {5, 18}}));
     EXPECT_EQ(lowerCaseLast, 31);
 }
 
@@ -93,7 +93,7 @@ TEST(KeyCatalogueTest, NamespacesAndKeysPerTopLevelNamespaceMatchTheCatalogue) {
         {"BrokenImage", 1},   {"Card", 5},         {"Checkers", 46},  {"Chess", 49},
         {"Demo", 1},          {"Game", 14},        {"Games", 18},     {"Hearts", 18},
         {"InAppEvent", 6},    {"Intro", 10},       {"Klondike", 44},  {"Lobby", 2},
-        {"Menu", 214},        {"Multiplayer", 68}, {"Nametag", 3},    {"News", 17},
+        {"Menu", 216},        {"Multiplayer", 68}, {"Nametag", 3},    {"News", 17},
         {"Notifications", 2}, {"Result", 9},       {"Reversi", 18},   {"Rules", 5},
         {"Scores", 14},       {"Scoresheet", 1},   {"SeaBattle", 27}, {"Startup", 1},
         {"Survey", 19},       {"Turn", 4},         {"UI", 3},         {"WinScreen", 1},

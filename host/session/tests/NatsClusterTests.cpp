@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 namespace host {
@@ -195,17 +196,28 @@ TEST_P(NatsClusterElection, WhileTheStreamLeaderIsElectedAgainTheDevicesSayTheCo
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     const double clicked = loop.now();
     devices[mover]->send(numbered(1), {});
-    ASSERT_TRUE(loop.runUntil([&] { return everyoneHeard(mover, 1); }, 60));
+    // When the move first reached another device: about when it came back to the mover itself
+    // (a device does not hand itself its own messages again), when its player sees it.
+    std::optional<double> firstHeard;
+    auto heardBySomeone = [&] {
+        for (std::size_t i = 0; i < devices.size() && !firstHeard; ++i) {
+            if (i != mover && !devices[i]->got->empty() && number(devices[i]->got->back()) == 1)
+                firstHeard = loop.now();
+        }
+        return firstHeard.has_value();
+    };
+    ASSERT_TRUE(loop.runUntil([&] { return heardBySomeone() && everyoneHeard(mover, 1); }, 60));
     const double arrived = loop.now();
     // The move waited on the election for longer than a store may stall unannounced: the mover
     // said so meanwhile, by the stall's bound after its click (with room for a loaded machine).
     // (A quick election needs no notice.)
-    std::cout << "the move took " << arrived - clicked
+    std::cout << "the move reached another device " << *firstHeard - clicked << " s and every device "
+              << arrived - clicked
               << " s after the click; the mover told (from the kill):" << told[mover]->history(killed)
               << "\n";
-    if (arrived - clicked > NatsOutbox::stallSeconds + 1.5) {
+    if (*firstHeard - clicked > NatsOutbox::stallSeconds + 1.5) {
         EXPECT_TRUE(told[mover]->saidDownBetween(killed, clicked + NatsOutbox::stallSeconds + 1.5))
-            << "the move took " << arrived - clicked << " s; told:" << told[mover]->history(killed);
+            << "told:" << told[mover]->history(killed);
     }
     // The device on the dead node lost its connection and said so.
     EXPECT_TRUE(told[leader]->saidDownBetween(killed, arrived + 20)) << told[leader]->history(killed);

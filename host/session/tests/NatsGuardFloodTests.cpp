@@ -112,6 +112,7 @@ TEST(NatsGuardFlood, MintedKeysConnectOnlyUpToTheAccountsBound) {
                                                   SessionCode::generate(), loop);
     EXPECT_FALSE(opened.session);
     EXPECT_EQ(opened.error.rfind("The game server is full", 0), 0u) << opened.error;
+    EXPECT_EQ(opened.refusal, NatsGroupSession::Refusal::serverFull);
 }
 
 // With no guard beside the configured server, a session start says so, not that JetStream
@@ -127,6 +128,7 @@ TEST(NatsGuardFlood, WithoutAGuardASessionStartSaysNoGuardAnswers) {
     EXPECT_FALSE(opened.session);
     // Named first: the guard is what whoever runs the server has to start.
     EXPECT_EQ(opened.error.rfind("No guard answers beside the game server", 0), 0u) << opened.error;
+    EXPECT_EQ(opened.refusal, NatsGroupSession::Refusal::noGuard);
 }
 
 } // namespace

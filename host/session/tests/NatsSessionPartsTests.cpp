@@ -191,6 +191,19 @@ TEST(NatsEchoWatch, AStoredRecordNotTakenBackInTimeIsLateUntilItComes) {
     }
 }
 
+// A record whose store stalled (the player was told) is late from the moment it is stored until
+// it comes back, so the notice goes when the move shows; the records after it are judged anew.
+TEST(NatsEchoWatch, ARecordWhoseStoreStalledIsLateUntilItComesBack) {
+    NatsEchoWatch watch(3.0);
+    watch.stored(5, 10.0, true);
+    EXPECT_TRUE(watch.late(4, 10.0));
+    EXPECT_TRUE(watch.late(4, 10.5));
+    watch.stored(6, 10.5);
+    EXPECT_FALSE(watch.late(5, 10.6));
+    EXPECT_TRUE(watch.late(5, 13.5));
+    EXPECT_FALSE(watch.late(6, 13.5));
+}
+
 TEST(NatsSessionSettings, LoadsFromSettingsAndEnvironment) {
     const auto key = NatsTrust::generate().playerKey().text();
     unsetenv("PLAYDEN_NATS_URL");

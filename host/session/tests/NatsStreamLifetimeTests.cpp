@@ -37,14 +37,17 @@ struct AccountWatch {
             return std::nullopt;
         return info["streams"].get<int>();
     }
-    std::optional<int> consumers(const SessionCode& code) {
+    std::optional<int> consumers(const SessionCode& code) { return counted(code, "consumer_count"); }
+    std::optional<int> records(const SessionCode& code) { return counted(code, "messages"); }
+    // A count of the stream's state, as the server tells it.
+    std::optional<int> counted(const SessionCode& code, const char* what) {
         const auto info = nlohmann::json::parse(
             natstest::requestOn(connection.nc, "$JS.API.STREAM.INFO." + natsStreamName(code.sessionName()),
                                 ""),
             nullptr, false);
         if (!info.is_object() || !info.contains("state"))
             return std::nullopt;
-        return info["state"].value("consumer_count", 0);
+        return info["state"].value(what, 0);
     }
     bool holds(const SessionCode& code) {
         return natstest::requestOn(connection.nc, "$JS.API.STREAM.INFO." + natsStreamName(code.sessionName()),
@@ -347,6 +350,64 @@ TEST_F(NatsStreamLifetime, AStoreTheGuardCannotMendAtOnceIsToldAsAStallOnTime) {
     for (natsMsg* request = nullptr; natsSubscription_NextMsg(&request, silent, 100) == NATS_OK; ++asked)
         natsMsg_Destroy(request);
     EXPECT_GE(asked, 1) << "the host never asked the guard to take its records again";
+    natsSubscription_Destroy(silent);
+}
+
+// A store that stalled (the player was told) and then succeeded keeps the notice until its record
+// came back to the device, not only until the stream took it: here it never comes back (every
+// consumer deleted, and the guard that would make them again answers nothing), so the notice
+// stays, where it would go at the store and come again only when the record was late.
+TEST_F(NatsStreamLifetime, AStoreThatStalledIsToldUntilItsRecordCameBack) {
+    const auto trust = NatsTrust::generate();
+    auto server = NatsServerProcess::startSingle(trust);
+    const auto settings = natstest::quickSettings({server->url()}, trust);
+    Pair pair(settings);
+    ASSERT_TRUE(pair.listed(loop));
+    ASSERT_TRUE(pair.plays(loop, "move 1"));
+    std::vector<std::pair<double, bool>> told;
+    const auto watch = pair.host.session->connectedPublisher().sink([&](const bool& up) {
+        if (told.empty() || told.back().second != up)
+            told.emplace_back(loop.now(), up);
+    });
+
+    server->stopGuard();
+    AccountWatch account(*server, trust);
+    natsSubscription* silent = nullptr;
+    ASSERT_EQ(natsConnection_SubscribeSync(&silent, account.connection.nc,
+                                           (std::string(natsGuardRoot) + ".*.>").c_str()),
+              NATS_OK);
+    natsConnection_Flush(account.connection.nc);
+    const std::string stream = natsStreamName(pair.code.sessionName());
+    const auto names = nlohmann::json::parse(
+        natstest::requestOn(account.connection.nc, "$JS.API.CONSUMER.NAMES." + stream, ""), nullptr, false);
+    ASSERT_TRUE(names.is_object() && names.contains("consumers")) << names.dump();
+    for (const auto& name : names["consumers"])
+        natstest::requestOn(account.connection.nc,
+                            "$JS.API.CONSUMER.DELETE." + stream + "." + name.get<std::string>(), "");
+    // The stream no longer takes the host's records: its move stalls, and the player is told.
+    auto config = nlohmann::json::parse(
+        natstest::requestOn(account.connection.nc, "$JS.API.STREAM.INFO." + stream, ""))["config"];
+    const auto kept = config;
+    auto& subjects = config["subjects"];
+    const std::string hostSubject = natsMessageSubject(pair.code.sessionName(), pair.host.session->userKey());
+    subjects.erase(std::remove(subjects.begin(), subjects.end(), hostSubject), subjects.end());
+    ASSERT_EQ(natstest::requestOn(account.connection.nc, "$JS.API.STREAM.UPDATE." + stream, config.dump())
+                  .find("\"error\""),
+              std::string::npos);
+    const auto before = account.records(pair.code);
+    pair.host.send(bytes("move 2"), {});
+    ASSERT_TRUE(loop.runUntil([&] { return !told.empty() && !told.back().second; }, 20)) << "never told";
+
+    // The stream takes them again: the move is stored, but never comes back.
+    ASSERT_EQ(natstest::requestOn(account.connection.nc, "$JS.API.STREAM.UPDATE." + stream, kept.dump())
+                  .find("\"error\""),
+              std::string::npos);
+    ASSERT_TRUE(loop.runUntil([&] { return account.records(pair.code) > before; }, 20)) << "never stored";
+    const double stored = loop.now();
+    loop.runUntil([] { return false; }, 4.0);
+    for (const auto& [at, up] : told)
+        EXPECT_FALSE(up && at >= stored - 1.0) << "the notice went " << at - stored << " s after the store";
+    EXPECT_FALSE(told.back().second);
     natsSubscription_Destroy(silent);
 }
 
