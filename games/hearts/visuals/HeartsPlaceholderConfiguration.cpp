@@ -52,25 +52,20 @@ glm::quat HeartsHandPilePlaceholder::cardOrientation() const {
     return orientationOnGround_ * glm::quat(7.54979e-08f, 1.0f, 0.0f, 0.0f);
 }
 
+glm::vec3 HeartsSeatPilePlaceholder::cardTransform(std::size_t index,
+                                                   const std::vector<HeartsCodableCard>&) const {
+    return cardPosition(index, 0, 0.0f);
+}
+
 glm::vec3 HeartsTradePilePlaceholder::cardPosition(std::size_t index, std::size_t, float) const {
     const glm::vec3 local{(static_cast<float>(index) - 1.0f) * 1.2f * cardWidth, deckLift + trayClearance,
                           0.0f};
-    return position_ + orientation_ * local;
-}
-
-glm::vec3 HeartsTradePilePlaceholder::cardTransform(std::size_t index,
-                                                    const std::vector<HeartsCodableCard>&) const {
-    return cardPosition(index, 0, 0.0f);
+    return position() + orientation() * local;
 }
 
 glm::vec3 HeartsTrickPilePlaceholder::cardPosition(std::size_t index, std::size_t, float) const {
     const glm::vec3 local{0.0f, deckLift + static_cast<float>(index) * cardThickness + trayClearance, 0.0f};
-    return position_ + orientation_ * local;
-}
-
-glm::vec3 HeartsTrickPilePlaceholder::cardTransform(std::size_t index,
-                                                    const std::vector<HeartsCodableCard>&) const {
-    return cardPosition(index, 0, 0.0f);
+    return position() + orientation() * local;
 }
 
 HeartsPlaceholderConfiguration::HeartsPlaceholderConfiguration(const std::vector<bool>& localSeats)

@@ -80,16 +80,17 @@ private:
     bool isLocalSeat_;
 };
 
-// A seat's pass: three cards side by side, 1.2 card widths apart, the second over the place.
-class HeartsTradePilePlaceholder final : public HeartsPilePlaceholder {
+// A seat's pile of the middle, lying flat under the seat's orientation; each kind places its
+// cards its own way.
+class HeartsSeatPilePlaceholder : public HeartsPilePlaceholder {
 public:
-    HeartsTradePilePlaceholder(glm::vec3 position, glm::quat orientation, HeartsPile pile)
+    HeartsSeatPilePlaceholder(glm::vec3 position, glm::quat orientation, HeartsPile pile)
         : position_(position), orientation_(orientation), pile_(pile) {}
     glm::vec3 position() const override { return position_; }
     glm::quat orientation() const override { return orientation_; }
     const HeartsPile& pile() const { return pile_; }
+    // The card with that index rests where the pile's own layout puts it, whatever the table.
     glm::vec3 cardTransform(std::size_t index, const std::vector<HeartsCodableCard>& cards) const override;
-    glm::vec3 cardPosition(std::size_t index, std::size_t count, float raise) const override;
     glm::quat cardOrientation() const override { return orientation_; }
 
 private:
@@ -98,22 +99,18 @@ private:
     HeartsPile pile_;
 };
 
-// A seat's card in the trick: a stack over the place.
-class HeartsTrickPilePlaceholder final : public HeartsPilePlaceholder {
+// A seat's pass: three cards side by side, 1.2 card widths apart, the second over the place.
+class HeartsTradePilePlaceholder final : public HeartsSeatPilePlaceholder {
 public:
-    HeartsTrickPilePlaceholder(glm::vec3 position, glm::quat orientation, HeartsPile pile)
-        : position_(position), orientation_(orientation), pile_(pile) {}
-    glm::vec3 position() const override { return position_; }
-    glm::quat orientation() const override { return orientation_; }
-    const HeartsPile& pile() const { return pile_; }
-    glm::vec3 cardTransform(std::size_t index, const std::vector<HeartsCodableCard>& cards) const override;
+    using HeartsSeatPilePlaceholder::HeartsSeatPilePlaceholder;
     glm::vec3 cardPosition(std::size_t index, std::size_t count, float raise) const override;
-    glm::quat cardOrientation() const override { return orientation_; }
+};
 
-private:
-    glm::vec3 position_;
-    glm::quat orientation_;
-    HeartsPile pile_;
+// A seat's card in the trick: a stack over the place.
+class HeartsTrickPilePlaceholder final : public HeartsSeatPilePlaceholder {
+public:
+    using HeartsSeatPilePlaceholder::HeartsSeatPilePlaceholder;
+    glm::vec3 cardPosition(std::size_t index, std::size_t count, float raise) const override;
 };
 
 // Which placeholder belongs to each pile of the table: the stock in the middle, and for each
