@@ -56,6 +56,44 @@ struct AccountWatch {
     }
 };
 
+// The stream's configuration without `subject`, so that records on it stall; answers the
+// configuration it had, for putting it back with `configure`.
+nlohmann::json refuseSubject(AccountWatch& account, const std::string& stream, const std::string& subject) {
+    auto config = nlohmann::json::parse(
+        natstest::requestOn(account.connection.nc, "$JS.API.STREAM.INFO." + stream, ""))["config"];
+    const auto kept = config;
+    auto& subjects = config["subjects"];
+    subjects.erase(std::remove(subjects.begin(), subjects.end(), subject), subjects.end());
+    const auto updated =
+        natstest::requestOn(account.connection.nc, "$JS.API.STREAM.UPDATE." + stream, config.dump());
+    if (updated.find("\"error\"") != std::string::npos)
+        throw std::runtime_error("the stream kept its subjects: " + updated);
+    return kept;
+}
+
+// In the guard's place, one that takes every request and answers none; it counts what it was
+// asked.
+struct SilentGuard {
+    natsSubscription* requests = nullptr;
+    SilentGuard(NatsServerProcess& server, AccountWatch& account) {
+        server.stopGuard();
+        if (natsConnection_SubscribeSync(&requests, account.connection.nc,
+                                         (std::string(natsGuardRoot) + ".*.>").c_str()) != NATS_OK)
+            throw std::runtime_error("cannot stand in for the guard");
+        natsConnection_Flush(account.connection.nc);
+    }
+    SilentGuard(const SilentGuard&) = delete;
+    SilentGuard& operator=(const SilentGuard&) = delete;
+    ~SilentGuard() { natsSubscription_Destroy(requests); }
+    int asked() {
+        int count = 0;
+        for (natsMsg* request = nullptr; natsSubscription_NextMsg(&request, requests, 100) == NATS_OK;
+             ++count)
+            natsMsg_Destroy(request);
+        return count;
+    }
+};
+
 // Two devices of one session, each listing both.
 struct Pair {
     SessionCode code = SessionCode::generate();
@@ -321,24 +359,11 @@ TEST_F(NatsStreamLifetime, AStoreTheGuardCannotMendAtOnceIsToldAsAStallOnTime) {
             toldAt = loop.now();
     });
 
-    // In the guard's place, one that takes every request and answers none.
-    server->stopGuard();
     AccountWatch account(*server, trust);
-    natsSubscription* silent = nullptr;
-    ASSERT_EQ(natsConnection_SubscribeSync(&silent, account.connection.nc,
-                                           (std::string(natsGuardRoot) + ".*.>").c_str()),
-              NATS_OK);
-    natsConnection_Flush(account.connection.nc);
+    SilentGuard guard(*server, account);
     // The stream no longer takes the host's records.
-    const std::string stream = natsStreamName(pair.code.sessionName());
-    auto info = nlohmann::json::parse(
-        natstest::requestOn(account.connection.nc, "$JS.API.STREAM.INFO." + stream, ""));
-    auto& subjects = info["config"]["subjects"];
-    const std::string hostSubject = natsMessageSubject(pair.code.sessionName(), pair.host.session->userKey());
-    subjects.erase(std::remove(subjects.begin(), subjects.end(), hostSubject), subjects.end());
-    const auto updated =
-        natstest::requestOn(account.connection.nc, "$JS.API.STREAM.UPDATE." + stream, info["config"].dump());
-    ASSERT_EQ(updated.find("\"error\""), std::string::npos) << updated;
+    refuseSubject(account, natsStreamName(pair.code.sessionName()),
+                  natsMessageSubject(pair.code.sessionName(), pair.host.session->userKey()));
 
     const double sent = loop.now();
     pair.host.send(bytes("move 2"), {});
@@ -346,11 +371,7 @@ TEST_F(NatsStreamLifetime, AStoreTheGuardCannotMendAtOnceIsToldAsAStallOnTime) {
     std::cout << "the stall was told " << *toldAt - sent << " s after the move\n";
     // The stall's bound, with room for a loaded machine; well before the guard's wait would end.
     EXPECT_LT(*toldAt - sent, NatsOutbox::stallSeconds + 1.5);
-    int asked = 0;
-    for (natsMsg* request = nullptr; natsSubscription_NextMsg(&request, silent, 100) == NATS_OK; ++asked)
-        natsMsg_Destroy(request);
-    EXPECT_GE(asked, 1) << "the host never asked the guard to take its records again";
-    natsSubscription_Destroy(silent);
+    EXPECT_GE(guard.asked(), 1) << "the host never asked the guard to take its records again";
 }
 
 // A store that stalled (the player was told) and then succeeded keeps the notice until its record
@@ -370,13 +391,8 @@ TEST_F(NatsStreamLifetime, AStoreThatStalledIsToldUntilItsRecordCameBack) {
             told.emplace_back(loop.now(), up);
     });
 
-    server->stopGuard();
     AccountWatch account(*server, trust);
-    natsSubscription* silent = nullptr;
-    ASSERT_EQ(natsConnection_SubscribeSync(&silent, account.connection.nc,
-                                           (std::string(natsGuardRoot) + ".*.>").c_str()),
-              NATS_OK);
-    natsConnection_Flush(account.connection.nc);
+    SilentGuard guard(*server, account);
     const std::string stream = natsStreamName(pair.code.sessionName());
     const auto names = nlohmann::json::parse(
         natstest::requestOn(account.connection.nc, "$JS.API.CONSUMER.NAMES." + stream, ""), nullptr, false);
@@ -385,15 +401,8 @@ TEST_F(NatsStreamLifetime, AStoreThatStalledIsToldUntilItsRecordCameBack) {
         natstest::requestOn(account.connection.nc,
                             "$JS.API.CONSUMER.DELETE." + stream + "." + name.get<std::string>(), "");
     // The stream no longer takes the host's records: its move stalls, and the player is told.
-    auto config = nlohmann::json::parse(
-        natstest::requestOn(account.connection.nc, "$JS.API.STREAM.INFO." + stream, ""))["config"];
-    const auto kept = config;
-    auto& subjects = config["subjects"];
-    const std::string hostSubject = natsMessageSubject(pair.code.sessionName(), pair.host.session->userKey());
-    subjects.erase(std::remove(subjects.begin(), subjects.end(), hostSubject), subjects.end());
-    ASSERT_EQ(natstest::requestOn(account.connection.nc, "$JS.API.STREAM.UPDATE." + stream, config.dump())
-                  .find("\"error\""),
-              std::string::npos);
+    const auto kept = refuseSubject(
+        account, stream, natsMessageSubject(pair.code.sessionName(), pair.host.session->userKey()));
     const auto before = account.records(pair.code);
     pair.host.send(bytes("move 2"), {});
     ASSERT_TRUE(loop.runUntil([&] { return !told.empty() && !told.back().second; }, 20)) << "never told";
@@ -408,7 +417,6 @@ TEST_F(NatsStreamLifetime, AStoreThatStalledIsToldUntilItsRecordCameBack) {
     for (const auto& [at, up] : told)
         EXPECT_FALSE(up && at >= stored - 1.0) << "the notice went " << at - stored << " s after the store";
     EXPECT_FALSE(told.back().second);
-    natsSubscription_Destroy(silent);
 }
 
 // Whoever holds the code fills the session's stream: every device ends with "full", on an open
