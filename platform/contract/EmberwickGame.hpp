@@ -85,7 +85,8 @@ concept EmberwickGameLeaderboards = BoundTo<L, G> &&
 };
 
 // The bot: made once per match from the configuration. It only decides, synchronously, on a
-// worker thread, and must not touch the running game; it may be asked for two seats at once.
+// worker thread, and must not touch the running game; the bot executor asks for one decision
+// at a time, in the order the seats' turns came.
 // Its thinking time is the pause the bot executor puts before a move is sent.
 template <typename B, typename G>
 concept EmberwickBotCalculator = BoundTo<B, G> &&
