@@ -89,6 +89,19 @@ TEST(AIPlayer, PromotesThePawnThatMovedAndReportsMoveThenTransform) {
               (std::vector<std::string>{"begin", "move:48-56", "transform:56:Q", "end", "changePlayer"}));
 }
 
+// A position from outside left a pawn unpromoted on b8: whatever the computer moves, that pawn
+// is the one it promotes, both in its search and when the move is made.
+TEST(AIPlayer, PromotesTheFirstPawnOnTheFarRank) {
+    BotMatch match(fenBoard("1P2k3/8/8/8/8/8/8/4K3 w - - 0 1"), W, W, 0, Difficulty::easy);
+    auto move = match.bot->calculateMove(match.game->board);
+    ASSERT_TRUE(move);
+    EXPECT_EQ(squares(*move).first, sq(e1).index);
+    ASSERT_TRUE(match.bot->performMove(*move));
+    EXPECT_EQ(match.game->board.pieceAt(sq(b8))->type, PieceType::queen);
+    ASSERT_GE(match.observer->events.size(), 3u);
+    EXPECT_EQ(match.observer->events[2], "transform:57:Q");
+}
+
 TEST(AIPlayer, RefusesMovesThatAreNotLegalNow) {
     host::ScopedLogCapture capture;
     BotMatch match(Board(Board::InitialState::newGame), W, W);

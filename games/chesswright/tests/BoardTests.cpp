@@ -206,5 +206,16 @@ TEST(Board, LocationGeometry) {
     EXPECT_EQ(BoardLocation::all()[42].index, 42);
 }
 
+TEST(Board, LocationDictionaryForm) {
+    EXPECT_EQ(sq(e4).dictionaryRepresentation(), (Dictionary{{"index", 28}}));
+    EXPECT_EQ(BoardLocation::initWithDictionary({{"index", 28}}), sq(e4));
+    // The board's range is the caller's to check; a value that is not an int index is refused.
+    EXPECT_EQ(BoardLocation::initWithDictionary({{"index", 70}}), BoardLocation(70));
+    for (const Dictionary& bad : {Dictionary::object(), Dictionary{{"index", "28"}},
+                                  Dictionary{{"index", 2.5}}, Dictionary{{"index", 1LL << 40}}}) {
+        EXPECT_FALSE(BoardLocation::initWithDictionary(bad)) << bad.dump();
+    }
+}
+
 } // namespace
 } // namespace chesswright
