@@ -191,6 +191,9 @@ TEST(Board, LocationFromAPeerDoesNotOverrideTheSquare) {
 TEST(Board, CastleSideCaseForm) {
     EXPECT_EQ(host::decodeJson<CastleSide>(R"({"kingSide":{}})"), CastleSide::kingSide);
     EXPECT_EQ(host::encodeJson(CastleSide::queenSide), R"({"queenSide":{}})");
+    // Only the case keys count, and a case's value must be an object, whatever it holds.
+    EXPECT_EQ(host::decodeJson<CastleSide>(R"({"queenSide":{"x":1},"other":2})"), CastleSide::queenSide);
+    EXPECT_NE(host::testing::decodeError<CastleSide>(R"({"kingSide":3})"), "decoded");
     for (const char* text : {"{}", R"({"kingSide":{},"queenSide":{}})"}) {
         EXPECT_EQ(host::testing::decodeError<CastleSide>(text), "Invalid number of keys found, expected one.")
             << text;
