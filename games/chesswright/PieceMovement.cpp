@@ -49,10 +49,8 @@ bool PieceMovement::canPieceMove(BoardLocation, BoardLocation, const Board&) con
     return false;
 }
 
-namespace {
-
-// The walk of a sliding piece along one stride.
-bool canPieceMoveAlongStride(BoardLocation from, BoardLocation to, const Board& board, BoardStride stride) {
+bool PieceMovement::canPieceMoveAlongStride(BoardLocation from, BoardLocation to, const Board& board,
+                                            BoardStride stride) {
     // The stride must point the way the target lies, file and rank alike.
     if (sign(stride.x) != sign(to.x() - from.x()) || sign(stride.y) != sign(to.y() - from.y())) {
         return false;
@@ -84,11 +82,13 @@ bool canPieceMoveAlongStride(BoardLocation from, BoardLocation to, const Board& 
     }
 }
 
+namespace {
+
 // The walk of a sliding piece along whichever of its strides points at `to`.
 bool canPieceSlide(BoardLocation from, BoardLocation to, const Board& board,
                    std::span<const BoardStride> strides) {
     return std::any_of(strides.begin(), strides.end(), [&](const BoardStride& stride) {
-        return canPieceMoveAlongStride(from, to, board, stride);
+        return PieceMovement::canPieceMoveAlongStride(from, to, board, stride);
     });
 }
 
