@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace chesswright {
@@ -66,6 +67,26 @@ TEST(AIPlayer, PrefersTheMateAndRatesItHighest) {
     ASSERT_TRUE(move);
     EXPECT_EQ(squares(*move), std::make_pair(0, 56));
     EXPECT_EQ(move->rating, maxRating);
+}
+
+// White's only legal move is Nb3-c1, onto a square the black rook reaches: with a suicide
+// weight of 0.5 its rating r becomes r - |r| / 2.
+TEST(AIPlayer, SuicideWeightLowersAMoveOntoAReachableSquare) {
+    const Board board = fenBoard("7k/8/8/8/8/1N6/PP6/K3r3 w - - 0 1");
+    AIConfiguration plain(Difficulty::hard);
+    AIConfiguration suicidal = plain;
+    suicidal.suicideMultipler = {0.5, 0.5, 1.0};
+    BotMatch without(board, W, W, 0, Difficulty::hard);
+    BotMatch with(board, W, W, 0, Difficulty::hard);
+    with.bot = std::make_shared<AIPlayer>(W, suicidal);
+    with.game->assignPlayers(with.bot, with.human, W);
+
+    auto unpenalised = without.bot->highestRatedMove(board);
+    auto penalised = with.bot->highestRatedMove(board);
+    ASSERT_TRUE(unpenalised && penalised);
+    EXPECT_EQ(squares(*penalised), std::make_pair(sq(b3).index, sq(c1).index));
+    ASSERT_NE(unpenalised->rating, 0);
+    EXPECT_DOUBLE_EQ(penalised->rating, unpenalised->rating - std::fabs(unpenalised->rating) * 0.5);
 }
 
 TEST(AIPlayer, InCheckEveryCandidateEndsTheCheck) {
