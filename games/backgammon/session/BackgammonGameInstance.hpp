@@ -153,7 +153,7 @@ private:
     bool localTakesInput() const;
     // As `localTakesInput`, whether or not the animator still plays.
     bool localOnTurnInWaitingPhase() const;
-    std::optional<BackgammonPosition> positionOfPieceOnTop(BackgammonPieceId piece) const;
+    std::optional<BackgammonPosition> positionOfMovablePiece(BackgammonPieceId piece) const;
     std::optional<std::vector<BackgammonMoveAction>> sequenceTo(BackgammonPieceId piece,
                                                                 const BackgammonPosition& place) const;
     void sendRequest(const BackgammonStateUpdateMessageData& update);

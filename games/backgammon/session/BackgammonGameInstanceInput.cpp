@@ -69,20 +69,18 @@ bool BackgammonGameInstance::localTakesInput() const {
 }
 
 std::optional<BackgammonPosition>
-BackgammonGameInstance::positionOfPieceOnTop(BackgammonPieceId piece) const {
+BackgammonGameInstance::positionOfMovablePiece(BackgammonPieceId piece) const {
+    // Any checker of a stack moves, not only the top one: the legal-move tables hold every
+    // checker's exact place.
     const auto position = state_.positionOfPiece(piece);
     if (!position || position->position.kind() == BackgammonPosition::Kind::nest) {
-        return std::nullopt;
-    }
-    const BackgammonStack& stack = state_.board.stackAt(position->position);
-    if (stack.empty() || stack.back().id != piece) {
         return std::nullopt;
     }
     return position->position;
 }
 
 std::vector<BackgammonPosition> BackgammonGameInstance::destinationsOf(BackgammonPieceId piece) const {
-    const auto from = positionOfPieceOnTop(piece);
+    const auto from = positionOfMovablePiece(piece);
     if (!from) {
         return {};
     }
@@ -103,7 +101,7 @@ std::vector<BackgammonPosition> BackgammonGameInstance::destinationsOf(Backgammo
 
 std::vector<BackgammonPosition>
 BackgammonGameInstance::singleMoveDestinationsOf(BackgammonPieceId piece) const {
-    const auto from = positionOfPieceOnTop(piece);
+    const auto from = positionOfMovablePiece(piece);
     if (!from) {
         return {};
     }
@@ -121,7 +119,7 @@ BackgammonGameInstance::singleMoveDestinationsOf(BackgammonPieceId piece) const 
 
 std::optional<std::vector<BackgammonMoveAction>>
 BackgammonGameInstance::sequenceTo(BackgammonPieceId piece, const BackgammonPosition& place) const {
-    const auto from = positionOfPieceOnTop(piece);
+    const auto from = positionOfMovablePiece(piece);
     if (!from) {
         return std::nullopt;
     }

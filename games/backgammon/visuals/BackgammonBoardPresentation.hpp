@@ -134,7 +134,7 @@ public:
     // is chosen (select); anything else passes.
     enum class PressAnswer { press, select, pass };
     PressAnswer pressAnswer(const host::Entity& piece, bool choosing) const;
-    // The piece's stack's top checker is chosen; the choice is let go.
+    // The pressed checker is chosen; the choice is let go.
     void choose(const host::Entity& piece);
     void choiceLetGo();
     // A tap on a piece or a place with a piece chosen: the chosen piece goes there if it may.
@@ -193,8 +193,9 @@ private:
     const BackgammonPlaceGlow* targetOf(const host::Entity& entity) const;
     // Whether a colour's seat is this device's player's, as the listener tells.
     BackgammonSeatIsLocal seatIsLocal() const;
-    // The top checker of the stack of a piece (a point stands for none).
-    std::optional<BackgammonPieceId> stackTopOf(const host::Entity& entity) const;
+    // The checker an entity is, when it stands on a point or a bar (a point, and a borne-off
+    // checker, stand for none).
+    std::optional<BackgammonPieceId> movableCheckerOf(const host::Entity& entity) const;
     // The place an entity stands for: a target, or the place of a piece resting there.
     std::optional<BackgammonPosition> placeOf(const host::Entity& entity) const;
     void showDice(const BackgammonGameState& state);

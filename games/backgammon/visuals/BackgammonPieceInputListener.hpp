@@ -28,7 +28,7 @@ public:
         selectionCancelled(session);
     }
 
-    // A drag starts on a piece of a stack that may move and carries the stack's top checker.
+    // A drag starts on, and carries, any checker of a stack that may move.
     platform::InputPickupResult pickupResult(const platform::EntityPtr& entity) override;
     void pickupStarted(const std::shared_ptr<platform::PiecePickupSession>& session) override;
     void pickupDropped(const std::shared_ptr<platform::PiecePickupSession>& session) override;

@@ -16,7 +16,7 @@ struct Travel {
 };
 
 // The command of one move: the pieces whose place changed from `current` to `next` are the
-// mover (it left the move's place) and, on a hit, the piece that went to the bar.
+// mover (the checker at the move's source) and, on a hit, the piece that went to the bar.
 std::optional<Command> commandOf(const BackgammonMoveAction& move, const BackgammonGameState& current,
                                  const BackgammonGameState& next) {
     const auto was = current.board.piecePositionsById();
@@ -26,10 +26,15 @@ std::optional<Command> commandOf(const BackgammonMoveAction& move, const Backgam
         if (previous == was.end() || previous->second.position == placed.position) {
             continue;
         }
+        // The checkers left above the mover on its point or bar only close up: the settling
+        // slide shows that.
         const Travel travel{placed.piece, previous->second.position, placed.position};
+        if (travel.from.samePlace(travel.to)) {
+            continue;
+        }
         if (placed.position.kind() == BackgammonPosition::Kind::bar) {
             hit = travel;
-        } else if (travel.from.samePlace(move.from)) {
+        } else if (travel.from == move.from) {
             mover = travel;
         }
     }

@@ -101,24 +101,26 @@ TEST(BackgammonGameInstance, ANewMatchStartsWithTheOpeningRollAndAnExecutedMoveI
     EXPECT_EQ(f.state().board, expected.board);
 }
 
-// Every first move of the rules starts at a piece on top of its stack, and that piece (only
-// those) offers the move's place as a destination.
-TEST(BackgammonGameInstance, ThePiecesThatMayMoveAreTheTopsOfTheStacksTheRulesMoveFrom) {
+// Every checker of a stack that a first move of the rules starts from offers that move's place
+// as a destination; a checker of any other stack offers none.
+TEST(BackgammonGameInstance, EveryCheckerOfAStackTheRulesMoveFromMayMove) {
     for (std::int64_t seed : {1, 2, 3, 4, 5}) {
         InstanceFixture f(newGame(seed));
         const auto& s = f.state();
-        for (const auto& move : s.possibleMoves.moves()) {
-            const auto piece = s.board.pieceAt(move.from);
-            ASSERT_TRUE(piece.has_value()) << move.description();
-            const auto places = f.instance->destinationsOf(piece->id);
-            EXPECT_TRUE(std::any_of(places.begin(), places.end(),
-                                    [&](const auto& p) { return p.samePlace(move.to); }))
-                << "seed " << seed << ": " << move.description();
-        }
         for (const auto& placed : s.board.allPieces()) {
-            const auto& stack = s.board.stackAt(placed.position);
-            if (stack.back().id != placed.piece.id) {
-                EXPECT_TRUE(f.instance->destinationsOf(placed.piece.id).empty());
+            const auto places = f.instance->destinationsOf(placed.piece.id);
+            bool startsHere = false;
+            for (const auto& move : s.possibleMoves.moves()) {
+                if (!move.from.samePlace(placed.position)) {
+                    continue;
+                }
+                startsHere = true;
+                EXPECT_TRUE(std::any_of(places.begin(), places.end(),
+                                        [&](const auto& p) { return p.samePlace(move.to); }))
+                    << "seed " << seed << ": " << placed.position.description() << " " << move.description();
+            }
+            if (!startsHere) {
+                EXPECT_TRUE(places.empty()) << "seed " << seed << ": " << placed.position.description();
             }
         }
     }

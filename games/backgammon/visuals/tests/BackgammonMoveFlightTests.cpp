@@ -213,6 +213,43 @@ TEST(BackgammonMoveFlight, AWholeSequenceFliesEveryStepAndADragOnlyEachPiecesLas
     EXPECT_EQ(visualMoveExecutionCommands(before, moves, false), lastSteps);
 }
 
+// A checker taken from under others flies itself; the ones left above it only close up (the
+// settling slide), whether it leaves a point or the bar, and whether it hits.
+TEST(BackgammonMoveFlight, ACheckerLeavingFromUnderOthersIsTheOneThatFlies) {
+    struct Case {
+        const char* name;
+        BackgammonGameState before;
+        BackgammonMoveAction move;
+    };
+    const BackgammonPosition lightBar = BackgammonPosition::bar({BackgammonColor::light}, 0);
+    const std::vector<Case> cases{
+        {"off a point", boardWith({.light = {{13, 4}}, .dark = {{1, 2}}}),
+         BackgammonMoveAction::move(point(13, 1), point(8), BackgammonDiceId::light2)},
+        {"off a point, hitting", boardWith({.light = {{13, 3}}, .dark = {{8, 1}, {1, 2}}}),
+         BackgammonMoveAction::moveAndCapture(point(13, 0), point(8), BackgammonDiceId::light2)},
+        {"off the bar", boardWith({.light = {{13, 1}}, .dark = {{1, 2}}, .lightBar = 3}),
+         BackgammonMoveAction::move(lightBar.withIndex(0), point(20), BackgammonDiceId::light2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BackgammonGameState& before = c.before;
+        const BackgammonPiece mover = before.board.stackAt(c.move.from)[c.move.from.index()];
+        const auto commands = visualMoveExecutionCommands(before, {c.move}, true);
+        ASSERT_EQ(commands.size(), 1U);
+        std::visit(
+            [&](const auto& command) {
+                using T = std::decay_t<decltype(command)>;
+                if constexpr (std::is_same_v<T, Command::moveAndCapture>) {
+                    EXPECT_EQ(command.with, mover);
+                } else {
+                    EXPECT_EQ(command.piece, mover);
+                }
+                EXPECT_EQ(command.from, c.move.from);
+            },
+            commands.front().value);
+    }
+}
+
 // A drag let go over its place: the dragged piece flies from where the finger left it, and the
 // piece it hit leaves at the same moment; both have landed after one flight.
 TEST(BackgammonMoveFlight, ADraggedPieceFliesFromWhereItWasLetGoTogetherWithThePieceItHit) {
