@@ -41,7 +41,8 @@ std::optional<BackgammonPosition> BackgammonBoardPresentation::placeOf(const hos
 
 // Every checker of a stack a move may start from stands for itself: the rules' moves start from
 // any checker of the stack, and the ones above it close up when it has gone.
-std::optional<BackgammonPieceId> BackgammonBoardPresentation::movableCheckerOf(const host::Entity& entity) const {
+std::optional<BackgammonPieceId>
+BackgammonBoardPresentation::movableCheckerOf(const host::Entity& entity) const {
     const auto id = pieceOf(entity);
     if (!id || restingPlaces_[static_cast<std::size_t>(*id)].kind() == BackgammonPosition::Kind::nest) {
         return std::nullopt;
