@@ -56,6 +56,11 @@ BackgammonGameInstance::create(Dependencies dependencies,
             self->deps_.playerSlots.playerSlots->setTurn(seatIndex(color), turn);
         }
     };
+    parts.refreshHighlights = [weak] {
+        if (auto self = weak.lock()) {
+            self->refreshHighlightsIfChanged();
+        }
+    };
     parts.answerDouble = [weak](BackgammonColor requester, bool accept) {
         if (auto self = weak.lock()) {
             self->answerDouble(requester, accept);

@@ -153,6 +153,11 @@ private:
     bool localTakesInput() const;
     // As `localTakesInput`, whether or not the animator still plays.
     bool localOnTurnInWaitingPhase() const;
+    // As `localOnTurnInWaitingPhase`, while the move phase's listener is started: the pieces
+    // take input and show what may move.
+    bool takesMoves() const;
+    BackgammonTurnHighlights currentHighlights() const;
+    void refreshHighlightsIfChanged();
     std::optional<BackgammonPosition> positionOfMovablePiece(BackgammonPieceId piece) const;
     std::optional<std::vector<BackgammonMoveAction>> sequenceTo(BackgammonPieceId piece,
                                                                 const BackgammonPosition& place) const;

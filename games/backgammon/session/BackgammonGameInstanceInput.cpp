@@ -68,6 +68,11 @@ bool BackgammonGameInstance::localTakesInput() const {
     return localOnTurnInWaitingPhase() && visual_->animator().isIdle();
 }
 
+bool BackgammonGameInstance::takesMoves() const {
+    const auto* phase = dynamic_cast<const BackgammonWaitForMoveVisualSubstate*>(&visual_->subState());
+    return localOnTurnInWaitingPhase() && phase && phase->listener()->takesInput();
+}
+
 std::optional<BackgammonPosition>
 BackgammonGameInstance::positionOfMovablePiece(BackgammonPieceId piece) const {
     // Any checker of a stack moves, not only the top one: the legal-move tables hold every
@@ -133,7 +138,7 @@ BackgammonGameInstance::sequenceTo(BackgammonPieceId piece, const BackgammonPosi
 }
 
 bool BackgammonGameInstance::acceptsPiece(BackgammonPieceId piece) const {
-    return localTakesInput() && !state_.canRollDice() && !destinationsOf(piece).empty();
+    return takesMoves() && !state_.canRollDice() && !destinationsOf(piece).empty();
 }
 
 void BackgammonGameInstance::piecePressed(BackgammonPieceId piece) {
@@ -157,7 +162,7 @@ void BackgammonGameInstance::piecePressed(BackgammonPieceId piece) {
 }
 
 bool BackgammonGameInstance::acceptsPlace(const BackgammonPosition& place) const {
-    if (!selected_ || !localTakesInput()) {
+    if (!selected_ || !takesMoves()) {
         return false;
     }
     const auto places = destinationsOf(*selected_);
@@ -292,9 +297,9 @@ void BackgammonGameInstance::cubePressed() {
     }
 }
 
-void BackgammonGameInstance::refreshHighlights() {
+BackgammonTurnHighlights BackgammonGameInstance::currentHighlights() const {
     BackgammonTurnHighlights highlights;
-    if (localTakesInput()) {
+    if (takesMoves()) {
         if (!state_.canRollDice()) {
             for (const auto& placed : state_.board.allPieces()) {
                 if (placed.piece.color == state_.currentTurn && acceptsPiece(placed.piece.id)) {
@@ -310,7 +315,17 @@ void BackgammonGameInstance::refreshHighlights() {
     }
     highlights.diceActive = acceptsDice();
     highlights.cubeActive = acceptsCube();
-    highlights_ = highlights;
+    return highlights;
+}
+
+void BackgammonGameInstance::refreshHighlightsIfChanged() {
+    if (currentHighlights() != highlights_) {
+        refreshHighlights();
+    }
+}
+
+void BackgammonGameInstance::refreshHighlights() {
+    highlights_ = currentHighlights();
     if (deps_.table) {
         deps_.table->showHighlights(highlights_);
         deps_.table->showBackToDoublingButton(

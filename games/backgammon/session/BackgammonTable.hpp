@@ -169,6 +169,8 @@ public:
     // The phase of this device's move ends: a piece still held is let go where it is, as a drop
     // (over a place it may go, its move is sent).
     virtual void cancelHeldPiece() {}
+    // A piece chosen by a tap is let go.
+    virtual void cancelSelection() {}
 
     // The listeners of a turn waiting for its roll: the dice of the colour on turn roll, the cube
     // offers a double. None on a table that takes no input.

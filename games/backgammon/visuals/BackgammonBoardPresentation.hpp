@@ -93,6 +93,11 @@ public:
                       platform::MetaAnimator& animator) override;
     bool followsRemoteDrags() const { return relayed_.front()->relays(); }
     void cancelHeldPiece() override;
+    void cancelSelection() override {
+        if (cancelSelection_) {
+            cancelSelection_();
+        }
+    }
     // How the input lets go of the piece held now (it ends the drag at the input coordinator,
     // which reports it back as a cancelled pick-up).
     void setHeldPieceCanceller(std::function<void()> cancel) { cancelHeld_ = std::move(cancel); }

@@ -1,4 +1,4 @@
-#include "games/backgammon/visuals/BackgammonPieceInputListener.hpp"
+#include "games/backgammon/visuals/BackgammonTableInputListener.hpp"
 #include "games/backgammon/visuals/BackgammonTablePages.hpp"
 #include "games/backgammon/visuals/tests/BackgammonTableFixture.hpp"
 #include "host/scene/Scene.hpp"
