@@ -9,7 +9,7 @@
 #include "games/backgammon/visuals/BackgammonRollInputListeners.hpp"
 #include "games/backgammon/visuals/BackgammonTableButtons.hpp"
 #include "games/backgammon/visuals/BackgammonVisualDie.hpp"
-#include "games/backgammon/visuals/VisualMoveExecutionCommand.hpp"
+#include "games/backgammon/session/substates/VisualMoveExecutionCommand.hpp"
 
 #include "host/scene/Entity.hpp"
 #include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
@@ -50,9 +50,8 @@ public:
     void showState(const BackgammonGameState& state) override;
     void showTurn(const BackgammonGameState& state) override { showDice(state); }
     void presentDiceForRoll(const BackgammonGameState& state, platform::MetaAnimator& animator) override;
-    void playMoves(const BackgammonGameState& before, const std::vector<BackgammonMoveAction>& moves,
-                   bool animateEntireSequence, const BackgammonGameState& after,
-                   platform::MetaAnimator& animator) override;
+    void playMoves(const std::vector<VisualMoveExecutionCommand>& commands, bool animateEntireSequence,
+                   const BackgammonGameState& after, platform::MetaAnimator& animator) override;
     void playRoll(const BackgammonGameState& after, platform::MetaAnimator& animator) override;
     void showHighlights(const BackgammonTurnHighlights& highlights) override;
     void playOpening(const BackgammonGameState& state, platform::MetaAnimator& animator,

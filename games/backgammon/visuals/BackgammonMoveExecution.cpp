@@ -1,7 +1,7 @@
 #include "games/backgammon/visuals/BackgammonBoardPresentation.hpp"
 
 #include "games/backgammon/visuals/BackgammonMoveArc.hpp"
-#include "games/backgammon/visuals/VisualMoveExecutionCommand.hpp"
+#include "games/backgammon/session/substates/VisualMoveExecutionCommand.hpp"
 
 #include "platform/animation/EntitySteps.hpp"
 #include "platform/animation/LinearValue.hpp"
@@ -21,8 +21,7 @@ platform::Easer linearEasing() {
 
 } // namespace
 
-void BackgammonBoardPresentation::playMoves(const BackgammonGameState& before,
-                                            const std::vector<BackgammonMoveAction>& moves,
+void BackgammonBoardPresentation::playMoves(const std::vector<VisualMoveExecutionCommand>& commands,
                                             bool animateEntireSequence, const BackgammonGameState& after,
                                             platform::MetaAnimator& animator) {
     heldPiece_.reset();
@@ -30,7 +29,7 @@ void BackgammonBoardPresentation::playMoves(const BackgammonGameState& before,
     // The flights are shaped now, while a dragged or hit piece still stands where the move
     // found it; each sets off from wherever its piece stands when its turn comes.
     platform::MetaRigList flights;
-    for (const auto& command : visualMoveExecutionCommands(before, moves, animateEntireSequence)) {
+    for (const auto& command : commands) {
         flights.push_back(flightOf(command, animateEntireSequence));
     }
     for (const BackgammonPiecePosition& placed : after.board.allPieces()) {

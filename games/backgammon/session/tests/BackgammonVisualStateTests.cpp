@@ -1,3 +1,4 @@
+#include "games/backgammon/session/BackgammonGameInstance.hpp"
 #include "games/backgammon/session/SilentBackgammonTable.hpp"
 #include "games/backgammon/session/substates/BackgammonSubstates.hpp"
 #include "games/backgammon/session/substates/BackgammonVisualState.hpp"
@@ -226,7 +227,9 @@ TEST(BackgammonVisualState, MovesThatUseTheWholeRollWaitForTheConfirmationOnceTh
     const BackgammonGameState start = freshMatch();
     const auto moves = start.possibleMoves.allFinalBoardStates().front().sequences.front();
     const BackgammonGameState played = afterFirstTurn(start);
-    f.visual->transition(Kind::executeMarkerMove(moves, true, played), start);
+    const auto result = BackgammonGameInstance::executeMoveSequence(start, moves);
+    EXPECT_EQ(result.newState, played);
+    f.visual->transition(Kind::executeMarkerMove(result.visualCommands, true, played), start);
     EXPECT_EQ(f.current(), Case::waitForSubmit);
     EXPECT_EQ(f.table->movesPlayed, static_cast<int>(moves.size()));
     EXPECT_EQ(f.table->scoresShown, 0);
