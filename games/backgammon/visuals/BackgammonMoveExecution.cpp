@@ -1,5 +1,6 @@
 #include "games/backgammon/visuals/BackgammonBoardPresentation.hpp"
 
+#include "games/backgammon/rules/BackgammonLog.hpp"
 #include "games/backgammon/visuals/BackgammonMoveArc.hpp"
 #include "games/backgammon/session/substates/VisualMoveExecutionCommand.hpp"
 
@@ -53,9 +54,14 @@ void BackgammonBoardPresentation::playMoves(const std::vector<VisualMoveExecutio
 platform::MetaRigPtr BackgammonBoardPresentation::flightOf(const VisualMoveExecutionCommand& command,
                                                            bool animateEntireSequence) const {
     using Command = VisualMoveExecutionCommand;
+    // A command always names one of the table's thirty pieces.
     const auto fly = [this](const BackgammonPiece& flying, glm::vec3 arcStart, const BackgammonPosition& to) {
-        return moveArc(piece(flying.id), arcStart, restingPosition(to), restingOrientation(to),
-                       assets_.movePieceSound);
+        const auto& entity = piece(flying.id);
+        if (!entity) {
+            fatalError(to.kind() == BackgammonPosition::Kind::board ? "no visual piece to animate"
+                                                                    : "no visual piece to animate capture");
+        }
+        return moveArc(entity, arcStart, restingPosition(to), restingOrientation(to), assets_.movePieceSound);
     };
     const auto standing = [this](const BackgammonPiece& standing) {
         return piece(standing.id)->position();
