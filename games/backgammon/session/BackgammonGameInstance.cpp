@@ -222,6 +222,10 @@ void BackgammonGameInstance::perform(const BackgammonStateUpdateMessageData& upd
         restartBotTurns();
         return;
     }
+    // An empty action changes nothing and is not told.
+    if (std::holds_alternative<Update::emptyAction>(update.value)) {
+        return;
+    }
     // A move list is judged as it is applied, move by move where it is not one legal sequence.
     if (const auto* move = std::get_if<Update::move>(&update.value)) {
         awaitingExecution_ = false;

@@ -208,7 +208,8 @@ TEST(BackgammonGameInstance, ExecutesThatTheMatchDoesNotAllowChangeNothing) {
         {Update::doubleAccept{turn}},
         {Update::emptyAction{}},
     };
-    // Each refusal is logged in the referee's words, which the headless matches count.
+    // Each refusal is logged in the referee's words, which the headless matches count; an empty
+    // action changes nothing and logs nothing.
     const auto counter = std::make_shared<platform::RefusalCounter>(
         std::vector<std::string>(std::begin(BackgammonMatchTraits::refusedExecuteTexts),
                                  std::end(BackgammonMatchTraits::refusedExecuteTexts)));
@@ -219,7 +220,8 @@ TEST(BackgammonGameInstance, ExecutesThatTheMatchDoesNotAllowChangeNothing) {
     }
     host::setLogSink(previousSink);
     EXPECT_EQ(f.saves->saves, 0);
-    EXPECT_EQ(counter->executesRefused(), static_cast<int>(forged.size()));
+    // The empty action is not told.
+    EXPECT_EQ(counter->executesRefused(), static_cast<int>(forged.size()) - 1);
 }
 
 TEST(BackgammonGameInstance, ASeatIsDerivedFromTheMatchForEveryRequest) {
