@@ -81,8 +81,9 @@ std::string createRounds() {
 
 // Every column but the key and `createdAt` takes the new value on a conflict.
 std::string upsertMatch() {
-    return sql::upsert("backgammonMatches", {"id", "createdAt", "updatedAt", "startedAt", "finishedAt",
-                                             "matchScore", "themeUsed", "playedVsHuman", "completed", "won"});
+    using Match = DatabaseBackgammonMatches;
+    return sql::upsert(Match::databaseTableName,
+                       std::vector<std::string>(Match::columnNames.begin(), Match::columnNames.end()));
 }
 
 // Every column but the key ("id", "matchId") and `createdAt` takes the new value on a conflict.
@@ -92,9 +93,6 @@ std::string roundUpsert() {
         names.push_back(column);
     return sql::upsert("backgammonRounds", names, {"id", "matchId"});
 }
-
-// The platform's distant future, stored as a finish date that never comes.
-constexpr const char* distantFuture = "4001-01-01 00:00:00.000";
 
 host::SqlBlob blobOf(const host::UUID& id) {
     const auto& bytes = id.bytes();
@@ -142,7 +140,12 @@ void BackgammonDatabaseStatistics::writeRunningMatch(const BackgammonCreateSessi
     const bool won = completed && isWin(state->endingReason);
     const auto counts = BackgammonGameStatistics::make(config, record);
     const std::string now = host::formatSqlDate(Clock::now());
-    BackgammonMatchRow match{record.matchID, now, now, now, matchTarget(record.matchScore), completed, won};
+    DatabaseBackgammonMatches match;
+    match.id = record.matchID;
+    match.createdAt = match.updatedAt = match.startedAt = now;
+    match.matchScore = matchTarget(record.matchScore);
+    match.completed = completed;
+    match.won = won;
     std::vector<BackgammonRoundRow> rounds;
     if (counts) {
         for (std::size_t i = 0; i < counts->roundsStatistics.size(); ++i) {
@@ -160,7 +163,7 @@ void BackgammonDatabaseStatistics::writeRunningMatch(const BackgammonCreateSessi
 }
 
 bool BackgammonDatabaseStatistics::updateDatabase(const platform::AppDatabase& database,
-                                                  const BackgammonMatchRow& match,
+                                                  const DatabaseBackgammonMatches& match,
                                                   const std::vector<BackgammonRoundRow>& rounds) {
     const std::string id = match.id.uuidString();
     const std::string upsertRound = roundUpsert();
@@ -169,8 +172,8 @@ bool BackgammonDatabaseStatistics::updateDatabase(const platform::AppDatabase& d
     };
     const bool written = database.writeOrLog("failed updating match id: " + id, [&](host::Database& db) {
         db.execute(upsertMatch(), {blobOf(match.id), match.createdAt, match.updatedAt, match.startedAt,
-                                   std::string(distantFuture), match.matchScore, std::string("classic"),
-                                   std::int64_t{0}, flag(match.completed), flag(match.won)});
+                                   match.finishedAt, match.matchScore, match.themeUsed,
+                                   flag(match.playedVsHuman), flag(match.completed), flag(match.won)});
         for (const BackgammonRoundRow& round : rounds) {
             const BackgammonPlayerStats& l = round.counts.lightStatistics;
             const BackgammonPlayerStats& d = round.counts.darkStatistics;

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <optional>
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,12 +22,35 @@ namespace backgammon {
 
 struct Backgammon;
 
-// The row of one match in "backgammonMatches" ("themeUsed" is always "classic", the finish date
-// the distant future, and "playedVsHuman" false).
-struct BackgammonMatchRow {
+// The row of one match in "backgammonMatches", one field per column in the table's order
+// (dates are UTC texts of host/sql's SqlDate). As written, "themeUsed" is "classic", the finish
+// date the distant future and "playedVsHuman" false.
+struct DatabaseBackgammonMatches {
+    static constexpr const char* databaseTableName = "backgammonMatches";
+    // The table's columns in their order; `columnNames` holds the name of each.
+    enum class Columns {
+        id,
+        createdAt,
+        updatedAt,
+        startedAt,
+        finishedAt,
+        matchScore,
+        themeUsed,
+        playedVsHuman,
+        completed,
+        won
+    };
+    static constexpr std::array<const char*, 10> columnNames{
+        "id",         "createdAt", "updatedAt",     "startedAt", "finishedAt",
+        "matchScore", "themeUsed", "playedVsHuman", "completed", "won"};
+    static constexpr const char* distantFuture = "4001-01-01 00:00:00.000";
+
     host::UUID id;
-    std::string createdAt, updatedAt, startedAt; // UTC texts of host/sql's SqlDate
+    std::string createdAt, updatedAt, startedAt;
+    std::string finishedAt = distantFuture;
     std::int64_t matchScore = 1;
+    std::string themeUsed = "classic";
+    bool playedVsHuman = false;
     bool completed = false;
     bool won = false;
 };
@@ -80,7 +104,7 @@ struct BackgammonDatabaseStatistics {
 
     // Writes a match and its rounds in one transaction; a row already there (same keys) takes the
     // new values but keeps its creation date. False when the write failed (logged).
-    static bool updateDatabase(const platform::AppDatabase& database, const BackgammonMatchRow& match,
+    static bool updateDatabase(const platform::AppDatabase& database, const DatabaseBackgammonMatches& match,
                                const std::vector<BackgammonRoundRow>& rounds);
 
     // For looking at the statistics with many figures: one invented, completed match at each date

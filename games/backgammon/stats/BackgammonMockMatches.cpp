@@ -42,8 +42,13 @@ void BackgammonDatabaseStatistics::createMockMatches(const std::vector<Clock::ti
     for (const auto& date : dates) {
         const std::string created = host::formatSqlDate(date);
         const std::string now = host::formatSqlDate(Clock::now());
-        BackgammonMatchRow match{host::UUID::random(),        created, now, now, between(random, 0, 50), true,
-                                 platform::randomBool(random)};
+        DatabaseBackgammonMatches match;
+        match.id = host::UUID::random();
+        match.createdAt = created;
+        match.updatedAt = match.startedAt = now;
+        match.matchScore = between(random, 0, 50);
+        match.completed = true;
+        match.won = platform::randomBool(random);
         const std::int64_t seed = between(random, 0, 9'999'999);
         const auto difficulties = platform::EmberwickAIConfiguration::allCases();
         const std::string bot = platform::aiOccupant(*platform::randomElement(random, difficulties));

@@ -161,7 +161,9 @@ TEST(BackgammonDatabaseStatistics, ARoundsCountersAreWrittenToTheirColoursColumn
     round.lightPlayer = "local";
     round.darkPlayer = "ai_hard";
     const std::string date = "2026-01-01 00:00:00.000";
-    const BackgammonMatchRow match{host::UUID::random(), date, date, date, 1, false, false};
+    DatabaseBackgammonMatches match;
+    match.id = host::UUID::random();
+    match.createdAt = match.updatedAt = match.startedAt = date;
     ASSERT_TRUE(BackgammonDatabaseStatistics::updateDatabase(database, match, {round}));
     const auto rows = database.dbQueue->read(
         [](host::Database& db) { return db.fetchAll(R"(SELECT * FROM "backgammonRounds")"); });
