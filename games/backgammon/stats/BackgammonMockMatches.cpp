@@ -56,13 +56,21 @@ void BackgammonDatabaseStatistics::createMockMatches(const std::vector<Clock::ti
         const bool isWin = platform::randomBool(random);
         const auto reason =
             allEndingReasons[static_cast<std::size_t>(between(random, 1, allEndingReasons.size() - 1))];
-        std::vector<BackgammonRoundRow> rounds;
+        std::vector<DatabaseBackgammonRounds> rounds;
         const std::int64_t count = 1 + between(random, 0, 3);
         for (std::int64_t i = 1; i <= count; ++i) {
-            BackgammonRoundStatistics counts{inventedCounters(random, true), inventedCounters(random, false),
-                                             reason};
-            rounds.push_back({std::to_string(i), seed, created, now, counts, 1, true, true, isWin,
-                              localIsLight ? "local" : bot, localIsLight ? bot : "local"});
+            DatabaseBackgammonRounds round;
+            round.id = i;
+            round.seed = seed;
+            round.createdAt = created;
+            round.updatedAt = now;
+            round.setCounts({inventedCounters(random, true), inventedCounters(random, false), reason});
+            round.doulbingCubeEnabled = true;
+            round.completed = true;
+            round.isWin = isWin;
+            round.lightPlayer = localIsLight ? "local" : bot;
+            round.darkPlayer = localIsLight ? bot : "local";
+            rounds.push_back(std::move(round));
         }
         updateDatabase(database, match, rounds);
     }
