@@ -9,7 +9,9 @@
 #include "games/chess/visuals/ChessLastMoveMarkers.hpp"
 #include "games/chess/visuals/ChessMoveCheckMark.hpp"
 #include "games/chess/visuals/ChessPieceHighlight.hpp"
+#include "games/chess/visuals/ChessPieceComponent.hpp"
 #include "games/chess/visuals/ChessPieceOffsetHandler.hpp"
+#include "games/chess/visuals/ChessPieceSystem.hpp"
 #include "games/chess/visuals/ChessRemoteDrags.hpp"
 #include "games/chess/visuals/ChessSquareMarkers.hpp"
 #include "games/chess/visuals/ChessTableHint.hpp"
@@ -147,7 +149,12 @@ private:
         std::shared_ptr<host::Entity> entity;
         ChessPieceColor color = ChessPieceColor::white;
         ChessPieceType type = ChessPieceType::pawn;
-        std::optional<chesswright::BoardLocation> square; // none once captured
+        // The square its ChessPieceComponent rests it on; none once captured (it has given the
+        // component up for its graveyard's).
+        std::optional<chesswright::BoardLocation> square() const {
+            const auto* piece = entity ? entity->get<ChessPieceComponent>() : nullptr;
+            return piece ? std::optional(piece->restingSquare()) : std::nullopt;
+        }
     };
 
     ChessBoardPresentation(const ChessAssetManifest& assets, std::shared_ptr<host::Entity> gameRoot,
@@ -159,7 +166,10 @@ private:
 
     // --- the pieces (ChessBoardPresentation.cpp)
     void placeAll(const chesswright::Board& board, const std::vector<CapturedPiece>& captured);
-    std::shared_ptr<host::Entity> spawn(ChessPieceColor color, ChessPieceType type, int tag);
+    // A piece resting on `square` carries its ChessPieceComponent; one spawned for a graveyard
+    // does not.
+    std::shared_ptr<host::Entity> spawn(ChessPieceColor color, ChessPieceType type, int tag,
+                                        std::optional<chesswright::BoardLocation> square);
     // The arrival of a piece of a new board: the `order`-th to show up.
     void dropIn(const PieceView& view, int order);
     void despawn(const std::shared_ptr<host::Entity>& entity);
@@ -175,6 +185,11 @@ private:
     void listenToPiece(const std::shared_ptr<host::Entity>& piece);
     // How a piece of a colour stands at rest.
     host::Quat restingOrientation(ChessPieceColor color) const;
+    // The turn a piece's component holds in place of its colour's: the flat tokens' turn for
+    // black's player; none for the turned sets.
+    std::optional<host::Quat> rotationOverride() const;
+    // The piece's motion state, when it stands on the board.
+    static void setPieceState(const std::shared_ptr<host::Entity>& entity, ChessPieceComponent::State state);
     // Where a piece in play rests: on its square's centre, turned as at rest.
     std::optional<host::Transform> restingTransform(const host::Entity& entity) const;
     void requestHighlight(const std::shared_ptr<host::Entity>& entity,
@@ -277,6 +292,7 @@ private:
     // A piece put down on a square it may go to waits there until its move comes back.
     std::optional<int> awaitingMove_;
     std::unique_ptr<ChessPieceOffsetHandler> offsets_;
+    ChessPieceSystem pieceSystem_;
     ChessPieceUISystem pieceUI_;
     ChessRemoteDrags remoteDrags_;
 };

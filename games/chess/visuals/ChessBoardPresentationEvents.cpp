@@ -152,7 +152,12 @@ void ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>&
             queueReturn(invalid->pieceID);
         }
     } else if (auto snap = eventAs<SnapPiece>(event)) {
-        queueReturn(snap->pieceId);
+        // A piece let go on its own square is held there at once, wherever the queue stands.
+        const auto found = pieces_.find(snap->pieceId);
+        if (found == pieces_.end() || !found->second.square())
+            gameLog("piece with id " + std::to_string(snap->pieceId) + " has been removed from game");
+        else
+            setPieceState(found->second.entity, ChessPieceComponent::State::unsnapped);
     } else if (auto transform = eventAs<GameDidTransformPiece>(event)) {
         queueEventStart(*event);
         queueTransform(transform->pieceID, transform->newType);
@@ -213,12 +218,12 @@ void ChessBoardPresentation::queuePromotion(const PromotedTypeForPawn& request) 
         return;
     }
     // A restored position shows the pawn on its last rank already.
-    const auto from = found->second.square;
+    const auto from = found->second.square();
     if (!from || *from == request.toLocation)
         return;
     std::optional<int> captured;
     for (const auto& [other, view] : pieces_) {
-        if (view.square == request.toLocation && view.color != found->second.color)
+        if (view.square() == request.toLocation && view.color != found->second.color)
             captured = other;
     }
     promotedPawn_ = tag;
@@ -237,7 +242,8 @@ void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<
     if (awaitingMove_ == tag)
         awaitingMove_.reset();
     requestHighlight(pieces_[tag].entity, ChessPieceUIComponent::HighlightState::none);
-    pieces_[tag].square = to;
+    if (auto* piece = pieces_[tag].entity->get<ChessPieceComponent>())
+        piece->setRestingSquare(to);
     const PieceView view = pieces_[tag];
     auto entity = view.entity;
     // A capture of a piece the table does not have (a damaged position) is told; the move is shown.
@@ -245,9 +251,10 @@ void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<
         platform::logMessage("Could not find chess piece entity with id " + std::to_string(*captured),
                              platform::LogCategory::guruMeditation);
     // The taken piece no longer answers the mouse from the moment its capture is known.
-    const bool takes = captured && *captured != tag && pieces_.count(*captured) && pieces_[*captured].square;
+    const bool takes =
+        captured && *captured != tag && pieces_.count(*captured) && pieces_[*captured].square();
     if (takes) {
-        pieces_[*captured].square.reset();
+        pieces_[*captured].entity->remove<ChessPieceComponent>();
         stopListeningTo(pieces_[*captured].entity);
         // Its capture moves it from now on, and it is never pushed again.
         offsets_->unregisterPiece(*pieces_[*captured].entity);
@@ -410,7 +417,7 @@ void ChessBoardPresentation::fileIntoGraveyard(const PieceView& view, const host
 
 host::Vec3 ChessBoardPresentation::startCapture(int tag) {
     PieceView& view = pieces_[tag];
-    view.square.reset();
+    view.entity->remove<ChessPieceComponent>();
     stopListeningTo(view.entity);
     const host::Vec3 end = reserveGraveyardPlot(view.color);
     const PieceView taken = view;
@@ -436,7 +443,7 @@ host::Vec3 ChessBoardPresentation::startCapture(int tag) {
 
 void ChessBoardPresentation::queueReturn(int tag) {
     auto it = pieces_.find(tag);
-    if (it == pieces_.end() || !it->second.square) {
+    if (it == pieces_.end() || !it->second.square()) {
         gameLog("piece with id " + std::to_string(tag) + " has been removed from game");
         return;
     }
@@ -449,7 +456,7 @@ void ChessBoardPresentation::queueReturn(int tag) {
     auto entity = it->second.entity;
     auto start = std::make_shared<host::Vec3>();
     auto from = std::make_shared<host::Quat>();
-    const host::Vec3 end = geometry::squareCentre(*it->second.square);
+    const host::Vec3 end = geometry::squareCentre(*it->second.square());
     const host::Quat resting = restingOrientation(it->second.color);
     // It glides from where it was let go back onto its square, turning to stand as at rest.
     animations_.push({[entity, start, from, end, this] {
@@ -484,13 +491,13 @@ void ChessBoardPresentation::queueTransform(int tag, ChessPieceType type) {
                           if (found == pieces_.end())
                               return 0.0;
                           PieceView& view = found->second;
-                          auto replacement = spawn(view.color, type, tag);
+                          auto replacement = spawn(view.color, type, tag, view.square());
                           replacement->setPosition(view.entity->position(root_.get()));
                           despawn(view.entity);
                           view.entity = replacement;
                           castShadow(replacement, type);
                           remoteDrags_.replaceEntity(tag, replacement);
-                          if (view.square) {
+                          if (view.square()) {
                               listenToPiece(replacement);
                               if (auto radius = ChessPieceOffsetHandler::footprintRadius(
                                       assets_.configuration.cosmeticID, type))
