@@ -221,11 +221,10 @@ void ChessGame::selectPromotedTypeForPawn(ChessPieceType type) {
         log("No active promotion");
         return;
     }
-    PendingPromotion promotion = std::move(*pendingPromotion_);
     pendingPromotion_.reset();
+    // The table answers the engine as it takes this choice; the engine then reports the move
+    // with its promotion, and hands the turn on.
     eventQueue_.enqueue(std::make_shared<PromotedTypeForPawnSelect>(type));
-    // The engine reports the move with its promotion now, and hands the turn on.
-    promotion.answer(toEnginePieceType(type));
     handEventsToSink();
 }
 

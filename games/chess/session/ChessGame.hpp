@@ -52,7 +52,6 @@ public:
         chesswright::BoardLocation location;
         ChessPieceColor color = ChessPieceColor::white;
         std::vector<ChessPieceType> choices;
-        std::function<void(chesswright::PieceType)> answer;
     };
 
     // Why the creation data cannot be played (it comes from a peer or a saved game), or nothing:

@@ -175,15 +175,22 @@ void ChessGameInstance::restart(const ChessCreateSessionMessageData& data,
 // MARK: - Showing events
 
 void ChessGameInstance::populateEvents(ChessGameEventQueue& queue) {
+    bool answersPromotion = false;
     for (const auto& event : queue.list()) {
         if (event->type() == ChessGameEventEnum::gameWonByPlayer ||
             event->type() == ChessGameEventEnum::gameEndedInStaleMate) {
             if (!winShown_)
                 winPending_ = true;
         }
+        answersPromotion = answersPromotion || event->type() == ChessGameEventEnum::selectPromotedTypeForPawn;
     }
-    const bool matchEnded = winPending_ && !controller_->isDoingChessReplay();
+    const bool replay = controller_->isDoingChessReplay();
     deps_.table->populateEvents(queue);
+    // The table answers a promotion as it takes the choice: a promotion that mates ends the match
+    // inside this very drain.
+    if (answersPromotion && !controller_->isPlaying() && !winShown_)
+        winPending_ = true;
+    const bool matchEnded = winPending_ && !replay;
     if (matchEnded && !winShown_)
         trackMatchResult();
     refreshTurnPresentation();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/chess/assets/ChessAssetManifest.hpp"
+#include "games/chess/session/ChessPromotionQuestion.hpp"
 #include "games/chess/session/ChessTable.hpp"
 #include "games/chess/visuals/ChessAnimationQueue.hpp"
 #include "games/chess/visuals/ChessBoardGeometry.hpp"
@@ -200,7 +201,8 @@ private:
     void refreshRelays();
 
     // --- the match's events as animations (ChessBoardPresentationEvents.cpp)
-    void show(const std::shared_ptr<ChessGameEventProtocol>& event);
+    // False when the rest of the queue must wait (a promotion choice with no question to answer).
+    bool show(const std::shared_ptr<ChessGameEventProtocol>& event);
     static void logMismatchedEvent(const std::shared_ptr<ChessGameEventProtocol>& event);
     // Logs the event as its animations begin.
     void queueEventStart(const ChessGameEventProtocol& event);
@@ -287,6 +289,7 @@ private:
     bool castlingKingMoved_ = false;
     // The pawn that went to its last rank while its type was asked for: its move is shown already.
     std::optional<int> promotedPawn_;
+    ChessPromotionQuestion promotion_;
 
     ChessGrabState grab_;
     // A piece put down on a square it may go to waits there until its move comes back.

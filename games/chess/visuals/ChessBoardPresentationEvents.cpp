@@ -80,14 +80,22 @@ platform::QFString endText(const ChessEndType& end) {
 } // namespace
 
 void ChessBoardPresentation::populateEvents(ChessGameEventQueue& queue) {
-    while (auto event = queue.dequeue())
-        show(*event);
+    while (auto event = queue.dequeue()) {
+        if (!show(*event))
+            return;
+    }
 }
 
-void ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>& event) {
+bool ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>& event) {
     if (!event)
-        return;
+        return true;
     gameLog("next visualiser event in queue: " + std::string(rawValue(event->type())));
+    if (auto request = eventAs<PromotedTypeForPawn>(event))
+        promotion_.ask(request);
+    if (auto choice = eventAs<PromotedTypeForPawnSelect>(event)) {
+        // The engine finishes the promotion now: its events follow in this same queue.
+        return promotion_.answer(*choice);
+    }
     if (auto state = eventAs<SetState>(event)) {
         placeAll(state->game->board, state->capturedPieces);
         queueEventStart(*event);
@@ -106,17 +114,17 @@ void ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>&
             // The pawn already went there, and took what stood there, while its type was asked for.
             promotedPawn_.reset();
             castlingKingMoved_ = false;
-            return;
+            return true;
         }
         // A move of a piece the table does not have (a damaged position or message) is told and skipped.
         if (!pieces_.count(move->pieceID)) {
             platform::logMessage("there is no chess piece with tag " + std::to_string(move->pieceID),
                                  platform::LogCategory::guruMeditation);
-            return;
+            return true;
         }
         if (!pieces_[move->pieceID].entity->parent()) {
             platform::logMessage("piece dont have a parent", platform::LogCategory::guruMeditation);
-            return;
+            return true;
         }
         queueEventStart(*event);
         // A castling moves the king two files and then its rook, which jumps over the king.
@@ -164,6 +172,7 @@ void ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>&
     } else {
         logMismatchedEvent(event);
     }
+    return true;
 }
 
 // The event's animations start once those of the events before it have played.
