@@ -431,6 +431,25 @@ std::shared_ptr<host::Entity> ChessBoardPresentation::pieceEntity(int tag) const
     return it == pieces_.end() ? nullptr : it->second.entity;
 }
 
+std::shared_ptr<host::Entity> ChessBoardPresentation::findPieceEntity(int tag) const {
+    for (const auto& [key, view] : pieces_) {
+        if (const auto* piece = view.entity->get<ChessPieceComponent>(); piece && piece->tag == tag)
+            return view.entity;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<host::Entity> ChessBoardPresentation::findPieceEntity(ChessPieceType type,
+                                                                      ChessPieceColor color) const {
+    std::shared_ptr<host::Entity> found;
+    for (const auto& [key, view] : pieces_) {
+        if (const auto* piece = view.entity->get<ChessPieceComponent>();
+            piece && piece->type == type && piece->color == color)
+            found = view.entity;
+    }
+    return found;
+}
+
 std::optional<BoardLocation> ChessBoardPresentation::squareOf(int tag) const {
     auto it = pieces_.find(tag);
     return it == pieces_.end() ? std::nullopt : it->second.square();
@@ -469,11 +488,10 @@ void ChessBoardPresentation::markThreatenedKing(const std::vector<BoardLocation>
         if (!checkingSquares.empty() && view.square() == checkingSquares.front())
             inCheck = view.color == ChessPieceColor::white ? ChessPieceColor::black : ChessPieceColor::white;
     }
-    for (const auto& [tag, view] : pieces_) {
-        if (view.type != ChessPieceType::king)
-            continue;
-        if (auto* component = view.entity->get<ChessPieceUIComponent>())
-            component->nextIsThreatened = view.square() && inCheck == view.color;
+    for (const ChessPieceColor color : {ChessPieceColor::white, ChessPieceColor::black}) {
+        auto king = findPieceEntity(ChessPieceType::king, color);
+        if (auto* component = king ? king->get<ChessPieceUIComponent>() : nullptr)
+            component->nextIsThreatened = inCheck == color;
     }
 }
 

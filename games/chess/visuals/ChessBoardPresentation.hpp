@@ -107,6 +107,10 @@ public:
     // The piece root: the space of every square position (ChessBoardGeometry).
     const std::shared_ptr<host::Entity>& root() const { return root_; }
     std::shared_ptr<host::Entity> pieceEntity(int tag) const;
+    // The piece in play whose component carries the tag, or none (a captured piece has none).
+    std::shared_ptr<host::Entity> findPieceEntity(int tag) const;
+    // The last piece in play of this kind and colour met in board order, or none.
+    std::shared_ptr<host::Entity> findPieceEntity(ChessPieceType type, ChessPieceColor color) const;
     std::optional<chesswright::BoardLocation> squareOf(int tag) const;
     // The squares lit for the held or selected piece.
     std::vector<chesswright::BoardLocation> litSquares() const { return squares_->litSquares(); }

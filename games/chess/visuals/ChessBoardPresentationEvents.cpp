@@ -161,11 +161,10 @@ bool ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>&
         }
     } else if (auto snap = eventAs<SnapPiece>(event)) {
         // A piece let go on its own square is held there at once, wherever the queue stands.
-        const auto found = pieces_.find(snap->pieceId);
-        if (found == pieces_.end() || !found->second.square())
-            gameLog("piece with id " + std::to_string(snap->pieceId) + " has been removed from game");
+        if (auto piece = findPieceEntity(snap->pieceId))
+            setPieceState(piece, ChessPieceComponent::State::unsnapped);
         else
-            setPieceState(found->second.entity, ChessPieceComponent::State::unsnapped);
+            gameLog("piece with id " + std::to_string(snap->pieceId) + " has been removed from game");
     } else if (auto transform = eventAs<GameDidTransformPiece>(event)) {
         queueEventStart(*event);
         queueTransform(transform->pieceID, transform->newType);

@@ -183,6 +183,11 @@ TEST(ChessBoardPresentation, APiecesComponentFollowsItsArrivalItsHoldingAndItsCa
     f.loop.runUntilSettled();
     f.play(3.0);
     EXPECT_FALSE(f.board->pieceEntity(victim)->has<ChessPieceComponent>());
+    EXPECT_EQ(f.board->findPieceEntity(victim), nullptr) << "only pieces in play are found by their tag";
+    EXPECT_EQ(f.board->findPieceEntity(f.tagOn(GridPosition::d5)).get(), &f.entityOn(GridPosition::d5));
+    EXPECT_EQ(f.board->findPieceEntity(ChessPieceType::king, ChessPieceColor::black).get(),
+              &f.entityOn(GridPosition::e8));
+    EXPECT_EQ(f.board->findPieceEntity(ChessPieceType::pawn, ChessPieceColor::black), nullptr);
     EXPECT_TRUE(f.board->pieceEntity(victim)->has<ChessPieceGraveyardComponent>());
     const auto* moved = f.entityOn(GridPosition::d5).get<ChessPieceComponent>();
     EXPECT_EQ(std::pair(moved->positionWhenGrabbedX, moved->positionWhenGrabbedY),
