@@ -237,10 +237,9 @@ void ChessBoardPresentation::castShadow(const std::shared_ptr<host::Entity>& ent
     const auto radius = ChessPieceOffsetHandler::footprintRadius(assets_.configuration.cosmeticID, type);
     if (!radius)
         return;
-    // The shadow falls on the board's top, the piece root's plane, over the playing field about
-    // its centre (-0.175, 0.175).
-    runner::castRoundShadow(services_, entity, *radius, root_, 8 * geometry::squareSize,
-                            8 * geometry::squareSize, {-0.175f, 0.175f});
+    // The shadow falls on the board's top, the piece root's plane, over a rectangle a little
+    // larger than the playing field (files run towards -x), about its centre (-0.175, 0.175).
+    runner::castRoundShadow(services_, entity, *radius, root_, -0.425, 0.425, {-0.175f, 0.175f});
 }
 
 // Turned pieces: black's face white across the board. Tokens seen from above all lie alike, their
