@@ -1,5 +1,7 @@
 #include "games/chess/visuals/ChessGraveyards.hpp"
 
+#include "platform/foundation/FatalError.hpp"
+
 #include <algorithm>
 
 namespace chess {
@@ -43,7 +45,11 @@ host::Vec3 ChessGraveyards::reserve(ChessPieceColor color) {
 }
 
 host::Vec3 ChessGraveyards::plot(ChessPieceColor color, int index) const {
-    const auto& plots = entities_[sideOf(color)]->get<ChessGraveyardComponent>()->plots;
+    const auto* graveyard =
+        entities_[sideOf(color)] ? entities_[sideOf(color)]->get<ChessGraveyardComponent>() : nullptr;
+    if (graveyard == nullptr)
+        platform::fatalError("Entity does not have a chess piece component.");
+    const auto& plots = graveyard->plots;
     return plots[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(plots.size()) - 1))].position;
 }
 
