@@ -9,7 +9,8 @@ namespace {
 
 constexpr const char* networkGone = "ChessNetwork has already been deallocated.";
 
-template <typename Send> void sendThrough(const std::weak_ptr<ChessNetworkActions::Network>& weak, Send send) {
+template <typename Send>
+void sendThrough(const std::weak_ptr<ChessNetworkActions::Network>& weak, Send send) {
     auto network = weak.lock();
     if (!network) {
         platform::logMessage(networkGone, platform::LogCategory::spam);

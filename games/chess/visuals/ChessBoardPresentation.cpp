@@ -599,6 +599,12 @@ void ChessBoardPresentation::tearDown() {
     chessRoot_->removeFromParent();
 }
 
+void ChessBoardPresentation::playPieceSound(
+    host::Entity& piece, std::shared_ptr<platform::QFAudioGroup> ChessPieceComponent::*sound) {
+    if (const auto* component = piece.get<ChessPieceComponent>())
+        play(component->*sound, piece);
+}
+
 void ChessBoardPresentation::play(const std::shared_ptr<platform::QFAudioGroup>& sound,
                                   host::Entity& entity) {
     if (sound)

@@ -168,6 +168,9 @@ private:
     void frameCamera();
     // A sound of the table from the entity, when the session loaded it.
     static void play(const std::shared_ptr<platform::QFAudioGroup>& sound, host::Entity& entity);
+    // One of the sounds a piece in play carries in its component.
+    static void playPieceSound(host::Entity& piece,
+                               std::shared_ptr<platform::QFAudioGroup> ChessPieceComponent::*sound);
 
     // --- the pieces (ChessBoardPresentation.cpp)
     void placeAll(const chesswright::Board& board, const std::vector<CapturedPiece>& captured);

@@ -93,7 +93,7 @@ void ChessBoardPresentation::pickedUp(const host::Entity& piece) {
     setPieceState(entity, ChessPieceComponent::State::moving);
     requestHighlight(entity, ChessPieceUIComponent::HighlightState::grabbed);
     lightTargets(*tag);
-    play(assets_.grabSound, *entity);
+    playPieceSound(*entity, &ChessPieceComponent::audioGroupGrab);
     remoteDrags_.takeOwnership(*tag);
 }
 
@@ -143,6 +143,8 @@ void ChessBoardPresentation::pressed(const host::Entity& piece) {
                            [this](int held) { return whereItStands(held); });
     setLifted(pieces_.at(*tag).entity, true);
     setPieceState(pieces_.at(*tag).entity, ChessPieceComponent::State::moving);
+    // Taken in hand by a tap as by a drag: heard alike.
+    playPieceSound(*pieces_.at(*tag).entity, &ChessPieceComponent::audioGroupGrab);
     requestHighlight(pieces_.at(*tag).entity, ChessPieceUIComponent::HighlightState::grabbed);
     lightTargets(*tag);
 }
@@ -215,7 +217,7 @@ void ChessBoardPresentation::putDown(const ChessGrabState::State& held, const ho
         setPieceState(entity, ChessPieceComponent::State::unsnapped);
         platform::logGameMessage("Dropping at the same position as pickup = cancel",
                                  platform::SessionType::chess);
-        play(assets_.placeSound(pieces_.at(*tag).type), *entity);
+        playPieceSound(*entity, &ChessPieceComponent::audioGroupPlace);
         if (listener)
             listener->pieceReturned(*tag);
         else

@@ -17,7 +17,9 @@ struct RecordingNetwork final : ChessNetworkActions::Network {
     void sendPawnPromotion(ChessPieceType type) override {
         sent.push_back(type == ChessPieceType::rook ? "promote rook" : "promote other");
     }
-    void sendSnapPieceBack(std::int64_t pieceId) override { sent.push_back("snap " + std::to_string(pieceId)); }
+    void sendSnapPieceBack(std::int64_t pieceId) override {
+        sent.push_back("snap " + std::to_string(pieceId));
+    }
     ChessCreateSessionMessageData currentCreationData() const override {
         ChessCreateSessionMessageData data;
         data.seed = 42;

@@ -194,6 +194,30 @@ TEST(ChessBoardPresentation, APiecesComponentFollowsItsArrivalItsHoldingAndItsCa
               std::pair(std::int64_t{3}, std::int64_t{4}));
 }
 
+// A piece taken in hand, by a drag or by a tap, sounds its grab; one let go on its own square
+// is set down with its kind's place sound.
+TEST(ChessBoardPresentation, TakingAPieceInHandIsHeardAndSettingItBackToo) {
+    using platform::testing::FakeAudioGroup;
+    using platform::testing::RecordingAudio;
+    using Play = RecordingAudio::Event::Kind;
+    ChessAssetManifest models = emptyModels();
+    auto grab = std::make_shared<RecordingAudio>(0.2), pawnDown = std::make_shared<RecordingAudio>(0.2);
+    models.grabSound = std::make_shared<FakeAudioGroup>(std::vector{grab});
+    models.placeSounds[static_cast<std::size_t>(ChessPieceType::pawn)] =
+        std::make_shared<FakeAudioGroup>(std::vector{pawnDown});
+    TableFixture f({localSeat(), localSeat()}, models);
+    f.startSettled(Chess::newGameCreationData({}));
+    const int arrivals = pawnDown->count(Play::play);
+    f.board->pressed(f.entityOn(GridPosition::d2));
+    f.loop.runUntilSettled();
+    EXPECT_EQ(f.board->selectedTag(), f.tagOn(GridPosition::d2));
+    EXPECT_EQ(grab->count(Play::play), 1) << "a tap";
+    f.board->pressed(f.entityOn(GridPosition::d2));
+    f.dragAndDrop(GridPosition::e2, geometry::squareCentre(BoardLocation(GridPosition::e2)));
+    EXPECT_EQ(grab->count(Play::play), 2) << "a drag";
+    EXPECT_EQ(pawnDown->count(Play::play), arrivals + 1) << "set back on its square";
+}
+
 // The pieces in play listen for input, the graveyard's never do; a restart forgets every piece
 // of the old match before the new ones come, and the teardown forgets everything.
 TEST(ChessBoardPresentation, OnlyPiecesInPlayListenAndARestartForgetsTheOldOnes) {
