@@ -407,11 +407,7 @@ void HeartsGame::performNetworkedCancelPickup(const std::vector<cards::RankAndSu
 }
 
 void HeartsGame::refreshScores() {
-    std::vector<std::int64_t> roundPoints;
-    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
-        roundPoints.push_back(referee_.ledger().currentRound().pointsTaken(seat));
-    }
-    deps_.table->setScores(totalsOf(referee_.ledger()), roundPoints);
+    deps_.table->setScores(HeartsScorePlateFigures::of(referee_.ledger()));
 }
 
 void HeartsGame::finishMatch(bool resumed) {

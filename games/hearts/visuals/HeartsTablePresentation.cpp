@@ -357,7 +357,9 @@ const cards::PilePlaceholderEntity* HeartsTablePresentation::tray(const HeartsPi
     return nullptr;
 }
 
-platform::MetaRigPtr HeartsTablePresentation::countPoints(const std::vector<HeartsCodableCard>& before) {
+platform::MetaRigPtr HeartsTablePresentation::countPoints(const std::vector<HeartsCodableCard>& before,
+                                                          const HeartsScorePlateFigures& figures) {
+    std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
     platform::MetaRigList steps;
     for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
         std::vector<HeartsCodableCard> taken;
@@ -374,6 +376,12 @@ platform::MetaRigPtr HeartsTablePresentation::countPoints(const std::vector<Hear
         for (const HeartsCodableCard& card : taken) {
             const std::size_t i = indexOf({card.rank, card.suit});
             steps.push_back(pointGlow(i, 0.0f, 1.0f, pointCountStep / 2));
+            // The plate shows the round's scores as the points are counted.
+            steps.push_back(platform::metaCall([weak, figures] {
+                if (auto self = weak.lock()) {
+                    self->resetScorePlate(figures);
+                }
+            }));
             if (sounds_.pointSound) {
                 steps.push_back(std::make_shared<platform::PlayAudioFireAndForget>(sounds_.pointSound, 0.0,
                                                                                    cards_[i].entity()));
@@ -485,14 +493,6 @@ void HeartsTablePresentation::raiseLocalHands(double seconds) {
 
 // MARK: - Labels
 
-void HeartsTablePresentation::setScores(const std::vector<std::int64_t>& totals,
-                                        const std::vector<std::int64_t>& roundPoints) {
-    totals_ = totals;
-    roundPoints_ = roundPoints;
-    counted_.clear();
-    refreshLabels();
-}
-
 void HeartsTablePresentation::setOccupants(const std::vector<platform::PlayerSlotOccupant>& seats) {
     occupants_ = seats;
     refreshLabels();
@@ -543,42 +543,6 @@ void HeartsTablePresentation::setActiveSeats(const std::vector<bool>& seats) {
     if (scoreCard_) {
         scoreCard_->setActiveFlags(seats);
     }
-}
-
-void HeartsTablePresentation::refreshLabels() {
-    if (scoreCard_) {
-        std::vector<platform::ScoreCardEntry> entries;
-        for (std::size_t seat = 0; seat < static_cast<std::size_t>(numberOfSeats); ++seat) {
-            platform::ScoreCardEntry entry;
-            entry.occupant =
-                seat < occupants_.size() ? occupants_[seat] : platform::PlayerSlotOccupant::none();
-            entry.score = shownPoints()[seat];
-            // While a moon is counted, the points the others have yet to take show as owed.
-            if (!counted_.empty() && static_cast<std::int64_t>(seat) != countedShooter_ &&
-                counted_[seat] < (seat < totals_.size() ? totals_[seat] : 0) + moonPoints) {
-                entry.tint = platform::ScoreCardEntryTint::negative;
-            }
-            entry.isActive = seat < activeSeats_.size() && activeSeats_[seat];
-            entries.push_back(entry);
-        }
-        scoreCard_->update(platform::ScoreCardData::fromList(entries));
-    }
-    for (std::size_t seat = 0; seat < seatLabels_.size(); ++seat) {
-        const std::string name = seat < occupants_.size() ? occupants_[seat].displayName().description() : "";
-        const std::int64_t total = seat < totals_.size() ? totals_[seat] : 0;
-        const std::int64_t round = shownPoints()[seat] - total;
-        const bool won =
-            std::find(winners_.begin(), winners_.end(), static_cast<std::int64_t>(seat)) != winners_.end();
-        seatLabels_[seat]->setText(won ? "\u2605 " + name + " \u2605" : name, pointsText(total, round));
-    }
-}
-
-void HeartsTablePresentation::showResult(const ScoreLedgerRoundup& roundup) {
-    winners_ = winningSeats(roundup.totals);
-    totals_ = roundup.totals;
-    counted_.clear();
-    roundPoints_.assign(totals_.size(), 0);
-    refreshLabels();
 }
 
 void HeartsTablePresentation::setHints(const std::vector<platform::QFString>& bySeat) {

@@ -188,13 +188,37 @@ TEST(HeartsTableEffects, ShootingTheMoonShowsTheTrophyAndNamesTheShooter) {
     });
     view->setRoundFullyTraded(true);
     view->showCards(before);
-    view->setScores({10, 20, 30, 40}, {0, 0, 0, 0});
     EXPECT_TRUE(view->brokenHeart()->entity()->isEnabled()) << "the round is in play";
-    const auto dealt = tableWith([](Suit s, Rank) { return HeartsPile::hand(static_cast<int>(s)); });
+    // Totals 10 and 16 from the round before; in this one seat 2 took all 26 points.
+    using Ledger = HeartsScoreLedger;
+    Ledger::Round earlier{0, {}, {}};
+    std::vector<cards::RankAndSuit> hearts;
+    for (const Rank r : cards::allRanks)
+        hearts.push_back({r, Suit::hearts});
+    earlier.record(0, {hearts.begin(), hearts.begin() + 10});
+    std::vector<cards::RankAndSuit> rest{hearts.begin() + 10, hearts.end()};
+    rest.push_back({Rank::queen, Suit::spades});
+    earlier.record(1, rest);
+    Ledger::Round shot{1, {}, {}};
+    hearts.push_back({Rank::queen, Suit::spades});
+    shot.record(2, hearts);
+    const Ledger ledger({earlier, shot});
+    const auto collected =
+        tableWith([](Suit s, Rank r) { return isPoint(s, r) ? HeartsPile::score(2) : HeartsPile::score(0); });
     platform::MetaAnimator animator;
+    view->animateStep({HeartsTableStep::Kind::trickCollected, collected, 0, {}, ledger}, animator);
+    double collecting = 0;
+    while (!animator.isIdle() && collecting < 5.0) {
+        collecting += 1.0 / 60.0;
+        animator.update(collecting);
+        view->tick(1.0 / 60.0, collecting);
+    }
+    // Once collected, the plate shows the points as taken, before the moon's exchange.
+    EXPECT_EQ(view->shownPoints(), (std::vector<std::int64_t>{10, 16, 26, 0}));
+    const auto dealt = tableWith([](Suit s, Rank) { return HeartsPile::hand(static_cast<int>(s)); });
     view->animateStep({HeartsTableStep::Kind::roundDealt, dealt, 0}, animator);
 
-    double time = 0;
+    double time = collecting;
     auto advance = [&](double seconds) {
         for (double t = 0; t < seconds; t += 1.0 / 60.0) {
             time += 1.0 / 60.0;
@@ -209,9 +233,9 @@ TEST(HeartsTableEffects, ShootingTheMoonShowsTheTrophyAndNamesTheShooter) {
     advance(1.45);
     EXPECT_TRUE(trophy->isEnabled());
     EXPECT_NEAR(trophy->scale().x, 1.0f, 1e-3f);
-    EXPECT_EQ(view->shownPoints(), (std::vector<std::int64_t>{10, 20, 30, 40})) << "the clip plays first";
+    EXPECT_EQ(view->shownPoints(), (std::vector<std::int64_t>{10, 16, 26, 0})) << "the clip plays first";
     // Once the clip has played, the points begin to pass and the shooter is named.
-    for (double waited = 0; waited < 3.0 && view->shownPoints()[2] == 30; waited += 1.0 / 60.0)
+    for (double waited = 0; waited < 3.0 && view->shownPoints()[2] == 26; waited += 1.0 / 60.0)
         advance(1.0 / 60.0);
     advance(0.25);
     const auto hint = root->findEntity("Hearts Hint");
@@ -219,13 +243,16 @@ TEST(HeartsTableEffects, ShootingTheMoonShowsTheTrophyAndNamesTheShooter) {
     EXPECT_TRUE(hint->isEnabled());
     // The 26 points pass from the shooter to the others on the scores, a point at a time.
     const auto counting = view->shownPoints();
-    EXPECT_GT(counting[2], 30);
-    EXPECT_LT(counting[2], 56);
-    EXPECT_EQ(counting[0] - 10, 56 - counting[2]);
-    EXPECT_EQ(counting[3] - 40, 56 - counting[2]);
+    EXPECT_GT(counting[2], 0);
+    EXPECT_LT(counting[2], 26);
+    EXPECT_EQ(counting[0] - 10, 26 - counting[2]);
+    EXPECT_EQ(counting[3], 26 - counting[2]);
+    // The points the others have yet to take are tinted as owed on the plate.
+    EXPECT_EQ(view->owedOnScorePlate(), (std::vector<bool>{true, true, false, true}));
     advance(10.0);
     EXPECT_TRUE(animator.isIdle());
-    EXPECT_EQ(view->shownPoints(), (std::vector<std::int64_t>{36, 46, 30, 66}));
+    EXPECT_EQ(view->shownPoints(), (std::vector<std::int64_t>{36, 42, 0, 26}));
+    EXPECT_EQ(view->owedOnScorePlate(), (std::vector<bool>{false, false, false, false}));
     // The trophy has shrunk to nothing, and once the taken cards are spread it is switched off
     // and the announcement cleared.
     EXPECT_FALSE(trophy->isEnabled());
