@@ -70,6 +70,8 @@ CheckersBoardPresentation::CheckersBoardPresentation(CheckersAssetManifest asset
     shadow->setScale(glm::vec3(0.93f));
     gameRoot_->addChild(shadow);
     shadowPlane_ = runner::addShadowPlane(*gameRoot_, "Checkers/AmbientOcclutionPlane", 0.0405f);
+    offsetRoot_->setPosition({0.0f, -0.2f, 0.0f});
+    gameRoot_->addChild(offsetRoot_);
 
     for (std::int64_t y = 0; y < 8; ++y) {
         for (std::int64_t x = 0; x < 8; ++x) {

@@ -121,6 +121,9 @@ private:
     // Where squares and boneyard slots lie.
     CheckersVisualPositionProvider positions_;
     std::shared_ptr<host::Entity> gameRoot_;
+    // An empty entity 0.2 m below the game root, kept in the scene for what may hang under the
+    // board; nothing is attached to it.
+    std::shared_ptr<host::Entity> offsetRoot_ = host::Entity::make("offsetRoot");
     CheckersBoardServices services_;
     std::weak_ptr<CheckersSquareListener> listener_;
     std::vector<CheckersVisualTile> tiles_;
