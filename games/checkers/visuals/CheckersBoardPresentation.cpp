@@ -158,8 +158,10 @@ void CheckersBoardPresentation::showState(const CheckersGameState& state) {
     pieceOnSquare_.fill(std::nullopt);
     for (const CheckersPiecePosition& position : state.piecePositions()) {
         placeAtRest(position.piece().id, position);
-        if (const auto* onBoard = std::get_if<CheckersPiecePosition::Board>(&position.value))
+        if (const auto* onBoard = std::get_if<CheckersPiecePosition::Board>(&position.value)) {
             pieceOnSquare_[squareIndex(onBoard->position)] = onBoard->piece.id;
+            restOnSquare_[squareIndex(onBoard->position)] = positions_.pieceTransform(position);
+        }
     }
 }
 
@@ -287,7 +289,7 @@ void CheckersBoardPresentation::tick(double deltaTime) {
         warningGlow_->setScale(
             glm::vec3(static_cast<float>(std::clamp(warningLeft_ / warningSeconds * 2.0, 0.0, 1.0))));
     }
-    returning_.step(deltaTime);
+    returning_.step();
     if (services_.shadows)
         services_.shadows->tick(deltaTime);
 }
@@ -403,7 +405,7 @@ void CheckersBoardPresentation::dropped(const host::Entity& entity) {
     if (held.get() != &entity)
         return;
     if (!listener->pieceDropped(*from, geometry::dropSquareAt(held->position())))
-        returning_.send(held, geometry::squarePosition(*from));
+        returning_.send(held, restOnSquare_[squareIndex(*from)]);
 }
 
 void CheckersBoardPresentation::pickupCancelled(const host::Entity& entity) {

@@ -11,7 +11,7 @@
 #include "platform/foundation/UpdateTicker.hpp"
 #include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
-#include "runner/tableservices/ReturningPieces.hpp"
+#include "games/checkers/visuals/CheckersReturningPieces.hpp"
 #include "runner/tableservices/TableServices.hpp"
 
 #include <array>
@@ -131,6 +131,8 @@ private:
     std::array<CheckersVisualPiece, checkersPieceIdCount> pieces_;
     // The piece on each square of the state shown last, by square index y * 8 + x.
     std::array<std::optional<CheckersPieceId>, 64> pieceOnSquare_;
+    // Where that piece rests, by the same index.
+    std::array<CheckersVisualPositionProvider::Transform, 64> restOnSquare_{};
     std::shared_ptr<host::Entity> shadowPlane_;
     std::shared_ptr<host::Entity> warningGlow_;
     double warningLeft_ = 0.0;
@@ -141,7 +143,7 @@ private:
     std::optional<CheckersPosition> hoveredSquare_;
     std::optional<CheckersPosition> heldSquare_;
     // Pieces gliding back to rest after a refused drop.
-    runner::ReturningPieces returning_;
+    CheckersReturningPieces returning_;
     std::shared_ptr<CheckersPieceSyncListener> syncListener_;
     // The squares whose pieces follow another device's drags now.
     std::vector<CheckersPosition> followed_;

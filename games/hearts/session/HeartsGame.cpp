@@ -393,10 +393,8 @@ void HeartsGame::applyDrop(const std::string& operation, const std::vector<cards
 }
 
 void HeartsGame::performNetworkedPickup(const std::vector<cards::RankAndSuit>& picked) {
-    if (auto refusal =
-            hasMatch_ ? referee_.refusalOfPickup(picked) : std::optional<std::string>("no match")) {
-        log("Tried to perform networked pickup but " + cards::description(picked) +
-            " can not be picked up: " + *refusal);
+    if (!hasMatch_ || referee_.refusalOfPickup(picked)) {
+        log("Tried to perform networked pickup but " + cards::description(picked) + " can not be picked up");
         return;
     }
     deps_.table->showPickedUp(picked, true);
