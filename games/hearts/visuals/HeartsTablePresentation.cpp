@@ -108,8 +108,8 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
         }
         seatLabels_.push_back(std::move(label));
     }
-    heart_ = std::make_shared<HeartsBrokenHeart>(assets.brokenHeartsModel, facing, assets.heartBreakSound);
-    gameRoot_->addChild(heart_->entity());
+    heart_ = std::make_shared<BrokenHearts>(assets.brokenHeartsModel, assets.heartBreakSound);
+    gameRoot_->addChild(heart_->effect());
     trophy_ = std::make_shared<ShootTheMoon>(
         assets.shootTheMoonModel.entity ? assets.shootTheMoonModel.entity->clone(true)
                                         : host::Entity::make("ShootTheMoon"),
@@ -242,9 +242,9 @@ void HeartsTablePresentation::showCards(const std::vector<HeartsCodableCard>& ta
     showTrays(trickTrays_, trickTraysUp_);
     passTraysShown_ = passTraysUp_ ? 1.0f : 0.0f;
     showTrays(tradeTrays_, passTraysUp_);
-    heart_->show(!heartUp_                ? HeartsBrokenHeart::Look::hidden
-                 : areHeartsBroken(table) ? HeartsBrokenHeart::Look::broken
-                                          : HeartsBrokenHeart::Look::whole);
+    heart_->show(!heartUp_                ? BrokenHearts::Look::hidden
+                 : areHeartsBroken(table) ? BrokenHearts::Look::broken
+                                          : BrokenHearts::Look::whole);
     trophy_->hide();
 }
 
@@ -656,11 +656,12 @@ void HeartsTablePresentation::turnEffectsToTheViewer() {
     // A turn asked for now starts on this frame.
     const glm::quat towardsViewer =
         facingTowards(place::restingTransform(HeartsPile::hand(seat), {}, passDirection_).position);
-    heart_->facing().face(towardsViewer);
-    trophy_->face(towardsViewer);
-    heart_->facing().update(elapsed_);
+    // The effects advance first; then each checks which way it should face (a turn asked for
+    // now starts on the next frame).
     heart_->update(elapsed_);
     trophy_->update(elapsed_);
+    heart_->face(towardsViewer);
+    trophy_->face(towardsViewer);
 }
 
 host::FrameDue HeartsTablePresentation::secondsUntilDue() const {
@@ -668,7 +669,7 @@ host::FrameDue HeartsTablePresentation::secondsUntilDue() const {
     const bool cardMoving =
         std::any_of(cards_.begin(), cards_.end(), [](const auto& card) { return card.isAnimating(); });
     const bool effectTurning =
-        (heart_ && (heart_->facing().isBusy() || heart_->isGlowing())) || (trophy_ && trophy_->isBusy());
+        (heart_ && (heart_->isBusy() || heart_->isGlowing())) || (trophy_ && trophy_->isBusy());
     return platform::earliestDueOfAll(
         host::dueWhile(traysFading || cardMoving || effectTurning || !soundAnimator_.isIdle()),
         messageBoxes_);

@@ -98,7 +98,7 @@ public:
     std::vector<std::int64_t> shownPoints() const;
 
     // The broken-hearts heart and the shoot-the-moon trophy in the table's middle.
-    const std::shared_ptr<HeartsBrokenHeart>& brokenHeart() const { return heart_; }
+    const std::shared_ptr<BrokenHearts>& brokenHeart() const { return heart_; }
     const std::shared_ptr<ShootTheMoon>& moonTrophy() const { return trophy_; }
     // The seats the score plate tints as owing points (a moon's count); none by default.
     const std::vector<bool>& owedOnScorePlate() const { return plateNegatives_; }
@@ -313,7 +313,7 @@ private:
     std::vector<std::unique_ptr<HeartsMessageBox>> messageBoxes_;
     std::vector<platform::QFString> hints_;
     std::shared_ptr<platform::AnyScoreCard> scoreCard_;
-    std::shared_ptr<HeartsBrokenHeart> heart_;
+    std::shared_ptr<BrokenHearts> heart_;
     std::shared_ptr<ShootTheMoon> trophy_;
     // Whether the heart stands once the queued steps have played.
     bool heartUp_ = false;
