@@ -87,9 +87,9 @@ bool KlondikeGame::beginSeed(const host::UUID& matchID, std::int64_t seed) {
         seed = 1;
     }
     log("[KLONDIKE] - deal a fresh table from seed " + std::to_string(seed));
-    begin(matchID, KlondikeMatchReferee(seed, deps_.configuration.gameMode));
-    // The deck lies shuffled in the stock until the deal moves it.
-    deps_.table->showCards(KlondikeDeal::shuffledStock(referee_.seed()));
+    // The deck lies shuffled and face down in the stock until the deal moves it.
+    begin(matchID, KlondikeMatchReferee::shuffled(seed, deps_.configuration.gameMode));
+    deps_.table->showCards(referee_.cards());
     return true;
 }
 
@@ -110,7 +110,7 @@ void KlondikeGame::restart(const host::UUID& matchID, std::int64_t seed) {
 }
 
 void KlondikeGame::playDeal() {
-    show({{KlondikeTableStep::Kind::dealt, referee_.cards()}});
+    show({referee_.deal()});
     afterAnimations([](KlondikeGame& game) {
         game.listening_ = true;
         game.deps_.table->setInteractive(true);
@@ -149,12 +149,17 @@ void KlondikeGame::startFromRunningGame(const host::UUID& matchID, const Klondik
     if (isUntouchedOneCardDeal()) {
         // Nothing was played yet: the cards go back into the stock and the next frame deals
         // them again.
-        deps_.table->showCards(KlondikeDeal::shuffledStock(referee_.seed()));
+        referee_.reverseDeal();
+    }
+    deps_.table->showCards(referee_.cards());
+    const bool allInStock =
+        std::all_of(referee_.cards().begin(), referee_.cards().end(),
+                    [](const KlondikeCodableCard& card) { return card.pile == KlondikePile::stock; });
+    if (allInStock) {
         state_.value.emplace<KlondikeGameState::start>();
         return;
     }
     state_.value.emplace<KlondikeGameState::running>();
-    deps_.table->showCards(referee_.cards());
     finishOrListen();
 }
 

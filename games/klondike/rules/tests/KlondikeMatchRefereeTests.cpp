@@ -316,5 +316,41 @@ TEST(KlondikeMatchReferee, AnEmptyActionIsTakenBackAsOne) {
     EXPECT_FALSE(referee.canUndo());
 }
 
+// A match before its deal holds its shuffled stock; dealing it lays the seed's table, with no
+// ledger entry and no move, and a fresh one-card deal taken back into the stock gets every card
+// its place before the deal, so that dealing it again lays the same table. Only the pile sizes
+// of a one-card deal make a fresh deal: a three-card deal never is, nor a table after a draw.
+TEST(KlondikeMatchReferee, TheDealLaysTheSeedsTableAndAFreshDealGoesBackIntoTheStock) {
+    for (const std::int64_t seed : {1LL, 6466LL, -77LL}) {
+        SCOPED_TRACE(seed);
+        auto referee = KlondikeMatchReferee::shuffled(seed, KlondikeGameMode::oneCardDraw);
+        EXPECT_EQ(referee.cards(), KlondikeDeal::shuffledStock(seed));
+        EXPECT_FALSE(referee.isFreshDeal());
+        const KlondikeTableStep dealt = referee.deal();
+        EXPECT_EQ(dealt.kind, KlondikeTableStep::Kind::dealt);
+        EXPECT_EQ(referee.cards(), KlondikeDeal::dealtTable(seed, KlondikeGameMode::oneCardDraw));
+        EXPECT_EQ(dealt.cards, referee.cards());
+        EXPECT_TRUE(referee.ledger().moves.empty());
+        EXPECT_EQ(referee.statistics().numberOfMoves, 0);
+        EXPECT_TRUE(referee.isFreshDeal());
+        referee.reverseDeal();
+        EXPECT_EQ(referee.cards(), KlondikeDeal::shuffledStock(seed)) << "the order before the deal";
+        referee.deal();
+        EXPECT_EQ(referee.cards(), KlondikeDeal::dealtTable(seed, KlondikeGameMode::oneCardDraw));
+    }
+    auto three = KlondikeMatchReferee::shuffled(5, KlondikeGameMode::threeCardDraw);
+    three.deal();
+    EXPECT_EQ(three.cards(), KlondikeDeal::dealtTable(5, KlondikeGameMode::threeCardDraw));
+    EXPECT_FALSE(three.isFreshDeal()) << "three cards on the waste";
+    KlondikeMatchReferee drawn(5, KlondikeGameMode::oneCardDraw);
+    ASSERT_TRUE(drawn.draw());
+    EXPECT_FALSE(drawn.isFreshDeal()) << "two cards on the waste";
+}
+
+TEST(KlondikeMatchRefereeDeathTest, OnlyAFreshDealCanBeTakenBack) {
+    auto referee = KlondikeMatchReferee::shuffled(5, KlondikeGameMode::oneCardDraw);
+    EXPECT_DEATH(referee.reverseDeal(), "could not reverse the deal");
+}
+
 } // namespace
 } // namespace klondike
