@@ -134,7 +134,18 @@ std::optional<KlondikeMatchReferee> KlondikeMatchReferee::fromState(const Klondi
 }
 
 KlondikeGameStateData KlondikeMatchReferee::state() const {
-    return {seed_, cards::sortedBySortOrder(cards_), statistics_, ledger_};
+    // Pile by pile in the table's order, each pile bottom first and numbered from 0 again: the
+    // snapshot says where every card lies, whatever sort-order values the cards carry.
+    std::vector<KlondikeCodableCard> snapshot;
+    snapshot.reserve(cards_.size());
+    for (const KlondikePile pile : KlondikePiles::allPiles) {
+        std::int64_t place = 0;
+        for (KlondikeCodableCard card : cards::cardsInPile(cards_, pile)) {
+            card.sortOrder = place++;
+            snapshot.push_back(card);
+        }
+    }
+    return {seed_, std::move(snapshot), statistics_, ledger_};
 }
 
 // MARK: - Checks

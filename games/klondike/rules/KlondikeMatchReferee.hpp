@@ -98,7 +98,8 @@ public:
     KlondikeGameMode gameMode() const { return gameMode_; }
     std::int64_t seed() const { return seed_; }
     std::int64_t score(KlondikeScoringSystem scoring) const { return ledger_.score(gameMode(), scoring); }
-    // The snapshot every device can rebuild the match from.
+    // The snapshot every device can rebuild the match from: the cards pile by pile (stock,
+    // waste, tableau1 ... tableau7, the foundations), each pile bottom first and numbered from 0.
     KlondikeGameStateData state() const;
 
 private:

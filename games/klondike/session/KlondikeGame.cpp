@@ -1,7 +1,5 @@
 #include "games/klondike/session/KlondikeGame.hpp"
 
-#include "games/klondike/rules/KlondikeDeal.hpp"
-
 #include "platform/animation/MetaRigs.hpp"
 #include "platform/foundation/AppReview.hpp"
 #include "platform/foundation/Logging.hpp"
@@ -119,19 +117,10 @@ void KlondikeGame::playDeal() {
 }
 
 bool KlondikeGame::isUntouchedOneCardDeal() const {
-    // Only a table exactly as its seed deals it, with nothing in its history: a table whose
-    // pile sizes merely look dealt (a card drawn, then played) is never dealt again.
-    if (referee_.gameMode() != KlondikeGameMode::oneCardDraw || !referee_.ledger().moves.empty()) {
-        return false;
-    }
-    auto dealt = KlondikeDeal::dealtTable(referee_.seed(), KlondikeGameMode::oneCardDraw);
-    auto shown = referee_.cards();
-    const auto byCard = [](const KlondikeCodableCard& a, const KlondikeCodableCard& b) {
-        return std::pair(a.suit, a.rank) < std::pair(b.suit, b.rank);
-    };
-    std::sort(dealt.begin(), dealt.end(), byCard);
-    std::sort(shown.begin(), shown.end(), byCard);
-    return dealt == shown;
+    // The pile sizes of a one-card deal, and nothing in its history: a table whose pile sizes
+    // merely look dealt (a card drawn, then played) is never dealt again.
+    return referee_.gameMode() == KlondikeGameMode::oneCardDraw && referee_.ledger().moves.empty() &&
+           referee_.isFreshDeal();
 }
 
 void KlondikeGame::startFromRunningGame(const host::UUID& matchID, const KlondikeGameStateData& state) {

@@ -287,7 +287,10 @@ TEST(KlondikeMatchReferee, RunningStatesFromOutsideAreCheckedBeforeTheyAreTaken)
     const KlondikeGameStateData state{5, good, {2, 30, 12.5}, {}};
     const auto taken = KlondikeMatchReferee::fromState(state, KlondikeGameMode::oneCardDraw, nullptr);
     ASSERT_TRUE(taken);
-    EXPECT_EQ(taken->state(), (KlondikeGameStateData{5, cards::sortedBySortOrder(good), {2, 30, 12.5}, {}}));
+    const KlondikeGameStateData kept = taken->state();
+    EXPECT_EQ(kept.currentSeed, 5);
+    EXPECT_EQ(kept.statistics, (KlondikeStatistics{2, 30, 12.5}));
+    EXPECT_EQ(layout(kept.cards), layout(good)) << "every pile as it was";
 }
 
 // A ledger from outside that does not fit its table is refused at the undo, not applied.
@@ -345,6 +348,29 @@ TEST(KlondikeMatchReferee, TheDealLaysTheSeedsTableAndAFreshDealGoesBackIntoTheS
     KlondikeMatchReferee drawn(5, KlondikeGameMode::oneCardDraw);
     ASSERT_TRUE(drawn.draw());
     EXPECT_FALSE(drawn.isFreshDeal()) << "two cards on the waste";
+}
+
+// The snapshot of a table lists its piles in the table's order, stock first, each pile bottom first
+// and numbered from 0 again, whatever sort-order values the cards carry (the stock here has gaps
+// where cards left it, the waste starts at 1).
+TEST(KlondikeMatchReferee, TheSnapshotListsEachPileBottomFirstNumberedFromNothing) {
+    const auto table = runTable();
+    const KlondikeGameStateData snapshot = refereeOf(table).state();
+    ASSERT_EQ(snapshot.cards.size(), table.size());
+    std::size_t at = 0;
+    for (const KlondikePile pile : KlondikePiles::allPiles) {
+        const auto inPile = cards::cardsInPile(table, pile);
+        for (std::size_t i = 0; i < inPile.size(); ++i, ++at) {
+            SCOPED_TRACE(description(pile) + " " + std::to_string(i));
+            const KlondikeCodableCard& card = snapshot.cards[at];
+            EXPECT_EQ(cards::rankAndSuit(card), cards::rankAndSuit(inPile[i]));
+            EXPECT_EQ(card.pile, pile);
+            EXPECT_EQ(card.face, inPile[i].face);
+            EXPECT_EQ(card.sortOrder, static_cast<std::int64_t>(i));
+        }
+    }
+    EXPECT_EQ(cards::cardsInPile(table, KlondikePile::waste).front().sortOrder, 1)
+        << "the table's own numbers";
 }
 
 TEST(KlondikeMatchRefereeDeathTest, OnlyAFreshDealCanBeTakenBack) {

@@ -403,7 +403,7 @@ TEST(KlondikeGame, AResumedDealNothingWasPlayedOnIsDealtAgain) {
         f.frame();
         EXPECT_EQ(f.table->kinds, c.dealtAgain ? std::vector{KlondikeTableStep::Kind::dealt}
                                                : std::vector<KlondikeTableStep::Kind>{});
-        EXPECT_EQ(byCard(f.game().referee().cards()), byCard(KlondikeDeal::dealtTable(31, c.mode)))
+        EXPECT_EQ(f.game().referee().state().cards, KlondikeMatchReferee(31, c.mode).state().cards)
             << "the same table";
         f.play(2.0);
         EXPECT_TRUE(f.table->interactive);
