@@ -25,6 +25,7 @@ SeaBattleTableWidgetSet::SeaBattleTableWidgetSet(const platform::InGameWidgets& 
     // A long message (the German placement line) wraps into a taller plate, which the table's
     // legibility pass keeps inside a narrow window, rather than shrinking to one line.
     hint_->setWrapsLongMessages(true);
+    hint_->entity()->setName("SeaBattleMessageBox");
     // The box lies in its holder over the player's pool, towards the far side.
     hintStand_ = host::Entity::make("SeaBattle Hint Holder");
     hintStand_->setPosition(geometry::messageBoxPosition());
@@ -148,7 +149,7 @@ void SeaBattleTableWidgetSet::setHintMessage(const platform::QFString& message, 
         hint_->hideHeader();
 }
 
-void SeaBattleTableWidgetSet::keepHintOffTheRadar() {
+void SeaBattleTableWidgetSet::placeHintHolder() {
     // Grown and wrapped in a narrow window, the box keeps its far edge where a one-line box of the
     // usual size has it: it grows towards the player, clear of the radar standing beyond the pool.
     // With its header shown (the call to fire), the header's far edge also stays this much short of
@@ -181,7 +182,7 @@ void SeaBattleTableWidgetSet::hideHint() {
 
 void SeaBattleTableWidgetSet::tick(double deltaTime) {
     hint_->updateLayout(deltaTime);
-    keepHintOffTheRadar();
+    placeHintHolder();
     const double step = std::clamp(deltaTime, 0.0, 1.0) / buttonGrowSeconds;
     buttonsGrown_ = std::clamp(buttonsGrown_ + (buttonsShown_ ? step : -step), 0.0, 1.0);
     const double k = buttonsGrown_ * buttonsGrown_ * (3.0 - 2.0 * buttonsGrown_);

@@ -58,7 +58,7 @@ public:
     std::shared_ptr<host::Entity> namePlate(bool near) const { return (near ? nearTag_ : farTag_).namePlate; }
 
 private:
-    void keepHintOffTheRadar();
+    void placeHintHolder();
     struct NameTag {
         std::shared_ptr<host::Entity> root;
         std::shared_ptr<platform::AnyNameTagIcon> plate;
