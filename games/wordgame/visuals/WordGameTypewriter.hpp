@@ -11,6 +11,8 @@
 #include "games/wordgame/visuals/WordGameLevelMarker.hpp"
 #include "games/wordgame/visuals/WordGameLevelMeter.hpp"
 #include "games/wordgame/visuals/WordGamePaper.hpp"
+#include "games/wordgame/visuals/WordGameVisualButton.hpp"
+#include "games/wordgame/visuals/WordGameVisualTile.hpp"
 
 #include "platform/entities/EntityAudio.hpp"
 #include "platform/foundation/EarliestDue.hpp"
@@ -62,7 +64,7 @@ public:
         table->coordinator_ = std::move(coordinator);
         if (table->coordinator_) {
             // The keys, then submit, erase, shuffle and hint, then the sheet.
-            auto caps = table->keys_;
+            std::vector<std::shared_ptr<WordGameKeyCap>> caps(table->keys_.begin(), table->keys_.end());
             for (const Button button : {Button::submit, Button::erase, Button::shuffle, Button::hint})
                 caps.push_back(table->buttons_[index(button)]);
             for (const auto& cap : caps)
@@ -79,33 +81,44 @@ public:
 
     host::Task<void> animate(const Animation& animation, const State& state) override {
         using A = Animation;
-        std::visit(
-            platform::overloaded{
-                [&](const typename A::setButtonEnabled& a) {
-                    for (const auto& [button, enabled] : a._0)
-                        setButtonEnabled(button == wordgamecore::WordGameButton::submit ? Button::submit
-                                                                                        : Button::erase,
-                                         enabled);
-                },
-                [&](const typename A::invalidWord& a) { errorPanel_->show(WordGameTexts::rejection(a._1)); },
-                [&](const typename A::foundWord&) {
-                    showProgress(state);
-                    effect_->play();
-                },
-                [&](const typename A::reloadState&) { showProgress(state); },
-                // Panels, hints and the end of the day show on the 2D interface.
-                [](const auto&) {},
-            },
-            animation.value);
-        show(state);
+        std::visit(platform::overloaded{
+                       [&](const typename A::setButtonEnabled& a) {
+                           for (const auto& [button, enabled] : a._0)
+                               setButtonEnabled(button == wordgamecore::WordGameButton::submit
+                                                    ? Button::submit
+                                                    : Button::erase,
+                                                enabled);
+                       },
+                       [&](const typename A::invalidWord& a) {
+                           showPage(state);
+                           errorPanel_->show(WordGameTexts::rejection(a._1));
+                       },
+                       [&](const typename A::foundWord&) {
+                           showPage(state);
+                           showProgress(state);
+                           effect_->play();
+                       },
+                       [&](const typename A::addLetter&) { showPage(state); },
+                       [&](const typename A::removeLetter&) { showPage(state); },
+                       [&](const typename A::useHint&) { showPage(state); },
+                       [&](const typename A::shuffleLetters&) { moveNormalKeys(state); },
+                       [&](const typename A::reloadState&) {
+                           relabelKeys(state);
+                           showPage(state);
+                           showProgress(state);
+                       },
+                       // Panels, hints and the end of the day show on the 2D interface.
+                       [](const auto&) {},
+                   },
+                   animation.value);
         co_return;
     }
 
     void showKeyPress(const Action& action) override {
         if (const auto* letter = std::get_if<typename Action::didPressLetter>(&action.value)) {
-            for (std::size_t i = 0; i < letters_.size(); ++i) {
-                if (letters_[i] == letter->_0)
-                    keys_[i]->tap();
+            for (const auto& key : keys_) {
+                if (key->letter() == letter->_0)
+                    key->tap();
             }
         } else if (std::holds_alternative<typename Action::didPressSubmit>(action.value)) {
             buttons_[index(Button::submit)]->tap();
@@ -174,9 +187,9 @@ public:
                 eraseRepeat_.press();
             return sink_(buttonAction(*button));
         }
-        for (std::size_t i = 0; i < keys_.size(); ++i) {
-            if (keys_[i]->root().get() == &root)
-                return sink_({typename Action::didPressLetter{letters_[i]}});
+        for (const auto& key : keys_) {
+            if (key->root().get() == &root)
+                return sink_({typename Action::didPressLetter{key->letter()}});
         }
     }
     void released(const host::Entity& root) override {
@@ -188,9 +201,14 @@ public:
 
     // For tests and pictures.
     const std::shared_ptr<host::Entity>& sceneRoot() const { return sceneRoot_; }
-    const std::vector<std::shared_ptr<WordGameKeyCap>>& keys() const { return keys_; }
-    const std::vector<L>& keyLetters() const { return letters_; }
-    const std::shared_ptr<WordGameKeyCap>& button(Button which) const { return buttons_[index(which)]; }
+    const std::vector<std::shared_ptr<WordGameVisualTile<L>>>& keys() const { return keys_; }
+    std::vector<L> keyLetters() const {
+        std::vector<L> letters;
+        for (const auto& key : keys_)
+            letters.push_back(key->letter());
+        return letters;
+    }
+    const std::shared_ptr<WordGameVisualButton>& button(Button which) const { return buttons_[index(which)]; }
     const WordGamePaper& paper() const { return *paper_; }
     const WordGameLevelMeter& levelMeter() const { return *meter_; }
     const WordGameLevelMarker& levelMarker() const { return *marker_; }
@@ -225,7 +243,7 @@ private:
         sceneRoot_->addChild(effect_->entity());
         sceneRoot_->addChild(assets.typewriter->clone(true));
         sceneRoot_->addChild(assets.typewriterShadow->clone(true));
-        show(state);
+        showPage(state);
         const bool typing = !state.pendingWord.empty();
         setButtonEnabled(Button::submit, typing);
         setButtonEnabled(Button::erase, typing);
@@ -247,21 +265,19 @@ private:
         auto place = [&](const std::vector<L>& letters, const std::vector<host::Transform>& locators,
                          const std::shared_ptr<host::Entity>& model, bool mustUse) {
             for (std::size_t i = 0; i < letters.size() && i < locators.size(); ++i) {
-                auto cap = std::make_shared<WordGameKeyCap>(
-                    model, WordGameKeyCap::HitShape::meshHull, letterLabel(letters[i]), keyTop(model),
-                    assets_.keyDownSound, assets_.keyUpSound, mustUse);
-                cap->root()->setTransform(locators[i]);
-                sceneRoot_->addChild(cap->root());
-                keys_.push_back(cap);
-                letters_.push_back(letters[i]);
+                auto key = std::make_shared<WordGameVisualTile<L>>(letters[i], model, mustUse,
+                                                                   assets_.keyDownSound, assets_.keyUpSound);
+                key->root()->setTransform(locators[i]);
+                sceneRoot_->addChild(key->root());
+                keys_.push_back(key);
             }
         };
         place(state.mustUseLetters->elements(), assets_.mustUseKeyLocators, assets_.mustUseKey, true);
         place(state.normalLetters->elements(), assets_.normalKeyLocators, assets_.key, false);
     }
 
-    // The function keys in their type's order, each carrying its type; each shows one of its two
-    // labels, the enabled one to begin with.
+    // The function keys in their type's order, each carrying its type and showing its enabled
+    // label to begin with.
     void makeButtons() {
         const std::shared_ptr<host::Entity> models[] = {assets_.submitButton, assets_.shuffleButton,
                                                         assets_.deleteButton, assets_.hintButton};
@@ -269,48 +285,19 @@ private:
                                                          assets_.shuffleButtonLocator,
                                                          assets_.deleteButtonLocator, std::nullopt};
         for (std::size_t b = 0; b < 4; ++b) {
-            const auto type = static_cast<Button>(b);
-            ButtonLabels labels{buttonLabel(type, WordGameTexts::wordGameKeyButton()),
-                                buttonLabel(type, WordGameTexts::wordGameKeyButtonDisabled())};
-            auto cap =
-                std::make_shared<WordGameKeyCap>(models[b], WordGameKeyCap::HitShape::bounds, labels.enabled,
-                                                 keyTop(models[b]), assets_.keyDownSound, assets_.keyUpSound);
-            cap->root()->set(type);
+            auto button = std::make_shared<WordGameVisualButton>(static_cast<Button>(b), models[b],
+                                                                 assets_.keyDownSound, assets_.keyUpSound);
             if (places[b])
-                cap->root()->setTransform(*places[b]);
-            buttons_.push_back(cap);
-            buttonLabels_.push_back(std::move(labels));
+                button->root()->setTransform(*places[b]);
+            buttons_.push_back(button);
         }
-        buttonEnabled_.assign(4, true);
-    }
-
-    static float keyTop(const std::shared_ptr<host::Entity>& model) {
-        const host::BoundingBox bounds = model->visualBounds(true, model.get());
-        return (bounds.isEmpty() ? 0.012f : bounds.max.y) + 0.0004f;
-    }
-
-    // The letter's own text; the style writes it in capitals.
-    static std::shared_ptr<platform::QFLabel> letterLabel(L letter) {
-        return platform::QFLabel::initWithStyledString(
-            platform::QFString::verbatim(std::string(wordgamecore::text(letter))),
-            WordGameTexts::wordGameKeyLetter(), WordGameTexts::within(0.04f, 0.04f));
-    }
-
-    // Enter and delete are written on their keys; shuffle and hint have no text.
-    static std::shared_ptr<platform::QFLabel> buttonLabel(Button button,
-                                                          const platform::QFLabelStyle& style) {
-        const platform::QFString text = button == Button::submit  ? loc::QFString::WordGame::Button::Enter()
-                                        : button == Button::erase ? loc::QFString::WordGame::Button::Delete()
-                                                                  : platform::QFString::empty();
-        return platform::QFLabel::initWithStyledString(text, style, WordGameTexts::within(0.05f, 0.02f));
     }
 
     void setButtonEnabled(Button button, bool enabled) {
-        const std::size_t b = index(button);
-        if (buttonEnabled_[b] == enabled)
-            return;
-        buttonEnabled_[b] = enabled;
-        buttons_[b]->setLabel(enabled ? buttonLabels_[b].enabled : buttonLabels_[b].disabled);
+        if (enabled)
+            buttons_[index(button)]->enable();
+        else
+            buttons_[index(button)]->disable();
     }
 
     static Action buttonAction(Button button) {
@@ -334,24 +321,38 @@ private:
         marker_->setState(progress);
     }
 
-    // Letters (after a shuffle or reload), the typed word, the words found and the level.
-    void show(const State& state) {
-        // Must-use keys take the must-use letters in order, the other keys the other letters.
+    // A reload: the must-use keys take the must-use letters in order, the other keys the other
+    // letters; the keys keep their places. Letters or keys beyond the shorter list are left.
+    void relabelKeys(const State& state) {
         const std::vector<L> mustUse = state.mustUseLetters->elements();
         const std::vector<L> normal = state.normalLetters->elements();
         std::size_t nextMustUse = 0, nextNormal = 0;
-        for (std::size_t i = 0; i < keys_.size(); ++i) {
-            const std::vector<L>& letters = keys_[i]->isMustUse() ? mustUse : normal;
-            std::size_t& next = keys_[i]->isMustUse() ? nextMustUse : nextNormal;
+        for (const auto& key : keys_) {
+            const std::vector<L>& letters = key->isMustUse() ? mustUse : normal;
+            std::size_t& next = key->isMustUse() ? nextMustUse : nextNormal;
             if (next >= letters.size())
                 continue;
             const L letter = letters[next++];
-            if (letters_[i] != letter) {
-                letters_[i] = letter;
-                keys_[i]->label()->setText(
-                    platform::QFString::verbatim(std::string(wordgamecore::text(letter))));
-            }
+            if (key->letter() != letter)
+                key->setLetter(letter);
         }
+    }
+
+    // A shuffle: the key of each normal letter, in the state's new order, goes at once to the
+    // next place of the normal keys. A letter that no key shows is passed over.
+    void moveNormalKeys(const State& state) {
+        const std::vector<L> normal = state.normalLetters->elements();
+        const auto& places = assets_.normalKeyLocators;
+        for (std::size_t i = 0; i < normal.size() && i < places.size(); ++i) {
+            const auto key = std::find_if(keys_.begin(), keys_.end(),
+                                          [&](const auto& k) { return k->letter() == normal[i]; });
+            if (key != keys_.end())
+                (*key)->root()->setTransform(places[i]);
+        }
+    }
+
+    // The typed word, the words found and the hints used, on the sheet.
+    void showPage(const State& state) {
         std::vector<std::string> found;
         for (const auto& word : state.foundWords)
             found.push_back(word.text());
@@ -385,7 +386,7 @@ private:
 
     // The keys, then the function keys: shuffle, submit, erase, hint.
     std::vector<std::shared_ptr<WordGameKeyCap>> allCaps() const {
-        std::vector<std::shared_ptr<WordGameKeyCap>> caps = keys_;
+        std::vector<std::shared_ptr<WordGameKeyCap>> caps(keys_.begin(), keys_.end());
         for (const Button button : {Button::shuffle, Button::submit, Button::erase, Button::hint})
             caps.push_back(buttons_[index(button)]);
         return caps;
@@ -396,14 +397,8 @@ private:
     std::shared_ptr<host::Entity> sceneRoot_;
     std::shared_ptr<WordGameKeyInput> input_;
     std::shared_ptr<platform::AnyInputCoordinator> coordinator_;
-    std::vector<std::shared_ptr<WordGameKeyCap>> keys_;
-    std::vector<L> letters_;
-    struct ButtonLabels {
-        std::shared_ptr<platform::QFLabel> enabled, disabled;
-    };
-    std::vector<std::shared_ptr<WordGameKeyCap>> buttons_; // in Button order
-    std::vector<ButtonLabels> buttonLabels_;
-    std::vector<bool> buttonEnabled_;
+    std::vector<std::shared_ptr<WordGameVisualTile<L>>> keys_;
+    std::vector<std::shared_ptr<WordGameVisualButton>> buttons_; // in Button order
     std::unique_ptr<WordGamePaper> paper_;
     std::unique_ptr<WordGameErrorPanel> errorPanel_;
     std::unique_ptr<WordGameLevelMeter> meter_;
