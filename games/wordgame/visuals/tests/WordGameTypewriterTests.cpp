@@ -68,6 +68,35 @@ TEST_F(TypewriterFixture, KeysTakeTheLettersTheirPlacesAllowAndPressesSendTheirA
     EXPECT_EQ(sent.size(), 3u);
 }
 
+// The scene lists its function keys as shuffle, submit, erase, hint; a fresh puzzle starts with
+// enter and delete disabled, a restored one with a half-typed word with both enabled, and shuffle
+// and hint are always enabled. A frame of no time moves nothing.
+TEST_F(TypewriterFixture, TheScenesFunctionKeysAndTheirFirstLooks) {
+    using B = WordGameButtonType;
+    auto fresh = wordgamecore::testing::englishPuzzle();
+    auto typing = fresh;
+    typing.pendingWord = {E::p, E::a};
+    for (const auto& [state, typed] : {std::pair{fresh, false}, std::pair{typing, true}}) {
+        SCOPED_TRACE(typed ? "half-typed" : "fresh");
+        auto table = make(state);
+        const auto buttons = table->scene().allButtons();
+        std::vector<B> order;
+        for (const auto& button : buttons)
+            order.push_back(button->type());
+        EXPECT_EQ(order, (std::vector<B>{B::shuffle, B::submit, B::erase, B::hint}));
+        EXPECT_EQ(table->scene().submitButton->isEnabled(), typed);
+        EXPECT_EQ(table->scene().eraseButton->isEnabled(), typed);
+        EXPECT_TRUE(table->scene().shuffleButton->isEnabled());
+        EXPECT_TRUE(table->scene().hintButton->isEnabled());
+        const auto before = table->keys()[1]->cap()->position();
+        table->keys()[1]->pressDown();
+        table->tick(0);
+        EXPECT_EQ(table->keys()[1]->cap()->position(), before);
+        table->tick(0.01);
+        EXPECT_NE(table->keys()[1]->cap()->position(), before) << "a frame of time moves it";
+    }
+}
+
 TEST_F(TypewriterFixture, AnimationsShowTheStateTheyCarry) {
     auto puzzle = wordgamecore::testing::englishPuzzle();
     auto table = make(puzzle);
