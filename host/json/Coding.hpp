@@ -5,6 +5,7 @@
 #include "host/json/UUID.hpp"
 
 #include <array>
+#include <concepts>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -44,6 +45,9 @@ template <class> inline constexpr bool alwaysFalse = false;
 // An empty struct with neither codes as {} (a case without payload). Specialise Coding<T> for
 // types that are not default-constructible.
 template <class T> struct Coding {
+    // Only the primary template says so: a specialisation codes its type by itself.
+    static constexpr bool usesTheTypesOwnFunctions = true;
+
     static void encode(Encoder& encoder, const T& value) {
         using detail::encodeCoded;
         if constexpr (detail::HasEncodeCoded<T>) {
@@ -70,6 +74,24 @@ template <class T> struct Coding {
         }
     }
 };
+
+namespace detail {
+template <class T>
+concept HasCodingSpecialisation = !requires {
+    Coding<T>::usesTheTypesOwnFunctions;
+};
+} // namespace detail
+
+// Whether values of T can be written in the coded form, and read from it: T declares its coding
+// functions, has a Coding specialisation, or is an empty struct (coded as {}). A specialisation
+// for a container does not look at its elements.
+template <class T>
+concept Encodable = detail::HasEncodeCoded<T> || detail::HasCodingSpecialisation<T> || std::is_empty_v<T>;
+template <class T>
+concept Decodable = (detail::HasDecodeCoded<T> && std::default_initializable<T>) ||
+                    detail::HasCodingSpecialisation<T> || std::is_empty_v<T>;
+template <class T>
+concept Codable = Encodable<T> && Decodable<T>;
 
 // The name a coded type has in error texts ("Int", "UInt8", "Double"...).
 template <class T> constexpr std::string_view integerTypeName() {

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "host/json/CodableMacros.hpp"
-#include "platform/foundation/Logging.hpp"
+#include "platform/foundation/FatalError.hpp"
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace platform {
@@ -24,14 +23,11 @@ inline constexpr std::int64_t id(DiceTheme theme) {
     return static_cast<std::int64_t>(theme);
 }
 
-// The theme of an identifier from a picker or from storage; nothing outside 0...3. A stored
-// identifier comes from outside, so one out of range is told and refused, never fatal.
-inline std::optional<DiceTheme> diceThemeFromId(std::int64_t id) {
-    if (id < 0 || id >= static_cast<std::int64_t>(allDiceThemes.size())) {
-        loggerFor(LogCategory::dice)
-            .error("Unable to convert id " + std::to_string(id) + " to DiceAssetDatabase.Theme");
-        return std::nullopt;
-    }
+// The theme of an identifier, 0...3. Identifiers come only from our own pickers (the stored
+// form is the case object), so one out of range is a broken invariant.
+inline DiceTheme diceThemeFromId(std::int64_t id) {
+    if (id < 0 || id >= static_cast<std::int64_t>(allDiceThemes.size()))
+        fatalError("Unable to convert id " + std::to_string(id) + " to DiceAssetDatabase.Theme");
     return allDiceThemes[static_cast<std::size_t>(id)];
 }
 

@@ -19,10 +19,11 @@
 //
 // The asset-manifest loader and the instance factory take the session runner's objects and
 // are checked by the runner, not here. Value types that are stored or sent (creation data,
-// updates, configuration and its updates, persisted data) must be host-codable and, where
-// decoded, default-constructible.
+// updates, configuration and its updates, persisted data) must be host-codable; the concept
+// checks that they are.
 
 #include "host/async/Task.hpp"
+#include "host/json/Coding.hpp"
 #include "host/json/Date.hpp"
 #include "host/sql/DatabaseMigrator.hpp"
 #include "platform/contract/AiConfiguration.hpp"
@@ -46,18 +47,31 @@ namespace platform {
 
 template <typename Game> struct GamePlayerSlots;
 
+// The kinds of value the contract stores or sends. They add no operations of their own: the
+// full-state and move messages are copyable and coded, the record kept across launches is
+// coded, and the configuration's analytics payload only needs writing.
+template <typename T>
+concept EmberwickGameCreationData = std::copyable<T> && host::Codable<T>;
+template <typename T>
+concept EmberwickUpdateSessionData = std::copyable<T> && host::Codable<T>;
+template <typename T>
+concept EmberwickGamePersistedData = host::Codable<T>;
+template <typename T>
+concept EmberwickGameConfigurationAnalyticsData = host::Encodable<T>;
+
 // The match configuration: equatable, coded, and it fixes the number of seats.
 template <typename C>
-concept EmberwickGameConfiguration = std::equality_comparable<C> && std::copyable<C> && requires(const C& c) {
+concept EmberwickGameConfiguration = std::equality_comparable<C> && std::copyable<C> && host::Codable<C> &&
+    EmberwickGameConfigurationAnalyticsData<typename C::AnalyticsData> && requires(const C& c) {
     typename C::AnalyticsData;
     { c.numberOfPlayerSlots() } -> std::convertible_to<std::int64_t>;
     { c.analyticsData() } -> std::convertible_to<typename C::AnalyticsData>;
 };
 
-// One change to a configuration, as configuration views send it.
+// One change to a configuration, as configuration views send it; coded.
 template <typename U>
-concept EmberwickGameConfigurationUpdate = requires(const U& u, const typename U::TypeToUpdate& config,
-                                                    std::int64_t n) {
+concept EmberwickGameConfigurationUpdate = host::Codable<U> &&
+    requires(const U& u, const typename U::TypeToUpdate& config, std::int64_t n) {
     requires EmberwickGameConfiguration<typename U::TypeToUpdate>;
     { u.apply(config) } -> std::same_as<typename U::TypeToUpdate>;
     { U::playerSlots(n) } -> std::same_as<U>;
@@ -66,6 +80,20 @@ concept EmberwickGameConfigurationUpdate = requires(const U& u, const typename U
 // A satellite type whose `Game` is bound back to the game itself.
 template <typename S, typename G>
 concept BoundTo = std::same_as<typename S::Game, G>;
+
+// The game's loaded assets; the runner builds them with the game's asset-manifest loader.
+template <typename M, typename G>
+concept EmberwickAssetManifest = BoundTo<M, G>;
+
+// A screen the runner makes without arguments (the in-game options).
+template <typename V>
+concept InitializableView = std::default_initializable<V>;
+
+// The in-game button bar, which names the game's extra buttons.
+template <typename L, typename G>
+concept EmberwickGameButtonLayout = BoundTo<L, G> && requires {
+    typename L::CustomButtonType;
+};
 
 template <typename S, typename G>
 concept EmberwickGameSaveSlot = BoundTo<S, G> && std::equality_comparable<S> &&
@@ -85,7 +113,8 @@ concept EmberwickGameLeaderboards = BoundTo<L, G> &&
 };
 
 // The bot: made once per match from the configuration. It only decides, synchronously, on a
-// worker thread, and must not touch the running game; it may be asked for two seats at once.
+// worker thread, and must not touch the running game; the bot executor asks for one decision
+// at a time, in the order the seats' turns came.
 // Its thinking time is the pause the bot executor puts before a move is sent.
 template <typename B, typename G>
 concept EmberwickBotCalculator = BoundTo<B, G> &&
@@ -127,8 +156,9 @@ concept GameStatistics = BoundTo<S, G> &&
     { S::updateStatistics(data, config, seats, database) } -> std::same_as<host::Task<void>>;
 };
 
+// The game's 22 bindings, in the contract's order.
 template <typename G>
-concept EmberwickGame = requires {
+concept EmberwickGameBindings = requires {
     typename G::GameMetaData;
     typename G::GameCreationDataType;
     typename G::UpdateGameDataType;
@@ -151,22 +181,34 @@ concept EmberwickGame = requires {
     typename G::AnalyticsType;
     typename G::AiConfigurationType;
     typename G::GameStatisticsType;
-}
-&&EmberwickGameMetaData<typename G::GameMetaData>&& std::copyable<typename G::GameCreationDataType>&&
-    std::copyable<typename G::UpdateGameDataType>&&
-        std::same_as<typename G::ConfigurationType, typename G::ConfigurationUpdateType::TypeToUpdate>&&
-            EmberwickGameConfigurationUpdate<typename G::ConfigurationUpdateType>&&
-                AiConfiguration<typename G::AiConfigurationType>&& BoundTo<typename G::AssetManifestType, G>&&
-                    BoundTo<typename G::GameButtonLayout, G>&& BoundTo<typename G::ShortConfigUIType, G>&&
-                        BoundTo<typename G::ConfigUIType, G>&&
-                            EmberwickGameSaveSlot<typename G::SaveSlot, G>&&
-                                EmberwickGameLeaderboards<typename G::Leaderboards, G>&&
-                                    EmberwickBotCalculator<typename G::BotCalculatorType, G>&&
-                                        EmberwickGameEntryPoint<typename G::GameInstanceType, G>&&
-                                            EmberwickGameNetworkReceiver<typename G::NetworkReceiverType, G>&&
-                                                GameStatistics<typename G::GameStatisticsType, G>&& requires(
-                                                    const typename G::ConfigurationType& config,
-                                                    std::shared_ptr<typename G::GameInstanceType> instance) {
+};
+
+// What the bindings must be: the values stored or sent are coded, and the configuration update
+// updates the game's own configuration.
+template <typename G>
+concept EmberwickGameValues = EmberwickGameMetaData<typename G::GameMetaData> &&
+    EmberwickGameCreationData<typename G::GameCreationDataType> &&
+    EmberwickUpdateSessionData<typename G::UpdateGameDataType> &&
+    EmberwickGamePersistedData<typename G::PersistedData> && host::Encodable<typename G::AnalyticsType> &&
+    std::same_as<typename G::ConfigurationType, typename G::ConfigurationUpdateType::TypeToUpdate> &&
+    EmberwickGameConfigurationUpdate<typename G::ConfigurationUpdateType> &&
+    AiConfiguration<typename G::AiConfigurationType> && InitializableView<typename G::InGameOptionsUIType>;
+
+// The satellites, each bound back to the game.
+template <typename G>
+concept EmberwickGameSatellites = EmberwickAssetManifest<typename G::AssetManifestType, G> &&
+    EmberwickGameButtonLayout<typename G::GameButtonLayout, G> && BoundTo<typename G::ShortConfigUIType, G> &&
+    BoundTo<typename G::ConfigUIType, G> && EmberwickGameSaveSlot<typename G::SaveSlot, G> &&
+    EmberwickGameLeaderboards<typename G::Leaderboards, G> &&
+    EmberwickBotCalculator<typename G::BotCalculatorType, G> &&
+    EmberwickGameEntryPoint<typename G::GameInstanceType, G> &&
+    EmberwickGameNetworkReceiver<typename G::NetworkReceiverType, G> &&
+    GameStatistics<typename G::GameStatisticsType, G>;
+
+// The static operations (the two factories that take the runner's objects are the runner's).
+template <typename G>
+concept EmberwickGameStatics = requires(const typename G::ConfigurationType& config,
+                                        std::shared_ptr<typename G::GameInstanceType> instance) {
     { G::sessionType } -> std::convertible_to<SessionType>;
     { G::metaData() } -> std::same_as<typename G::GameMetaData>;
     { G::defaultConfiguration() } -> std::same_as<typename G::ConfigurationType>;
@@ -174,6 +216,11 @@ concept EmberwickGame = requires {
     { G::restartCreationData(config) } -> std::same_as<typename G::GameCreationDataType>;
     { G::makeNetworkReceiver(instance) } -> std::same_as<std::shared_ptr<typename G::NetworkReceiverType>>;
 };
+
+// A game: its bindings, what they must be, its satellites and its static operations.
+template <typename G>
+concept EmberwickGame = EmberwickGameBindings<G> && EmberwickGameValues<G> && EmberwickGameSatellites<G> &&
+    EmberwickGameStatics<G>;
 
 // The default seating, the same for every game: the person using the device in seat 0,
 // then bots of the default difficulty coloured red, blue and yellow up to the smallest

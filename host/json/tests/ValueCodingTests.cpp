@@ -26,6 +26,26 @@ struct Empty {
     bool operator==(const Empty&) const = default;
 };
 
+// A struct with members and no coding of its own.
+struct Uncoded {
+    int x = 0;
+};
+
+// Coded only one way.
+struct WriteOnly {
+    int x = 0;
+};
+inline void encodeCoded(host::Encoder& encoder, const WriteOnly& value) {
+    encoder.keyed().encode("x", value.x);
+}
+
+// What the game contract asks of its stored and sent types: a coding of their own, a
+// specialisation (built-in values and containers), or no members at all.
+static_assert(host::Codable<Cell> && host::Codable<Suit> && host::Codable<Category>);
+static_assert(host::Codable<std::int64_t> && host::Codable<std::vector<Cell>> && host::Codable<Empty>);
+static_assert(!host::Encodable<Uncoded> && !host::Decodable<Uncoded>);
+static_assert(host::Encodable<WriteOnly> && !host::Decodable<WriteOnly>);
+
 } // namespace valuecoding
 
 namespace host {

@@ -2,6 +2,7 @@
 #include "platform/foundation/FaultLog.hpp"
 
 #include "platform/assets/loader/QFListLoad.hpp"
+#include "platform/entities/AnimationClipExtraction.hpp"
 
 #include "host/scene/CollisionComponent.hpp"
 #include "host/storage/ResourceURL.hpp"
@@ -255,9 +256,8 @@ void QFAssetLoader::loadAnimation(const QFAnimationAsset& animation,
             return;
         }
         if (definition.trim) {
-            clip = clip->trimmed(definition.trim->beginSecond, definition.trim->endSecond);
-            if (!clip)
-                fatalError("Failed to extract a part of an animation resource");
+            clip = extract(*clip, "", 0, host::AnimationRepeatMode::none, definition.trim->beginSecond,
+                           definition.trim->endSecond, std::nullopt, 0.0, 0.0, 1.0f);
         }
         if (definition.loop)
             clip = clip->repeatingForever();

@@ -49,6 +49,7 @@ struct TestConfigurationUpdate {
     }
     static TestConfigurationUpdate playerSlots(std::int64_t count) { return {count, std::nullopt}; }
 };
+HOST_CODABLE(TestConfigurationUpdate, seatCount, theme)
 
 struct TestMove {
     std::int64_t seat = 0;

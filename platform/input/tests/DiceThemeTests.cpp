@@ -1,7 +1,6 @@
 #include "platform/contract/DiceTheme.hpp"
 
 #include "host/json/Json.hpp"
-#include "host/log/Log.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,14 +26,15 @@ TEST(DiceThemeTests, RefusesNoneOrSeveralKnownKeys) {
     }
 }
 
-TEST(DiceThemeTests, IdentifiersRoundTripAndRefuseOthers) {
+TEST(DiceThemeTests, IdentifiersRoundTrip) {
     for (auto theme : allDiceThemes)
         EXPECT_EQ(diceThemeFromId(id(theme)), theme);
-    EXPECT_EQ(id(DiceTheme::gold), 2);
-    host::ScopedLogCapture log;
-    EXPECT_EQ(diceThemeFromId(-1), std::nullopt);
-    EXPECT_EQ(diceThemeFromId(4), std::nullopt);
-    EXPECT_TRUE(log.contains("Unable to convert id 4 to DiceAssetDatabase.Theme"));
+    EXPECT_EQ(diceThemeFromId(2), DiceTheme::gold);
+}
+
+TEST(DiceThemeDeathTest, AnIdentifierOutOfRangeEndsTheProgram) {
+    EXPECT_DEATH((void)diceThemeFromId(4), "Unable to convert id 4 to DiceAssetDatabase.Theme");
+    EXPECT_DEATH((void)diceThemeFromId(-1), "Unable to convert id -1 to DiceAssetDatabase.Theme");
 }
 
 } // namespace

@@ -250,3 +250,50 @@ TEST_F(ModelLoading, AnEssentialTextureThatCannotBeReadFailsItsModelsNamingTheFi
                                   "to load material "),
               2u);
 }
+
+// Loads an animation asset over a model whose file carries one clip of `clipSeconds`.
+class AnimationLoading : public LoaderFixture {
+protected:
+    std::shared_ptr<const host::AnimationResource>
+    load(const std::string& name, std::optional<QFAnimationTrimmingDefinition> range, double clipSeconds) {
+        const QFAnimationAsset asset{
+            {model(name), range, QFAnimationDefinition::AnimationType::hierarchical}};
+        auto result = slot<std::shared_ptr<const host::AnimationResource>>();
+        loader->loadAnimation(asset, into(result));
+        loop.runUntilIdle();
+        host::AnimationDefinition definition;
+        definition.duration = clipSeconds;
+        auto entity = modelEntity("file-root", 0);
+        entity->setAvailableAnimations({host::AnimationResource::make("take", definition)});
+        platform->answerEntity(platform->entities.size() - 1, entity);
+        loop.runUntilIdle();
+        if (!result->has_value())
+            return nullptr;
+        return std::get<std::shared_ptr<const host::AnimationResource>>(**result);
+    }
+};
+
+// An animation asset with a range is cut to it before it is kept; one without is used whole.
+TEST_F(AnimationLoading, AnAnimationIsCutToTheRangeItsAssetNames) {
+    struct Case {
+        const char* model;
+        std::optional<QFAnimationTrimmingDefinition> range;
+        double duration;
+        double firstFrame;
+    } cases[] = {
+        {"Whole", std::nullopt, 3.0, 0.0},
+        {"Cut", QFAnimationTrimmingDefinition{1.0, 2.5}, 1.5, 1.0},
+    };
+    for (const auto& c : cases) {
+        const auto loaded = load(c.model, c.range, 3.0);
+        ASSERT_TRUE(loaded) << c.model;
+        EXPECT_DOUBLE_EQ(loaded->duration(), c.duration) << c.model;
+        EXPECT_DOUBLE_EQ(loaded->definitionTime(0.0), c.firstFrame) << c.model;
+    }
+}
+
+TEST_F(AnimationLoading, ARangeTheClipCannotGiveEndsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH((void)load("Short", QFAnimationTrimmingDefinition{2.0, 4.0}, 1.0),
+                 "Failed to extract a part of an animation resource");
+}
