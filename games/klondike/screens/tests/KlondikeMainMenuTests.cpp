@@ -128,7 +128,7 @@ TEST_F(KlondikeMainMenuTest, AnUnreadableSaveIsToldOnceInPlaceOfResume) {
     saves->unreadable = true;
     for (const bool first : {true, false}) {
         SCOPED_TRACE(first);
-        ViewHost view(KlondikeMainMenu::body({dependencies(), std::nullopt, nullptr}), {800, 900});
+        ViewHost view(KlondikeMainMenu::body({dependencies(), std::nullopt}), {800, 900});
         settle(view);
         ASSERT_TRUE(tap(view, "klondike.menu.custom"));
         EXPECT_FALSE(view.frameOf("klondike.menu.resume"));
@@ -222,7 +222,7 @@ TEST_F(KlondikeMainMenuTest, TheMenuStartsTheDailyAndCustomGames) {
                      KlondikeScoringSystem::none, KlondikeSingleClickMode::select),
               4242);
     configurations->stored.initialDifficulty = {KlondikeDifficulty::hard{}};
-    ViewHost view(KlondikeMainMenu::body({dependencies(), std::nullopt, nullptr}), {800, 900});
+    ViewHost view(KlondikeMainMenu::body({dependencies(), std::nullopt}), {800, 900});
     settle(view);
 
     const std::int64_t dayBefore = platform::DailyPeriods::dayNumber(host::Date::now());
@@ -232,7 +232,7 @@ TEST_F(KlondikeMainMenuTest, TheMenuStartsTheDailyAndCustomGames) {
     ASSERT_NE(day, nullptr);
     EXPECT_TRUE(*day == dayBefore || *day == dayAfter);
     EXPECT_FALSE(view.frameOf("klondike.menu.multiplayer"))
-        << "nothing to play together without the application's controls";
+        << "the root page offers the daily challenge and a custom game alone";
     events.clear();
 
     ASSERT_TRUE(tap(view, "klondike.menu.custom"));
@@ -267,7 +267,7 @@ TEST_F(KlondikeMainMenuTest, TheCustomPageFitsTheNarrowestWindow) {
     for (const host::Size size : {host::Size{320, 320}, host::Size{320, 700}}) {
         SCOPED_TRACE(size.height);
         // Framed as the application frames its menu cards: 16 points from the window's edges.
-        ViewHost view(KlondikeMainMenu::body({dependencies(), std::nullopt, nullptr}).padding(16), size);
+        ViewHost view(KlondikeMainMenu::body({dependencies(), std::nullopt}).padding(16), size);
         settle(view);
         // A menu taller than the window scrolls: the wheel brings the custom game's button into view.
         for (int notch = 0; notch < 40; ++notch) {
@@ -299,7 +299,7 @@ TEST_F(KlondikeMainMenuTest, TheCustomPageFitsTheNarrowestWindow) {
 TEST_F(KlondikeMainMenuTest, TheCloseButtonIsInsideANarrowWindow) {
     for (const host::Size size : {host::Size{320, 560}, host::Size{320, 320}}) {
         SCOPED_TRACE(size.height);
-        ViewHost view(KlondikeMainMenu::body({dependencies(), std::nullopt, nullptr}).padding(16), size);
+        ViewHost view(KlondikeMainMenu::body({dependencies(), std::nullopt}).padding(16), size);
         settle(view);
         const auto close = view.frameOf("menu.close");
         ASSERT_TRUE(close);
@@ -316,7 +316,7 @@ TEST_F(KlondikeMainMenuTest, TheMenuShowsTheSavedGameAndTheWonDailyOnlyWhenThere
     auto database = platform::statisticsTestDatabase(
         [](host::DatabaseMigrator& migrator) { KlondikeDatabaseStatistics::registerMigrations(migrator); });
     {
-        ViewHost view(KlondikeMainMenu::body({dependencies(), database, nullptr}), {800, 900});
+        ViewHost view(KlondikeMainMenu::body({dependencies(), database}), {800, 900});
         settle(view);
         EXPECT_TRUE(view.frameOf("klondike.menu.daily"));
         EXPECT_FALSE(view.frameOf("klondike.menu.daily.done"));
@@ -324,7 +324,7 @@ TEST_F(KlondikeMainMenuTest, TheMenuShowsTheSavedGameAndTheWonDailyOnlyWhenThere
         EXPECT_FALSE(view.frameOf("klondike.menu.resume"));
     }
     KlondikeDatabaseStatistics::createMockDailyMatches({host::Date::now()}, database);
-    ViewHost view(KlondikeMainMenu::body({dependencies(), database, nullptr}), {800, 900});
+    ViewHost view(KlondikeMainMenu::body({dependencies(), database}), {800, 900});
     settle(view);
     ASSERT_TRUE(tap(view, "klondike.menu.daily.done"));
     EXPECT_EQ(events.size(), 1u);
