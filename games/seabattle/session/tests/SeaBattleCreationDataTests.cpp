@@ -15,8 +15,10 @@ TEST(SeaBattleCreationData, NewMatchLoadsAndARestartReplaysTheOpeningOnFreshBoar
     const auto restart = SeaBattle::restartCreationData(configuration);
     const auto again = SeaBattle::newGameCreationData(configuration);
 
-    EXPECT_TRUE(std::holds_alternative<SeaBattleGameStateSerialized::loading>(fresh.currentState.stateSerialized.value));
-    const auto* intro = std::get_if<SeaBattleGameStateSerialized::intro>(&restart.currentState.stateSerialized.value);
+    EXPECT_TRUE(std::holds_alternative<SeaBattleGameStateSerialized::loading>(
+        fresh.currentState.stateSerialized.value));
+    const auto* intro =
+        std::get_if<SeaBattleGameStateSerialized::intro>(&restart.currentState.stateSerialized.value);
     ASSERT_NE(intro, nullptr);
     EXPECT_EQ(intro->_0.accumulatedTime, 0.0);
     EXPECT_FALSE(intro->_0.isDone);
