@@ -328,17 +328,10 @@ std::optional<GridPosition> SeaBattleBotLogic::computeAttack(std::int64_t seat,
     }
     const BoardKnowledge knowledge(board);
     const auto lastHit = latestLiveHit(board, knowledge);
-    // The heat map takes no draws, so it is built only where it is read: by the log, and by a
-    // strategic hunt.
-    std::optional<SeaBattleHeatMap> heatCache;
-    const auto heatOfBoard = [&]() -> const SeaBattleHeatMap& {
-        if (!heatCache)
-            heatCache = heatMap(board, knowledge, remaining);
-        return *heatCache;
-    };
+    // Built on every attack before the mode is chosen, and logged even where the hunt is random.
+    const SeaBattleHeatMap heat = heatMap(board, knowledge, remaining);
     logGameMessageLazily([&] {
-        return "bot " + bot + " is analyzing possible ship placements...\n" +
-               heatMapDescription(heatOfBoard());
+        return "bot " + bot + " is analyzing possible ship placements...\n" + heatMapDescription(heat);
     });
 
     if (lastHit && random.nextProbability() < parameters.chanceToFocusOnTarget) {
@@ -383,7 +376,6 @@ std::optional<GridPosition> SeaBattleBotLogic::computeAttack(std::int64_t seat,
 
     const auto unattacked = unattackedCells(board, knowledge);
     if (random.nextProbability() < parameters.chanceToHuntStrategically) {
-        const SeaBattleHeatMap& heat = heatOfBoard();
         std::optional<std::int64_t> maxHeat;
         for (const GridPosition& cell : unattacked) {
             if (const auto value = heat.at(cell))
