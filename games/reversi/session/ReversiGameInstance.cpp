@@ -15,6 +15,11 @@ void log(const std::string& message) {
     platform::logGameMessage(message, platform::SessionType::reversi);
 }
 
+void logReceivedPlacement(int seat, int tileIndex) {
+    log("[REVERSI] - RECIEVE PLACE DISK: For Seat: " + std::to_string(seat) +
+        " - tile index: " + std::to_string(tileIndex));
+}
+
 bool isCorner(int tileIndex) {
     return tileIndex == 0 || tileIndex == 7 || tileIndex == 56 || tileIndex == 63;
 }
@@ -94,6 +99,7 @@ void ReversiGameInstance::replayRecord(const std::vector<PlayerMoveData>& moves)
     // saved after each, as live placements are.
     networkedData_.moves.clear();
     for (const PlayerMoveData& move : moves) {
+        logReceivedPlacement(move.playerID, move.tileIndex);
         networkedData_.moves.push_back(move);
         save();
     }
@@ -151,8 +157,7 @@ std::optional<std::string> ReversiGameInstance::refusalOf(const ReversiStateUpda
 }
 
 void ReversiGameInstance::didRecievePlaceDisk(int seat, int tileIndex) {
-    log("[REVERSI] - RECIEVE PLACE DISK: For Seat: " + std::to_string(seat) +
-        " - tile index: " + std::to_string(tileIndex));
+    logReceivedPlacement(seat, tileIndex);
     networkedData_.moves.push_back({seat, tileIndex});
     // The previous move may still be playing: its end is dropped and every disc snapped to
     // rest, so nothing is left halfway.

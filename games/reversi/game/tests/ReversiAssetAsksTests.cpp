@@ -39,10 +39,8 @@ TEST(ReversiAssetAsks, OneKlumpHoldsExactlyTheManifestsAssetsInFieldOrder) {
     EXPECT_TRUE(definition.images.empty());
 
     ASSERT_EQ(definition.audioGroups.size(), 2u);
-    EXPECT_EQ(definition.audioGroups[0].id,
-              platform::QFAudioGroupAsset::placeDiskPiece().id);
-    EXPECT_EQ(definition.audioGroups[1].id,
-              platform::QFAudioGroupAsset::flipDiskPiece().id);
+    EXPECT_EQ(definition.audioGroups[0].id, platform::QFAudioGroupAsset::placeDiskPiece().id);
+    EXPECT_EQ(definition.audioGroups[1].id, platform::QFAudioGroupAsset::flipDiskPiece().id);
 
     const std::vector<platform::QFTextureAsset> textures = {
         Catalogue::reversiTileBaseColorTexture(), Catalogue::reversiTileOpacityTexture(),
@@ -50,7 +48,8 @@ TEST(ReversiAssetAsks, OneKlumpHoldsExactlyTheManifestsAssetsInFieldOrder) {
     ASSERT_EQ(definition.textures.size(), textures.size());
     for (std::size_t i = 0; i < textures.size(); ++i) {
         EXPECT_EQ(definition.textures[i].textureAsset, textures[i]) << i;
-        EXPECT_EQ(definition.textures[i].semantic, host::TextureSemantic::color) << "the opacities too: " << i;
+        EXPECT_EQ(definition.textures[i].semantic, host::TextureSemantic::color)
+            << "the opacities too: " << i;
     }
 }
 
