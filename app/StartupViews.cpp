@@ -7,6 +7,7 @@
 #include "host/ui/Text.hpp"
 #include "host/ui/Views.hpp"
 #include "localizations/QFStringKeys.hpp"
+#include "uicomponents/UIAssets.hpp"
 
 namespace app {
 namespace {
@@ -67,14 +68,10 @@ View IntroTitleView(std::shared_ptr<host::KeyValueStore> defaults, std::function
 View IntroLogoView(std::function<void()> onFinished) {
     return Component("IntroLogoView", [onFinished](Context& context) {
         auto isActive = context.state(false);
-        View logo = VStack(HorizontalAlignment::center, 6,
-                           {Text("\u2660 \u265A \u2665")
-                                .font(host::Font::named("DejaVuSans-Bold", 44))
-                                .foregroundColor(paleGold),
-                            Text("QUILLFEN")
-                                .font(host::Font::named("NotoSerif-Bold", 40))
-                                .kerning(8)
-                                .foregroundColor(cream)})
+        // The maker's full logo, at most 400 points wide, centred on the screen.
+        View logo = ui::UIAssets::Logos::quillfenFull.image()
+                        .resizable()
+                        .scaledToFit()
                         .frame(maximumWidthFrame(400))
                         .opacity(*isActive ? 1 : 0)
                         .frame(unboundedFrame());

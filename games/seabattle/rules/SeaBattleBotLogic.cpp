@@ -186,20 +186,24 @@ std::optional<std::int64_t> SeaBattleHeatMap::at(const GridPosition& cell) const
     return heat[static_cast<std::size_t>(cell.y * width + cell.x)];
 }
 
+const std::map<Level, BotConfigurationParameters>& SeaBattleBotLogic::configurationParameterTable() {
+    static const std::map<Level, BotConfigurationParameters> table{
+        {Level::easy, {0.3f, 0.3f, 0.0f}},
+        {Level::medium, {0.9f, 0.3f, 0.5f}},
+        {Level::hard, {1.0f, 0.3f, 0.8f}},
+    };
+    return table;
+}
+
 BotConfigurationParameters
 SeaBattleBotLogic::configurationParameters(const platform::EmberwickAIConfiguration& level) {
-    switch (level.level) {
-    case Level::easy:
-        return {0.3f, 0.3f, 0.0f};
-    case Level::medium:
-        return {0.9f, 0.3f, 0.5f};
-    case Level::hard:
-        return {1.0f, 0.3f, 0.8f};
-    }
+    const auto& table = configurationParameterTable();
+    if (const auto found = table.find(level.level); found != table.end())
+        return found->second;
     // A level from outside the three (a stored or received value): told, and played as hard.
     logGameError("No configuration parameters are defined for Sea Battle bot configuration " +
                  std::to_string(static_cast<int>(level.level)));
-    return {1.0f, 0.3f, 0.8f};
+    return table.at(Level::hard);
 }
 
 std::optional<SeaBattleShipType>
@@ -324,17 +328,10 @@ std::optional<GridPosition> SeaBattleBotLogic::computeAttack(std::int64_t seat,
     }
     const BoardKnowledge knowledge(board);
     const auto lastHit = latestLiveHit(board, knowledge);
-    // The heat map takes no draws, so it is built only where it is read: by the log, and by a
-    // strategic hunt.
-    std::optional<SeaBattleHeatMap> heatCache;
-    const auto heatOfBoard = [&]() -> const SeaBattleHeatMap& {
-        if (!heatCache)
-            heatCache = heatMap(board, knowledge, remaining);
-        return *heatCache;
-    };
+    // Built on every attack before the mode is chosen, and logged even where the hunt is random.
+    const SeaBattleHeatMap heat = heatMap(board, knowledge, remaining);
     logGameMessageLazily([&] {
-        return "bot " + bot + " is analyzing possible ship placements...\n" +
-               heatMapDescription(heatOfBoard());
+        return "bot " + bot + " is analyzing possible ship placements...\n" + heatMapDescription(heat);
     });
 
     if (lastHit && random.nextProbability() < parameters.chanceToFocusOnTarget) {
@@ -379,7 +376,6 @@ std::optional<GridPosition> SeaBattleBotLogic::computeAttack(std::int64_t seat,
 
     const auto unattacked = unattackedCells(board, knowledge);
     if (random.nextProbability() < parameters.chanceToHuntStrategically) {
-        const SeaBattleHeatMap& heat = heatOfBoard();
         std::optional<std::int64_t> maxHeat;
         for (const GridPosition& cell : unattacked) {
             if (const auto value = heat.at(cell))

@@ -8,6 +8,7 @@
 #include "platform/contract/AiConfiguration.hpp"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,10 @@ struct SeaBattleHeatMap {
 // ship, and which cell to fire at. Where the boards are inconsistent and no decision exists,
 // the answer is nothing (the bot then passes) rather than an end of the program.
 struct SeaBattleBotLogic {
+    // How each difficulty plays, made once on first use (safe from any thread).
+    static const std::map<platform::EmberwickAIConfiguration::Level, BotConfigurationParameters>&
+    configurationParameterTable();
+    // The difficulty's entry of that table.
     static BotConfigurationParameters
     configurationParameters(const platform::EmberwickAIConfiguration& level);
 

@@ -16,9 +16,20 @@ namespace SeaBattleAssets {
 // The icon, the game box and the main menu's covers.
 inline constexpr ui::GameMenuPictures menu{seaBattleBundleName};
 
+inline constexpr ui::ImageAsset gameBox = menu.gameBox();
+inline constexpr ui::ImageAsset icon = menu.icon();
+
+// The catalogue folder "CoverImages": the main menu, its play-against-the-computer page and its
+// play-together page.
+namespace CoverImages {
+inline constexpr ui::ImageAsset coverImage1 = menu.menuCover();
+inline constexpr ui::ImageAsset coverImage2 = menu.singleplayerCover();
+inline constexpr ui::ImageAsset coverImage3 = menu.multiplayerCover();
+} // namespace CoverImages
+
 // Every picture above, for the tool that draws them and the test that finds them.
 inline std::vector<ui::ImageAsset> all() {
-    return menu.all();
+    return {gameBox, icon, CoverImages::coverImage1, CoverImages::coverImage2, CoverImages::coverImage3};
 }
 } // namespace SeaBattleAssets
 

@@ -11,8 +11,8 @@ namespace seabattle {
 
 struct SeaBattle;
 
-// The in-game bar: the statistics button (the options button follows it). The game has no
-// buttons of its own kind that could be enabled or disabled.
+// The in-game bar: the statistics button, after the options button that every game shows first.
+// The game has no buttons of its own kind that could be enabled or disabled.
 struct SeaBattleButtonLayout {
     using Game = SeaBattle;
     enum class CustomButtonType {};

@@ -13,9 +13,8 @@ std::string_view caseName(SeaBattleBotEmotion emotion) {
 
 SeaBattleBotVisuals::SeaBattleBotVisuals(std::int64_t seat,
                                          std::shared_ptr<AnySeaBattleBotPresentation> presentation)
-    : presentation_(presentation ? std::move(presentation)
-                                 : std::make_shared<NoOpSeaBattleBotPresentation>()),
-      rng_(seat) {
+    : dataLocal_{presentation ? std::move(presentation) : std::make_shared<NoOpSeaBattleBotPresentation>(),
+                 platform::SeededRandomNumberGenerator(seat)} {
     data_.seat = seat;
     resetBrain();
 }
@@ -37,7 +36,7 @@ SeaBattleBotVisuals::Mode SeaBattleBotVisuals::modeOf(SeaBattleGameState state) 
 }
 
 void SeaBattleBotVisuals::showEmotion(SeaBattleBotEmotion emotion) {
-    presentation_->showEmotion(emotion);
+    dataLocal_.botPresentation->showEmotion(emotion);
 }
 
 void SeaBattleBotVisuals::resetBrain() {
@@ -69,7 +68,7 @@ void SeaBattleBotVisuals::resetBrain() {
 
 void SeaBattleBotVisuals::showPlacingShipsEmotion() {
     // The generator is seeded with the seat: a seat shows the same moods in every match.
-    const double x = rng_.nextUnitDouble();
+    const double x = dataLocal_.rng.nextUnitDouble();
     if (x < 0.3)
         showEmotion(SeaBattleBotEmotion::nervous);
     else if (x < 0.8)
@@ -126,7 +125,8 @@ host::FrameDue SeaBattleBotVisuals::secondsUntilDue() const {
     else if ((placing || (fighting && data_.fightingMode == FightingMode::isAttacker)) &&
              data_.brainActivityTimer > 0.0)
         brain = data_.brainActivityTimer;
-    return presentation_ ? host::earliestDue(brain, presentation_->secondsUntilDue()) : brain;
+    const auto& presentation = dataLocal_.botPresentation;
+    return presentation ? host::earliestDue(brain, presentation->secondsUntilDue()) : brain;
 }
 
 void SeaBattleBotVisuals::beginFightingTurn(std::int64_t attackingSeat, std::int64_t targetSeat) {

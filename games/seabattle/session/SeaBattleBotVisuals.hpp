@@ -54,6 +54,13 @@ public:
         FightingMode fightingMode = FightingMode::isSpectator;
     };
 
+    // What only this device holds of the avatar: how it is shown (shared with the game) and the
+    // generator of its placing moods, seeded with the seat.
+    struct DataLocal {
+        std::shared_ptr<AnySeaBattleBotPresentation> botPresentation;
+        platform::SeededRandomNumberGenerator rng;
+    };
+
     SeaBattleBotVisuals(std::int64_t seat, std::shared_ptr<AnySeaBattleBotPresentation> presentation);
 
     // Restarts the brain for the current mode and shows the mode's emotion.
@@ -78,7 +85,9 @@ public:
 
     const DataNetworked& data() const { return data_; }
     bool isReady() const { return data_.brainIsReadyToBrain; }
-    const std::shared_ptr<AnySeaBattleBotPresentation>& presentation() const { return presentation_; }
+    const std::shared_ptr<AnySeaBattleBotPresentation>& presentation() const {
+        return dataLocal_.botPresentation;
+    }
     // The mode a state of the match puts every avatar in when it is entered during play.
     static Mode modeOf(SeaBattleGameState state);
 
@@ -86,8 +95,7 @@ private:
     void showPlacingShipsEmotion();
 
     DataNetworked data_;
-    std::shared_ptr<AnySeaBattleBotPresentation> presentation_;
-    platform::SeededRandomNumberGenerator rng_;
+    DataLocal dataLocal_;
 };
 
 // The avatar's brain in its coded form ({"mode": {"fighting": {}}, ...}); every key is needed.
