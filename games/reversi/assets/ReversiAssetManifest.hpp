@@ -8,6 +8,10 @@
 
 #include <memory>
 
+namespace runner {
+class SessionAssetLoader;
+}
+
 namespace reversi {
 
 struct Reversi;
@@ -33,6 +37,8 @@ struct ReversiAssetManifest {
     std::shared_ptr<host::TextureResource> tileHighlightOpponentOpacity;
     std::shared_ptr<platform::QFAudioGroup> diskPutdownAudio;
     std::shared_ptr<platform::QFAudioGroup> diskFlipAudio;
+    // The loader the manifest was loaded with, and the configuration it was loaded for.
+    std::shared_ptr<runner::SessionAssetLoader> assetLoader;
     ReversiGameConfiguration configuration;
 };
 

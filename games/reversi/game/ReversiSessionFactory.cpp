@@ -8,7 +8,6 @@
 #include "games/reversi/visuals/ReversiTileInput.hpp"
 
 #include "host/async/Spawn.hpp"
-#include "platform/assets/loader/CatalogueTexture.hpp"
 #include "runner/SessionAssetRequest.hpp"
 #include "runner/SessionTableServices.hpp"
 
@@ -38,14 +37,7 @@ host::Task<reversi::ReversiAssetManifest> GameDefinedSessionFactory<reversi::Rev
     std::shared_ptr<SessionAssetLoader> loader, const reversi::ReversiGameConfiguration& configuration) {
     auto manifest = co_await loadAskedAssets<reversi::ReversiAssetManifest>(
         *loader, [](auto& fields, auto& request) { reversi::askForAssets(fields, request); });
-    manifest.tileHighlightBaseColor = platform::loadCatalogueTexture(Catalogue::reversiTileBaseColorTexture(),
-                                                                     host::TextureSemantic::color);
-    manifest.tileHighlightOpacity =
-        platform::loadCatalogueTexture(Catalogue::reversiTileOpacityTexture(), host::TextureSemantic::raw);
-    manifest.tileHighlightOpponentBaseColor = platform::loadCatalogueTexture(
-        Catalogue::reversiTileOpponentBaseColorTexture(), host::TextureSemantic::color);
-    manifest.tileHighlightOpponentOpacity = platform::loadCatalogueTexture(
-        Catalogue::reversiTileOpponentOpacityTexture(), host::TextureSemantic::raw);
+    manifest.assetLoader = loader;
     manifest.configuration = configuration;
     co_return manifest;
 }

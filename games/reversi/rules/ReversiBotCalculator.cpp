@@ -17,21 +17,23 @@ using Level = platform::EmberwickAIConfiguration::Level;
 } // namespace
 
 ReversiBotPlan ReversiBotCalculator::planFor(const platform::EmberwickAIConfiguration& aiConfiguration,
-                                             int seat, const BoardModel& board) {
+                                             int seat, const BoardModel& board) const {
     switch (aiConfiguration.level) {
     case Level::easy:
+        scoreSettingsUseCorners_ = false;
         return {1, true, false};
     case Level::medium:
         if (board.count(ownColor(seat)) > board.count(opponentColor(seat))) {
+            scoreSettingsUseCorners_ = false;
             log("[REVERSI MEDIUM BOT] LEADING - Going Easy");
             return {1, true, false};
         }
         log("[REVERSI MEDIUM BOT] LOOSING - Going Harder");
-        return {0, false, true};
+        return {0, false, scoresCorners()};
     case Level::hard:
-        return {5, false, true};
+        return {5, false, scoresCorners()};
     }
-    return {5, false, true};
+    return {5, false, scoresCorners()};
 }
 
 ReversiBotCalculator::Move

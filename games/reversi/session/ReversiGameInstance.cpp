@@ -15,6 +15,11 @@ void log(const std::string& message) {
     platform::logGameMessage(message, platform::SessionType::reversi);
 }
 
+void logReceivedPlacement(int seat, int tileIndex) {
+    log("[REVERSI] - RECIEVE PLACE DISK: For Seat: " + std::to_string(seat) +
+        " - tile index: " + std::to_string(tileIndex));
+}
+
 bool isCorner(int tileIndex) {
     return tileIndex == 0 || tileIndex == 7 || tileIndex == 56 || tileIndex == 63;
 }
@@ -82,19 +87,26 @@ void ReversiGameInstance::startFromRunningGame(const host::UUID& matchId, const 
     setUpTiles();
     deps_.pages->close();
     referee_ = std::move(replayed);
-    networkedData_ = data;
     deps_.table->showPosition(referee_.board());
-    refreshStatistics();
-    const PlayerMoveData& last = networkedData_.moves.back();
-    handTurn(last.playerID, referee_.seatToMove());
-    updateHintMessage(false);
-    enablePossibleMoves();
-    deps_.table->markLastPlaced(last.tileIndex);
+    replayRecord(data.moves);
+    deps_.table->markLastPlaced(data.moves.back().tileIndex);
     deps_.table->showHint();
     checkForEndOfMatch(true);
-    // Saved once for the whole record, and only while it still runs.
-    if (isPlaying_)
+}
+
+void ReversiGameInstance::replayRecord(const std::vector<PlayerMoveData>& moves) {
+    // The referee holds the whole position already; the record grows entry by entry and is
+    // saved after each, as live placements are.
+    networkedData_.moves.clear();
+    for (const PlayerMoveData& move : moves) {
+        logReceivedPlacement(move.playerID, move.tileIndex);
+        networkedData_.moves.push_back(move);
         save();
+    }
+    refreshStatistics();
+    handTurn(moves.back().playerID, referee_.seatToMove());
+    updateHintMessage(false);
+    enablePossibleMoves();
 }
 
 void ReversiGameInstance::restart(const host::UUID& matchId) {
@@ -115,15 +127,10 @@ void ReversiGameInstance::setUpTiles() {
 
 void ReversiGameInstance::placeStartingDisks() {
     referee_ = ReversiMatchReferee();
-    networkedData_.moves.assign(openingMoves.begin(), openingMoves.end());
     deps_.table->showPosition(referee_.board());
     deps_.table->restMarker();
-    refreshStatistics();
-    handTurn(openingMoves.back().playerID, referee_.seatToMove());
-    updateHintMessage(false);
-    enablePossibleMoves();
+    replayRecord({openingMoves.begin(), openingMoves.end()});
     deps_.table->showHint();
-    save();
 }
 
 void ReversiGameInstance::resetBoard() {
@@ -150,8 +157,7 @@ std::optional<std::string> ReversiGameInstance::refusalOf(const ReversiStateUpda
 }
 
 void ReversiGameInstance::didRecievePlaceDisk(int seat, int tileIndex) {
-    log("[REVERSI] - RECIEVE PLACE DISK: For Seat: " + std::to_string(seat) +
-        " - tile index: " + std::to_string(tileIndex));
+    logReceivedPlacement(seat, tileIndex);
     networkedData_.moves.push_back({seat, tileIndex});
     // The previous move may still be playing: its end is dropped and every disc snapped to
     // rest, so nothing is left halfway.
@@ -179,9 +185,7 @@ void ReversiGameInstance::finishMove(int seat, int tileIndex) {
     enablePossibleMoves();
     deps_.table->markLastPlaced(tileIndex);
     checkForEndOfMatch(false);
-    // The end of the match has stored the finished match already.
-    if (isPlaying_)
-        save();
+    save();
 }
 
 void ReversiGameInstance::didPass(int seat) {
@@ -202,11 +206,11 @@ void ReversiGameInstance::checkForEndOfMatch(bool resumed) {
     deps_.table->hideHint();
     deps_.table->disableAllTiles();
     isPlaying_ = false;
-    if (!resumed) {
-        if (deps_.gameSaveService)
-            deps_.gameSaveService->finish();
+    if (deps_.gameSaveService)
+        deps_.gameSaveService->finish();
+    // A resumed finished match was reported when it ended.
+    if (!resumed)
         trackMatchResult();
-    }
     deps_.pages->showWin({deps_.playerSlots.occupant(0), deps_.playerSlots.occupant(1)}, statistics_);
 }
 
@@ -227,8 +231,6 @@ void ReversiGameInstance::requestBotMove() {
 }
 
 void ReversiGameInstance::showPassPage() {
-    // The hint says what the page says, not "your turn" for a turn without a move.
-    deps_.table->setHintMessage(loc::QFString::Reversi::PassTurn::Label());
     std::weak_ptr<ReversiGameInstance> weak = weak_from_this();
     deps_.pages->showPass([weak] {
         if (auto self = weak.lock())
@@ -283,8 +285,7 @@ bool ReversiGameInstance::acceptsTile(int tileIndex) const {
 void ReversiGameInstance::tilePressed(int tileIndex) {
     if (!acceptsTile(tileIndex))
         return;
-    // One request per turn: the tiles come back with the next turn.
-    deps_.table->disableAllTiles();
+    // Nothing changes here until the execution comes back.
     deps_.networkSender.placeDisk(referee_.seatToMove(), tileIndex);
 }
 
@@ -295,8 +296,7 @@ void ReversiGameInstance::playerSlotsChanged(const platform::GamePlayerSlots<Rev
     deps_.playerSlots = slots;
     deps_.table->setOccupants(slots.occupant(0), slots.occupant(1));
     requestBotMove();
-    if (isPlaying_ && animator_.isIdle())
-        enablePossibleMoves();
+    enablePossibleMoves();
 }
 
 ReversiGameCreationData ReversiGameInstance::currentCreationData() const {

@@ -99,9 +99,12 @@ private:
     void setUpTiles();
     void placeStartingDisks();
     void resetBoard();
+    // Takes the entries of a record the referee has replayed, saving after each.
+    void replayRecord(const std::vector<PlayerMoveData>& moves);
 
     void finishMove(int seat, int tileIndex);
-    // Ends the match when it is over; a resumed finished match is shown, not reported again.
+    // Ends the match when it is over; a resumed finished match is shown and stored as ended,
+    // not reported to the analytics again.
     void checkForEndOfMatch(bool resumed);
     void continueTurn();
     void requestBotMove();

@@ -28,8 +28,8 @@ std::optional<Update> executed(const Move& move) {
 const Update placeNineteen{Update::placeDisk{0, 19}};
 
 TEST(ReversiBotCalculator, EveryDifficultyOpensOnNineteen) {
-    const ReversiBotCalculator bot{ReversiGameConfiguration{}};
     for (const auto& difficulty : EmberwickAIConfiguration::allCases()) {
+        const ReversiBotCalculator bot{ReversiGameConfiguration{}};
         EXPECT_EQ(executed(bot.decide(0, running(), difficulty)), placeNineteen) << difficulty.identifier();
     }
 }
@@ -49,15 +49,42 @@ TEST(ReversiBotCalculator, MediumLogsWhetherItLeads) {
     EXPECT_TRUE(capture.contains("[REVERSI MEDIUM BOT] LEADING - Going Easy"));
 }
 
-// Corner scoring is decided per computation: an easy computation never switches it off for a
-// later hard one of the same calculator.
-TEST(ReversiBotCalculator, CornerScoringIsDecidedPerComputation) {
+// Corner scoring belongs to the calculator: once an easy computation, or a medium one while
+// leading, has switched it off, no later computation of the same calculator scores corners.
+TEST(ReversiBotCalculator, CornerScoringOnceSwitchedOffStaysOff) {
+    const BoardModel level = *ReversiMatchReferee().ruleKeeper().boardModel;
+    const BoardModel blackLeads =
+        *ReversiMatchReferee::replayed({{0, 28}, {1, 27}, {0, 35}, {1, 36}, {0, 19}})
+             ->ruleKeeper()
+             .boardModel;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<EmberwickAIConfiguration, const BoardModel*>> before;
+        bool cornersAfter;
+    };
+    const std::vector<Case> cases = {
+        {"fresh", {}, true},
+        {"after hard", {{EmberwickAIConfiguration::hard(), &level}}, true},
+        {"after medium behind", {{EmberwickAIConfiguration::medium(), &level}}, true},
+        {"after easy", {{EmberwickAIConfiguration::easy(), &level}}, false},
+        {"after medium leading", {{EmberwickAIConfiguration::medium(), &blackLeads}}, false},
+        {"after easy then hard",
+         {{EmberwickAIConfiguration::easy(), &level}, {EmberwickAIConfiguration::hard(), &level}},
+         false},
+    };
+    for (const Case& c : cases) {
+        const ReversiBotCalculator bot{ReversiGameConfiguration{}};
+        for (const auto& [difficulty, board] : c.before)
+            bot.planFor(difficulty, 0, *board);
+        EXPECT_EQ(bot.planFor(EmberwickAIConfiguration::hard(), 0, level).useCorners, c.cornersAfter)
+            << c.name;
+        EXPECT_EQ(bot.planFor(EmberwickAIConfiguration::medium(), 0, level).useCorners, c.cornersAfter)
+            << c.name;
+    }
+    // Through whole decisions too.
     const ReversiBotCalculator bot{ReversiGameConfiguration{}};
-    const BoardModel board = *ReversiMatchReferee().ruleKeeper().boardModel;
-    EXPECT_FALSE(ReversiBotCalculator::planFor(EmberwickAIConfiguration::easy(), 0, board).useCorners);
     bot.decide(0, running(), EmberwickAIConfiguration::easy());
-    EXPECT_TRUE(ReversiBotCalculator::planFor(EmberwickAIConfiguration::hard(), 0, board).useCorners);
-    EXPECT_TRUE(ReversiBotCalculator::planFor(EmberwickAIConfiguration::medium(), 0, board).useCorners);
+    EXPECT_FALSE(bot.scoresCorners());
 }
 
 TEST(ReversiBotCalculator, PassesOnlyWhenItHasNoMove) {

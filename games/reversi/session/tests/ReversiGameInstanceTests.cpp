@@ -2,6 +2,7 @@
 
 #include "host/json/Json.hpp"
 #include "host/log/Log.hpp"
+#include "localizations/QFStringKeys.hpp"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +62,10 @@ TEST(ReversiGameInstance, APressTravelsAsARequestAndTheBotAnswersAfterItsPause) 
     EXPECT_FALSE(f.table->press(20)) << "not a possible move";
     ASSERT_TRUE(f.table->press(19));
     EXPECT_EQ(f.instance->networkedData().moves.size(), 4u) << "nothing changes before the execution";
-    EXPECT_TRUE(f.table->enabledTiles.empty()) << "one request per turn";
+    EXPECT_EQ(f.table->enabledTiles, (std::vector<int>{19, 26, 37, 44}))
+        << "the tiles stay lit until the execution comes back";
     f.loop.runUntilIdle();
+    EXPECT_TRUE(f.table->enabledTiles.empty()) << "no tile while the move plays";
     ASSERT_EQ(f.instance->networkedData().moves.size(), 5u);
     EXPECT_EQ(f.instance->networkedData().moves.back(), (PlayerMoveData{0, 19}));
     EXPECT_EQ(f.table->black, 4);
@@ -71,7 +74,7 @@ TEST(ReversiGameInstance, APressTravelsAsARequestAndTheBotAnswersAfterItsPause) 
     f.play(0.3);
     EXPECT_EQ(f.table->markedTile, 19);
     EXPECT_EQ(f.table->hint, platform::QFString::localized("Turn.TheirTurn"));
-    EXPECT_EQ(f.saves->saves, 2) << "the opening and the finished move";
+    EXPECT_EQ(f.saves->saves, 5) << "each of the four opening entries and the finished move";
     EXPECT_EQ(f.instance->networkedData().moves.size(), 5u) << "the bot is still thinking";
     f.play(0.6);
     ASSERT_EQ(f.instance->networkedData().moves.size(), 6u);
@@ -153,7 +156,7 @@ TEST(ReversiGameInstance, TheArbitratorCarriesOutOnlyLegalRequests) {
     EXPECT_EQ(f.instance->networkedData().moves.size(), 5u) << "the bot's own request went through";
 }
 
-TEST(ReversiGameInstance, ARunningMatchResumesToTheSameStateAndSavesOnce) {
+TEST(ReversiGameInstance, ARunningMatchResumesToTheSameStateSavingEachEntry) {
     const auto full = finishedRecord();
     const std::vector<PlayerMoveData> partial(full.begin(), full.begin() + 20);
     ReversiMatchReferee expected = *ReversiMatchReferee::replayed(partial);
@@ -166,18 +169,20 @@ TEST(ReversiGameInstance, ARunningMatchResumesToTheSameStateAndSavesOnce) {
     EXPECT_EQ(f.instance->currentMatchID(), id);
     EXPECT_EQ(f.instance->currentPlayerTurnID(), expected.seatToMove());
     EXPECT_EQ(f.table->markedTile, partial.back().tileIndex);
-    EXPECT_EQ(f.saves->saves, 1);
+    EXPECT_EQ(f.saves->saves, static_cast<int>(partial.size()));
+    EXPECT_EQ(f.saves->finishes, 0);
     EXPECT_EQ(f.receiver->currentCreationData(), ReversiMatchFixture::running(partial, id));
 }
 
+// Stored as ended (its resume slot goes), but its result is not reported a second time.
 TEST(ReversiGameInstance, AFinishedMatchResumedShowsItsWinPageWithoutReportingItAgain) {
     const auto full = finishedRecord();
     ReversiMatchFixture f;
     f.start(ReversiMatchFixture::running(full));
     EXPECT_FALSE(f.instance->isPlaying());
     EXPECT_EQ(f.pages->page, SilentReversiPages::Page::win);
-    EXPECT_EQ(f.saves->finishes, 0);
-    EXPECT_EQ(f.saves->saves, 0);
+    EXPECT_EQ(f.saves->finishes, 1);
+    EXPECT_EQ(f.saves->saves, static_cast<int>(full.size()));
     EXPECT_TRUE(f.results.empty());
     EXPECT_FALSE(f.table->hintShown);
 }
@@ -261,22 +266,22 @@ std::vector<PlayerMoveData> recordWhereBlackMustPass() {
     return {};
 }
 
-// A local player without a move is told so by the hint as well as by the pass page, and the
-// hint moves on once the pass is made.
-TEST(ReversiGameInstance, APlayerWhoMustPassIsToldSoByTheHint) {
+// A local player without a move gets the pass page, the hint still saying whose turn it is;
+// the pass hands the turn on.
+TEST(ReversiGameInstance, APlayerWhoMustPassGetsThePassPage) {
     const auto moves = recordWhereBlackMustPass();
     ASSERT_FALSE(moves.empty());
     ReversiMatchFixture f({localSeat(), botSeat()});
     f.start(ReversiMatchFixture::running(moves));
     f.loop.runUntilIdle();
     EXPECT_EQ(f.pages->page, SilentReversiPages::Page::pass);
-    EXPECT_EQ(f.table->hint, platform::QFString::localized("Reversi.PassTurn.Label"));
+    EXPECT_EQ(f.table->hint, loc::QFString::Turn::YourTurn());
     EXPECT_TRUE(f.table->hintShown);
     ASSERT_TRUE(f.pages->passAction);
     f.pages->passAction();
     f.play(0.5);
-    EXPECT_NE(f.table->hint, platform::QFString::localized("Reversi.PassTurn.Label"))
-        << "the hint moves on after the pass";
+    EXPECT_EQ(f.instance->currentPlayerTurnID(), 1);
+    EXPECT_EQ(f.table->hint, loc::QFString::Turn::TheirTurn()) << "the hint moves on after the pass";
 }
 
 TEST(ReversiGameInstance, BothBotsPlayAMatchToItsEndWhichIsReportedOnce) {
