@@ -23,20 +23,15 @@ namespace {
 using Dependencies = platform::InGameUIDependencies<Checkers>;
 using Event = platform::InGameUiEvent<Checkers>;
 
-// Whether the running match can still be given up: it has no forced ending and its moves have
-// not ended it either. A record that does not replay counts as open: the instance refuses a
-// forfeit it cannot apply.
+// Whether the forfeit asks for confirmation: any match but a running one that has a forced ending
+// already (a side forfeited, or a draw was agreed). The instance ignores a forfeit of a match its
+// moves have ended.
 bool matchIsOpen(const Dependencies& dependencies) {
     if (!dependencies.serialize)
         return true;
     const auto data = dependencies.serialize();
     const auto* running = std::get_if<CheckersCreateSessionMessageData::runningGame>(&data.value);
-    if (!running)
-        return true;
-    if (running->state.endingReason != CheckersForcedEndingReason::none)
-        return false;
-    const auto state = CheckersGameState::fromStateData(dependencies.gameConfiguration, running->state);
-    return !state || !state->isOver();
+    return !running || running->state.endingReason == CheckersForcedEndingReason::none;
 }
 
 } // namespace

@@ -39,8 +39,15 @@ void CheckersPieceInputListener::start() {
 }
 
 void CheckersPieceInputListener::stop() {
+    // A piece still held is let go where it is now, which may send a move of this state; the
+    // match refuses it if it is no longer legal.
+    if (pickedUp_)
+        table_->cancelCarry();
     pickedUp_.reset();
-    selected_.reset();
+    if (selected_) {
+        log("dropped selection");
+        selected_.reset();
+    }
     table_->showHighlights({});
     // The table keeps its weak hold on this listener, which takes nothing from now on: a substate
     // made since may have given the table its own listener already.

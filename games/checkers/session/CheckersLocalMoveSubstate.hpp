@@ -28,7 +28,8 @@ public:
 
     // Takes the table's touches, lights the movable pieces and shows the choose-piece hints.
     void start();
-    // Gives the touches up and puts the lights out; a held piece has been let go already.
+    // Lets a held piece go where it is (a drop, told back through `pieceDropped`), ends the
+    // selection, gives the touches up and puts the lights out.
     void stop();
     bool isStarted() const { return isStarted_; }
 

@@ -78,6 +78,9 @@ public:
     virtual void playReset(const CheckersGameState& state, platform::MetaAnimator& animator) = 0;
 
     virtual void showHighlights(const CheckersTurnHighlights& highlights) = 0;
+    // Cuts the local player's drag short, if one is open: it ends as a drop where the piece is
+    // now, told to the square listener like any other.
+    virtual void cancelCarry() {}
     // The pieces on these squares follow what another device's player carries (the pieces
     // that may move while that player is to move), from now on, as the other side's turn starts
     // the glows' half-second fade; nothing: no piece does.

@@ -168,6 +168,18 @@ void CheckersBoardPresentation::showState(const CheckersGameState& state) {
 // MARK: - Glows and hints
 
 void CheckersBoardPresentation::showHighlights(const CheckersTurnHighlights& highlights) {
+    const auto hasTile = [&](const CheckersPosition& square) {
+        return std::any_of(tiles_.begin(), tiles_.end(),
+                           [&](const CheckersVisualTile& tile) { return tile.square() == square; });
+    };
+    for (const CheckersPosition& square : highlights.pickable) {
+        if (!hasTile(square))
+            platform::fatalError("no tile at that position");
+    }
+    for (const CheckersPosition& square : highlights.destinations) {
+        if (!hasTile(square))
+            platform::fatalError("there is no tile at that position");
+    }
     const bool wasLit = !(highlights_ == CheckersTurnHighlights{});
     highlights_ = highlights;
     if (wasLit && highlights_ == CheckersTurnHighlights{})
@@ -406,6 +418,16 @@ void CheckersBoardPresentation::dropped(const host::Entity& entity) {
         return;
     if (!listener->pieceDropped(*from, geometry::dropSquareAt(held->position())))
         returning_.send(held, restOnSquare_[squareIndex(*from)]);
+}
+
+void CheckersBoardPresentation::cancelCarry() {
+    if (!heldSquare_)
+        return;
+    if (services_.cancelPickup)
+        services_.cancelPickup();
+    // Without a coordinator's drag (or when it had ended already) the held piece is let go here.
+    if (heldSquare_ && pieceOnSquare_[squareIndex(*heldSquare_)])
+        pickupCancelled(*piece(*pieceOnSquare_[squareIndex(*heldSquare_)]));
 }
 
 void CheckersBoardPresentation::pickupCancelled(const host::Entity& entity) {

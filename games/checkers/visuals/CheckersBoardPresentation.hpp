@@ -33,6 +33,8 @@ public:
 // other devices by its identity's number, 0 to 23.
 struct CheckersBoardServices : runner::TableServices {
     std::shared_ptr<CheckersHintBoxes> hints;
+    // Cancels the input coordinator's open drag of a piece, which then ends in `pickupCancelled`.
+    std::function<void()> cancelPickup;
 };
 
 // Checkers on the 3D table: the board and its shadow, 64 squares with their glows, the 24
@@ -53,7 +55,9 @@ public:
     void playMove(const CheckersGameState& before, const CheckersMove& move, const CheckersGameState& after,
                   platform::MetaAnimator& animator) override;
     void playReset(const CheckersGameState& state, platform::MetaAnimator& animator) override;
+    // Every lit square has its tile; one without breaks the board and stops the program.
     void showHighlights(const CheckersTurnHighlights& highlights) override;
+    void cancelCarry() override;
     void followRemoteDrags(const std::vector<CheckersPosition>& squares) override;
     void warnAt(const CheckersPosition& square) override;
     void setHint(int seat, const CheckersHint& hint) override;

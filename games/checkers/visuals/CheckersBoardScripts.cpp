@@ -110,7 +110,9 @@ void CheckersBoardPresentation::playMove(const CheckersGameState& before, const 
         return;
     }
     const auto entity = piece(mover->id);
-    heldSquare_.reset();
+    // The mover is no longer carried here (a drag of another piece ends with the turn's input).
+    if (heldSquare_ == move.from)
+        letGo();
     returning_.stop(*entity);
     const glm::vec3 destination = restingPosition(after.piecePosition(mover->id));
     const glm::quat base = mover->isKing() ? geometry::kingOrientation() : geometry::manOrientation();

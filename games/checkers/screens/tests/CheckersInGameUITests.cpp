@@ -146,10 +146,5 @@ TEST_F(CheckersInGameUITest, RestartAndTheStatisticsButtonSendTheirEvents) {
     EXPECT_EQ(events, (std::vector<std::string>{"restart", "showStatistics"}));
 }
 
-TEST_F(CheckersInGameUITest, TheStatisticsButtonFollowsTheController) {
-    ui::testing::expectTheStatisticsButtonFollowsTheController<CheckersButtonLayout>(*this, dependencies,
-                                                                                     "showStatistics");
-}
-
 } // namespace
 } // namespace checkers

@@ -367,6 +367,31 @@ TEST(CheckersBoardPresentation, CarriedPiecesAreFollowedOnTheOtherDevices) {
     EXPECT_TRUE(synchronizer->listener.expired());
 }
 
+// A piece still held when the turn ends (here the same player's move comes from another of their
+// devices) is let go where it is: its move is sent against the old state and refused, the other
+// devices stop following it, and it is no longer carried.
+TEST(CheckersBoardPresentation, APieceHeldWhenTheTurnEndsIsLetGoWhereItIs) {
+    auto synchronizer = std::make_shared<RecordingSynchronizer>();
+    CheckersBoardServices services;
+    services.pickupSynchronizer = synchronizer;
+    TableFixture f({botSeat(), localSeat()}, services);
+    f.startNewMatch();
+    const auto carried = f.pieceOn({3, 2});
+    const std::int64_t carriedId = index(f.game().gameState().board().square({3, 2})->id);
+    f.board->pickedUp(*carried);
+    carried->setPosition(geometry::squarePosition({4, 3}) + glm::vec3(0.0f, 0.03f, 0.0f));
+    ASSERT_TRUE(synchronizer->stopped.empty());
+
+    f.receiver->receiveStateUpdate({CheckersStateUpdateMessageData::move{1, 2, 0, 3}});
+    f.play(1.0);
+    EXPECT_EQ(synchronizer->stopped, std::vector<std::int64_t>{carriedId});
+    ASSERT_EQ(f.game().gameState().moves().size(), 1u) << "the held piece's move came too late";
+    EXPECT_EQ(f.game().gameState().currentTurn(), CheckersColor::white);
+    f.board->heldMoved(*carried);
+    f.board->dropped(*carried);
+    EXPECT_EQ(synchronizer->stopped.size(), 1u) << "a later release finds nothing held";
+}
+
 // A click on a lit piece, then on a lit square; the piece slides there with the execution.
 TEST(CheckersBoardPresentation, ClicksMoveAPieceAndItComesToRestOnItsSquare) {
     TableFixture f;
