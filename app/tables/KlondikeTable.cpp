@@ -13,7 +13,7 @@ namespace {
 
 using klondike::Klondike;
 
-// Solitaire's own menu: the daily challenge, a custom game and its options, playing together.
+// Solitaire's own menu: the daily challenge, a custom game and its options.
 host::ui::View klondikeMainMenu(const MainMenuContext& context) {
     using namespace host::ui;
     return Component("KlondikeMenuHost", [context](Context& ui) {
@@ -22,9 +22,6 @@ host::ui::View klondikeMainMenu(const MainMenuContext& context) {
         klondike::KlondikeMainMenu::Services services;
         services.dependencies = gameMenuDependencies<Klondike>(stores, context);
         services.appDatabase = context.appDatabase;
-        services.playTogether = [context] {
-            return playTogetherControls(GameId::klondike, context);
-        };
         return ui::cardNavigationFrame(klondike::KlondikeMainMenu::body(std::move(services)));
     });
 }

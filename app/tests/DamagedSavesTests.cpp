@@ -151,9 +151,9 @@ TEST(DamagedSaves, SolitaireNeitherResumesNorDealsOverADamagedSave) {
         int starts = 0;
         int told = 0;
 
-        host::ui::ViewHost view(klondike::KlondikeMainMenu::body(
-                                    {saves.dependencies<Klondike>(starts, told), std::nullopt, nullptr}),
-                                {800, 900});
+        host::ui::ViewHost view(
+            klondike::KlondikeMainMenu::body({saves.dependencies<Klondike>(starts, told), std::nullopt}),
+            {800, 900});
         host::ui::testing::settle(view, saves.loop, host::ui::testing::Workers::awaited);
         ASSERT_TRUE(host::ui::testing::tapAndSettle(view, saves.loop, "klondike.menu.custom",
                                                     host::ui::testing::Workers::awaited));

@@ -5,6 +5,7 @@
 #include "games/cards/visuals/CardTableAsks.hpp"
 #include "games/klondike/game/KlondikeOverlayPages.hpp"
 #include "games/klondike/visuals/KlondikeTablePresentation.hpp"
+#include "platform/widgets3d/InGameWidgets.hpp"
 
 #include "platform/analytics/MatchEndTracker.hpp"
 #include "platform/foundation/StopWatch.hpp"
@@ -87,6 +88,9 @@ GameDefinedSessionFactory<klondike::Klondike>::makeGameInstance(
     auto instanceSlot = std::make_shared<std::weak_ptr<klondike::KlondikeGameInstance>>();
     klondike::KlondikeTableServices tableServices;
     handOverSessionParts(tableServices, services);
+    if (services.inGameUI) {
+        tableServices.widgets = platform::InGameWidgets::of(*services.inGameUI);
+    }
     tableServices.undo = [instanceSlot] {
         if (auto instance = instanceSlot->lock()) {
             instance->handleInGameUIEvent(klondike::KlondikeInGameEvent::undo);

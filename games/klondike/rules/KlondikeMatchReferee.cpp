@@ -66,6 +66,47 @@ KlondikeMatchReferee::KlondikeMatchReferee(std::int64_t seed, KlondikeGameMode g
                                            std::vector<KlondikeCodableCard> cards)
     : seed_(seed), gameMode_(gameMode), cards_(std::move(cards)) {}
 
+KlondikeMatchReferee KlondikeMatchReferee::shuffled(std::int64_t seed, KlondikeGameMode gameMode) {
+    return KlondikeMatchReferee(seed, gameMode, KlondikeDeal::shuffledStock(seed));
+}
+
+KlondikeTableStep KlondikeMatchReferee::deal() {
+    KlondikeDeal::deal(cards_, gameMode_);
+    return stepOf(KlondikeTableStep::Kind::dealt, cards_);
+}
+
+bool KlondikeMatchReferee::isFreshDeal() const {
+    for (const auto& [count, pile] : KlondikeDeal::dealPlan) {
+        if (cards::cardsInPile(cards_, pile).size() != static_cast<std::size_t>(count)) {
+            return false;
+        }
+    }
+    return cards::cardsInPile(cards_, KlondikePile::waste).size() == 1;
+}
+
+void KlondikeMatchReferee::reverseDeal() {
+    const auto backToStock = [this](KlondikePile pile) {
+        const std::optional<KlondikeCodableCard> top = cards::topCardInPile(cards_, pile);
+        if (!top) {
+            platform::fatalError("could not reverse the deal");
+        }
+        const std::int64_t highest = cards::highestSortOrderInPile(cards_, KlondikePile::stock);
+        for (KlondikeCodableCard& card : cards_) {
+            if (card == *top) {
+                card.pile = KlondikePile::stock;
+                card.sortOrder = highest + 1;
+                card.face = cards::Face::down;
+            }
+        }
+    };
+    backToStock(KlondikePile::waste);
+    for (const auto& [count, pile] : KlondikeDeal::dealPlan) {
+        for (int i = 0; i < count; ++i) {
+            backToStock(pile);
+        }
+    }
+}
+
 std::optional<KlondikeMatchReferee> KlondikeMatchReferee::fromState(const KlondikeGameStateData& state,
                                                                     KlondikeGameMode gameMode,
                                                                     std::string* refusal) {
@@ -93,7 +134,18 @@ std::optional<KlondikeMatchReferee> KlondikeMatchReferee::fromState(const Klondi
 }
 
 KlondikeGameStateData KlondikeMatchReferee::state() const {
-    return {seed_, cards::sortedBySortOrder(cards_), statistics_, ledger_};
+    // Pile by pile in the table's order, each pile bottom first and numbered from 0 again: the
+    // snapshot says where every card lies, whatever sort-order values the cards carry.
+    std::vector<KlondikeCodableCard> snapshot;
+    snapshot.reserve(cards_.size());
+    for (const KlondikePile pile : KlondikePiles::allPiles) {
+        std::int64_t place = 0;
+        for (KlondikeCodableCard card : cards::cardsInPile(cards_, pile)) {
+            card.sortOrder = place++;
+            snapshot.push_back(card);
+        }
+    }
+    return {seed_, std::move(snapshot), statistics_, ledger_};
 }
 
 // MARK: - Checks

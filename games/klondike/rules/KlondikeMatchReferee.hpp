@@ -38,6 +38,8 @@ class KlondikeMatchReferee {
 public:
     // A fresh match: the stock shuffled with the seed and dealt.
     KlondikeMatchReferee(std::int64_t seed, KlondikeGameMode gameMode);
+    // A match before its deal: every card face down in the stock, shuffled with the seed.
+    static KlondikeMatchReferee shuffled(std::int64_t seed, KlondikeGameMode gameMode);
 
     // A running match from a state that came from outside (a peer, a saved game). Refused, with
     // the reason, when it is not a table this game can reach: not each of the 52 cards exactly
@@ -63,6 +65,17 @@ public:
     std::optional<std::vector<KlondikeTableStep>> draw();
     // Takes back the newest action not taken back yet.
     std::optional<std::vector<KlondikeTableStep>> undo();
+    // Deals the stock (see KlondikeDeal::deal): no ledger entry, no move; it cannot be undone. A
+    // stock that runs out on the way is a broken invariant and ends the program.
+    KlondikeTableStep deal();
+    // Takes a fresh one-card deal back into the stock card for card, the waste's card first, then
+    // the tableau piles' from tableau1 on, so that every card gets back its place before the deal
+    // and `deal` lays the same table again. Anything but such a deal (an empty waste or tableau
+    // pile) is a broken invariant.
+    void reverseDeal();
+    // Each tableau pile holds as many cards as its number and the waste one: a one-card table as
+    // it is dealt, by its pile sizes alone.
+    bool isFreshDeal() const;
 
     // What a player lifts by touching the card: it and every card above it in a tableau, the
     // stock's top three in three-card draw, else the card alone. Empty for an unknown card.
@@ -85,7 +98,8 @@ public:
     KlondikeGameMode gameMode() const { return gameMode_; }
     std::int64_t seed() const { return seed_; }
     std::int64_t score(KlondikeScoringSystem scoring) const { return ledger_.score(gameMode(), scoring); }
-    // The snapshot every device can rebuild the match from.
+    // The snapshot every device can rebuild the match from: the cards pile by pile (stock,
+    // waste, tableau1 ... tableau7, the foundations), each pile bottom first and numbered from 0.
     KlondikeGameStateData state() const;
 
 private:

@@ -20,6 +20,8 @@ struct Klondike;
 // one seat: the seats are not shown.
 struct KlondikeShortConfigUI {
     using Game = Klondike;
+    // Whether the lobby embeds the view: it does.
+    static inline bool isShownInLobby = true;
     // Cards per draw and the difficulty.
     static host::ui::View
     body(const KlondikeGameConfiguration& config,
@@ -32,6 +34,8 @@ struct KlondikeShortConfigUI {
 // preference of what a click on a card does.
 struct KlondikeConfigUI {
     using Game = Klondike;
+    // Whether the lobby embeds the view: it does.
+    static inline bool isShownInLobby = true;
     static host::ui::View
     body(const KlondikeGameConfiguration& config,
          std::function<void(const KlondikeGameConfigurationUpdate&)> update,

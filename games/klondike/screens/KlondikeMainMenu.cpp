@@ -104,7 +104,7 @@ View label(const QFString& text) {
     return ui::QFText(text);
 }
 
-View rootPage(const std::shared_ptr<KlondikeMenuModel>& model, const KlondikeMainMenu::Services& services) {
+View rootPage(const std::shared_ptr<KlondikeMenuModel>& model) {
     auto dependencies = model->dependencies();
     View daily =
         buttonStyle(Button(label(Keys::Menu::Play::Daily()), [dependencies] { playDaily(dependencies); }),
@@ -115,7 +115,8 @@ View rootPage(const std::shared_ptr<KlondikeMenuModel>& model, const KlondikeMai
     std::weak_ptr<KlondikeMenuModel> weak = model;
     View custom = Button(label(Keys::Menu::Play::Custom()), [weak] {
                       if (auto m = weak.lock()) {
-                          m->dependencies().trackScreenView("settings");
+                          if (const auto& analytics = m->dependencies().analytics)
+                              analytics->trackScreenView({platform::AnalyticsScreen::settings{}});
                           m->navigation()->push(KlondikePath::custom);
                       }
                   }).accessibilityIdentifier("klondike.menu.custom");
@@ -124,14 +125,6 @@ View rootPage(const std::shared_ptr<KlondikeMenuModel>& model, const KlondikeMai
         ui::ResponsiveHVStack(
             {20, 20, Alignment::top(), ui::ResponsiveHVStackLayout::LayoutOrder::topGoesRight},
             [daily] { return daily; }, [custom] { return custom; })};
-    if (services.playTogether) {
-        choices.push_back(Button(label(Keys::Menu::Game::PlayMultiplayerButton()), [weak] {
-                              if (auto m = weak.lock()) {
-                                  m->dependencies().trackScreenView("multiplayerMenu");
-                                  m->navigation()->push(KlondikePath::multiplayer);
-                              }
-                          }).accessibilityIdentifier("klondike.menu.multiplayer"));
-    }
     return VStack(HorizontalAlignment::center,
                   {KlondikeCoverImage(1),
                    VStack(HorizontalAlignment::center, std::move(choices)).padding(Edges::horizontal()),
@@ -196,14 +189,6 @@ View optionsPage(const std::shared_ptr<KlondikeMenuModel>& model) {
         .accessibilityIdentifier("klondike.menu.optionsPage");
 }
 
-View multiplayerPage(const KlondikeMainMenu::Services& services) {
-    return VStack(HorizontalAlignment::center, 20,
-                  {ui::textStyle(label(Keys::Multiplayer::body()), ui::TextStyle::bodyLight),
-                   services.playTogether()})
-        .padding(Edges::horizontal(), 20)
-        .padding(Edges::vertical());
-}
-
 // Whether today's daily challenge is won: one short indexed read, made as the menu appears.
 void readDailyCompletion(const std::weak_ptr<KlondikeMenuModel>& weak,
                          const std::optional<platform::AppDatabase>& database) {
@@ -234,16 +219,14 @@ View KlondikeMainMenu::body(Services services) {
         ctx.observe(model);
         ctx.observe(model->navigation());
         std::weak_ptr<KlondikeMenuModel> weak = model;
-        auto build = [model, services](const std::optional<KlondikePath>& page) -> View {
+        auto build = [model](const std::optional<KlondikePath>& page) -> View {
             if (!page)
-                return rootPage(model, services);
+                return rootPage(model);
             switch (*page) {
             case KlondikePath::custom:
                 return customPage(model);
             case KlondikePath::options:
                 return optionsPage(model);
-            case KlondikePath::multiplayer:
-                return services.playTogether ? multiplayerPage(services) : EmptyView();
             }
             return EmptyView();
         };

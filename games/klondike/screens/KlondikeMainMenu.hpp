@@ -13,7 +13,7 @@
 namespace klondike {
 
 // The pages above the menu's root page.
-enum class KlondikePath { custom, options, multiplayer };
+enum class KlondikePath { custom, options };
 
 // Solitaire's own main menu, a card of pages. The root page offers today's daily challenge (with
 // a tick once it is won) and a custom game; the custom page the short configuration, a new game,
@@ -27,9 +27,6 @@ struct KlondikeMainMenu {
         platform::GameMenuUIDependencies<Klondike> dependencies;
         // Where the won daily challenges are read; none reads as not won.
         std::optional<platform::AppDatabase> appDatabase;
-        // The application's controls for playing with friends; without them the root page offers
-        // no multiplayer page.
-        std::function<host::ui::View()> playTogether;
     };
 
     static host::Rgba color() { return {0.341f, 0.612f, 0.404f, 1.0f}; }

@@ -19,7 +19,8 @@ using platform::QFString;
 enum class Format {
     number,      // decimal, up to two fraction digits
     wholeNumber, // decimal, no fraction digits
-    percent,     // a fraction 0..1 in the locale's percent form, whole percent
+    percent,     // a fraction 0..1 in the locale's percent form, up to two fraction digits
+    hundredths,  // a fraction 0..1 as a whole number of hundredths, without a percent sign
     duration,    // seconds in abbreviated units
 };
 
@@ -30,7 +31,10 @@ QFString formatted(double value, Format format) {
     case Format::wholeNumber:
         return QFString::initNumber(value, QFNumberStyle::decimal, 0);
     case Format::percent:
-        return ui::percentFigure(value);
+        return QFString::initNumber(value, QFNumberStyle::percent, 2);
+    case Format::hundredths:
+        return QFString::initNumber(static_cast<double>(static_cast<float>(value * 100.0)),
+                                    QFNumberStyle::decimal, 0);
     case Format::duration:
         return QFString::initDuration(value);
     }
@@ -49,7 +53,8 @@ void add(Rows& rows, const QFString& label, const std::optional<Figure>& figure,
 Rows KlondikeStatisticsRows::customHeader(KlondikeGameMode g, const platform::AppDatabase& d) {
     Rows rows;
     add(rows, loc::QFString::Menu::Stats::GamesWon(), Stats::customGamesWon(g, d), Format::number);
-    add(rows, loc::QFString::Menu::Stats::WinPercentage(), Stats::customWinPercentage(g, d), Format::percent);
+    add(rows, loc::QFString::Menu::Stats::WinPercentage(), Stats::customWinPercentage(g, d),
+        Format::hundredths);
     add(rows, loc::QFString::Menu::Stats::Moves::Avg(), Stats::customAverageMoves(g, d), Format::wholeNumber);
     return rows;
 }

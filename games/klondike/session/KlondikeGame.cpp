@@ -1,7 +1,5 @@
 #include "games/klondike/session/KlondikeGame.hpp"
 
-#include "games/klondike/rules/KlondikeDeal.hpp"
-
 #include "platform/animation/MetaRigs.hpp"
 #include "platform/foundation/AppReview.hpp"
 #include "platform/foundation/Logging.hpp"
@@ -87,9 +85,9 @@ bool KlondikeGame::beginSeed(const host::UUID& matchID, std::int64_t seed) {
         seed = 1;
     }
     log("[KLONDIKE] - deal a fresh table from seed " + std::to_string(seed));
-    begin(matchID, KlondikeMatchReferee(seed, deps_.configuration.gameMode));
-    // The deck lies shuffled in the stock until the deal moves it.
-    deps_.table->showCards(KlondikeDeal::shuffledStock(referee_.seed()));
+    // The deck lies shuffled and face down in the stock until the deal moves it.
+    begin(matchID, KlondikeMatchReferee::shuffled(seed, deps_.configuration.gameMode));
+    deps_.table->showCards(referee_.cards());
     return true;
 }
 
@@ -110,7 +108,7 @@ void KlondikeGame::restart(const host::UUID& matchID, std::int64_t seed) {
 }
 
 void KlondikeGame::playDeal() {
-    show({{KlondikeTableStep::Kind::dealt, referee_.cards()}});
+    show({referee_.deal()});
     afterAnimations([](KlondikeGame& game) {
         game.listening_ = true;
         game.deps_.table->setInteractive(true);
@@ -119,19 +117,10 @@ void KlondikeGame::playDeal() {
 }
 
 bool KlondikeGame::isUntouchedOneCardDeal() const {
-    // Only a table exactly as its seed deals it, with nothing in its history: a table whose
-    // pile sizes merely look dealt (a card drawn, then played) is never dealt again.
-    if (referee_.gameMode() != KlondikeGameMode::oneCardDraw || !referee_.ledger().moves.empty()) {
-        return false;
-    }
-    auto dealt = KlondikeDeal::dealtTable(referee_.seed(), KlondikeGameMode::oneCardDraw);
-    auto shown = referee_.cards();
-    const auto byCard = [](const KlondikeCodableCard& a, const KlondikeCodableCard& b) {
-        return std::pair(a.suit, a.rank) < std::pair(b.suit, b.rank);
-    };
-    std::sort(dealt.begin(), dealt.end(), byCard);
-    std::sort(shown.begin(), shown.end(), byCard);
-    return dealt == shown;
+    // The pile sizes of a one-card deal, and nothing in its history: a table whose pile sizes
+    // merely look dealt (a card drawn, then played) is never dealt again.
+    return referee_.gameMode() == KlondikeGameMode::oneCardDraw && referee_.ledger().moves.empty() &&
+           referee_.isFreshDeal();
 }
 
 void KlondikeGame::startFromRunningGame(const host::UUID& matchID, const KlondikeGameStateData& state) {
@@ -149,12 +138,17 @@ void KlondikeGame::startFromRunningGame(const host::UUID& matchID, const Klondik
     if (isUntouchedOneCardDeal()) {
         // Nothing was played yet: the cards go back into the stock and the next frame deals
         // them again.
-        deps_.table->showCards(KlondikeDeal::shuffledStock(referee_.seed()));
+        referee_.reverseDeal();
+    }
+    deps_.table->showCards(referee_.cards());
+    const bool allInStock =
+        std::all_of(referee_.cards().begin(), referee_.cards().end(),
+                    [](const KlondikeCodableCard& card) { return card.pile == KlondikePile::stock; });
+    if (allInStock) {
         state_.value.emplace<KlondikeGameState::start>();
         return;
     }
     state_.value.emplace<KlondikeGameState::running>();
-    deps_.table->showCards(referee_.cards());
     finishOrListen();
 }
 

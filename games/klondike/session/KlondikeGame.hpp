@@ -131,7 +131,7 @@ private:
     void startFromRunningGame(const host::UUID& matchID, const KlondikeGameStateData& state);
     // Lays the match's seed out in the stock and plays its deal; the table listens after it.
     void playDeal();
-    // Whether the match is a one-card deal exactly as its seed gives it, with nothing played.
+    // Whether the match is a fresh one-card deal (its pile sizes) with nothing played on it.
     bool isUntouchedOneCardDeal() const;
     void begin(const host::UUID& matchID, KlondikeMatchReferee referee);
     void layOutRig(const std::vector<CardRigg<KlondikePile>>& entries);

@@ -313,20 +313,28 @@ namespace {
 
 // Writes the row, or logs "failed to upsert klondike <kind> match with id: <id>".
 template <class Row>
-void upsertOrLog(const platform::AppDatabase& database, const Row& row, std::string_view kind) {
-    database.writeOr([&](host::Database& db) { KlondikeDatabaseStatistics::upsert(db, row); },
-                     [&](const std::exception&) {
-                         logGame("failed to upsert klondike " + std::string(kind) +
-                                 " match with id: " + row.id);
-                     });
+void upsertOrLog(const platform::AppDatabase& database, const Row& row, std::string_view kind,
+                 bool stampedInTheWrite = false,
+                 std::optional<KlondikeDatabaseStatistics::Clock::time_point> at = std::nullopt) {
+    database.writeOr(
+        [&](host::Database& db) {
+            // A running match's row takes its time inside the write (or the one it was given).
+            Row stamped = row;
+            if (stampedInTheWrite) {
+                stamped.createdAt = stamped.updatedAt = at.value_or(KlondikeDatabaseStatistics::Clock::now());
+            }
+            KlondikeDatabaseStatistics::upsert(db, stamped);
+        },
+        [&](const std::exception&) {
+            logGame("failed to upsert klondike " + std::string(kind) + " match with id: " + row.id);
+        });
 }
 
 // The row of the running match of the creation data, with the figures every kind of row keeps;
 // nothing for a new game or a restart, or without a database.
 template <class Row>
 std::optional<Row> runningRow(std::string_view idPrefix, const KlondikeCreateSessionMessageData& creationData,
-                              const platform::AppDatabase& database,
-                              KlondikeDatabaseStatistics::Clock::time_point now) {
+                              const platform::AppDatabase& database) {
     const auto* running = runningGameOf(creationData);
     if (!running || !database.hasConnection()) {
         return std::nullopt;
@@ -334,8 +342,6 @@ std::optional<Row> runningRow(std::string_view idPrefix, const KlondikeCreateSes
     const KlondikeGameStateData& state = running->state;
     Row row;
     row.id = std::string(idPrefix) + creationData.matchID().uuidString();
-    row.createdAt = now;
-    row.updatedAt = now;
     row.duration = state.statistics.durationTime;
     row.completed = state.isCompleted();
     row.moves = state.statistics.numberOfMoves;
@@ -370,33 +376,34 @@ void writeMockRows(const std::vector<host::Date>& dates, const platform::AppData
 
 void KlondikeDatabaseStatistics::updateCustom(const KlondikeCreateSessionMessageData& creationData,
                                               const KlondikeGameConfiguration& config,
-                                              const platform::AppDatabase& database, Clock::time_point now) {
-    auto row = runningRow<DatabaseCustomMatch>("custom_", creationData, database, now);
+                                              const platform::AppDatabase& database,
+                                              std::optional<Clock::time_point> now) {
+    auto row = runningRow<DatabaseCustomMatch>("custom_", creationData, database);
     if (!row) {
         return;
     }
     row->seed = runningGameOf(creationData)->state.currentSeed;
     row->difficulty = config.initialDifficulty.textValue();
     row->gameMode = storedValue(config.gameMode);
-    upsertOrLog(database, *row, "custom");
+    upsertOrLog(database, *row, "custom", true, now);
 }
 
 void KlondikeDatabaseStatistics::updateDailyMatch(const KlondikeCreateSessionMessageData& creationData,
                                                   const KlondikeGameConfiguration& config,
                                                   const platform::AppDatabase& database,
-                                                  Clock::time_point now) {
+                                                  std::optional<Clock::time_point> now) {
     const std::int64_t* dayNumber = config.initialDifficulty.dayNumber();
     if (!dayNumber) {
         platform::fatalError(
             "failed to load daynumber from config, difficulity not set to daily something is wrong");
     }
-    auto row = runningRow<DatabaseDailyMatch>("daily_", creationData, database, now);
+    auto row = runningRow<DatabaseDailyMatch>("daily_", creationData, database);
     if (!row) {
         return;
     }
     row->dayNumber = *dayNumber;
     row->score = runningGameOf(creationData)->state.ledger.score(config.gameMode, config.scoring);
-    upsertOrLog(database, *row, "dayly");
+    upsertOrLog(database, *row, "dayly", true, now);
 }
 
 // ---- custom queries ----

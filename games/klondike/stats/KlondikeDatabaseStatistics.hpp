@@ -55,14 +55,16 @@ struct KlondikeDatabaseStatistics {
     }
 
     // Upserts the row of a running match: createdAt keeps the first write, every other column
-    // takes the new values. Other creation data writes nothing.
+    // takes the new values. Other creation data writes nothing. The row's time is the clock's when
+    // the write runs, unless a time is given.
     static void updateCustom(const KlondikeCreateSessionMessageData& creationData,
                              const KlondikeGameConfiguration& config, const platform::AppDatabase& database,
-                             Clock::time_point now = Clock::now());
+                             std::optional<Clock::time_point> now = std::nullopt);
     // Requires a daily difficulty (a programming error otherwise).
     static void updateDailyMatch(const KlondikeCreateSessionMessageData& creationData,
                                  const KlondikeGameConfiguration& config,
-                                 const platform::AppDatabase& database, Clock::time_point now = Clock::now());
+                                 const platform::AppDatabase& database,
+                                 std::optional<Clock::time_point> now = std::nullopt);
 
     // Custom figures over the matches of one draw mode; extremes, totals and means over the won
     // ones only. Nothing without a database or when the read fails.

@@ -2,11 +2,15 @@
 
 #include "games/cards/FrenchCardSize.hpp"
 
+#include "host/scene/MeshResource.hpp"
+#include "host/scene/ModelEntity.hpp"
 #include "localizations/QFStringKeys.hpp"
 
 #include "platform/contract/QFString.hpp"
 
 #include "platform/foundation/FatalError.hpp"
+
+#include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -17,11 +21,14 @@ namespace klondike {
 namespace {
 
 constexpr float W = cards::FrenchCardSize::dimensions.x;
-// The label rows: 40 mm for the score, so that its words stand 11 pixels tall as drawn in a
-// 320 x 560 window too (at 24 mm they stood under 7 in a 1280 x 800 one), and 18 mm for the time
-// and the moves.
-constexpr float scoreRow = 0.04f;
-constexpr float detailRow = 0.018f;
+// The label rows in millimetres: 40 for the score, so that its words stand 11 pixels tall as drawn
+// in a 320 x 560 window too (at 24 they stood under 7 in a 1280 x 800 one), and 18 for the time and
+// the moves.
+constexpr float scoreRowMm = 40.0f;
+constexpr float detailRowMm = 18.0f;
+// A quarter turn about -x: the labels' text, upright in their own plane, lies flat on the table
+// and reads from the player's side.
+const glm::quat lyingFlat(0.70710677f, -0.70710677f, 0.0f, 0.0f);
 // How far beyond their piles the time and the moves lie (at their piles' height).
 constexpr float detailBeyond = 0.08f;
 
@@ -29,25 +36,73 @@ std::string grouped(std::int64_t value) {
     return platform::QFString::initNumber(value, platform::QFNumberStyle::decimal, 0).description();
 }
 
-void place(cards::CardTableLabel& label, glm::vec3 pile, float beyond) {
+// The in-game label style at a row height: off-white, unlit, as the player's language writes it.
+platform::QFLabelStyle labelStyle(float rowMm) {
+    return platform::QFLabelStyle::make(
+        {platform::QFTextColors::offWhite()}, platform::QFLabelCasing::notAltered,
+        platform::QFFontType::Role::sfProRounded_Semibold_NormalSize, rowMm, 0.0f, std::nullopt, std::nullopt,
+        std::nullopt, platform::QFLabelMaterial{platform::QFLabelMaterial::unlit{}});
+}
+
+// The dark ground under a label's text, in the label's own plane just behind its letters, so that
+// they read on any table top (the felt, the stand-in's wood) as the cards' table labels do.
+constexpr float groundMargin = 0.006f;
+constexpr float groundThickness = 0.0004f;
+
+std::shared_ptr<platform::QFLabel> makeLabel(const platform::InGameWidgets& widgets, const std::string& name,
+                                             float rowMm, float maxWidth) {
+    // A label holds a run of text from the start: one blank until it is written. A longer text
+    // shrinks until it fits the width with its ground, clear of the undo plate in the score's row.
+    platform::QFLabel::Options options;
+    options.maxWidth = maxWidth - 2 * groundMargin;
+    auto label = widgets.makeLabel(platform::QFString::verbatim(" "), labelStyle(rowMm), options);
+    label->entity()->setName(name);
+    label->entity()->setOrientation(lyingFlat);
+    host::UnlitMaterial material;
+    material.color.tint = {0.102f, 0.086f, 0.071f, 1.0f};
+    material.blending = host::Blending::transparent(0.78f);
+    auto ground = host::ModelEntity::make(
+        name + " Ground",
+        host::ModelComponent{host::MeshResource::generateBox({1.0f, groundThickness, 1.0f}), {material}});
+    // Lying in the table's plane like the plate itself, under the letters.
+    ground->setOrientation(glm::inverse(lyingFlat));
+    ground->setPosition({0.0f, 0.0f, -groundThickness});
+    label->entity()->addChild(ground);
+    return label;
+}
+
+// Stretches the label's ground to its text.
+void fitGround(const platform::QFLabel& label) {
+    for (const auto& child : label.entity()->children()) {
+        if (child->name() == label.entity()->name() + " Ground") {
+            const host::Vec2 size = label.size();
+            child->setScale({std::max(size.x, 0.001f) + 2 * groundMargin, 1.0f,
+                             std::max(size.y, 0.001f) + 2 * groundMargin});
+        }
+    }
+}
+
+void place(platform::QFLabel& label, glm::vec3 pile, float beyond) {
     label.entity()->setPosition({pile.x, pile.y, pile.z - beyond});
 }
 
 } // namespace
 
 KlondikeScorePlate::KlondikeScorePlate(Style style, KlondikeScoringSystem scoring,
-                                       const KlondikePlaceholders& placeholders)
+                                       const KlondikePlaceholders& placeholders,
+                                       const platform::InGameWidgets& widgets)
     : style_(style), scoring_(scoring), root_(host::Entity::make("Klondike Score Plate")),
-      score_("Klondike Score", 3.2f * W, scoreRow), time_("Klondike Time", 1.6f * W, detailRow),
-      moves_("Klondike Moves", 1.6f * W, detailRow) {
-    place(score_, placeholders.position(KlondikePile::foundationDiamonds),
+      score_(makeLabel(widgets, "Klondike Score", scoreRowMm, 3.2f * W)),
+      time_(makeLabel(widgets, "Klondike Time", detailRowMm, 1.6f * W)),
+      moves_(makeLabel(widgets, "Klondike Moves", detailRowMm, 1.6f * W)) {
+    place(*score_, placeholders.position(KlondikePile::foundationDiamonds),
           KlondikePlaceholders::scoreRowBeyondFoundations);
-    place(time_, placeholders.position(KlondikePile::foundationHearts), detailBeyond);
-    place(moves_, placeholders.position(KlondikePile::waste), detailBeyond);
-    root_->addChild(score_.entity());
+    place(*time_, placeholders.position(KlondikePile::foundationHearts), detailBeyond);
+    place(*moves_, placeholders.position(KlondikePile::waste), detailBeyond);
+    root_->addChild(score_->entity());
     if (style_ == Style::showAll) {
-        root_->addChild(time_.entity());
-        root_->addChild(moves_.entity());
+        root_->addChild(time_->entity());
+        root_->addChild(moves_->entity());
     }
     refresh();
 }
@@ -107,22 +162,34 @@ void KlondikeScorePlate::resetElapsed() {
     }
 }
 
+std::shared_ptr<host::ModelEntity> KlondikeScorePlate::scoreGround() const {
+    for (const auto& child : score_->entity()->children()) {
+        if (child->name() == score_->entity()->name() + " Ground") {
+            return std::dynamic_pointer_cast<host::ModelEntity>(child);
+        }
+    }
+    return nullptr;
+}
+
 void KlondikeScorePlate::refresh() {
     const bool scored = scoring_ == KlondikeScoringSystem::standard;
     const bool details = scored && style_ == Style::showAll;
-    score_.entity()->setEnabled(scored);
-    time_.entity()->setEnabled(details);
-    moves_.entity()->setEnabled(details);
+    score_->entity()->setEnabled(scored);
+    time_->entity()->setEnabled(details);
+    moves_->entity()->setEnabled(details);
     if (!scored) {
         return;
     }
     scoreText_ = scoreText(points);
-    score_.setText(scoreText_);
+    score_->setText(platform::QFString::verbatim(scoreText_));
+    fitGround(*score_);
     if (details) {
         timeText_ = timeText(time);
         movesText_ = movesText(moves);
-        time_.setText(timeText_);
-        moves_.setText(movesText_);
+        time_->setText(platform::QFString::verbatim(timeText_));
+        moves_->setText(platform::QFString::verbatim(movesText_));
+        fitGround(*time_);
+        fitGround(*moves_);
     }
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "games/cards/visuals/CardTableLabel.hpp"
 #include "games/klondike/rules/KlondikeGameConfiguration.hpp"
 #include "games/klondike/session/KlondikeTable.hpp"
 #include "games/klondike/visuals/KlondikePlaceholders.hpp"
 
 #include "host/scene/Entity.hpp"
+#include "host/scene/ModelEntity.hpp"
 #include "platform/foundation/UpdateTicker.hpp"
+#include "platform/widgets3d/InGameWidgets.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -16,8 +17,10 @@
 namespace klondike {
 
 // The running score lying on the table beyond the foundations, and on request the playing time
-// (beyond the hearts' foundation) and the move count (beyond the waste). Only a match with
-// standard scoring shows anything: without scoring the plate stays hidden for the whole match.
+// (beyond the hearts' foundation) and the move count (beyond the waste): three 3D labels from the
+// in-game widgets, turned a quarter about -x so that their text lies flat on the table. Only a
+// match with standard scoring shows anything: without scoring the plate stays hidden for the
+// whole match.
 // The score and the moves are written as the player's locale groups numbers ("1,234" in
 // English, "1.234" in German); the time in minutes and seconds, the minutes never carried into
 // hours ("60:00").
@@ -30,7 +33,8 @@ public:
         showAll,
     };
 
-    KlondikeScorePlate(Style style, KlondikeScoringSystem scoring, const KlondikePlaceholders& placeholders);
+    KlondikeScorePlate(Style style, KlondikeScoringSystem scoring, const KlondikePlaceholders& placeholders,
+                       const platform::InGameWidgets& widgets = {});
 
     // The labels' root, to be put in the placeholders' space.
     const std::shared_ptr<host::Entity>& entity() const { return root_; }
@@ -55,11 +59,12 @@ public:
     // A new deal: the plate's clock starts again from nothing.
     void resetElapsed();
 
-    bool showsScore() const { return score_.entity()->isEnabled(); }
-    // The score's label, to measure how large it shows.
-    const cards::CardTableLabel& scoreLabel() const { return score_; }
-    bool showsTime() const { return time_.entity()->isEnabled(); }
-    bool showsMoves() const { return moves_.entity()->isEnabled(); }
+    bool showsScore() const { return score_->entity()->isEnabled(); }
+    // The score's label, to measure how large it shows, and the dark ground under its text.
+    const platform::QFLabel& scoreLabel() const { return *score_; }
+    std::shared_ptr<host::ModelEntity> scoreGround() const;
+    bool showsTime() const { return time_->entity()->isEnabled(); }
+    bool showsMoves() const { return moves_->entity()->isEnabled(); }
     // The texts as written now (empty for a label never written).
     const std::string& scoreText() const { return scoreText_; }
     const std::string& timeText() const { return timeText_; }
@@ -74,7 +79,7 @@ private:
     Style style_;
     KlondikeScoringSystem scoring_;
     std::shared_ptr<host::Entity> root_;
-    cards::CardTableLabel score_, time_, moves_;
+    std::shared_ptr<platform::QFLabel> score_, time_, moves_;
     std::string scoreText_, timeText_, movesText_;
 };
 

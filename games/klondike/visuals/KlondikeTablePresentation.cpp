@@ -128,7 +128,8 @@ void KlondikeTablePresentation::build(const KlondikeAssetManifest& assets) {
     // The score plate beyond the foundations; the undo plate left of them, where two columns
     // are free, and in its place the result once the match is won.
     scorePlate_ = std::make_unique<KlondikeScorePlate>(KlondikeScorePlate::Style::onlyScore,
-                                                       assets.configuration.scoring, placeholders_);
+                                                       assets.configuration.scoring, placeholders_,
+                                                       services_.widgets.value_or(platform::InGameWidgets{}));
     tableRoot_->addChild(scorePlate_->entity());
     const auto undo = placeholders_.undoPlate();
     resultPlate_ = std::make_unique<cards::CardTableLabel>("Klondike Result Plate", 2.2f * W, 0.5f * L);

@@ -11,6 +11,7 @@
 #include "games/klondike/visuals/KlondikePlaceholders.hpp"
 #include "games/klondike/visuals/KlondikeScorePlate.hpp"
 #include "games/klondike/visuals/KlondikeTimeLineArranger.hpp"
+#include "platform/widgets3d/InGameWidgets.hpp"
 
 #include "host/scene/Entity.hpp"
 #include "platform/input/AnyInputCoordinator.hpp"
@@ -35,6 +36,9 @@ class KlondikePlaceInput;
 struct KlondikeTableServices : runner::TableServices {
     // A click on the undo plate.
     std::function<void()> undo;
+    // The in-game interface's widget kit, for the score plate's labels (none: labels without the
+    // session's shared assets).
+    std::optional<platform::InGameWidgets> widgets;
 };
 
 // The sounds of the cards as they move; an absent group plays nothing.

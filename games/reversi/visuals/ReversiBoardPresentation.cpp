@@ -89,9 +89,10 @@ ReversiBoardPresentation::ReversiBoardPresentation(ReversiAssetManifest assets,
             std::make_shared<ReversiScoreLabel>(seat == 0 ? "Reversi Black Count" : "Reversi White Count");
         label->entity()->setPosition({0.065f, 0.0f, 0.005f});
         group->addChild(label->entity());
-        auto circle = makeScoreCircle(seat == 0 ? 0.0f : 1.0f);
-        circle->setPosition({0.035f, 0.0f, 0.005f});
-        group->addChild(circle);
+        if (auto circle = makeScoreCircle(seat == 0 ? 0.0f : 1.0f)) {
+            circle->setPosition({0.035f, 0.0f, 0.005f});
+            group->addChild(circle);
+        }
         scoreRoot_->addChild(group);
     }
     restMarker();

@@ -2,6 +2,7 @@
 
 #include "host/scene/MeshResource.hpp"
 #include "host/scene/ModelEntity.hpp"
+#include "platform/foundation/Logging.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -28,8 +29,14 @@ std::shared_ptr<host::TextureResource> makeScoreCircleTexture(float grey) {
 }
 
 std::shared_ptr<host::Entity> makeScoreCircle(float grey) {
+    auto texture = makeScoreCircleTexture(grey);
+    if (!texture) {
+        platform::logGameMessage("[ERROR REVERSI] - Could not create score circle image",
+                                 platform::SessionType::reversi);
+        return nullptr;
+    }
     host::UnlitMaterial material;
-    material.color.texture = host::MaterialTexture{makeScoreCircleTexture(grey)};
+    material.color.texture = host::MaterialTexture{std::move(texture)};
     material.blending = host::Blending::transparent(1.0f);
     auto circle = host::ModelEntity::make(
         grey < 0.5f ? "Reversi Black Circle" : "Reversi White Circle",

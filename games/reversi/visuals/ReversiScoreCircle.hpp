@@ -11,7 +11,8 @@ namespace reversi {
 // 10/11 of the radius and fading out to the edge. Drawn once per table.
 std::shared_ptr<host::TextureResource> makeScoreCircleTexture(float grey);
 
-// The circle as an image of 0.025 x 0.025 m facing the entity's +z, like the plates' widgets.
+// The circle as an image of 0.025 x 0.025 m facing the entity's +z, like the plates' widgets;
+// none (told in the game's log) when its texture cannot be made, and the plate goes without it.
 std::shared_ptr<host::Entity> makeScoreCircle(float grey);
 
 } // namespace reversi

@@ -25,6 +25,7 @@ SeaBattleTableWidgetSet::SeaBattleTableWidgetSet(const platform::InGameWidgets& 
     // A long message (the German placement line) wraps into a taller plate, which the table's
     // legibility pass keeps inside a narrow window, rather than shrinking to one line.
     hint_->setWrapsLongMessages(true);
+    hint_->entity()->setName("SeaBattleMessageBox");
     // The box lies in its holder over the player's pool, towards the far side.
     hintStand_ = host::Entity::make("SeaBattle Hint Holder");
     hintStand_->setPosition(geometry::messageBoxPosition());
@@ -148,17 +149,27 @@ void SeaBattleTableWidgetSet::setHintMessage(const platform::QFString& message, 
         hint_->hideHeader();
 }
 
-void SeaBattleTableWidgetSet::keepHintOffTheRadar() {
+void SeaBattleTableWidgetSet::placeHintHolder() {
     // Grown and wrapped in a narrow window, the box keeps its far edge where a one-line box of the
     // usual size has it: it grows towards the player, clear of the radar standing beyond the pool.
+    // With its header shown (the call to fire), the header's far edge also stays this much short of
+    // the radar's foot, where a grown header would run under the radar's lower frame.
     const auto* box = dynamic_cast<const platform::QFHintBox*>(hint_.get());
     if (!box || box->messageLabel()->styledStrings().empty())
         return;
     const float row = box->messageLabel()->styledStrings().front().style.rowHeightInMm / 1000.0f;
     const float shown = box->messageLabel()->size().y * box->entity()->scale().z;
     const float usual = row * platform::QFHintBox::fullScale;
-    const float towardsPlayer = std::max(0.0f, shown - usual) / 2.0f * geometry::messageBoxScale;
-    hintStand_->setPosition(geometry::messageBoxPosition() + glm::vec3(0.0f, 0.0f, towardsPlayer));
+    const float wrapped = std::max(0.0f, shown - usual) / 2.0f * geometry::messageBoxScale;
+    const glm::vec3 base = geometry::messageBoxPosition();
+    float clearOfRadar = 0.0f;
+    if (box->headerBox()->isEnabled() && hintStand_->parent()) {
+        // The far edge as if the holder stood at its usual place.
+        const float far = box->entity()->visualBounds(true, hintStand_->parent(), true).min.z -
+                          hintStand_->position().z + base.z;
+        clearOfRadar = std::max(0.0f, geometry::radarFootZ + hintClearOfRadar - far);
+    }
+    hintStand_->setPosition(base + glm::vec3(0.0f, 0.0f, std::max(wrapped, clearOfRadar)));
 }
 
 void SeaBattleTableWidgetSet::showHint() {
@@ -171,7 +182,7 @@ void SeaBattleTableWidgetSet::hideHint() {
 
 void SeaBattleTableWidgetSet::tick(double deltaTime) {
     hint_->updateLayout(deltaTime);
-    keepHintOffTheRadar();
+    placeHintHolder();
     const double step = std::clamp(deltaTime, 0.0, 1.0) / buttonGrowSeconds;
     buttonsGrown_ = std::clamp(buttonsGrown_ + (buttonsShown_ ? step : -step), 0.0, 1.0);
     const double k = buttonsGrown_ * buttonsGrown_ * (3.0 - 2.0 * buttonsGrown_);

@@ -23,6 +23,8 @@ public:
     // narrow window (see HintBoxLeastHeaderPoints), so that its header and message read at 11
     // points; a long message wraps into a taller plate that stays inside the window.
     static constexpr float hintLeastPoints = 14.0f;
+    // How far short of the radar's foot, towards the player, the hint's header ends (metres).
+    static constexpr float hintClearOfRadar = 0.008f;
     // The name tags' turn from upright, back towards the player's seat, and their names' colours:
     // off-white on a near-black plate.
     static constexpr float nameTagLeanDegrees = -45.0f;
@@ -56,7 +58,7 @@ public:
     std::shared_ptr<host::Entity> namePlate(bool near) const { return (near ? nearTag_ : farTag_).namePlate; }
 
 private:
-    void keepHintOffTheRadar();
+    void placeHintHolder();
     struct NameTag {
         std::shared_ptr<host::Entity> root;
         std::shared_ptr<platform::AnyNameTagIcon> plate;

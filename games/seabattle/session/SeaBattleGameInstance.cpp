@@ -114,14 +114,18 @@ void SeaBattleGameInstance::switchTo(SeaBattleGameState next) {
 }
 
 void SeaBattleGameInstance::debugPrintSerialisedState(const SeaBattleGameSerialized& state) {
-    logGameMessageLazily([&state] {
+    std::string failure;
+    logGameMessageLazily([&state, &failure] {
         try {
             return "Serialized state: " + host::encodeJson(state);
         } catch (const std::exception& error) {
-            // A debug line never ends a match: say why it is missing instead.
-            return std::string("Serialized state: not written: ") + error.what();
+            failure = error.what();
+            return std::string("Serialized state: not written");
         }
     });
+    // A debug line never ends a match: the failure is told as an error and the match goes on.
+    if (!failure.empty())
+        logGameError("Failed to create json data from sea battle state: " + failure);
 }
 
 void SeaBattleGameInstance::enterCurrent(SeaBattleStateEntry entry) {

@@ -68,18 +68,21 @@ glm::quat shipHeading(SeaBattleShipType type, const SeaBattlePose& pose) {
     return glm::angleAxis(std::atan2(-d.x, -d.z), glm::vec3(0.0f, 1.0f, 0.0f));
 }
 
-SeaBattleOrientation snappedOrientation(SeaBattleShipType type, const glm::quat& turn) {
-    SeaBattleOrientation nearest = SeaBattleOrientation::southNorth;
-    float closest = -1.0f;
-    for (const SeaBattleOrientation orientation : allOrientations) {
-        // The anchor cell matters not for the heading; one in the middle lets every orientation fit.
-        const float alike = std::abs(glm::dot(turn, shipHeading(type, {{4, 4}, orientation})));
-        if (alike > closest + 1e-6f) {
-            closest = alike;
-            nearest = orientation;
-        }
-    }
-    return nearest;
+SeaBattleOrientation snappedOrientation(SeaBattleShipType, const glm::quat& turn) {
+    // The heading of the hull's local z axis; orientation k is a turn of -k quarters about the
+    // vertical (shipHeading), so each range of a quarter turn round it snaps to it, its lower
+    // bound included. A heading that is no number lies in none of them.
+    const glm::vec3 z = turn * glm::vec3(0.0f, 0.0f, 1.0f);
+    const float yaw = std::atan2(z.x, z.z);
+    if (yaw < -2.3561945f)
+        return SeaBattleOrientation::northSouth;
+    if (yaw < -0.7853981f)
+        return SeaBattleOrientation::westEast;
+    if (yaw < 0.7853981f)
+        return SeaBattleOrientation::southNorth;
+    if (yaw < 2.3561945f)
+        return SeaBattleOrientation::eastWest;
+    return SeaBattleOrientation::northSouth;
 }
 
 std::optional<SeaBattlePose> nearestPose(bool near, SeaBattleShipType type, SeaBattleOrientation orientation,

@@ -124,7 +124,8 @@ std::optional<GridPosition> cellAt(bool near, const glm::vec3& point);
 glm::vec3 shipCentre(bool near, SeaBattleShipType type, const SeaBattlePose& pose);
 glm::quat shipHeading(SeaBattleShipType type, const SeaBattlePose& pose);
 // The orientation whose heading lies nearest a hull's turn on the table: how a carried ship lies
-// when it is let go, whichever way it was carried (from its dock it keeps the dock's heading).
+// when it is let go, whichever way it was carried (from its dock it keeps the dock's heading). A
+// heading exactly between two takes the one turned further clockwise seen from above.
 SeaBattleOrientation snappedOrientation(SeaBattleShipType type, const glm::quat& turn);
 // The ship's pose whose centre lies nearest the point among the poses of that orientation
 // that lie wholly on the grid; nothing when the point is not over the pool.

@@ -12,6 +12,7 @@
 #include "platform/pictures/TablePicture.hpp"
 #include "runner/SceneViewHost.hpp"
 #include "runner/legibility/DrawnText.hpp"
+#include "runner/legibility/TableWindow.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
 
 #include <gtest/gtest.h>
@@ -102,9 +103,12 @@ TEST(KlondikeTableLegibility, TheScoreAndTheUndoWordReadInEveryWindow) {
             const auto image = framed.picture("klondike-words-" + shown);
             if (!image)
                 PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
-            for (const auto& [what, plate] :
-                 {std::pair{"score", framed.table->scorePlate().scoreLabel().entity()},
-                  std::pair{"undo", framed.table->undoPlate().entity()}}) {
+            const host::Entity* scoreText =
+                runner::legibility::shownPlane(framed.table->scorePlate().scoreLabel());
+            ASSERT_TRUE(scoreText) << "the score is drawn";
+            for (const auto& [what, plate] : {std::pair<const char*, const host::Entity*>{"score", scoreText},
+                                              std::pair<const char*, const host::Entity*>{
+                                                  "undo", framed.table->undoPlate().entity().get()}}) {
                 SCOPED_TRACE(what);
                 const auto drawn =
                     runner::legibility::measureDrawnText(*image, *framed.view.camera(), *plate);

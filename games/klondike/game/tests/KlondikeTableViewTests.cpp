@@ -162,11 +162,13 @@ TEST(KlondikeTableView, TheScoreStandsElevenPointsTall) {
         const auto& plate = framed.table->scorePlate();
         ASSERT_TRUE(plate.showsScore());
         const auto& label = plate.scoreLabel();
-        const float depth = label.entity()->model()->mesh->bounds().extents().z;
-        const glm::vec2 nearEdge = framed.onScreen(*label.entity(), {0.0f, 0.0f, depth / 2});
-        const glm::vec2 farEdge = framed.onScreen(*label.entity(), {0.0f, 0.0f, -depth / 2});
+        // The label's text stands in its own x-y plane, turned to lie flat: its row runs along y.
+        const float depth = label.size().y;
+        const glm::vec2 nearEdge = framed.onScreen(*label.entity(), {0.0f, -depth / 2, 0.0f});
+        const glm::vec2 farEdge = framed.onScreen(*label.entity(), {0.0f, depth / 2, 0.0f});
         const double pointsPerMetre = glm::distance(nearEdge, farEdge) / depth;
-        EXPECT_GE(0.7 * label.titleSize() * pointsPerMetre, 11.0);
+        const double row = label.styledStrings().front().style.rowHeightInMm / 1000.0;
+        EXPECT_GE(0.5 * row * pointsPerMetre, 11.0);
         EXPECT_GT(nearEdge.y, 0.0f) << "inside the window";
         EXPECT_GT(farEdge.y, 0.0f) << "inside the window";
     }
@@ -196,7 +198,7 @@ TEST(KlondikeTableView, WithoutTheTablesMeshTheUndoPlateAndTheScoreShowOnTheStan
 
     const std::pair<const char*, const host::ModelEntity*> plates[] = {
         {"undo", framed.table->undoPlate().entity().get()},
-        {"score", framed.table->scorePlate().scoreLabel().entity().get()}};
+        {"score", framed.table->scorePlate().scoreGround().get()}};
     const auto image = render(framed);
     if (image) {
         keep(*image, "klondike-stand-in-table");

@@ -287,7 +287,10 @@ TEST(KlondikeMatchReferee, RunningStatesFromOutsideAreCheckedBeforeTheyAreTaken)
     const KlondikeGameStateData state{5, good, {2, 30, 12.5}, {}};
     const auto taken = KlondikeMatchReferee::fromState(state, KlondikeGameMode::oneCardDraw, nullptr);
     ASSERT_TRUE(taken);
-    EXPECT_EQ(taken->state(), (KlondikeGameStateData{5, cards::sortedBySortOrder(good), {2, 30, 12.5}, {}}));
+    const KlondikeGameStateData kept = taken->state();
+    EXPECT_EQ(kept.currentSeed, 5);
+    EXPECT_EQ(kept.statistics, (KlondikeStatistics{2, 30, 12.5}));
+    EXPECT_EQ(layout(kept.cards), layout(good)) << "every pile as it was";
 }
 
 // A ledger from outside that does not fit its table is refused at the undo, not applied.
@@ -314,6 +317,65 @@ TEST(KlondikeMatchReferee, AnEmptyActionIsTakenBackAsOne) {
     EXPECT_EQ(referee.cards(), before);
     EXPECT_EQ(referee.ledger().moves.size(), 2u);
     EXPECT_FALSE(referee.canUndo());
+}
+
+// A match before its deal holds its shuffled stock; dealing it lays the seed's table, with no
+// ledger entry and no move, and a fresh one-card deal taken back into the stock gets every card
+// its place before the deal, so that dealing it again lays the same table. Only the pile sizes
+// of a one-card deal make a fresh deal: a three-card deal never is, nor a table after a draw.
+TEST(KlondikeMatchReferee, TheDealLaysTheSeedsTableAndAFreshDealGoesBackIntoTheStock) {
+    for (const std::int64_t seed : {1LL, 6466LL, -77LL}) {
+        SCOPED_TRACE(seed);
+        auto referee = KlondikeMatchReferee::shuffled(seed, KlondikeGameMode::oneCardDraw);
+        EXPECT_EQ(referee.cards(), KlondikeDeal::shuffledStock(seed));
+        EXPECT_FALSE(referee.isFreshDeal());
+        const KlondikeTableStep dealt = referee.deal();
+        EXPECT_EQ(dealt.kind, KlondikeTableStep::Kind::dealt);
+        EXPECT_EQ(referee.cards(), KlondikeDeal::dealtTable(seed, KlondikeGameMode::oneCardDraw));
+        EXPECT_EQ(dealt.cards, referee.cards());
+        EXPECT_TRUE(referee.ledger().moves.empty());
+        EXPECT_EQ(referee.statistics().numberOfMoves, 0);
+        EXPECT_TRUE(referee.isFreshDeal());
+        referee.reverseDeal();
+        EXPECT_EQ(referee.cards(), KlondikeDeal::shuffledStock(seed)) << "the order before the deal";
+        referee.deal();
+        EXPECT_EQ(referee.cards(), KlondikeDeal::dealtTable(seed, KlondikeGameMode::oneCardDraw));
+    }
+    auto three = KlondikeMatchReferee::shuffled(5, KlondikeGameMode::threeCardDraw);
+    three.deal();
+    EXPECT_EQ(three.cards(), KlondikeDeal::dealtTable(5, KlondikeGameMode::threeCardDraw));
+    EXPECT_FALSE(three.isFreshDeal()) << "three cards on the waste";
+    KlondikeMatchReferee drawn(5, KlondikeGameMode::oneCardDraw);
+    ASSERT_TRUE(drawn.draw());
+    EXPECT_FALSE(drawn.isFreshDeal()) << "two cards on the waste";
+}
+
+// The snapshot of a table lists its piles in the table's order, stock first, each pile bottom first
+// and numbered from 0 again, whatever sort-order values the cards carry (the stock here has gaps
+// where cards left it, the waste starts at 1).
+TEST(KlondikeMatchReferee, TheSnapshotListsEachPileBottomFirstNumberedFromNothing) {
+    const auto table = runTable();
+    const KlondikeGameStateData snapshot = refereeOf(table).state();
+    ASSERT_EQ(snapshot.cards.size(), table.size());
+    std::size_t at = 0;
+    for (const KlondikePile pile : KlondikePiles::allPiles) {
+        const auto inPile = cards::cardsInPile(table, pile);
+        for (std::size_t i = 0; i < inPile.size(); ++i, ++at) {
+            SCOPED_TRACE(description(pile) + " " + std::to_string(i));
+            const KlondikeCodableCard& card = snapshot.cards[at];
+            EXPECT_EQ(cards::rankAndSuit(card), cards::rankAndSuit(inPile[i]));
+            EXPECT_EQ(card.pile, pile);
+            EXPECT_EQ(card.face, inPile[i].face);
+            EXPECT_EQ(card.sortOrder, static_cast<std::int64_t>(i));
+        }
+    }
+    EXPECT_EQ(cards::cardsInPile(table, KlondikePile::waste).front().sortOrder, 1)
+        << "the table's own numbers";
+}
+
+TEST(KlondikeMatchRefereeDeathTest, OnlyAFreshDealCanBeTakenBack) {
+    auto referee = KlondikeMatchReferee::shuffled(5, KlondikeGameMode::oneCardDraw);
+    EXPECT_DEATH(referee.reverseDeal(), "could not reverse the deal");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "games/klondike/screens/KlondikeAssets.hpp"
 #include "games/klondike/screens/KlondikeDailyStart.hpp"
 #include "games/klondike/screens/KlondikeMainMenu.hpp"
+#include "platform/analytics/tests/AnalyticsTestSupport.hpp"
 
 #include "host/async/TestMainLoop.hpp"
 #include "host/ui/UI.hpp"
@@ -61,7 +62,18 @@ struct KlondikeMainMenuTest : ::testing::Test {
     std::shared_ptr<FakeSaves> saves = std::make_shared<FakeSaves>();
     std::shared_ptr<FakeConfigurations> configurations = std::make_shared<FakeConfigurations>();
     std::vector<Event> events;
-    std::vector<std::string> screens;
+    analyticstest::TempFolder folder;
+    std::shared_ptr<analyticstest::RecordingService> recorded =
+        std::make_shared<analyticstest::RecordingService>();
+    std::shared_ptr<platform::AnalyticsSessionContext> analytics = platform::AnalyticsSessionContext::create(
+        recorded, analyticstest::fixedEnvironment(folder.path, &loop.loop()));
+    // The names of the events the menu reported, in order.
+    std::vector<std::string> screens() const {
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < recorded->records.size(); ++i)
+            names.push_back(recorded->json(i)["event_name"]);
+        return names;
+    }
     // 2026-12-14 12:00 UTC: day 20801, a Monday.
     const host::Date now = platform::DailyPeriods::dayStart(20801).addingTimeInterval(4 * 3600);
     const std::int64_t today = 20801;
@@ -74,9 +86,7 @@ struct KlondikeMainMenuTest : ::testing::Test {
         d.sendEvent = [this](Event e) {
             events.push_back(std::move(e));
         };
-        d.trackScreenView = [this](const std::string& screen) {
-            screens.push_back(screen);
-        };
+        d.analytics = std::make_shared<platform::GameMenuAnalytics<Klondike>>(analytics);
         return d;
     }
     const Event::startGame& onlyStart() const {
@@ -118,7 +128,7 @@ TEST_F(KlondikeMainMenuTest, AnUnreadableSaveIsToldOnceInPlaceOfResume) {
     saves->unreadable = true;
     for (const bool first : {true, false}) {
         SCOPED_TRACE(first);
-        ViewHost view(KlondikeMainMenu::body({dependencies(), std::nullopt, nullptr}), {800, 900});
+        ViewHost view(KlondikeMainMenu::body({dependencies(), std::nullopt}), {800, 900});
         settle(view);
         ASSERT_TRUE(tap(view, "klondike.menu.custom"));
         EXPECT_FALSE(view.frameOf("klondike.menu.resume"));
@@ -212,7 +222,7 @@ TEST_F(KlondikeMainMenuTest, TheMenuStartsTheDailyAndCustomGames) {
                      KlondikeScoringSystem::none, KlondikeSingleClickMode::select),
               4242);
     configurations->stored.initialDifficulty = {KlondikeDifficulty::hard{}};
-    ViewHost view(KlondikeMainMenu::body({dependencies(), std::nullopt, nullptr}), {800, 900});
+    ViewHost view(KlondikeMainMenu::body({dependencies(), std::nullopt}), {800, 900});
     settle(view);
 
     const std::int64_t dayBefore = platform::DailyPeriods::dayNumber(host::Date::now());
@@ -222,11 +232,11 @@ TEST_F(KlondikeMainMenuTest, TheMenuStartsTheDailyAndCustomGames) {
     ASSERT_NE(day, nullptr);
     EXPECT_TRUE(*day == dayBefore || *day == dayAfter);
     EXPECT_FALSE(view.frameOf("klondike.menu.multiplayer"))
-        << "nothing to play together without the application's controls";
+        << "the root page offers the daily challenge and a custom game alone";
     events.clear();
 
     ASSERT_TRUE(tap(view, "klondike.menu.custom"));
-    EXPECT_EQ(screens, (std::vector<std::string>{"settings"}));
+    EXPECT_EQ(screens(), (std::vector<std::string>{"theme_settings_open"}));
     EXPECT_TRUE(view.frameOf("klondike.menu.resume"));
     ASSERT_TRUE(tap(view, "klondike.config.draw.threeCardDraw"));
     ASSERT_EQ(configurations->writes.size(), 1u);
@@ -248,7 +258,7 @@ TEST_F(KlondikeMainMenuTest, TheMenuStartsTheDailyAndCustomGames) {
 
     ASSERT_TRUE(tap(view, "klondike.menu.options"));
     EXPECT_TRUE(view.frameOf("klondike.config.tapMode"));
-    EXPECT_EQ(screens.size(), 1u) << "the options page reports no screen";
+    EXPECT_EQ(screens().size(), 1u) << "the options page reports no screen";
 }
 
 // In the narrowest window the custom game's page keeps each row's label and options whole
@@ -257,7 +267,7 @@ TEST_F(KlondikeMainMenuTest, TheCustomPageFitsTheNarrowestWindow) {
     for (const host::Size size : {host::Size{320, 320}, host::Size{320, 700}}) {
         SCOPED_TRACE(size.height);
         // Framed as the application frames its menu cards: 16 points from the window's edges.
-        ViewHost view(KlondikeMainMenu::body({dependencies(), std::nullopt, nullptr}).padding(16), size);
+        ViewHost view(KlondikeMainMenu::body({dependencies(), std::nullopt}).padding(16), size);
         settle(view);
         // A menu taller than the window scrolls: the wheel brings the custom game's button into view.
         for (int notch = 0; notch < 40; ++notch) {
@@ -289,7 +299,7 @@ TEST_F(KlondikeMainMenuTest, TheCustomPageFitsTheNarrowestWindow) {
 TEST_F(KlondikeMainMenuTest, TheCloseButtonIsInsideANarrowWindow) {
     for (const host::Size size : {host::Size{320, 560}, host::Size{320, 320}}) {
         SCOPED_TRACE(size.height);
-        ViewHost view(KlondikeMainMenu::body({dependencies(), std::nullopt, nullptr}).padding(16), size);
+        ViewHost view(KlondikeMainMenu::body({dependencies(), std::nullopt}).padding(16), size);
         settle(view);
         const auto close = view.frameOf("menu.close");
         ASSERT_TRUE(close);
@@ -306,7 +316,7 @@ TEST_F(KlondikeMainMenuTest, TheMenuShowsTheSavedGameAndTheWonDailyOnlyWhenThere
     auto database = platform::statisticsTestDatabase(
         [](host::DatabaseMigrator& migrator) { KlondikeDatabaseStatistics::registerMigrations(migrator); });
     {
-        ViewHost view(KlondikeMainMenu::body({dependencies(), database, nullptr}), {800, 900});
+        ViewHost view(KlondikeMainMenu::body({dependencies(), database}), {800, 900});
         settle(view);
         EXPECT_TRUE(view.frameOf("klondike.menu.daily"));
         EXPECT_FALSE(view.frameOf("klondike.menu.daily.done"));
@@ -314,7 +324,7 @@ TEST_F(KlondikeMainMenuTest, TheMenuShowsTheSavedGameAndTheWonDailyOnlyWhenThere
         EXPECT_FALSE(view.frameOf("klondike.menu.resume"));
     }
     KlondikeDatabaseStatistics::createMockDailyMatches({host::Date::now()}, database);
-    ViewHost view(KlondikeMainMenu::body({dependencies(), database, nullptr}), {800, 900});
+    ViewHost view(KlondikeMainMenu::body({dependencies(), database}), {800, 900});
     settle(view);
     ASSERT_TRUE(tap(view, "klondike.menu.daily.done"));
     EXPECT_EQ(events.size(), 1u);

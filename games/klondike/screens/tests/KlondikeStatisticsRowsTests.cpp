@@ -31,8 +31,8 @@ struct KlondikeStatisticsRowsTest : StatisticsFixture {
 };
 
 // Four of six one-card games won, moves 80, 87, 91, 91: the header writes the percentage and
-// the average as whole numbers (67, 87), the body with their fractions (66.67%, 87.25); the
-// three-card figures know nothing of them.
+// the average as whole numbers (67 without a sign, 87), the body with their fractions (66.67%,
+// 87.25); the three-card figures know nothing of them.
 TEST_F(KlondikeStatisticsRowsTest, CustomRowsWriteTheirFiguresInTheirOwnFormats) {
     for (const std::int64_t moves : {80, 87, 91, 91}) {
         customMatch(true, moves, 125);
@@ -41,7 +41,7 @@ TEST_F(KlondikeStatisticsRowsTest, CustomRowsWriteTheirFiguresInTheirOwnFormats)
     customMatch(false, 4, 10);
 
     EXPECT_EQ(shownRows(Rows::customHeader(one, database)), (Shown{{"Menu.Stats.GamesWon", "4"},
-                                                                   {"Menu.Stats.WinPercentage", "67%"},
+                                                                   {"Menu.Stats.WinPercentage", "67"},
                                                                    {"Menu.Stats.Moves.Avg", "87"}}));
     const Shown body = shownRows(Rows::customBody(one, database));
     auto value = [&body](const std::string& key) {
@@ -55,8 +55,7 @@ TEST_F(KlondikeStatisticsRowsTest, CustomRowsWriteTheirFiguresInTheirOwnFormats)
     EXPECT_EQ(body.size(), 17u);
     EXPECT_EQ(body.front().first, "Menu.Streak.CurrentStreak");
     EXPECT_EQ(value("Menu.Stats.GamesPlayed"), "6");
-    EXPECT_EQ(value("Menu.Stats.WinPercentage"), "67%")
-        << "the one form of every page: whole percent, with its sign";
+    EXPECT_EQ(value("Menu.Stats.WinPercentage"), "66.67%") << "the locale's percent, two fraction digits";
     EXPECT_EQ(value("Menu.Stats.Moves.Avg"), "87.25");
     EXPECT_EQ(value("Menu.Stats.Moves.Agg"), "349");
     EXPECT_EQ(value("Menu.Stats.Time.Low"), "2m 5s");

@@ -34,6 +34,14 @@ KlondikeGameStateData oneMoveFromTheWin() {
     return {9, table, {3, 120, 95.0}, {}};
 }
 
+// A table's cards in one order whatever order its list holds them in.
+std::vector<KlondikeCodableCard> byCard(std::vector<KlondikeCodableCard> table) {
+    std::sort(table.begin(), table.end(), [](const KlondikeCodableCard& a, const KlondikeCodableCard& b) {
+        return std::pair(a.suit, a.rank) < std::pair(b.suit, b.rank);
+    });
+    return table;
+}
+
 cards::RankAndSuit topOf(const KlondikeGame& game, KlondikePile pile) {
     return cards::rankAndSuit(*cards::topCardInPile(game.referee().cards(), pile));
 }
@@ -43,7 +51,7 @@ cards::RankAndSuit topOf(const KlondikeGame& game, KlondikePile pile) {
 TEST(KlondikeGame, ANewMatchDealsFromItsSeedOnTheFirstFrameAndListensOnceTheDealHasPlayed) {
     KlondikeMatchFixture f;
     f.start(KlondikeMatchFixture::newGame(6466));
-    EXPECT_EQ(f.game().referee().cards(), KlondikeDeal::dealtTable(6466, KlondikeGameMode::oneCardDraw));
+    EXPECT_EQ(f.game().referee().cards(), KlondikeDeal::shuffledStock(6466)) << "the match holds its stock";
     EXPECT_EQ(f.game().state(), KlondikeGameState{KlondikeGameState::start{}});
     EXPECT_EQ(f.table->cards, KlondikeDeal::shuffledStock(6466));
     EXPECT_TRUE(f.table->kinds.empty());
@@ -53,6 +61,7 @@ TEST(KlondikeGame, ANewMatchDealsFromItsSeedOnTheFirstFrameAndListensOnceTheDeal
     f.frame();
     EXPECT_EQ(f.game().state(), KlondikeGameState{KlondikeGameState::running{}});
     EXPECT_EQ(f.table->kinds, std::vector{KlondikeTableStep::Kind::dealt});
+    EXPECT_EQ(f.game().referee().cards(), KlondikeDeal::dealtTable(6466, KlondikeGameMode::oneCardDraw));
     EXPECT_EQ(f.table->cards, f.game().referee().cards());
     EXPECT_EQ(f.game().referee().statistics().durationTime, 0.0);
     f.instance->tick(0.25);
@@ -352,9 +361,10 @@ TEST(KlondikeGame, TurningTheWasteOverCountsTowardsItsAchievement) {
               std::vector{platform::AchievementIdentifier::klondikeFlipDeck100Times});
 }
 
-// A saved one-card deal nothing was played on is dealt again, with its animation, and listens
-// after it; a three-card deal, or a one-card table whose history holds an action (taken back, so
-// its piles look dealt), is laid out at once.
+// A saved one-card deal nothing was played on goes back into the stock and is dealt again, the same
+// table, with its animation, and listens after it; so is a table whose cards all lie in the stock;
+// a three-card deal, or a one-card table whose history holds an action (taken back, so its piles
+// look dealt), is laid out at once.
 TEST(KlondikeGame, AResumedDealNothingWasPlayedOnIsDealtAgain) {
     KlondikeMatchReferee touched(31, KlondikeGameMode::oneCardDraw);
     ASSERT_TRUE(touched.draw());
@@ -370,6 +380,8 @@ TEST(KlondikeGame, AResumedDealNothingWasPlayedOnIsDealtAgain) {
         {"untouched three-card deal", KlondikeGameMode::threeCardDraw,
          KlondikeMatchReferee(31, KlondikeGameMode::threeCardDraw).state(), false},
         {"one-card deal with a draw taken back", KlondikeGameMode::oneCardDraw, touched.state(), false},
+        {"every card in the stock", KlondikeGameMode::threeCardDraw,
+         KlondikeMatchReferee::shuffled(31, KlondikeGameMode::threeCardDraw).state(), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -378,15 +390,21 @@ TEST(KlondikeGame, AResumedDealNothingWasPlayedOnIsDealtAgain) {
         KlondikeMatchFixture f(configuration);
         f.table->stepSeconds = 1.0;
         f.start(KlondikeMatchFixture::running(c.state));
-        EXPECT_EQ(f.game().referee().state(), c.state);
         EXPECT_EQ(f.table->interactive, !c.dealtAgain);
         EXPECT_TRUE(f.table->kinds.empty());
         if (c.dealtAgain) {
-            EXPECT_EQ(f.table->cards, KlondikeDeal::shuffledStock(31)) << "back in the stock";
+            EXPECT_EQ(byCard(f.game().referee().cards()), byCard(KlondikeDeal::shuffledStock(31)))
+                << "back in the stock";
+            EXPECT_EQ(byCard(f.table->cards), byCard(KlondikeDeal::shuffledStock(31)));
+            EXPECT_EQ(f.game().state(), KlondikeGameState{KlondikeGameState::start{}});
+        } else {
+            EXPECT_EQ(f.game().referee().state(), c.state);
         }
         f.frame();
         EXPECT_EQ(f.table->kinds, c.dealtAgain ? std::vector{KlondikeTableStep::Kind::dealt}
                                                : std::vector<KlondikeTableStep::Kind>{});
+        EXPECT_EQ(f.game().referee().state().cards, KlondikeMatchReferee(31, c.mode).state().cards)
+            << "the same table";
         f.play(2.0);
         EXPECT_TRUE(f.table->interactive);
         EXPECT_EQ(f.table->cards, f.game().referee().cards());
@@ -521,13 +539,6 @@ TEST(KlondikeGame, ARigIsLaidOutOnTheNextFrameUnlessItIsNoTable) {
             EXPECT_EQ(f.game().referee().ledger(), before.ledger);
             continue;
         }
-        const auto byCard = [](std::vector<KlondikeCodableCard> table) {
-            std::sort(table.begin(), table.end(),
-                      [](const KlondikeCodableCard& a, const KlondikeCodableCard& b) {
-                          return std::pair(a.suit, a.rank) < std::pair(b.suit, b.rank);
-                      });
-            return table;
-        };
         EXPECT_EQ(byCard(f.game().referee().cards()), byCard(c.rigged));
         EXPECT_TRUE(f.game().referee().ledger().moves.empty());
         EXPECT_EQ(f.game().referee().statistics().numberOfMoves, 0);

@@ -213,6 +213,8 @@ namespace {
 // A new table lays every pile's cancel spot (thirteen, one per pile) and a drop spot on every pile
 // but the stock (twelve), all hidden, each on its pile's place 0.2 m beyond the game root.
 TEST(KlondikeDropSpotLight, ANewTableHasHiddenSpotsOnItsPilesAndNoneToDropOnTheStock) {
+    // The labels draw their text on the main loop.
+    host::TestMainLoop loop;
     KlondikeAssetManifest manifest;
     cards::testing::addBareCards(manifest);
     auto root = host::Entity::make("game root");

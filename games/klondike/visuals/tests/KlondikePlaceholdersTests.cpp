@@ -4,6 +4,8 @@
 #include "games/cards/CardList.hpp"
 #include "games/klondike/rules/KlondikeDeal.hpp"
 
+#include "host/async/TestMainLoop.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -105,6 +107,8 @@ Footprint around(glm::vec3 centre, float width, float depth) {
 // inside the columns of the tableau (all a narrow window frames), clear of every upper pile, the
 // waste's fan and the score beside it.
 TEST(KlondikePlaceholders, TheUndoPlateLiesInsideTheColumnsClearOfThePilesAndTheScore) {
+    // The labels draw their text on the main loop.
+    host::TestMainLoop loop;
     using cards::Face;
     const auto waste = pileOf(KlondikePile::waste, {Face::up, Face::up, Face::up});
     for (const auto mode : {KlondikeGameMode::oneCardDraw, KlondikeGameMode::threeCardDraw}) {
@@ -125,9 +129,9 @@ TEST(KlondikePlaceholders, TheUndoPlateLiesInsideTheColumnsClearOfThePilesAndThe
             EXPECT_FALSE(undo.overlaps(around(card, W, L))) << card.x << ", " << card.z;
         const KlondikeScorePlate score(KlondikeScorePlate::Style::onlyScore, KlondikeScoringSystem::standard,
                                        places);
-        const auto& label = *score.scoreLabel().entity();
-        const glm::vec3 size = label.model()->mesh->bounds().extents();
-        EXPECT_FALSE(undo.overlaps(around(label.position(), size.x, size.z))) << "clear of the score";
+        const glm::vec3 size = score.scoreGround()->visualBounds(false, score.entity().get()).extents();
+        EXPECT_FALSE(undo.overlaps(around(score.scoreLabel().entity()->position(), size.x, size.z)))
+            << "clear of the score";
     }
 }
 

@@ -6,6 +6,8 @@
 #include "localizations/StringTables.hpp"
 #include "localizations/SystemLocalizer.hpp"
 
+#include "host/async/TestMainLoop.hpp"
+
 #include <gtest/gtest.h>
 
 namespace klondike {
@@ -14,6 +16,8 @@ namespace {
 using Style = KlondikeScorePlate::Style;
 
 TEST(KlondikeScorePlate, ShowsWhatItsScoringAndStyleAskInThePlayersLocale) {
+    // The labels draw their text on the main loop.
+    host::TestMainLoop loop;
     auto bundle = host::ResourceBundle::named(loc::localizationsBundleName);
     ASSERT_TRUE(bundle);
     auto tables = std::make_shared<loc::StringTables>(bundle->path());
@@ -100,6 +104,8 @@ TEST(KlondikeScorePlate, ShowsWhatItsScoringAndStyleAskInThePlayersLocale) {
 // the score alone keeps its time at nothing however long the match runs; a new deal starts the
 // clock again.
 TEST(KlondikeScorePlate, TheTimeIsTheWholeSecondsOfTheFramesSinceTheDeal) {
+    // The labels draw their text on the main loop.
+    host::TestMainLoop loop;
     auto bundle = host::ResourceBundle::named(loc::localizationsBundleName);
     ASSERT_TRUE(bundle);
     platform::ScopedQFStringLocalizer scoped(std::make_shared<loc::SystemLocalizer>(
@@ -133,6 +139,8 @@ TEST(KlondikeScorePlate, TheTimeIsTheWholeSecondsOfTheFramesSinceTheDeal) {
 // The score lies beyond the diamonds' foundation, the time beyond the hearts' and the moves
 // beyond the waste, closer to their piles than the score.
 TEST(KlondikeScorePlate, TheLabelsLieBeyondTheirPiles) {
+    // The labels draw their text on the main loop.
+    host::TestMainLoop loop;
     const KlondikePlaceholders placeholders(KlondikeGameMode::oneCardDraw);
     KlondikeScorePlate plate(Style::showAll, KlondikeScoringSystem::standard, placeholders);
     const auto& labels = plate.entity()->children();

@@ -136,6 +136,8 @@ TEST(KlondikeTableInput, NothingHoversWhileCardsAreCarried) {
 // place hovers and takes a press only while the stock is empty, a foundation's place never
 // hovers and takes a press only while its pile is empty.
 TEST(KlondikeTableInput, APlaceAnswersOnlyWhereItsPileIsEmptyAndASpotWhereItShows) {
+    // The labels draw their text on the main loop.
+    host::TestMainLoop loop;
     KlondikeAssetManifest manifest;
     cards::testing::addBareCards(manifest);
     manifest.dropSpot.entity = host::Entity::make("spot");

@@ -8,6 +8,8 @@
 #include "localizations/StringTables.hpp"
 #include "localizations/SystemLocalizer.hpp"
 
+#include "host/async/TestMainLoop.hpp"
+
 #include <gtest/gtest.h>
 
 namespace klondike {
@@ -29,6 +31,8 @@ std::shared_ptr<KlondikeTablePresentation> tableWithUndo(KlondikeGameMode mode) 
 // At 1280x800 the table shows about 1.4 pixels a millimetre, so 13 mm letters stand some 13
 // pixels tall.
 TEST(KlondikeUndoPlate, ItsWordIsWrittenAtFullSizeInEveryLanguageAndDrawMode) {
+    // The labels draw their text on the main loop.
+    host::TestMainLoop loop;
     auto bundle = host::ResourceBundle::named(loc::localizationsBundleName);
     ASSERT_TRUE(bundle);
     auto tables = std::make_shared<loc::StringTables>(bundle->path());
@@ -46,6 +50,8 @@ TEST(KlondikeUndoPlate, ItsWordIsWrittenAtFullSizeInEveryLanguageAndDrawMode) {
 }
 
 TEST(KlondikeUndoPlate, TheResultOfAWonMatchTakesItsPlace) {
+    // The labels draw their text on the main loop.
+    host::TestMainLoop loop;
     const auto table = tableWithUndo(KlondikeGameMode::threeCardDraw);
     const auto result = table->tableRoot()->findEntity("Klondike Result Plate");
     ASSERT_TRUE(result);

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace seabattle {
@@ -119,6 +121,69 @@ TEST(SeaBattleHintLegibility, TheCallToFireReadsInTheGamesWindow) {
 TEST(SeaBattleHintLegibility, ThePlacementHintReadsInTheGamesWindow) {
     expectTheHintReads(SeaBattleGameState::placingShips, loc::QFString::SeaBattle::Hint::PlaceShips(), false,
                        {{1280, 800, "en"}, {1280, 800, "de"}, {640, 800, "de"}, {320, 560, "de"}});
+}
+
+// The share of the pixels inside the text plane's outline on screen that the radar changes: the
+// same window pictured with and without it.
+double shareCoveredByTheRadar(SeaBattleWindow& window, const host::Entity& plane,
+                              const host::RgbaBitmap& with, const host::RgbaBitmap& without) {
+    const host::BoundingBox bounds = plane.visualBounds(false, nullptr);
+    float left = with.width, right = 0, top = with.height, bottom = 0;
+    const host::Vec2 size{static_cast<float>(with.width), static_cast<float>(with.height)};
+    for (int corner = 0; corner < 8; ++corner) {
+        const host::Vec3 p{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                           corner & 4 ? bounds.max.z : bounds.min.z};
+        const auto at = host::PerspectiveCamera::project(*window.view.camera(), p, size);
+        if (!at)
+            return 1.0;
+        left = std::min(left, at->x), right = std::max(right, at->x);
+        top = std::min(top, at->y), bottom = std::max(bottom, at->y);
+    }
+    int inside = 0, changed = 0;
+    for (int y = std::max(0, static_cast<int>(top)); y < std::min(with.height, static_cast<int>(bottom));
+         ++y) {
+        for (int x = std::max(0, static_cast<int>(left)); x < std::min(with.width, static_cast<int>(right));
+             ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * with.width + x) * 4;
+            int difference = 0;
+            for (int c = 0; c < 3; ++c)
+                difference = std::max(difference, std::abs(with.pixels[i + c] - without.pixels[i + c]));
+            ++inside;
+            changed += difference > 24 ? 1 : 0;
+        }
+    }
+    return inside == 0 ? 1.0 : static_cast<double>(changed) / inside;
+}
+
+// The call to fire's header "YOUR TURN" lies on the table before the radar's foot, whole: grown to
+// read in a narrow window it once ran half under the radar's lower frame ("DU BIST DRAN" at
+// 640 x 800). Nothing of the radar is drawn over the header's plane.
+TEST(SeaBattleHintLegibility, TheCallToFiresHeaderLiesClearOfTheRadar) {
+    for (const Window w : std::vector<Window>{{1280, 800, "en"}, {640, 800, "de"}, {320, 560, "de"}}) {
+        const std::string shown =
+            std::string(w.language) + "-" + std::to_string(w.width) + "x" + std::to_string(w.height);
+        SCOPED_TRACE(shown);
+        runner::legibility::ScopedLanguage words(w.language);
+        host::TestMainLoop loop;
+        SeaBattleWindow window(static_cast<float>(w.width), static_cast<float>(w.height),
+                               SeaBattleGameState::fighting);
+        window.widgets->setHintMessage(loc::QFString::SeaBattle::Hint::FireMissile(), true);
+        window.widgets->showHint();
+        window.settle(loop);
+        const auto with = window.picture("seabattle-header-" + shown);
+        if (!with)
+            PLAYDEN_SKIP_WITHOUT_RENDERING("no off-screen rendering here");
+        window.table->radar()->setEnabled(false);
+        const auto without = window.picture("seabattle-header-no-radar-" + shown);
+        ASSERT_TRUE(without);
+        const auto& box = dynamic_cast<const platform::QFHintBox&>(*window.widgets->hintBox());
+        const host::Entity* plane = runner::legibility::shownPlane(*box.headerLabel());
+        ASSERT_TRUE(plane) << "the header is drawn";
+        EXPECT_LT(shareCoveredByTheRadar(window, *plane, *with, *without), 0.01);
+        const auto drawn = runner::legibility::measureDrawnText(*with, *window.view.camera(), *plane);
+        ASSERT_TRUE(drawn) << "the header shows";
+        EXPECT_GE(drawn->heightPixels, runner::legibility::minimumTextPixels);
+    }
 }
 
 } // namespace

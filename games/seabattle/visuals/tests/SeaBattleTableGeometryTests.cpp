@@ -89,6 +89,32 @@ TEST(SeaBattleTableGeometry, ACarriedHullSnapsToTheNearestQuarterTurn) {
                     << caseName(type) << " " << caseName(orientation) << " " << degrees;
             }
         }
+        // Each bound belongs to the range above it, just below it the range below; past a half turn
+        // either way the hull lies north-south.
+        const struct {
+            float yaw;
+            SeaBattleOrientation snapped, below;
+        } bounds[] = {{0.7853981f, SeaBattleOrientation::eastWest, SeaBattleOrientation::southNorth},
+                      {-0.7853981f, SeaBattleOrientation::southNorth, SeaBattleOrientation::westEast},
+                      {-2.3561945f, SeaBattleOrientation::westEast, SeaBattleOrientation::northSouth},
+                      {2.3561945f, SeaBattleOrientation::northSouth, SeaBattleOrientation::eastWest}};
+        for (const auto& bound : bounds) {
+            SCOPED_TRACE(bound.yaw);
+            EXPECT_EQ(geometry::snappedOrientation(type, glm::angleAxis(bound.yaw + 0.001f, up)),
+                      bound.snapped);
+            EXPECT_EQ(geometry::snappedOrientation(type, glm::angleAxis(bound.yaw - 0.001f, up)),
+                      bound.below);
+            // The turn about the vertical whose hull's heading is the bound itself, where a float
+            // turn lands there exactly.
+            const glm::quat exact = glm::angleAxis(bound.yaw, up);
+            const glm::vec3 z = exact * glm::vec3(0.0f, 0.0f, 1.0f);
+            if (std::atan2(z.x, z.z) == bound.yaw) {
+                EXPECT_EQ(geometry::snappedOrientation(type, exact), bound.snapped);
+            }
+        }
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        EXPECT_EQ(geometry::snappedOrientation(type, glm::quat(nan, nan, nan, nan)),
+                  SeaBattleOrientation::northSouth);
         const SeaBattleOrientation docked =
             geometry::snappedOrientation(type, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         EXPECT_GT(std::abs(glm::dot(geometry::shipHeading(type, {{4, 4}, docked}),
