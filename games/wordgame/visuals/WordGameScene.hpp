@@ -3,7 +3,7 @@
 #include "games/wordgame/assets/WordGameAssetManifest.hpp"
 #include "games/wordgame/rules/Language.hpp"
 #include "games/wordgame/visuals/WordGameErrorPanel.hpp"
-#include "games/wordgame/visuals/WordGameFoundWordEffect.hpp"
+#include "games/wordgame/visuals/WordGameFoundWordEffectController.hpp"
 #include "games/wordgame/visuals/WordGameLevelMarker.hpp"
 #include "games/wordgame/visuals/WordGameLevelMeter.hpp"
 #include "games/wordgame/visuals/WordGamePaper.hpp"
@@ -39,7 +39,7 @@ template <wordgamecore::Letter L> struct WordGameScene {
     std::shared_ptr<WordGameErrorPanel> errorPanel;
     std::shared_ptr<WordGameLevelMeter> levelMeter;
     std::shared_ptr<WordGameLevelMarker> levelMarker;
-    std::shared_ptr<WordGameFoundWordEffect> effectController;
+    std::shared_ptr<WordGameFoundWordEffectController> effectController;
 
     // Builds the typewriter under a root of its own, a child of `parent` 0.1 m towards the player;
     // `root`, when given, receives that root.
@@ -76,7 +76,7 @@ template <wordgamecore::Letter L> struct WordGameScene {
             std::make_shared<WordGameLevelMeter>(progress, assets.meter, assets.meterTextLocator);
         scene.levelMarker =
             std::make_shared<WordGameLevelMarker>(progress, assets.levelCircle, assets.meterLevelLocators);
-        scene.effectController = std::make_shared<WordGameFoundWordEffect>(
+        scene.effectController = std::make_shared<WordGameFoundWordEffectController>(
             assets.starParticle, assets.foundWordSound, assets.meterTextLocator);
         for (const auto& b : {scene.eraseButton, scene.shuffleButton, scene.submitButton, scene.hintButton})
             sceneRoot->addChild(b->root());

@@ -4,7 +4,7 @@
 #include "games/wordgame/session/WordGameTable.hpp"
 #include "games/wordgame/visuals/WordGameButtonType.hpp"
 #include "games/wordgame/visuals/WordGameErrorPanel.hpp"
-#include "games/wordgame/visuals/WordGameFoundWordEffect.hpp"
+#include "games/wordgame/visuals/WordGameFoundWordEffectController.hpp"
 #include "games/wordgame/visuals/WordGameKeyCap.hpp"
 #include "games/wordgame/visuals/WordGameKeyInput.hpp"
 #include "games/wordgame/visuals/WordGameKeyRepeat.hpp"
@@ -224,7 +224,7 @@ public:
     const WordGameLevelMarker& levelMarker() const { return *scene_.levelMarker; }
     const WordGameErrorPanel& errorPanel() const { return *scene_.errorPanel; }
     const std::shared_ptr<platform::AnyHintBox>& countdownBox() const { return countdownBox_; }
-    WordGameFoundWordEffect& foundWordEffect() { return *scene_.effectController; }
+    WordGameFoundWordEffectController& foundWordEffect() { return *scene_.effectController; }
     const WordGameKeyRepeat& eraseRepeat() const { return eraseRepeat_; }
 
 private:

@@ -1,5 +1,5 @@
 #include "games/wordgame/visuals/WordGameErrorPanel.hpp"
-#include "games/wordgame/visuals/WordGameFoundWordEffect.hpp"
+#include "games/wordgame/visuals/WordGameFoundWordEffectController.hpp"
 #include "games/wordgame/visuals/WordGameKeyRepeat.hpp"
 
 #include "host/async/TestMainLoop.hpp"
@@ -26,16 +26,17 @@ std::shared_ptr<host::Entity> starModel(double seconds) {
     track.translations = {{0, 0, 0}, {0, 0.05f, 0}};
     rise.tracks.push_back(track);
     rise.duration = seconds;
-    model->setAvailableAnimations({host::AnimationResource::make("other clip", rise),
-                                   host::AnimationResource::make(WordGameFoundWordEffect::clipName, rise)});
+    model->setAvailableAnimations(
+        {host::AnimationResource::make("other clip", rise),
+         host::AnimationResource::make(WordGameFoundWordEffectController::clipName, rise)});
     return model;
 }
 
-TEST(WordGameFoundWordEffect, EachBurstRollsItsOwnWayAndLeavesWhenItsClipEnds) {
+TEST(WordGameFoundWordEffectController, EachBurstRollsItsOwnWayAndLeavesWhenItsClipEnds) {
     host::Scene scene;
     host::Transform place;
     place.translation = {0.1f, 0.2f, 0.3f};
-    WordGameFoundWordEffect effect(starModel(0.5), nullptr, place);
+    WordGameFoundWordEffectController effect(starModel(0.5), nullptr, place);
     scene.addAnchor(effect.entity());
     std::vector<std::uint32_t> draws{1u << 23, 1u << 22};
     effect.setRandomDraw([&] {
@@ -49,7 +50,7 @@ TEST(WordGameFoundWordEffect, EachBurstRollsItsOwnWayAndLeavesWhenItsClipEnds) {
     effect.play(); // a second word within the first burst
     ASSERT_EQ(effect.entity()->children().size(), 2u);
     const auto& first = effect.entity()->children()[0];
-    EXPECT_NEAR(first->position().x, 0.1f + WordGameFoundWordEffect::offsetX, 1e-6);
+    EXPECT_NEAR(first->position().x, 0.1f + WordGameFoundWordEffectController::offsetX, 1e-6);
     EXPECT_NEAR(first->position().y, 0.2f, 1e-6);
     EXPECT_NEAR(glm::angle(first->orientation()), 0.0f, 1e-4) << "the draw at one half rolls by 0";
     EXPECT_NEAR(glm::angle(effect.entity()->children()[1]->orientation()), std::numbers::pi, 1e-4);
@@ -64,15 +65,16 @@ TEST(WordGameFoundWordEffect, EachBurstRollsItsOwnWayAndLeavesWhenItsClipEnds) {
     EXPECT_TRUE(effect.entity()->children().empty());
 }
 
-TEST(WordGameFoundWordEffect, RollsSpreadOverTwoTurnsBothWays) {
-    EXPECT_FLOAT_EQ(WordGameFoundWordEffect::rollFor(0), static_cast<float>(-2 * std::numbers::pi));
-    EXPECT_FLOAT_EQ(WordGameFoundWordEffect::rollFor(1u << 23), 0.0f);
-    EXPECT_FLOAT_EQ(WordGameFoundWordEffect::rollFor(1u << 24), static_cast<float>(2 * std::numbers::pi));
+TEST(WordGameFoundWordEffectController, RollsSpreadOverTwoTurnsBothWays) {
+    EXPECT_FLOAT_EQ(WordGameFoundWordEffectController::rollFor(0), static_cast<float>(-2 * std::numbers::pi));
+    EXPECT_FLOAT_EQ(WordGameFoundWordEffectController::rollFor(1u << 23), 0.0f);
+    EXPECT_FLOAT_EQ(WordGameFoundWordEffectController::rollFor(1u << 24),
+                    static_cast<float>(2 * std::numbers::pi));
 }
 
-TEST(WordGameFoundWordEffect, AStarWithoutItsClipAddsNothing) {
+TEST(WordGameFoundWordEffectController, AStarWithoutItsClipAddsNothing) {
     auto bare = host::Entity::make("Stars.glb");
-    WordGameFoundWordEffect effect(bare, nullptr, host::Transform{});
+    WordGameFoundWordEffectController effect(bare, nullptr, host::Transform{});
     effect.play();
     EXPECT_TRUE(effect.entity()->children().empty());
 }

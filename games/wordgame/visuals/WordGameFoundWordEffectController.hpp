@@ -15,15 +15,15 @@ namespace wordgame {
 // The burst of stars near the meter's text when a word is accepted: each found word plays one
 // clone of the star model's clip, turned by a random roll, with the bell; a clone leaves the
 // scene on the first frame after its clip ends. Main loop only.
-class WordGameFoundWordEffect {
+class WordGameFoundWordEffectController {
 public:
     static constexpr const char* clipName = "default subtree animation";
     // Bursts appear this far along the text place's x axis.
     static constexpr float offsetX = 0.095f;
 
     // A star model without the clip logs once at creation; its bursts then only ring.
-    WordGameFoundWordEffect(std::shared_ptr<host::Entity> star, std::shared_ptr<platform::QFAudioGroup> sound,
-                            host::Transform place);
+    WordGameFoundWordEffectController(std::shared_ptr<host::Entity> star,
+                                      std::shared_ptr<platform::QFAudioGroup> sound, host::Transform place);
 
     void play();
     void removeFinished();

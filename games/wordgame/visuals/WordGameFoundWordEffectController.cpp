@@ -1,4 +1,4 @@
-#include "games/wordgame/visuals/WordGameFoundWordEffect.hpp"
+#include "games/wordgame/visuals/WordGameFoundWordEffectController.hpp"
 
 #include "platform/entities/EntityAudio.hpp"
 #include "platform/foundation/Logging.hpp"
@@ -23,9 +23,8 @@ std::uint32_t systemDraw() {
 
 } // namespace
 
-WordGameFoundWordEffect::WordGameFoundWordEffect(std::shared_ptr<host::Entity> star,
-                                                 std::shared_ptr<platform::QFAudioGroup> sound,
-                                                 host::Transform place)
+WordGameFoundWordEffectController::WordGameFoundWordEffectController(
+    std::shared_ptr<host::Entity> star, std::shared_ptr<platform::QFAudioGroup> sound, host::Transform place)
     : entity_(host::Entity::make("WordGameStars")), star_(std::move(star)), place_(place),
       sound_(std::move(sound)), draw_(systemDraw) {
     for (const auto& clip : star_->availableAnimations()) {
@@ -39,14 +38,14 @@ WordGameFoundWordEffect::WordGameFoundWordEffect(std::shared_ptr<host::Entity> s
                                  platform::SessionType::wordGame);
 }
 
-float WordGameFoundWordEffect::rollFor(std::uint32_t draw) {
+float WordGameFoundWordEffectController::rollFor(std::uint32_t draw) {
     constexpr double twoPi = 2 * std::numbers::pi;
     if (draw >= rollSteps)
         return static_cast<float>(twoPi);
     return static_cast<float>(-twoPi + 2 * twoPi * static_cast<double>(draw) / rollSteps);
 }
 
-void WordGameFoundWordEffect::play() {
+void WordGameFoundWordEffectController::play() {
     if (clip_) {
         auto clone = star_->clone(true);
         entity_->addChild(clone);
@@ -63,7 +62,7 @@ void WordGameFoundWordEffect::play() {
     }
 }
 
-void WordGameFoundWordEffect::removeFinished() {
+void WordGameFoundWordEffectController::removeFinished() {
     // A play outside a scene stops at once; it counts as finished too.
     std::erase_if(playbacks_, [](const std::shared_ptr<host::AnimationPlaybackController>& playback) {
         if (!playback->isComplete() && !playback->isStopped())
