@@ -56,7 +56,7 @@ ui::MatchOutcome yachtMatchOutcome(const std::map<std::int64_t, platform::Player
 
 std::vector<platform::QFString> yachtCategoryRowKeys() {
     std::vector<platform::QFString> keys;
-    for (const YachtCategory category : yachtCategoriesInRowOrder)
+    for (const YachtCategory category : allYachtCategories)
         keys.push_back(rowTitle(category));
     return keys;
 }
@@ -68,7 +68,7 @@ yachtPlayerResults(const std::map<std::int64_t, platform::PlayerSlotOccupant>& p
     for (const auto& [seat, occupant] : players) {
         ui::PlayerResult::Results points;
         if (const auto sheet = scores.find(seat); sheet != scores.end()) {
-            for (const YachtCategory category : yachtCategoriesInRowOrder) {
+            for (const YachtCategory category : allYachtCategories) {
                 if (const auto mark = sheet->second.find(category); mark != sheet->second.end())
                     points.emplace_back(rowTitle(category), mark->second);
             }

@@ -69,7 +69,7 @@ TEST_F(YachtWinScreenTest, TheHeaderNamesTheSingleHighestTotal) {
 }
 
 // Columns follow the seats of `players`: a seat without scores has an empty column and 0, a seat
-// only in the scores has none; twelve rows in the pad's order (four of a kind above full house).
+// only in the scores has none; twelve rows in category order (full house above four of a kind).
 TEST_F(YachtWinScreenTest, TheTableHasAColumnPerSeatAndARowPerCategory) {
     const std::map<std::int64_t, Occupant> players{{1, Occupant::ai(platform::AIColor::red)},
                                                    {0, Occupant::localPlayer({})}};
@@ -83,8 +83,8 @@ TEST_F(YachtWinScreenTest, TheTableHasAColumnPerSeatAndARowPerCategory) {
     const auto rows = yachtCategoryRowKeys();
     ASSERT_EQ(rows.size(), 12u);
     EXPECT_EQ(rows.front().key, "Scores.OnesText");
-    EXPECT_EQ(rows[6].key, "Scores.FourOfAKindText");
-    EXPECT_EQ(rows[7].key, "Scores.FullHouseText");
+    EXPECT_EQ(rows[6].key, "Scores.FullHouseText");
+    EXPECT_EQ(rows[7].key, "Scores.FourOfAKindText");
     EXPECT_EQ(rows[8].key, "Scores.SmallStraightText");
     EXPECT_EQ(rows.back().key, "Scores.YachtText");
     EXPECT_EQ(results[0].valueFor(rows.back()), 50);
