@@ -29,8 +29,10 @@ glm::vec3 KlondikePilePlaceHolder::cardSize() const {
     return cards::FrenchCardSize::dimensions;
 }
 
-glm::vec3 KlondikeDeckPlaceholder::cardTransform(std::size_t index, const std::vector<KlondikeCodableCard>&) const {
-    return position_ + glm::vec3(0.0f, placeCardThickness * static_cast<float>(index), 0.0f) + placeRestingLift + placeStackLift;
+glm::vec3 KlondikeDeckPlaceholder::cardTransform(std::size_t index,
+                                                 const std::vector<KlondikeCodableCard>&) const {
+    return position_ + glm::vec3(0.0f, placeCardThickness * static_cast<float>(index), 0.0f) +
+           placeRestingLift + placeStackLift;
 }
 
 glm::vec3 KlondikeWastePilePlaceholder::cardTransform(std::size_t index,
@@ -54,7 +56,8 @@ KlondikeTableauPilePlaceholder::KlondikeTableauPilePlaceholder(KlondikePile pile
         offset = {x, 0.0f, z};
     }
     for (auto& turn : jitterOrientations) {
-        turn = glm::angleAxis(uniformJitter(generator, -0.034906585f, 0.034906585f), glm::vec3(0.0f, 1.0f, 0.0f));
+        turn = glm::angleAxis(uniformJitter(generator, -0.034906585f, 0.034906585f),
+                              glm::vec3(0.0f, 1.0f, 0.0f));
     }
 }
 
@@ -75,8 +78,9 @@ KlondikeTableauPilePlaceholder::cardTransforms(const std::vector<KlondikeCodable
     float along = 0.0f;
     for (std::size_t k = 0; k < gaps.size(); ++k) {
         const glm::vec3 jitter = jitterOffsets[std::min(k, jitterOffsets.size() - 1)];
-        fan.push_back(position_ + placeholderOffset +
-                      glm::vec3(jitter.x, jitter.y + placeCardThickness * static_cast<float>(k), jitter.z + along));
+        fan.push_back(
+            position_ + placeholderOffset +
+            glm::vec3(jitter.x, jitter.y + placeCardThickness * static_cast<float>(k), jitter.z + along));
         along += scale * gaps[k];
     }
     return fan;

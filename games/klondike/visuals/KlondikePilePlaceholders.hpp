@@ -21,7 +21,8 @@ public:
 
     virtual glm::vec3 position() const = 0;
     glm::quat orientation() const { return glm::quat(1.0f, 0.0f, 0.0f, 0.0f); }
-    virtual glm::vec3 cardTransform(std::size_t index, const std::vector<KlondikeCodableCard>& cards) const = 0;
+    virtual glm::vec3 cardTransform(std::size_t index,
+                                    const std::vector<KlondikeCodableCard>& cards) const = 0;
     virtual glm::quat cardOrientation(std::size_t index) const = 0;
     // The French card's width, thickness and length in metres.
     glm::vec3 cardSize() const;
