@@ -24,17 +24,17 @@ std::function<void(host::LifecycleEvent::Kind)> lifecycleHandler(const ProcessSe
         switch (kind) {
         case Kind::becameActive:
             if (audio)
-                audio->resume();
+                audio->resumeIfAppropriate();
             if (loaders)
                 loaders->resume();
             tellAnalytics(later, Phase::active);
             break;
         case Kind::willResignActive:
+            if (audio)
+                audio->pauseEngine();
             tellAnalytics(later, Phase::inactive);
             break;
         case Kind::enteredBackground:
-            if (audio)
-                audio->pauseEngine();
             if (loaders)
                 loaders->pause();
             tellAnalytics(later, Phase::background);

@@ -4,6 +4,7 @@
 
 #include "app/AnyPlaying.hpp"
 #include "app/GameList.hpp"
+#include "app/Lobby.hpp"
 #include "app/MainMenuView.hpp"
 #include "host/ui/Component.hpp"
 #include "platform/contract/SQLConfigurationService.hpp"
@@ -40,25 +41,41 @@ template <typename Game> struct GameMenuStores {
     std::shared_ptr<platform::CoreDataMenuSaveService<Game>> saves =
         std::make_shared<platform::CoreDataMenuSaveService<Game>>(
             std::make_shared<platform::CoreDataSaveService>());
+    std::shared_ptr<platform::GameDataStore<Game>> gameDataStore =
+        std::make_shared<platform::GameDataStore<Game>>(platform::GamePersistance::cloudKeyValueStore());
 };
 
-// The services of a game's menu over the stores: a start event starts a single-player match (the
-// card closes as its table shows), any other event closes the card.
+// The services of a game's menu over the stores, its record in the cloud store and the menu
+// analytics: a start event starts a single-player match (the card closes as its table shows); a
+// session of nearby devices closes the card and then shows its lobby (each a lobby of its own);
+// quitting closes the card.
 template <typename Game>
 platform::GameMenuUIDependencies<Game>
 gameMenuDependencies(const std::shared_ptr<GameMenuStores<Game>>& stores, const MainMenuContext& context) {
-    auto dependencies = platform::GameMenuUIDependencies<Game>::over(stores->saves, stores->configurations);
-    dependencies.sendEvent = [context](platform::GameMenuUiEvent<Game> event) {
+    std::shared_ptr<platform::GameMenuAnalytics<Game>> analytics;
+    if (auto session = context.services.analytics ? context.services.analytics() : nullptr)
+        analytics = std::make_shared<platform::GameMenuAnalytics<Game>>(std::move(session));
+    auto sendEvent = [context](platform::GameMenuUiEvent<Game> event) {
         using Event = platform::GameMenuUiEvent<Game>;
         auto navigation = context.navigation;
         if (auto* start = std::get_if<typename Event::startGame>(&event.value)) {
             context.openTable(Path::playing(
                 makeSingleplayerPlaying<Game>(start->config, start->state, start->initialPlayerSlots,
                                               context.appDatabase, context.services.sessionServices())));
+        } else if (auto* lobby = std::get_if<typename Event::startMultipeerLobby>(&event.value)) {
+            navigation->reset(
+                [routes = context.routes, network = lobby->network, appDatabase = context.appDatabase] {
+                    if (routes && network)
+                        routes->setPath(Path::lobby(std::make_shared<Lobby<Game>>(
+                            network, appDatabase, std::nullopt, host::UUID::random())));
+                });
         } else {
             navigation->reset();
         }
     };
+    auto dependencies = platform::GameMenuUIDependencies<Game>::make(
+        stores->saves, stores->configurations, stores->gameDataStore, std::move(analytics),
+        context.appDatabase, std::move(sendEvent));
     dependencies.tellUnreadableSave = [navigation = context.navigation] {
         navigation->showUnreadableSave();
     };

@@ -11,7 +11,7 @@
 #include "host/ui/Views.hpp"
 #include "platform/analytics/Leaderboards.hpp"
 #include "platform/foundation/Logging.hpp"
-#include "platform/ingame/GameServiceViewManager.hpp"
+#include "platform/ingame/GameKitViewManager.hpp"
 #include "uicomponents/menus/GameServiceViews.hpp"
 
 namespace app {
@@ -28,7 +28,8 @@ const host::Logger& logger() {
 }
 
 // Follows a link: a join code opens the session (the listener then decides the route); the
-// word game's resume link opens the word game's menu.
+// word game's resume link opens today's saved puzzle in place of the route shown (a running
+// single-player game included), or else the word game's menu.
 void follow(const DeepLink& link, const MainMenuContext& context) {
     if (const auto* join = std::get_if<DeepLink::JoinSession>(&link.action)) {
         if (context.routes->isInMultiplayerSession()) {
@@ -49,8 +50,9 @@ void follow(const DeepLink& link, const MainMenuContext& context) {
             offers->send(*opening.offer);
         });
     } else if (const auto* resume = std::get_if<DeepLink::ResumeWordGame>(&link.action)) {
-        if (!std::holds_alternative<Path::MainMenu>(context.routes->path().route)) {
-            logger().info("the word game's link was set aside: a session is running");
+        // The link replaces whatever runs, but never a session others play in.
+        if (context.routes->isInMultiplayerSession()) {
+            logger().info("the word game's link was set aside: a multiplayer session is running");
             return;
         }
         if (auto analytics = context.services.analytics ? context.services.analytics() : nullptr)
@@ -69,7 +71,7 @@ void follow(const DeepLink& link, const MainMenuContext& context) {
 
 // The options services of a match: its options menu offers the game service's access point.
 ui::OptionsServices optionsWith(ui::OptionsServices options,
-                                std::shared_ptr<platform::GameServiceViewManager> gameServiceViews) {
+                                std::shared_ptr<platform::GameKitViewManager> gameServiceViews) {
     options.gameServiceViews = std::move(gameServiceViews);
     return options;
 }
@@ -96,10 +98,10 @@ View GameView(GameViewServices services, platform::AppDatabase appDatabase, Sess
                 });
         });
         // The game service's screens are shown over every route, for the life of the root.
-        std::shared_ptr<platform::GameServiceViewManager> gameServiceViews;
+        std::shared_ptr<platform::GameKitViewManager> gameServiceViews;
         if (services.gameService) {
-            gameServiceViews = ui.stateObject<platform::GameServiceViewManager>([&] {
-                auto manager = std::make_shared<platform::GameServiceViewManager>(services.gameService);
+            gameServiceViews = ui.stateObject<platform::GameKitViewManager>([&] {
+                auto manager = std::make_shared<platform::GameKitViewManager>(services.gameService);
                 manager->setLeaderboardIdentifiers(dailyLeaderboardIdentifiers());
                 for (const auto& [identifier, title] : dailyLeaderboardTitles())
                     manager->setLeaderboardTitle(identifier, title);
@@ -170,7 +172,7 @@ View GameView(GameViewServices services, platform::AppDatabase appDatabase, Sess
         if (!gameServiceViews)
             return screen;
         // The access point's badge sits over the top trailing corner while a screen wants it.
-        return ui::GameServiceOverlay(
+        return ui::gameKitOverlay(
             ZStack(Alignment::topTrailing(), {screen, ui::GameServiceAccessPoint(gameServiceViews)}),
             gameServiceViews);
     });

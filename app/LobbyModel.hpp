@@ -197,7 +197,9 @@ public:
         }
         for (const auto& leaver : left)
             next.unseated.removeParticipant(leaver);
-        co_await changeSeating(std::move(next));
+        // To everyone, this device too: each remaining device sends its version to all, and the
+        // largest tiebreaker wins everywhere.
+        co_await changeSeating(std::move(next), true);
     }
 
     host::Task<void> handleLobbyMessage(Message message, platform::NetworkParticipant sender) {
@@ -289,10 +291,10 @@ private:
             .store(subscriptions_);
     }
 
-    host::Task<void> changeSeating(Seating next) {
+    host::Task<void> changeSeating(Seating next, bool includingLocal = false) {
         auto self = this->shared_from_this();
         objectWillChange();
-        co_await replication_->changeSeating(std::move(next));
+        co_await replication_->changeSeating(std::move(next), includingLocal);
     }
 
     // A start the replication accepted (from the arbitrator it names, once, with current

@@ -3,6 +3,7 @@
 #include "host/gameservice/LocalGameService.hpp"
 #include "host/reactive/Cancellable.hpp"
 #include "platform/analytics/AchievementIdentifier.hpp"
+#include "platform/foundation/QFString.hpp"
 
 #include <memory>
 #include <string>
@@ -10,9 +11,13 @@
 
 namespace app {
 
-// The start of an achievement's three string keys ("<stem>.Title", "<stem>.PreEarnedDescription",
-// "<stem>.EarnedDescription"); a few differ from the achievement's own name.
-std::string achievementKeyStem(platform::AchievementIdentifier id);
+// An achievement's three texts: its name, and what it says before and after it is earned.
+struct AchievementTexts {
+    platform::QFString title;
+    platform::QFString preEarnedDescription;
+    platform::QFString earnedDescription;
+};
+AchievementTexts achievementTexts(platform::AchievementIdentifier id);
 
 // Every achievement as the desktop's game service describes it, in the language in use: the
 // service keeps what it is given, so the application gives it again when the language changes.

@@ -184,8 +184,9 @@ View MainMenuView(MainMenuContext context) {
             // The game list signs the player in and shows the access point; a card over it hides it.
             const auto direction = ui.environment().layoutDirection;
             list =
-                ui::gameServiceAccessPoint(list, gameServiceViews, true)
-                    .onAppear([gameServiceViews, direction] { gameServiceViews->authenticate(direction); });
+                ui::gameKitAccessPoint(list, gameServiceViews, true).onAppear([gameServiceViews, direction] {
+                    gameServiceViews->authenticate(direction);
+                });
         }
         // The card comes on a see-through card sheet over the list: the card draws its own look,
         // nothing behind it takes clicks, and a downward swipe or Escape closes it.
@@ -202,7 +203,7 @@ View MainMenuView(MainMenuContext context) {
             // The options and the news leave the access point as it is; every other card hides it.
             const bool keepsAccessPoint = node == AppPath::options || node == AppPath::news;
             return gameServiceViews && !keepsAccessPoint
-                       ? ui::gameServiceAccessPoint(card, gameServiceViews, false)
+                       ? ui::gameKitAccessPoint(card, gameServiceViews, false)
                        : card;
         });
         return screen

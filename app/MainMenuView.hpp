@@ -3,7 +3,7 @@
 #include "app/GameView.hpp"
 #include "app/MainMenuNavigation.hpp"
 #include "app/RouteController.hpp"
-#include "platform/ingame/GameServiceViewManager.hpp"
+#include "platform/ingame/GameKitViewManager.hpp"
 
 #include <memory>
 
@@ -18,7 +18,7 @@ struct MainMenuContext {
     SessionStarter startSession;
     // The game service's screens (leaderboards, the player's page) and its access point; none
     // where no game service runs.
-    std::shared_ptr<platform::GameServiceViewManager> gameServiceViews;
+    std::shared_ptr<platform::GameKitViewManager> gameServiceViews;
 
     // Closes the card, then starts a single-player match of the game (nothing for a game
     // without a table yet).

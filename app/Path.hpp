@@ -22,7 +22,7 @@ struct Path {
         platform::NetworkVersionType localVersion;
         platform::NetworkVersionType remoteVersion;
     };
-    std::variant<MainMenu, PlayingRoute, LobbyRoute, IncompatibleLobby> route = MainMenu{};
+    std::variant<PlayingRoute, LobbyRoute, IncompatibleLobby, MainMenu> route = MainMenu{};
 
     static Path mainMenu() { return {}; }
     static Path playing(std::shared_ptr<AnyPlaying> playing) { return {PlayingRoute{std::move(playing)}}; }

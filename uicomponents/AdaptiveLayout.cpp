@@ -33,9 +33,4 @@ View scrollIfNecessary(const View& content) {
     return ScrollView(content, Axis::vertical, true);
 }
 
-View WrappingHStack(std::vector<View> children, HorizontalAlignment alignment, FlowSpacing spacing,
-                    double lineSpacing) {
-    return FlowStack(alignment, spacing, lineSpacing, std::move(children));
-}
-
 } // namespace ui

@@ -34,26 +34,4 @@ host::ui::View ResponsiveHVStack(ResponsiveHVStackLayout layout, std::function<h
 // the space it is given.
 host::ui::View scrollIfNecessary(const host::ui::View& content);
 
-// How far apart neighbours of a wrapping row stand (see host::ui::FlowSpacing).
-struct WrappingHStackSpacing {
-    static host::ui::FlowSpacing constant(double points) {
-        return {host::ui::FlowSpacing::Kind::constant, points};
-    }
-    static host::ui::FlowSpacing dynamic(double minSpacing) {
-        return {host::ui::FlowSpacing::Kind::dynamic, minSpacing};
-    }
-    static host::ui::FlowSpacing dynamicIncludingBorders(double minSpacing) {
-        return {host::ui::FlowSpacing::Kind::dynamicIncludingBorders, minSpacing};
-    }
-};
-
-// Children in rows that wrap to the width offered, in order; `WrappingHHStackNewLine()` ends a row.
-host::ui::View
-WrappingHStack(std::vector<host::ui::View> children,
-               host::ui::HorizontalAlignment alignment = host::ui::HorizontalAlignment::leading,
-               host::ui::FlowSpacing spacing = WrappingHStackSpacing::constant(8), double lineSpacing = 0);
-inline host::ui::View WrappingHHStackNewLine() {
-    return host::ui::LineBreak();
-}
-
 } // namespace ui

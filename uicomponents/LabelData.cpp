@@ -77,14 +77,10 @@ View CardLabelDataView(const LabelDataInstance& row) {
                   {QFText(row.value)
                        .font(host::Font::named(FontRegister::notoSerifMedium(), 45))
                        .foregroundColor(cream)
-                       .lineLimit(1)
-                       .minimumScaleFactor(0.5)
                        .frame(grow),
                    Text(row.joinedName())
                        .font(host::Font::named(FontRegister::notoSansMedium(), 24))
                        .foregroundColor(cream)
-                       .multilineTextAlignment(host::TextAlignment::center)
-                       .minimumScaleFactor(0.6)
                        .frame(grow)})
         .accessibilityIdentifier("card:" + row.id());
 }

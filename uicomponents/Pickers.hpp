@@ -7,6 +7,7 @@
 #include "host/ui/Views.hpp"
 #include "platform/foundation/QFString.hpp"
 #include "uicomponents/ItemIdentity.hpp"
+#include "uicomponents/WrappingHStack.hpp"
 
 #include <functional>
 #include <optional>
@@ -197,7 +198,7 @@ host::ui::View ThemePicker(host::ui::Binding<T> selected, std::vector<T> items,
                             withAnimation(Animation::spring(0.15, 0.85, 0.25), [&] { selected.set(item); });
                         }).id(detail::identityText(id(item))));
     }
-    return FlowStack(HorizontalAlignment::leading, FlowSpacing{FlowSpacing::Kind::constant, 8}, 0, tiles);
+    return WrappingHStack(tiles, HorizontalAlignment::leading, WrappingHStackSpacing::constant(8), 0);
 }
 
 // The picker of identifiable items: each is known by its own identifier.

@@ -2,6 +2,8 @@
 
 #include "platform/foundation/Logging.hpp"
 
+#include <mutex>
+#include <set>
 #include <string>
 
 namespace ui {
@@ -9,6 +11,22 @@ namespace {
 std::string catalogName(std::string_view bundle, std::string_view name) {
     return std::string(bundle) + "/" + std::string(name);
 }
+
+// A game's bundle is looked up once; one that is missing is a broken build of our own
+// resources, told once ("unable to find bundle named Yacht_Yacht"), and its pictures draw as
+// nothing.
+void lookUpOnce(std::string_view bundle) {
+    static std::mutex mutex;
+    static std::set<std::string, std::less<>> seen;
+    const std::lock_guard lock(mutex);
+    if (!seen.insert(std::string(bundle)).second || host::ResourceBundle::named(bundle))
+        return;
+    std::string name(bundle);
+    if (name.ends_with(".bundle"))
+        name.resize(name.size() - std::string_view(".bundle").size());
+    platform::logMessage("unable to find bundle named " + name, platform::LogCategory::guruMeditation);
+}
+
 } // namespace
 
 const std::optional<host::ResourceBundle>& BundleToken::bundle() {
@@ -26,6 +44,8 @@ const std::optional<host::ResourceBundle>& BundleToken::bundle() {
 host::ui::Image ImageAsset::image() const {
     if (bundle == uiComponentsBundleName)
         (void)BundleToken::bundle();
+    else
+        lookUpOnce(bundle);
     return host::ui::Image::named(catalogName(bundle, name));
 }
 

@@ -1,6 +1,10 @@
 #include "app/AppLifecycle.hpp"
 #include "platform/analytics/tests/AnalyticsTestSupport.hpp"
 
+#include "host/audio/AudioEngine.hpp"
+#include "host/audio/ClockAudioOutput.hpp"
+#include "host/storage/KeyValueStore.hpp"
+
 #include <gtest/gtest.h>
 
 namespace app {
@@ -91,6 +95,25 @@ TEST_F(LifecycleFixture, AnAnalyticsSessionNotYetMadeIsNotMadeByTheWindow) {
     followEarly(Kind::enteredBackground);
     followEarly(Kind::becameActive);
     EXPECT_FALSE(made);
+}
+
+// The sound stops as soon as the window stops being the active one, and comes back with it.
+TEST_F(LifecycleFixture, TheSoundEnginePausesWhenTheWindowResignsAndRunsAgainWhenItIsActive) {
+    auto output = std::make_shared<host::ClockAudioOutput>(loop.loop(), false);
+    auto settings = std::make_shared<platform::AppSettings>(
+        std::make_shared<host::KeyValueStore>(folder.path / "defaults.json"), &loop.loop());
+    services.audioEngine = platform::AudioEnginePlayer::make(
+        std::make_unique<host::AudioEngine>(output, loop.loop()), settings, loop.loop());
+    follow = lifecycleHandler(services);
+    ASSERT_TRUE(services.audioEngine->ensureEngineRunning());
+
+    follow(Kind::willResignActive);
+    EXPECT_FALSE(services.audioEngine->engine().isRunning());
+    follow(Kind::enteredBackground);
+    EXPECT_FALSE(services.audioEngine->engine().isRunning());
+    follow(Kind::becameActive);
+    EXPECT_TRUE(services.audioEngine->engine().isRunning());
+    services.audioEngine->shutDown();
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "host/ui/Views.hpp"
 #include "localizations/Localizations.hpp"
 #include "uicomponents/RoomBackdrop.hpp"
-#include "platform/ingame/GameServiceViewManager.hpp"
+#include "platform/ingame/GameKitViewManager.hpp"
 #include "runner/legibility/DrawnLayerText.hpp"
 #include "uicomponents/menus/GameServiceViews.hpp"
 
@@ -240,7 +240,7 @@ TEST(GameListView, TheLastRowClearsTheMenuBarWhenScrolledToTheEnd) {
 // The game list as the application shows it: the game service's badge laid over its top
 // trailing corner, the size class and orientation following the window's shape.
 struct ListWithBadge {
-    ListWithBadge(const std::shared_ptr<platform::GameServiceViewManager>& manager, host::Size window)
+    ListWithBadge(const std::shared_ptr<platform::GameKitViewManager>& manager, host::Size window)
         : host(host::ui::ZStack(host::ui::Alignment::topTrailing(),
                                 {GameListView({}), ui::GameServiceAccessPoint(manager)}),
                window) {
@@ -260,7 +260,7 @@ struct ListWithBadge {
 TEST(GameListView, TheGameServiceBadgeCoversNoTileWhereTheListRests) {
     host::TestMainLoop loop;
     const host::testing::TemporaryFolder folder("playden-game-list-badge");
-    auto manager = std::make_shared<platform::GameServiceViewManager>(
+    auto manager = std::make_shared<platform::GameKitViewManager>(
         host::LocalGameService::open(folder / "gameservice.sqlite"));
     manager->requestAccessPoint(1, true);
     for (host::Size window : {host::Size{320, 560}, host::Size{480, 800}, host::Size{1280, 800}}) {

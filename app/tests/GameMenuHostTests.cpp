@@ -1,5 +1,6 @@
 #include "app/DailyMenuView.hpp"
 #include "app/GameList.hpp"
+#include "app/GameMainMenu.hpp"
 #include "app/GameMenuHost.hpp"
 #include "app/MainMenuView.hpp"
 #include "app/Playing.hpp"
@@ -22,7 +23,8 @@
 #include "platform/foundation/DailyPeriods.hpp"
 #include "platform/contract/CoreDataSaveService.hpp"
 #include "platform/contract/SQLConfigurationService.hpp"
-#include "platform/ingame/GameServiceViewManager.hpp"
+#include "platform/ingame/GameKitViewManager.hpp"
+#include "platform/network/MultipeerNetwork.hpp"
 
 #include <gtest/gtest.h>
 
@@ -260,6 +262,53 @@ TEST_F(GameMenuHostFixture, ClosingTheMenuChangesNoRoute) {
     EXPECT_FALSE(playing());
 }
 
+// A session of nearby devices that nobody else has joined.
+class LonelyPeerSession final : public host::PeerSession {
+public:
+    host::PeerId myPeerId() const override { return me_; }
+    std::vector<host::PeerId> connectedPeers() const override { return {}; }
+    void setDelegate(std::weak_ptr<host::PeerSessionDelegate>) override {}
+    void send(const host::Bytes&, const std::vector<host::PeerId>&, host::PeerSendMode) override {}
+    void disconnect() override {}
+
+private:
+    host::PeerId me_{"me", 1};
+};
+
+// A session of nearby devices opened from a game's menu closes the card first and then shows
+// that session's lobby; each such lobby is a lobby of its own. The menu's other events keep
+// their ways: quitting closes the card and changes no route.
+TEST_F(GameMenuHostFixture, ANearbySessionClosesTheCardThenShowsItsOwnLobby) {
+    using Event = platform::GameMenuUiEvent<chess::Chess>;
+    auto stores = std::make_shared<GameMenuStores<chess::Chess>>();
+    auto dependencies = gameMenuDependencies<chess::Chess>(stores, context);
+    std::optional<host::UUID> firstLobby;
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        context.navigation->navigate(gameMenuNode(GameId::chess));
+        auto network = platform::MultipeerNetwork<chess::Chess>::create(
+            platform::MultipeerConnection{std::make_shared<LonelyPeerSession>()},
+            std::make_shared<platform::NetworkParticipantDatabase>());
+        dependencies.sendEvent(Event{typename Event::startMultipeerLobby{network}});
+        EXPECT_FALSE(context.navigation->current()) << "the card closes first";
+        loop.runUntil([&] { return std::holds_alternative<Path::LobbyRoute>(context.routes->path().route); },
+                      5);
+        const auto* lobby = std::get_if<Path::LobbyRoute>(&context.routes->path().route);
+        ASSERT_TRUE(lobby && lobby->lobby);
+        EXPECT_EQ(lobby->lobby->transport(), network.get());
+        if (firstLobby) {
+            EXPECT_NE(lobby->lobby->id(), *firstLobby);
+        }
+        firstLobby = lobby->lobby->id();
+        context.routes->setPath(Path::mainMenu(), false);
+    }
+    context.navigation->navigate(gameMenuNode(GameId::chess));
+    dependencies.sendEvent(Event{typename Event::didPressQuit{}});
+    loop.runUntilIdle();
+    EXPECT_FALSE(context.navigation->current());
+    EXPECT_TRUE(std::holds_alternative<Path::MainMenu>(context.routes->path().route));
+}
+
 TEST_F(GameMenuHostFixture, ASavedGameCanBeResumed) {
     auto configuration = chess::Chess::defaultConfiguration();
     platform::CoreDataSaveService().save<chess::Chess>(
@@ -363,7 +412,7 @@ TEST_F(GameMenuHostFixture, TheDailyMenuTicksTodaysPlayedPuzzleAndRankOpensTheLe
     context.appDatabase = platform::AppDatabase::inMemory(statisticsRegistrations());
     ASSERT_TRUE(context.appDatabase.hasConnection());
     context.gameServiceViews =
-        std::make_shared<platform::GameServiceViewManager>(std::make_shared<host::FakeGameService>());
+        std::make_shared<platform::GameKitViewManager>(std::make_shared<host::FakeGameService>());
     context.navigation->navigate(AppPath::dailyMenu);
     {
         host::ui::ViewHost host(mainMenuDestination(AppPath::dailyMenu, context), {1280, 800});
@@ -412,7 +461,7 @@ TEST_F(GameMenuHostFixture, TheDailyMenuTicksTodaysPlayedPuzzleAndRankOpensTheLe
     ASSERT_TRUE(tap(host, "daily.rank"));
     const auto& item = context.gameServiceViews->item();
     ASSERT_TRUE(item);
-    EXPECT_TRUE(std::holds_alternative<platform::GameServicePresentingItem::dashboard>(item->screen));
+    EXPECT_TRUE(std::holds_alternative<platform::PresentingItem::dashboard>(item->screen));
 }
 
 } // namespace

@@ -23,13 +23,24 @@ TEST(LocalAchievementsTest, EveryAchievementHasItsOwnThreeCatalogueKeys) {
     std::set<std::string> catalogue;
     for (const auto& info : loc::allKeys())
         catalogue.insert(std::string(info.key));
-    std::set<std::string> stems;
+    std::set<std::string> used;
     for (const auto id : platform::allAchievementIdentifiers()) {
-        const std::string stem = achievementKeyStem(id);
+        const AchievementTexts texts = achievementTexts(id);
         SCOPED_TRACE(std::string(platform::caseName(id)));
-        EXPECT_TRUE(stems.insert(stem).second) << "shared with another achievement: " << stem;
-        for (const char* last : {".Title", ".PreEarnedDescription", ".EarnedDescription"})
-            EXPECT_TRUE(catalogue.count(stem + last)) << stem + last;
+        const struct {
+            const platform::QFString& text;
+            const char* last;
+        } parts[] = {{texts.title, ".Title"},
+                     {texts.preEarnedDescription, ".PreEarnedDescription"},
+                     {texts.earnedDescription, ".EarnedDescription"}};
+        const std::string stem = texts.title.key.substr(0, texts.title.key.rfind('.'));
+        for (const auto& part : parts) {
+            EXPECT_TRUE(part.text.isLocalized);
+            EXPECT_EQ(part.text.key, stem + part.last) << "one achievement's three keys share their stem";
+            EXPECT_TRUE(catalogue.count(part.text.key)) << part.text.key;
+            EXPECT_TRUE(used.insert(part.text.key).second)
+                << "shared with another achievement: " << part.text.key;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "games/chesswright/EngineLog.hpp"
 #include "games/chesswright/Game.hpp"
+#include "platform/foundation/FatalError.hpp"
 
 #include <cmath>
 #include <limits>
@@ -10,14 +11,6 @@ namespace chesswright {
 namespace {
 
 constexpr double maxRating = std::numeric_limits<double>::max();
-
-// The pawn that has just arrived on `location` and must be promoted, if any.
-bool needsPromotion(const Board& board, BoardLocation location, Color color) {
-    const Piece* piece = board.pieceAt(location);
-    const int farRank = color == Color::white ? 7 : 0;
-    return piece != nullptr && piece->type == PieceType::pawn && piece->color == color &&
-           location.y() == farRank;
-}
 
 } // namespace
 
@@ -50,7 +43,10 @@ std::shared_ptr<AIPlayer> AIPlayer::initWithDictionary(const Dictionary& diction
 
 Dictionary AIPlayer::dictionaryRepresentation() const {
     Dictionary dictionary = Dictionary::object();
-    dictionary["color"] = std::string(rawValue(color.value_or(Color::white)));
+    if (!color) {
+        platform::fatalError("An AI player without a colour");
+    }
+    dictionary["color"] = std::string(rawValue(*color));
     dictionary["configuration"] = configuration_.dictionaryRepresentation();
     return dictionary;
 }
@@ -85,11 +81,13 @@ std::optional<Move> AIPlayer::calculateMove(const Board& board) const {
 
 // Tries queen, knight, rook and bishop; keeps a board only when it rates strictly higher, so
 // on equal ratings the earlier type wins. A mating promotion rates highest.
-Board AIPlayer::boardAfterPromotion(const Board& board, BoardLocation location) const {
-    const Piece* pawn = board.pieceAt(location);
-    if (pawn == nullptr) {
+Board AIPlayer::boardAfterPromotion(const Board& board) const {
+    auto promotable = board.getLocationsOfPromotablePawns(*color);
+    if (promotable.empty()) {
         return board;
     }
+    const BoardLocation location = promotable.front();
+    const Piece* pawn = board.pieceAt(location);
     const Color opponent = opposite(*color);
     Board best = board;
     double bestRating = -maxRating;
@@ -122,9 +120,7 @@ std::optional<Move> AIPlayer::highestRatedMove(const Board& board) const {
             }
             Board after = board;
             after.applyMove(from, to);
-            if (needsPromotion(after, to, own)) {
-                after = boardAfterPromotion(after, to);
-            }
+            after = boardAfterPromotion(after);
             double rating = after.isColorInCheckMate(opponent) ? maxRating : rate(after);
             // A weight of 0 leaves every rating as it is, so the reach test is skipped then.
             if (suicideWeight != 0 && after.canColorMoveAnyPieceToLocation(opponent, to)) {
@@ -182,13 +178,15 @@ bool AIPlayer::performMove(const Move& move) {
     std::vector<BoardOperation> operations;
     if (const auto* single = std::get_if<Move::MoveType::singlePiece>(&move.type.value)) {
         operations = owner->board.movePiece(single->from, single->to);
-        if (needsPromotion(owner->board, single->to, *color)) {
-            owner->board = boardAfterPromotion(owner->board, single->to);
-            operations.push_back(BoardOperation::transform(*owner->board.pieceAt(single->to), single->to));
-        }
     } else {
         const auto& castle = std::get<Move::MoveType::castle>(move.type.value);
         operations = owner->board.performCastle(castle.color, castle.side);
+    }
+    auto promotable = owner->board.getLocationsOfPromotablePawns(*color);
+    if (!promotable.empty()) {
+        owner->board = boardAfterPromotion(owner->board);
+        const BoardLocation location = promotable.front();
+        operations.push_back(BoardOperation::transform(*owner->board.pieceAt(location), location));
     }
     if (auto receiver = delegate.lock()) {
         receiver->playerDidMakeMove(*this, operations);

@@ -41,12 +41,15 @@ public:
     std::optional<Move> highestRatedMove(const Board& board) const;
 
 private:
-    // The board after promoting the pawn on `location` to the best-rated piece.
-    Board boardAfterPromotion(const Board& board, BoardLocation location) const;
+    // The board after promoting the first own pawn on the far rank to the best-rated piece;
+    // the board unchanged when no such pawn stands there.
+    Board boardAfterPromotion(const Board& board) const;
     bool isLegalNow(const Move& move) const;
 
     std::vector<std::unique_ptr<BoardRater>> boardRaters_;
     AIConfiguration configuration_;
 };
+
+static_assert(DictionaryRepresentable<AIConfiguration> && DictionaryRepresentable<AIPlayer>);
 
 } // namespace chesswright

@@ -119,4 +119,7 @@ private:
     bool trialMoveKeepsKingSafe(BoardLocation from, BoardLocation to, Color color) const;
 };
 
+static_assert(DictionaryRepresentable<BoardLocation> && DictionaryRepresentable<Piece> &&
+              DictionaryRepresentable<Square> && DictionaryRepresentable<Board>);
+
 } // namespace chesswright

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +15,15 @@
 namespace chesswright {
 
 using Dictionary = nlohmann::json;
+
+// A value with a dictionary form: it writes its dictionary and is read back from one. Reading
+// yields no value when a key is missing or of the wrong kind (a square, which never fails to
+// read, yields an empty square instead).
+template <class T>
+concept DictionaryRepresentable = requires(const T& value, const Dictionary& dictionary) {
+    { value.dictionaryRepresentation() } -> std::same_as<Dictionary>;
+    T::initWithDictionary(dictionary);
+};
 
 // Readers take a key's value only when it has the expected kind; any other kind counts as
 // missing, exactly like an absent key.

@@ -28,14 +28,14 @@ std::shared_ptr<Player> makePlayer(const std::string& type, const Dictionary& di
     return nullptr;
 }
 
-std::string playerTypeText(const std::shared_ptr<Player>& player, const char* whichPlayer) {
+std::string playerTypeText(const std::shared_ptr<Player>& player, const char* unknownTypeMessage) {
     if (isExactly(player, typeid(Human))) {
         return humanType;
     }
     if (isExactly(player, typeid(AIPlayer))) {
         return aiType;
     }
-    platform::fatalError(std::string("Cannot determine ") + whichPlayer + " player type");
+    platform::fatalError(unknownTypeMessage);
 }
 
 } // namespace
@@ -163,6 +163,17 @@ std::shared_ptr<Player> Game::waitingPlayer() const {
     return whitePlayer;
 }
 
+void Game::awardWinToWaitingPlayer() {
+    std::shared_ptr<Player> winner = waitingPlayer();
+    if (!winner || !winner->color) {
+        platform::fatalError("The waiting player has no colour");
+    }
+    state = State::won(*winner->color);
+    if (auto observer = delegate.lock()) {
+        observer->gameWonByPlayer(*this, *winner);
+    }
+}
+
 bool Game::isEqual(const Game& other) const {
     auto same = [](const std::shared_ptr<Player>& a, const std::shared_ptr<Player>& b) {
         return a && b && a->isEqual(*b);
@@ -214,9 +225,9 @@ Dictionary Game::dictionaryRepresentation() const {
     Dictionary dictionary = Dictionary::object();
     dictionary["state"] = state.dictionaryRepresentation();
     dictionary["board"] = board.dictionaryRepresentation();
-    dictionary["whitePlayerType"] = playerTypeText(whitePlayer, "white");
+    dictionary["whitePlayerType"] = playerTypeText(whitePlayer, "Cannot determine white player type");
     dictionary["PlayerOne"] = whitePlayer->dictionaryRepresentation();
-    dictionary["blackPlayerType"] = playerTypeText(blackPlayer, "black");
+    dictionary["blackPlayerType"] = playerTypeText(blackPlayer, "Cannot determine black player type");
     dictionary["PlayerTwo"] = blackPlayer->dictionaryRepresentation();
     dictionary["currentPlayerColor"] = std::string(rawValue(*currentPlayer->color));
     return dictionary;

@@ -59,7 +59,10 @@ public:
     // Puts two new player objects on the running match (a seat changed between person and bot).
     void assignPlayers(std::shared_ptr<Player> white, std::shared_ptr<Player> black, Color colorToMove);
     GameType gameType() const;
+    // The player whose turn it is not: black while white is to move, white otherwise.
     std::shared_ptr<Player> waitingPlayer() const;
+    // Ends the match in the waiting player's favour, reported as a win by that player.
+    void awardWinToWaitingPlayer();
 
     // Equal players, boards (by the square rule) and states; seed and observer do not count.
     bool isEqual(const Game& other) const;

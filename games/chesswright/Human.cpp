@@ -50,7 +50,7 @@ void Human::movePiece(BoardLocation from, BoardLocation to) {
     }
     canMovePiece(from, to);
     std::vector<BoardOperation> operations = owner->board.movePiece(from, to);
-    if (askForPromotion(to, operations)) {
+    if (promotePawnIfNeeded(operations)) {
         return;
     }
     if (auto receiver = delegate.lock()) {
@@ -74,6 +74,12 @@ bool Human::performCastleMove(CastleSide side) {
 }
 
 bool Human::promotePawnIfNeeded() {
+    return promotePawnIfNeeded({});
+}
+
+// The pawn to promote is the first of this colour on its far rank. Asked again for the pawn it
+// already waits for, the pending move keeps its changes.
+bool Human::promotePawnIfNeeded(std::vector<BoardOperation> operations) {
     auto owner = game.lock();
     if (!owner || !color) {
         return false;
@@ -82,21 +88,9 @@ bool Human::promotePawnIfNeeded() {
     if (promotable.empty()) {
         return false;
     }
-    return askForPromotion(promotable.front(), {});
-}
-
-// The pawn to promote is the one that has just moved (or, for a restored position, the first
-// pawn on the last rank); the move's own changes wait to be reported with its promotion.
-bool Human::askForPromotion(BoardLocation location, std::vector<BoardOperation> operations) {
-    auto owner = game.lock();
-    if (!owner || !color) {
-        return false;
-    }
-    const Piece* piece = owner->board.pieceAt(location);
-    const int farRank = *color == Color::white ? 7 : 0;
-    if (piece == nullptr || piece->type != PieceType::pawn || piece->color != *color ||
-        location.y() != farRank) {
-        return false;
+    const BoardLocation location = promotable.front();
+    if (pending_ && pending_->location == location && operations.empty()) {
+        operations = std::move(pending_->operations);
     }
     const std::uint64_t serial = nextSerial_++;
     pending_ = PendingPromotion{location, std::move(operations), serial};

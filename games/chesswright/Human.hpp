@@ -22,8 +22,9 @@ public:
     void movePiece(BoardLocation from, BoardLocation to);
     // Whether the castling was performed.
     bool performCastleMove(CastleSide side);
-    // Asks the observer what a pawn of this player standing on its last rank becomes (for a
-    // restored position). True when a promotion is pending.
+    // Asks the observer what the first pawn of this player on its last rank becomes (after a
+    // move, or for a restored position). True when a promotion is pending: asked, or unanswerable
+    // because nobody observes the game.
     bool promotePawnIfNeeded();
 
     // The promotion choices, in the order they are offered.
@@ -37,11 +38,14 @@ private:
         std::uint64_t serial = 0;
     };
 
-    bool askForPromotion(BoardLocation location, std::vector<BoardOperation> operations);
+    // The move's own changes wait to be reported with its promotion.
+    bool promotePawnIfNeeded(std::vector<BoardOperation> operations);
     void answerPromotion(std::uint64_t serial, PieceType type);
 
     std::optional<PendingPromotion> pending_;
     std::uint64_t nextSerial_ = 1;
 };
+
+static_assert(DictionaryRepresentable<Human>);
 
 } // namespace chesswright

@@ -36,7 +36,7 @@ Dictionary Piece::dictionaryRepresentation() const {
     }
     dictionary["hasMoved"] = hasMoved;
     dictionary["canBeTakenByEnPassant"] = canBeTakenByEnPassant;
-    dictionary["location"] = Dictionary{{"index", location.index}};
+    dictionary["location"] = location.dictionaryRepresentation();
     return dictionary;
 }
 
@@ -62,15 +62,28 @@ std::optional<Piece> Piece::initWithDictionary(const Dictionary& dictionary) {
     if (!hasMoved || !enPassant || location == nullptr) {
         return std::nullopt;
     }
-    const std::optional<std::int64_t> index = dictionary::integer(*location, "index");
-    if (!index.has_value() || index.value() < INT32_MIN || index.value() > INT32_MAX) {
+    auto square = BoardLocation::initWithDictionary(*location);
+    if (!square) {
         return std::nullopt;
     }
     Piece piece(*type, *color, tag);
     piece.hasMoved = *hasMoved;
     piece.canBeTakenByEnPassant = *enPassant;
-    piece.location = BoardLocation(static_cast<int>(*index));
+    piece.location = *square;
     return piece;
+}
+
+Dictionary BoardLocation::dictionaryRepresentation() const {
+    return Dictionary{{"index", index}};
+}
+
+// The range of the board is not checked here; an index beyond an int is not an index at all.
+std::optional<BoardLocation> BoardLocation::initWithDictionary(const Dictionary& dictionary) {
+    const std::optional<std::int64_t> index = dictionary::integer(dictionary, "index");
+    if (!index.has_value() || index.value() < INT32_MIN || index.value() > INT32_MAX) {
+        return std::nullopt;
+    }
+    return BoardLocation(static_cast<int>(*index));
 }
 
 } // namespace chesswright

@@ -20,39 +20,43 @@ int sign(int value) {
 
 } // namespace
 
+// Each rule object is a function-local static of its own: built on the first request for its
+// type, exactly once even when requests race, and never changed afterwards.
 const PieceMovement& PieceMovement::pieceMovement(PieceType type) {
-    // Function-local statics: built once, thread-safe on first use, never changed.
-    static const PieceMovementPawn pawn;
-    static const PieceMovementRook rook;
-    static const PieceMovementKnight knight;
-    static const PieceMovementBishop bishop;
-    static const PieceMovementQueen queen;
-    static const PieceMovementKing king;
     switch (type) {
-    case PieceType::pawn:
+    case PieceType::pawn: {
+        static const PieceMovementPawn pawn;
         return pawn;
-    case PieceType::rook:
-        return rook;
-    case PieceType::knight:
-        return knight;
-    case PieceType::bishop:
-        return bishop;
-    case PieceType::queen:
-        return queen;
-    case PieceType::king:
-        return king;
     }
-    return pawn;
+    case PieceType::rook: {
+        static const PieceMovementRook rook;
+        return rook;
+    }
+    case PieceType::knight: {
+        static const PieceMovementKnight knight;
+        return knight;
+    }
+    case PieceType::bishop: {
+        static const PieceMovementBishop bishop;
+        return bishop;
+    }
+    case PieceType::queen: {
+        static const PieceMovementQueen queen;
+        return queen;
+    }
+    case PieceType::king:
+        break;
+    }
+    static const PieceMovementKing king;
+    return king;
 }
 
 bool PieceMovement::canPieceMove(BoardLocation, BoardLocation, const Board&) const {
     return false;
 }
 
-namespace {
-
-// The walk of a sliding piece along one stride.
-bool canPieceMoveAlongStride(BoardLocation from, BoardLocation to, const Board& board, BoardStride stride) {
+bool PieceMovement::canPieceMoveAlongStride(BoardLocation from, BoardLocation to, const Board& board,
+                                            BoardStride stride) {
     // The stride must point the way the target lies, file and rank alike.
     if (sign(stride.x) != sign(to.x() - from.x()) || sign(stride.y) != sign(to.y() - from.y())) {
         return false;
@@ -84,11 +88,13 @@ bool canPieceMoveAlongStride(BoardLocation from, BoardLocation to, const Board& 
     }
 }
 
+namespace {
+
 // The walk of a sliding piece along whichever of its strides points at `to`.
 bool canPieceSlide(BoardLocation from, BoardLocation to, const Board& board,
                    std::span<const BoardStride> strides) {
     return std::any_of(strides.begin(), strides.end(), [&](const BoardStride& stride) {
-        return canPieceMoveAlongStride(from, to, board, stride);
+        return PieceMovement::canPieceMoveAlongStride(from, to, board, stride);
     });
 }
 

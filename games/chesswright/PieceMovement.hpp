@@ -22,6 +22,11 @@ public:
     static const PieceMovement& pieceMovement(PieceType type);
 
     virtual bool canPieceMove(BoardLocation from, BoardLocation to, const Board& board) const;
+
+    // The walk of a sliding piece from `from` along one stride: true when it reaches `to` on an
+    // empty square or on a piece of the other colour, blocked by nothing before it.
+    static bool canPieceMoveAlongStride(BoardLocation from, BoardLocation to, const Board& board,
+                                        BoardStride stride);
 };
 
 class PieceMovementStraightLine final : public PieceMovement {

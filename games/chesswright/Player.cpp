@@ -43,6 +43,15 @@ std::optional<Player::MoveError::Code> Player::MoveError::fromRawValue(int raw) 
     return static_cast<Code>(raw);
 }
 
+bool Player::occupiesSquare(BoardLocation location) const {
+    auto owner = game.lock();
+    if (!owner || !color || !location.isInBounds()) {
+        return false;
+    }
+    const Piece* piece = owner->board.pieceAt(location);
+    return piece != nullptr && piece->color == *color;
+}
+
 Player::MoveCheck Player::checkMove(BoardLocation from, BoardLocation to) const {
     using Code = MoveError::Code;
     auto owner = game.lock();

@@ -55,6 +55,10 @@ public:
     std::weak_ptr<Game> game;
     std::weak_ptr<PlayerDelegate> delegate;
 
+    // Whether the square holds a piece of this player's colour; false when the game is gone or
+    // the player has no colour.
+    bool occupiesSquare(BoardLocation location) const;
+
     // True when the move is allowed on the game's board, false when the game is gone;
     // otherwise throws the MoveError of the first failing check. Neither the state of the
     // match nor whose turn it is matters here.

@@ -2,6 +2,8 @@
 
 // The engine's shared vocabulary: colours, piece types, squares, strides and castling sides.
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -84,6 +86,10 @@ struct BoardLocation {
 
     // The 64 squares in ascending order: every scan over the board walks this list.
     static const std::array<BoardLocation, 64>& all();
+
+    // The dictionary form {"index": n}; reading takes any integer that fits an int.
+    nlohmann::json dictionaryRepresentation() const;
+    static std::optional<BoardLocation> initWithDictionary(const nlohmann::json& dictionary);
 
     friend constexpr bool operator==(BoardLocation, BoardLocation) = default;
 };

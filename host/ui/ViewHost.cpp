@@ -336,6 +336,17 @@ FrameResult ViewHost::render() {
     return result;
 }
 
+Size ViewHost::sizeThatFits(const ProposedSize& proposal) {
+    if (needsBuild_ || !dirty_.empty() || !appeared_.empty()) {
+        updateTransaction_ = pendingTransaction_;
+        pendingTransaction_ = {};
+        update();
+        updateTransaction_ = {};
+    }
+    const auto& children = rootElement_->children();
+    return children.empty() ? Size{} : children.front()->measure(proposal);
+}
+
 bool ViewHost::needsFrame() const {
     return needsBuild_ || !dirty_.empty() || !appeared_.empty() || needsLayout_ || needsDraw_ || animating_ ||
            fullRedraw_;

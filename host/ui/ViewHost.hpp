@@ -58,6 +58,9 @@ public:
     // True when the 2D tree took the event; otherwise it belongs to the 3D view underneath.
     bool handle(const InputEvent& event);
     FrameResult render();
+    // The size the root view takes when offered `proposal`, as a window fitted to its content
+    // would ask: the tree is built where it was not yet, measured, and neither placed nor drawn.
+    Size sizeThatFits(const ProposedSize& proposal);
     // A state change, animation or layout is pending: the next render will draw.
     bool needsFrame() const;
 

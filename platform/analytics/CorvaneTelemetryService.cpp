@@ -1,5 +1,7 @@
 #include "platform/analytics/CorvaneTelemetryService.hpp"
 
+#include "host/text/Utf8.hpp"
+
 #include "platform/analytics/TelemetryUploadBody.hpp"
 #include "platform/foundation/Logging.hpp"
 
@@ -11,28 +13,6 @@ constexpr const char* consentKey = "AnalyticsConsent";
 
 void log(const std::string& message) {
     logMessage(message, LogCategory::telemetry);
-}
-
-bool isValidUtf8(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const std::size_t length = c < 0x80           ? 1
-                                   : (c >> 5) == 0x6  ? 2
-                                   : (c >> 4) == 0xE  ? 3
-                                   : (c >> 3) == 0x1E ? 4
-                                                      : 0;
-        if (length == 0 || i + length > text.size()) {
-            return false;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) {
-                return false;
-            }
-        }
-        i += length;
-    }
-    return true;
 }
 
 } // namespace
@@ -215,7 +195,7 @@ host::Task<void> CorvaneTelemetryService::submitBatch(TelemetrySavedBatch batch)
         co_return; // not an HTTP answer: the batch stays for a later run
     }
     if (status >= 400 && status <= 499) {
-        const std::string body = isValidUtf8(response.body) ? response.body : std::string("nil");
+        const std::string body = host::isValidUtf8(response.body) ? response.body : std::string("nil");
         log("HTTP error when submitting batches: " + response.debugDescription + ", body=" + body);
         batches_.markFailed(batch);
         co_return;

@@ -31,6 +31,12 @@ TelemetryBatchManager::TelemetryBatchManager(std::shared_ptr<AppSettings> settin
 std::filesystem::path TelemetryBatchManager::telemetryBatchFolder() const {
     const auto root =
         applicationSupport_.empty() ? host::AppPaths::applicationSupportDirectory() : applicationSupport_;
+    std::error_code rootError;
+    // The folder comes from the player's home: one that cannot be made is told, and the batches'
+    // writes then fail and are dropped, as every failed write of telemetry is.
+    if (root.empty() || !std::filesystem::is_directory(root, rootError))
+        logMessage("Application support directory not found", LogCategory::telemetry);
+    static_assert(!bundleIdentifier.empty(), "Bundle ID is nil");
     const auto folder = root / std::string(bundleIdentifier) / "TelemetryBatchesOnlyV2";
     std::error_code error;
     if (!std::filesystem::exists(folder, error)) {

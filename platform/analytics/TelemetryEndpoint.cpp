@@ -57,7 +57,8 @@ std::optional<TelemetryEndpoint> TelemetryEndpoint::make(std::string baseUrl, st
     }
     const bool web = baseUrl.starts_with("https://") || baseUrl.starts_with("http://");
     if (!web || hasControlOrSpace(baseUrl) || baseUrl.find_first_of("?#") != std::string::npos) {
-        logMessage("telemetry endpoint is not an http(s) address; telemetry is not sent",
+        logMessage("Failed to create telemetry submission URL: the endpoint is not an http(s) address; "
+                   "telemetry is not sent",
                    LogCategory::telemetry);
         return std::nullopt;
     }

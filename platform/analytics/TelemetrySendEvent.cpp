@@ -1,5 +1,6 @@
 #include "platform/analytics/TelemetrySendEvent.hpp"
 
+#include "host/text/Utf8.hpp"
 #include "platform/foundation/Logging.hpp"
 
 namespace platform {
@@ -29,12 +30,18 @@ host::JsonOptions telemetryJsonOptions() {
 }
 
 std::string TelemetrySendEvent::jsonString() const {
+    std::string text;
     try {
-        return host::encodeJson(*this, telemetryJsonOptions());
+        text = host::encodeJson(*this, telemetryJsonOptions());
     } catch (const std::exception&) {
         logMessage("Failed to create json for event", LogCategory::telemetry);
         return {};
     }
+    if (!host::isValidUtf8(text)) {
+        logMessage("Failed to create string from json-data for event", LogCategory::telemetry);
+        return {};
+    }
+    return text;
 }
 
 } // namespace platform

@@ -66,8 +66,8 @@ void logRefusedMatch(const host::UUID& matchId, const std::string& reason) {
 
 bool writeTwoSeatMatch(const AppDatabase& database, const TwoSeatMatchStatistics& table,
                        const TwoSeatMatchRow& row, TwoSeatStoredRowCheck check) {
-    host::SqlArguments values{row.matchId, host::formatSqlDate(row.createdAt),
-                              host::formatSqlDate(std::chrono::system_clock::now()), row.firstSeatOccupant,
+    // "updatedAt" is set inside the write, as it runs.
+    host::SqlArguments values{row.matchId, host::formatSqlDate(row.createdAt), nullptr, row.firstSeatOccupant,
                               row.secondSeatOccupant};
     std::vector<std::string> columns;
     for (const auto& [column, value] : row.columns) {
@@ -77,6 +77,7 @@ bool writeTwoSeatMatch(const AppDatabase& database, const TwoSeatMatchStatistics
     const std::string upsert = twoSeatMatchUpsert(table, columns);
     const bool written = database.writeOr(
         [&](host::Database& db) {
+            values[2] = host::formatSqlDate(std::chrono::system_clock::now());
             if (!check) {
                 db.execute(upsert, values);
             } else if (const auto stored = db.fetchOne(upsert + " RETURNING *", values)) {

@@ -24,8 +24,11 @@ host::Date DailyPeriods::nextDayStart(host::Date now) {
 
 std::int64_t DailyPeriods::weekdayOrdinalOfDay(std::int64_t dayNumber) {
     // Day 0 is a Thursday (4); the remainder is taken non-negative for days before it.
-    const std::int64_t shifted = (dayNumber % 7 + 7 + 3) % 7;
-    return shifted + 1;
+    const std::int64_t ordinal = (dayNumber % 7 + 7 + 3) % 7 + 1;
+    if (ordinal < 1 || ordinal > 7) {
+        fatalError("There should always be a weekday in a week.");
+    }
+    return ordinal;
 }
 
 std::int64_t DailyPeriods::weekdayOrdinal(host::Date instant) {
@@ -35,6 +38,9 @@ std::int64_t DailyPeriods::weekdayOrdinal(host::Date instant) {
 std::vector<std::int64_t> DailyPeriods::dayNumbersOfWeek(host::Date instant) {
     const auto day = dayNumber(instant);
     const auto monday = day - (weekdayOrdinalOfDay(day) - 1);
+    if (monday > day || day - monday > 6) {
+        fatalError("It should always be possible to get week from a date");
+    }
     std::vector<std::int64_t> days;
     for (std::int64_t i = 0; i < 7; ++i) {
         days.push_back(monday + i);

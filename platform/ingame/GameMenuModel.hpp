@@ -1,11 +1,16 @@
 #pragma once
 
+#include "platform/analytics/AnalyticsService.hpp"
+#include "platform/analytics/AnalyticsSessionContext.hpp"
+#include "platform/contract/AppDatabase.hpp"
 #include "platform/contract/EmberwickGame.hpp"
+#include "platform/contract/GameDataStore.hpp"
 #include "platform/contract/PlayerSlotState.hpp"
 #include "platform/contract/SavedSession.hpp"
 #include "platform/foundation/Logging.hpp"
 #include "platform/ingame/GameMenuServices.hpp"
 #include "platform/ingame/UnreadableSave.hpp"
+#include "platform/network/MultipeerNetwork.hpp"
 
 #include <functional>
 #include <memory>
@@ -23,29 +28,51 @@ template <typename Game> struct GameMenuUiEvent {
         typename Game::GameCreationDataType state;
         std::vector<PlayerSlotState<Game>> initialPlayerSlots;
     };
+    // A session of nearby devices was opened from the menu: its lobby is to be shown.
+    struct startMultipeerLobby {
+        std::shared_ptr<MultipeerNetwork<Game>> network;
+    };
     struct didPressQuit {};
-    struct startMultipeerLobby {};
-    std::variant<startGame, didPressQuit, startMultipeerLobby> value;
+    std::variant<startGame, startMultipeerLobby, didPressQuit> value;
 };
 
-// The services the game menu uses, given by the application when it opens a game's menu.
-// Without them the menu remembers nothing and offers no resume.
+// The services of one game's menus, given by the application each time it shows a game's menu;
+// the menus read them and never build their own. A bundle made without services remembers
+// nothing, keeps no record, reports nothing and offers no resume.
 template <typename Game> struct GameMenuUIDependencies {
     std::shared_ptr<AnyGameMenuSaveService<Game>> saveService =
         std::make_shared<AnyGameMenuSaveService<Game>>(std::make_shared<MockSaveService<Game>>());
     std::shared_ptr<AnyGameMenuConfigurationService<Game>> configService =
         std::make_shared<AnyGameMenuConfigurationService<Game>>(std::make_shared<MockConfigService<Game>>());
+    // The game's small persisted record.
+    std::shared_ptr<GameDataStore<Game>> gameDataStore =
+        std::make_shared<GameDataStore<Game>>(GamePersistance::keepingNothing());
+    // Menu screen views and in-game events; none where the application has no analytics session.
+    std::shared_ptr<GameMenuAnalytics<Game>> analytics;
+    AppDatabase appDatabase;
     std::function<void(GameMenuUiEvent<Game>)> sendEvent = [](GameMenuUiEvent<Game>) {
-    };
-    // Reports a screen ("multiplayerMenu", "settings").
-    std::function<void(const std::string&)> trackScreenView = [](const std::string&) {
     };
     // Tells the player that a start found a saved game it cannot read, so nothing starts and the
     // save is kept as it is ("Menu.ResumeGame.Unreadable").
     std::function<void()> tellUnreadableSave = [] {
     };
 
-    // A bundle over the given concrete services.
+    // The bundle over the given concrete services, each held through its type-erasing wrapper.
+    template <typename S, typename C>
+    requires GameMenuSaveService<S, Game> && GameMenuConfigurationService<C, Game>
+    static GameMenuUIDependencies make(std::shared_ptr<S> saves, std::shared_ptr<C> configurations,
+                                       std::shared_ptr<GameDataStore<Game>> gameDataStore,
+                                       std::shared_ptr<GameMenuAnalytics<Game>> analytics,
+                                       AppDatabase appDatabase,
+                                       std::function<void(GameMenuUiEvent<Game>)> sendEvent) {
+        GameMenuUIDependencies dependencies = over(std::move(saves), std::move(configurations));
+        dependencies.gameDataStore = std::move(gameDataStore);
+        dependencies.analytics = std::move(analytics);
+        dependencies.appDatabase = std::move(appDatabase);
+        dependencies.sendEvent = std::move(sendEvent);
+        return dependencies;
+    }
+    // The given services, and the neutral rest.
     template <typename S, typename C>
     requires GameMenuSaveService<S, Game> && GameMenuConfigurationService<C, Game>
     static GameMenuUIDependencies over(std::shared_ptr<S> saves, std::shared_ptr<C> configurations) {
@@ -54,6 +81,18 @@ template <typename Game> struct GameMenuUIDependencies {
         dependencies.configService =
             std::make_shared<AnyGameMenuConfigurationService<Game>>(std::move(configurations));
         return dependencies;
+    }
+    // A neutral bundle: no saved match, the default configuration and seating, a record that
+    // keeps nothing, analytics that only log (tracking disabled), no database, events ignored.
+    // Its analytics session starts its consent listeners: a main loop must be installed.
+    static GameMenuUIDependencies mock() {
+        auto service = std::make_shared<LoggingAnalyticsService>();
+        service->setTrackingMode(Analytics::TrackingMode::disabled);
+        auto session = AnalyticsSessionContext::create(service, AnalyticsEnvironment::standard(nullptr));
+        return make(std::make_shared<MockSaveService<Game>>(), std::make_shared<MockConfigService<Game>>(),
+                    std::make_shared<GameDataStore<Game>>(GamePersistance::keepingNothing()),
+                    std::make_shared<GameMenuAnalytics<Game>>(std::move(session)), AppDatabase{},
+                    [](GameMenuUiEvent<Game>) {});
     }
 };
 
@@ -148,7 +187,10 @@ public:
                 saved->configuration, saved->data, saved->playerSlots}});
     }
     void quit() const { dependencies_.sendEvent({typename GameMenuUiEvent<Game>::didPressQuit{}}); }
-    void trackScreenView(const std::string& screen) const { dependencies_.trackScreenView(screen); }
+    void trackScreenView(const AnalyticsScreen& screen) const {
+        if (dependencies_.analytics)
+            dependencies_.analytics->trackScreenView(screen);
+    }
 
     // A seating fits when its seat count is in the game's range and the local player sits first.
     static bool fits(const Slots& slots) {

@@ -22,6 +22,12 @@ using DiceHoverSessionImpl = SourcedHoverSession<DiceHoverSession, DiceInputList
 // operation gets the model entity, its listener, the coordinator and the source; it asks the
 // listener, builds the session and answers. Every "ended" operation gets the session that ended.
 
+// What every handler is, whatever it handles: the coordinator's side of the input platform.
+class InputHandler {
+public:
+    virtual ~InputHandler() = default;
+};
+
 // An optional per-platform object told when entities become or stop being input targets.
 class InputEntityTransformer {
 public:
@@ -35,9 +41,8 @@ public:
 };
 
 // Stands between the coordinator and the other handlers and is told about every session.
-class InbetweenInputHandler {
+class InbetweenInputHandler : public InputHandler {
 public:
-    virtual ~InbetweenInputHandler() = default;
     virtual void attach(const std::shared_ptr<InputCoordinator2>& coordinator) = 0;
     virtual void detach() = 0;
     virtual void update(double time) = 0;
@@ -55,9 +60,8 @@ public:
 
 using CoordinatorPtr = std::shared_ptr<AnyInputCoordinator>;
 
-class CardInputHandler {
+class CardInputHandler : public InputHandler {
 public:
-    virtual ~CardInputHandler() = default;
     virtual HoverResult hover(const EntityPtr&, const std::shared_ptr<CardInputListener>&,
                               const CoordinatorPtr&, const InputSource&) = 0;
     virtual PickupResult pickup(const EntityPtr&, const std::shared_ptr<CardInputListener>&,
@@ -72,9 +76,8 @@ public:
     virtual void update(double time) = 0;
 };
 
-class PieceInputHandler {
+class PieceInputHandler : public InputHandler {
 public:
-    virtual ~PieceInputHandler() = default;
     virtual HoverResult hover(const EntityPtr&, const std::shared_ptr<PieceInputListener>&,
                               const CoordinatorPtr&, const InputSource&) = 0;
     virtual void hoverEnded(const std::shared_ptr<PieceHoverSessionImpl>&) = 0;
@@ -87,9 +90,8 @@ public:
     virtual void update(double time) = 0;
 };
 
-class PressableInputHandler {
+class PressableInputHandler : public InputHandler {
 public:
-    virtual ~PressableInputHandler() = default;
     virtual HoverResult hover(const EntityPtr&, const std::shared_ptr<PressableInputListener>&,
                               const CoordinatorPtr&, const InputSource&) = 0;
     virtual PressDownResult pressDown(const EntityPtr&, const std::shared_ptr<PressableInputListener>&,
@@ -103,9 +105,8 @@ public:
     virtual void update(double time) = 0;
 };
 
-class DiceInputHandler {
+class DiceInputHandler : public InputHandler {
 public:
-    virtual ~DiceInputHandler() = default;
     virtual HoverResult hover(const EntityPtr&, const std::shared_ptr<DiceInputListener>&,
                               const CoordinatorPtr&, const InputSource&) = 0;
     virtual PickupResult pickup(const EntityPtr&, const std::shared_ptr<DiceInputListener>&,

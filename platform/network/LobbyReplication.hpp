@@ -53,9 +53,17 @@ public:
         co_await network_->send(std::move(message), others());
     }
 
-    host::Task<void> changeSeating(Seating seating) {
+    // Sent to every other participant; `includingLocal` sends it to this device's own loop too
+    // (the seating that frees the places of players who left).
+    host::Task<void> changeSeating(Seating seating, bool includingLocal = false) {
         const auto version = seating_.update(std::move(seating));
-        co_await sendSeating(version.element, version.generation, version.tiebreaker);
+        if (!includingLocal) {
+            co_await sendSeating(version.element, version.generation, version.tiebreaker);
+            co_return;
+        }
+        auto message = Envelope::lobby(Message{
+            typename Message::UpdateSeating{version.element, version.generation, version.tiebreaker}});
+        co_await network_->send(std::move(message), network_->participants()->currentParticipants());
     }
 
     // Asks the others to seat this device's player among the unseated.

@@ -156,7 +156,7 @@ host::ui::View GameOptionsMenu(const std::shared_ptr<platform::InGameUIDependenc
         view = ui::InGameOptionsMenu(std::move(menu));
     }
     // The game service's access point is offered while the menu is on screen.
-    return gameServiceViews ? ui::gameServiceAccessPoint(view, gameServiceViews, true) : view;
+    return gameServiceViews ? ui::gameKitAccessPoint(view, gameServiceViews, true) : view;
 }
 
 // What covers the table for one value of InGameUI's `showing`: the game's page, or the notice

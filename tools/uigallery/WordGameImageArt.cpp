@@ -87,12 +87,15 @@ ImageArtCatalogue catalogue() {
         sheet(c, 380, 24, 150, 92);
         keyRow(c, {"W", "O", "R", "D", "S"}, 455, 160, 20);
     });
-    // The daily page: the keys of a day's letters across the typewriter.
+    // The daily page: the keys of a day's letters across the typewriter. The menu shows its cover
+    // as a band as wide as the card and as high as a row of keys, filled and cut from the top and
+    // at both sides: the picture is a wide band itself, its row of keys in the upper part that
+    // every width of the card shows whole, and narrow enough for a phone's card.
     art["CoverImages/CoverImage1"] = {
-        600, 200, [](Canvas& c) {
-            c.fillRect({0, 0, 600, 200}, tools::uigallery::vertical(body, bodyDark, 0, 200));
-            drawCornerShade(c, 600, 200, 0.35f, 0.7);
-            keyRow(c, {"P", "L", "A", "N", "E", "T", "S"}, 300, 100, 30);
+        1200, 160, [](Canvas& c) {
+            c.fillRect({0, 0, 1200, 160}, tools::uigallery::vertical(body, bodyDark, 0, 160));
+            drawCornerShade(c, 1200, 160, 0.35f, 0.7);
+            keyRow(c, {"P", "L", "A", "N", "E", "T", "S"}, 600, 62, 28);
         }};
     // The answer page: yesterday's sheet with its list.
     art["CoverImages/CoverImage2"] = {

@@ -168,7 +168,7 @@ host::ui::View rootPage(const GameMenuLook<Game>& look, const ModelPtr<Game>& mo
             MenuButton(
                 tr(loc::QFString::Menu::Game::PlayMultiplayerButton()),
                 [model, push] {
-                    model->trackScreenView("multiplayerMenu");
+                    model->trackScreenView({platform::AnalyticsScreen::multiplayerMenu{}});
                     push(GameMenuPath::multiplayer);
                 },
                 look.color, "menu.multiplayer")
@@ -208,7 +208,8 @@ host::ui::View playPage(const GameMenuLook<Game>& look, const ModelPtr<Game>& mo
     if (look.config)
         items.push_back(buttonStyle(Button(Text(tr(loc::QFString::Menu::Pause::OptionsButtonLabel())),
                                            [model, push] {
-                                               model->trackScreenView("settings");
+                                               model->trackScreenView(
+                                                   {platform::AnalyticsScreen::settings{}});
                                                push(GameMenuPath::options);
                                            }),
                                     EmberwickRoundButtonStyle{RoundButtonIcon::settings, true})

@@ -15,17 +15,17 @@ namespace ui {
 
 using namespace host::ui;
 using namespace menulook;
-using Item = platform::GameServicePresentingItem;
+using Item = platform::PresentingItem;
 
 namespace {
 
 // A leaderboard's name as players know it, in their language; its identifier where it has none.
-std::string leaderboardTitle(const platform::GameServiceViewManager& manager, const std::string& identifier) {
+std::string leaderboardTitle(const platform::GameKitViewManager& manager, const std::string& identifier) {
     const auto* title = manager.leaderboardTitle(identifier);
     return title ? tr(*title) : identifier;
 }
 
-View signInPage(std::shared_ptr<platform::GameServiceViewManager> manager) {
+View signInPage(std::shared_ptr<platform::GameKitViewManager> manager) {
     return Component("GameServiceSignIn", [manager](Context& ctx) {
         auto alias = ctx.state(std::string());
         auto local = std::dynamic_pointer_cast<host::LocalGameService>(manager->gameService());
@@ -112,7 +112,7 @@ platform::QFString playerScopeTitle(PlayerScope scope) {
 
 // One leaderboard: its period (today, this week, all time) and its scope (everyone or friends)
 // chosen above its entries; it opens on the period and scope it was asked for.
-View leaderboardPage(std::shared_ptr<platform::GameServiceViewManager> manager, Item::leaderboard board) {
+View leaderboardPage(std::shared_ptr<platform::GameKitViewManager> manager, Item::leaderboard board) {
     return Component("GameServiceLeaderboard", [manager, board](Context& ctx) {
         auto timeScope = ctx.state(board.timeScope);
         auto playerScope = ctx.state(board.playerScope);
@@ -185,12 +185,12 @@ View achievementsList(std::shared_ptr<host::GameService> service) {
 
 // The player's page: who is signed in, the game's leaderboards (each opens on today's scores
 // of everyone) and the achievements.
-View dashboardPage(std::shared_ptr<platform::GameServiceViewManager> manager) {
+View dashboardPage(std::shared_ptr<platform::GameKitViewManager> manager) {
     return Component("GameServiceDashboard", [manager](Context& ctx) {
         ctx.observe(manager);
         auto boards = ctx.state(std::shared_ptr<const std::vector<host::Leaderboard>>());
         std::vector<View> rows;
-        if (auto signedIn = std::get_if<platform::GameServiceAuthenticationState::authenticated>(
+        if (auto signedIn = std::get_if<platform::GameKitAuthenticationState::authenticated>(
                 &manager->authenticationState().value))
             rows.push_back(Subtitle(gameServicePlayerName(signedIn->player.alias))
                                .accessibilityIdentifier("gameservice.player"));
@@ -208,7 +208,7 @@ View dashboardPage(std::shared_ptr<platform::GameServiceViewManager> manager) {
                     false, "gameservice.board." + board.baseLeaderboardID));
             }
         rows.push_back(achievementsList(manager->gameService()));
-        std::weak_ptr<platform::GameServiceViewManager> weak = manager;
+        std::weak_ptr<platform::GameKitViewManager> weak = manager;
         return ScrollView(VStack(HorizontalAlignment::center, 10, std::move(rows))
                               .task([weak, boards]() -> host::Task<void> {
                                   auto m = weak.lock();
@@ -233,7 +233,7 @@ std::string gameServicePlayerName(const std::string& alias) {
     return alias.empty() ? tr(loc::QFString::Nametag::DefaultName()) : alias;
 }
 
-View GameServiceScreen(std::shared_ptr<platform::GameServiceViewManager> manager, Item item) {
+View GameServiceScreen(std::shared_ptr<platform::GameKitViewManager> manager, Item item) {
     View page = EmptyView();
     if (std::holds_alternative<Item::signIn>(item.screen))
         page = signInPage(manager);
@@ -245,8 +245,8 @@ View GameServiceScreen(std::shared_ptr<platform::GameServiceViewManager> manager
                     [manager] { manager->dismiss(); });
 }
 
-View GameServiceOverlay(View content, std::shared_ptr<platform::GameServiceViewManager> manager) {
-    return Component("GameServiceOverlay", [content, manager](Context& ctx) {
+View gameKitOverlay(View content, std::shared_ptr<platform::GameKitViewManager> manager) {
+    return Component("gameKitOverlay", [content, manager](Context& ctx) {
         ctx.observe(manager);
         // Inside a sheet or a pushed page the environment can close what it is presented in.
         const bool isPresented = static_cast<bool>(ctx.environment().dismiss);
@@ -265,13 +265,13 @@ View GameServiceOverlay(View content, std::shared_ptr<platform::GameServiceViewM
     });
 }
 
-View GameServiceAccessPoint(std::shared_ptr<platform::GameServiceViewManager> manager) {
+View GameServiceAccessPoint(std::shared_ptr<platform::GameKitViewManager> manager) {
     return Component("GameServiceAccessPoint", [manager](Context& ctx) {
         ctx.observe(manager);
         if (!manager->isAccessPointActive())
             return EmptyView();
         const auto& state = manager->authenticationState();
-        auto signedIn = std::get_if<platform::GameServiceAuthenticationState::authenticated>(&state.value);
+        auto signedIn = std::get_if<platform::GameKitAuthenticationState::authenticated>(&state.value);
         const std::string initial =
             signedIn ? platform::firstCharacters(gameServicePlayerName(signedIn->player.alias), 1) : "?";
         return RoundIconButton(
@@ -295,8 +295,7 @@ View GameServiceAccessPoint(std::shared_ptr<platform::GameServiceViewManager> ma
     });
 }
 
-View gameServiceAccessPoint(View view, std::shared_ptr<platform::GameServiceViewManager> manager,
-                            bool visible) {
+View gameKitAccessPoint(View view, std::shared_ptr<platform::GameKitViewManager> manager, bool visible) {
     static std::atomic<std::uint64_t> nextRequester{1};
     return Component("GameServiceAccessPointRequest", [view, manager, visible](Context& ctx) {
         auto id = ctx.state(std::uint64_t{0});

@@ -21,9 +21,6 @@ namespace hu = host::ui;
 inline std::string tr(const platform::QFString& text) {
     return text.description();
 }
-inline std::string tr(const std::string& key) {
-    return platform::QFString::localized(key).description();
-}
 
 host::Rgba cardColor(); // sRGB 80, 65, 56
 host::Rgba cream();     // sRGB 245, 236, 218

@@ -12,7 +12,7 @@
 #include <string>
 
 namespace platform {
-class GameServiceViewManager;
+class GameKitViewManager;
 } // namespace platform
 
 namespace ui {
@@ -25,7 +25,7 @@ struct OptionsServices {
     std::shared_ptr<platform::AppSettings> settings = platform::AppSettings::shared();
     std::shared_ptr<host::GameService> gameService;
     // The game service's screens; a match's options menu asks for their access point.
-    std::shared_ptr<platform::GameServiceViewManager> gameServiceViews;
+    std::shared_ptr<platform::GameKitViewManager> gameServiceViews;
     // Opens a web address outside the application (default: the desktop's opener).
     std::function<void(const std::string&)> openURL;
     // Addresses of the community page and the feedback survey; absent: PLAYDEN_COMMUNITY_URL and

@@ -3,7 +3,7 @@
 #include "games/backgammon/assets/BackgammonAssetAsks.hpp"
 #include "games/backgammon/game/BackgammonOverlayPages.hpp"
 #include "games/backgammon/visuals/BackgammonBoardPresentation.hpp"
-#include "games/backgammon/visuals/BackgammonPieceInputListener.hpp"
+#include "games/backgammon/visuals/BackgammonTableInputListener.hpp"
 #include "games/backgammon/visuals/BackgammonTablePages.hpp"
 
 #include "host/storage/ResourceURL.hpp"
@@ -34,7 +34,7 @@ template <>
 host::Task<std::shared_ptr<backgammon::BackgammonGameInstance>>
 GameDefinedSessionFactory<backgammon::Backgammon>::makeGameInstance(
     GameInstanceServices<backgammon::Backgammon> services) {
-    auto [input, boardServices] = listeningShadedBoard<backgammon::BackgammonPieceInputListener>(services);
+    auto [input, boardServices] = listeningShadedBoard<backgammon::BackgammonTableInputListener>(services);
     auto board = std::make_shared<backgammon::BackgammonBoardPresentation>(*services.assets,
                                                                            services.gameRoot, boardServices);
     input->setBoard(board);

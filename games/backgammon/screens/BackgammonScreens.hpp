@@ -15,6 +15,9 @@ struct Backgammon;
 // backgammon's pictures: its icon by the title, the cover, the play and play-together pages' heads.
 struct BackgammonMainMenu : ui::MainMenuPictures<BackgammonAssets::menu> {
     using Game = Backgammon;
+    // The whole configuration only: no short one above the play button.
+    static constexpr bool showShortConfig = false;
+    static constexpr bool showConfig = true;
 };
 // The in-game options menu: restart, the how-to-play articles, quit.
 struct BackgammonInGameOptionsUI {

@@ -56,6 +56,11 @@ BackgammonGameInstance::create(Dependencies dependencies,
             self->deps_.playerSlots.playerSlots->setTurn(seatIndex(color), turn);
         }
     };
+    parts.refreshHighlights = [weak] {
+        if (auto self = weak.lock()) {
+            self->refreshHighlightsIfChanged();
+        }
+    };
     parts.answerDouble = [weak](BackgammonColor requester, bool accept) {
         if (auto self = weak.lock()) {
             self->answerDouble(requester, accept);
@@ -217,6 +222,17 @@ void BackgammonGameInstance::perform(const BackgammonStateUpdateMessageData& upd
         restartBotTurns();
         return;
     }
+    // An empty action changes nothing and is not told.
+    if (std::holds_alternative<Update::emptyAction>(update.value)) {
+        return;
+    }
+    // A move list is judged as it is applied, move by move where it is not one legal sequence.
+    if (const auto* move = std::get_if<Update::move>(&update.value)) {
+        awaitingExecution_ = false;
+        performNetworkedMove(move->_0, move->isDrag);
+        refreshHighlights();
+        return;
+    }
     if (auto refusal = refusalOf(update)) {
         logRefusal(update, *refusal);
         // A refused answer of a bot must not leave the match waiting for it.
@@ -233,7 +249,6 @@ void BackgammonGameInstance::perform(const BackgammonStateUpdateMessageData& upd
     }
     awaitingExecution_ = false;
     std::visit(platform::overloaded{
-                   [&](const Update::move& action) { performMoves(action._0, action.isDrag); },
                    [&](const Update::rollDice&) { performDiceRoll(); },
                    [&](const Update::undo&) { performUndo(); },
                    [&](const Update::pass&) {
@@ -254,15 +269,109 @@ void BackgammonGameInstance::perform(const BackgammonStateUpdateMessageData& upd
     refreshHighlights();
 }
 
-void BackgammonGameInstance::performMoves(const std::vector<BackgammonMoveAction>& moves, bool isDrag) {
-    const BackgammonGameState before = state_;
-    state_ = *Referee::applyingMoves(state_, moves);
+void BackgammonGameInstance::performNetworkedMove(const std::vector<BackgammonMoveAction>& moveList,
+                                                  bool isDrag) {
+    const auto pendingRefusal = [this]() -> std::optional<std::string> {
+        if (!Referee::isDoublePending(state_)) {
+            return std::nullopt;
+        }
+        return "networked move was not allowed because pending doubling request from " +
+               std::string(caseName(state_.moves.back().requester));
+    };
+    if (auto refusal = pendingRefusal()) {
+        log(*refusal);
+        return;
+    }
     selected_.reset();
-    // A dragged piece already stands at its place on the dragging device; the table slides
-    // every piece from where it is, so both kinds show the same.
-    visual_->transition(BackgammonVisualSubstateType::executeMarkerMove(moves, !isDrag, state_), before);
-    save();
+    // A dragged piece already stands at its place on the dragging device: a drag shows each
+    // piece's last step from where it stands, a press every step.
+    if (state_.isPossibleMoveSequence(moveList)) {
+        const MoveSequenceResult result = executeMoveSequence(state_, moveList);
+        state_ = result.newState;
+        presentMoveSequence(result, !isDrag);
+        save();
+    } else {
+        for (const BackgammonMoveAction& move : moveList) {
+            if (auto refusal = pendingRefusal()) {
+                log(*refusal);
+                return;
+            }
+            if (!state_.isPossibleMoveSequence({move})) {
+                // The moves before it stay applied; the bots are not asked again.
+                log("networked move was not allowed");
+                return;
+            }
+            const MoveSequenceResult result = executeMoveSequence(state_, {move});
+            state_ = result.newState;
+            presentMoveSequence(result, !isDrag);
+            save();
+        }
+    }
     restartBotTurns();
+}
+
+void BackgammonGameInstance::presentMoveSequence(const MoveSequenceResult& result, bool wholeSequence) {
+    std::vector<VisualMoveExecutionCommand> commands = result.visualCommands;
+    if (!wholeSequence) {
+        commands.clear();
+        for (const auto& [piece, command] : result.onlyLastVisualCommand) {
+            commands.push_back(command);
+        }
+    }
+    visual_->transition(
+        BackgammonVisualSubstateType::executeMarkerMove(std::move(commands), wholeSequence, result.newState),
+        result.oldState);
+}
+
+BackgammonGameInstance::MoveSequenceResult
+BackgammonGameInstance::executeMoveSequence(const BackgammonGameState& state,
+                                            const std::vector<BackgammonMoveAction>& moves) {
+    using Command = VisualMoveExecutionCommand;
+    MoveSequenceResult result{state, state, {}, {}};
+    BackgammonGameState& s = result.newState;
+    for (const BackgammonMoveAction& move : moves) {
+        if (move.kind == BackgammonMoveAction::Kind::move) {
+            const auto piece = s.board.pieceAt(move.from);
+            if (!piece) {
+                fatalError("no piece at from position");
+            }
+            if (move.to.kind() == BackgammonPosition::Kind::bar) {
+                fatalError("not possible to move to bar");
+            }
+            s = s.applying(move);
+            const Command command =
+                move.to.kind() == BackgammonPosition::Kind::nest
+                    ? Command{Command::nest{*piece, move.from, {move.to.color()}, move.to.index()}}
+                    : Command{Command::move{*piece, move.from, move.to.point(), move.to.index()}};
+            result.visualCommands.push_back(command);
+            result.onlyLastVisualCommand.insert_or_assign(piece->id, command);
+            continue;
+        }
+        if (move.to.kind() == BackgammonPosition::Kind::bar) {
+            fatalError("cannot capture in bar");
+        }
+        if (move.to.kind() == BackgammonPosition::Kind::nest) {
+            fatalError("cannot capture in nest");
+        }
+        const auto captured = s.board.pieceAt(move.to);
+        if (!captured) {
+            fatalError("no piece to capture");
+        }
+        const BackgammonBarPosition bar{captured->color};
+        const auto barCount = static_cast<std::int64_t>(s.board.bar(captured->color).size());
+        const auto piece = s.board.pieceAt(move.from);
+        if (!piece) {
+            fatalError("no piece at updated position");
+        }
+        s = s.applying(move);
+        result.visualCommands.push_back({Command::moveAndCapture{
+            *captured, *piece, move.from, move.to.point(), move.to.index(), bar, barCount}});
+        result.onlyLastVisualCommand.insert_or_assign(
+            piece->id, Command{Command::move{*piece, move.from, move.to.point(), move.to.index()}});
+        result.onlyLastVisualCommand.insert_or_assign(
+            captured->id, Command{Command::capture{*captured, move.from, bar, barCount}});
+    }
+    return result;
 }
 
 void BackgammonGameInstance::performUndo() {

@@ -13,6 +13,7 @@
 #include "platform/ingame/GameButtonController.hpp"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,21 @@ public:
         // Told how a finished match ended for this device's player; empty without analytics.
         std::function<void(platform::Analytics::Result)> trackMatchEnd;
     };
+
+    // What applying a move list to a state gives: the state before and after it, one flight a
+    // move in the list's order, and for each piece the list moved or hit the flight of its last
+    // change (a hit's mover as a plain move, the hit piece as a capture).
+    struct MoveSequenceResult {
+        BackgammonGameState oldState;
+        BackgammonGameState newState;
+        std::vector<VisualMoveExecutionCommand> visualCommands;
+        std::map<BackgammonPieceId, VisualMoveExecutionCommand> onlyLastVisualCommand;
+    };
+    // Applies the moves of the list in order, which must each be legal in turn (the callers
+    // checked them): a move without a piece at its start, to a bar, or hitting where nobody
+    // stands is a broken invariant.
+    static MoveSequenceResult executeMoveSequence(const BackgammonGameState& state,
+                                                  const std::vector<BackgammonMoveAction>& moves);
 
     // Builds the instance, hands it to the save service and starts the match of the creation
     // data; data that describes no playable match starts a new one under its identifier.
@@ -130,7 +146,12 @@ private:
     // The pieces laid out and the opening roll shown, as a new match starts.
     void presentOpening();
     void logRefusal(const BackgammonStateUpdateMessageData& update, const std::string& refusal);
-    void performMoves(const std::vector<BackgammonMoveAction>& moves, bool isDrag);
+    // An executed move list: applied whole when it is one of the legal sequences of the state,
+    // otherwise move by move as long as each is legal (a refused move ends the list there).
+    void performNetworkedMove(const std::vector<BackgammonMoveAction>& moveList, bool isDrag);
+    // The moves of the result shown: every flight in turn (`wholeSequence`), or each piece's
+    // last one together (a drag).
+    void presentMoveSequence(const MoveSequenceResult& result, bool wholeSequence);
     void performUndo();
     void endTurn(bool isPass);
     void performDiceRoll();
@@ -153,7 +174,12 @@ private:
     bool localTakesInput() const;
     // As `localTakesInput`, whether or not the animator still plays.
     bool localOnTurnInWaitingPhase() const;
-    std::optional<BackgammonPosition> positionOfPieceOnTop(BackgammonPieceId piece) const;
+    // As `localOnTurnInWaitingPhase`, while the move phase's listener is started: the pieces
+    // take input and show what may move.
+    bool takesMoves() const;
+    BackgammonTurnHighlights currentHighlights() const;
+    void refreshHighlightsIfChanged();
+    std::optional<BackgammonPosition> positionOfMovablePiece(BackgammonPieceId piece) const;
     std::optional<std::vector<BackgammonMoveAction>> sequenceTo(BackgammonPieceId piece,
                                                                 const BackgammonPosition& place) const;
     void sendRequest(const BackgammonStateUpdateMessageData& update);

@@ -68,21 +68,24 @@ bool BackgammonGameInstance::localTakesInput() const {
     return localOnTurnInWaitingPhase() && visual_->animator().isIdle();
 }
 
+bool BackgammonGameInstance::takesMoves() const {
+    const auto* phase = dynamic_cast<const BackgammonWaitForMoveVisualSubstate*>(&visual_->subState());
+    return localOnTurnInWaitingPhase() && phase && phase->listener()->takesInput();
+}
+
 std::optional<BackgammonPosition>
-BackgammonGameInstance::positionOfPieceOnTop(BackgammonPieceId piece) const {
+BackgammonGameInstance::positionOfMovablePiece(BackgammonPieceId piece) const {
+    // Any checker of a stack moves, not only the top one: the legal-move tables hold every
+    // checker's exact place.
     const auto position = state_.positionOfPiece(piece);
     if (!position || position->position.kind() == BackgammonPosition::Kind::nest) {
-        return std::nullopt;
-    }
-    const BackgammonStack& stack = state_.board.stackAt(position->position);
-    if (stack.empty() || stack.back().id != piece) {
         return std::nullopt;
     }
     return position->position;
 }
 
 std::vector<BackgammonPosition> BackgammonGameInstance::destinationsOf(BackgammonPieceId piece) const {
-    const auto from = positionOfPieceOnTop(piece);
+    const auto from = positionOfMovablePiece(piece);
     if (!from) {
         return {};
     }
@@ -103,7 +106,7 @@ std::vector<BackgammonPosition> BackgammonGameInstance::destinationsOf(Backgammo
 
 std::vector<BackgammonPosition>
 BackgammonGameInstance::singleMoveDestinationsOf(BackgammonPieceId piece) const {
-    const auto from = positionOfPieceOnTop(piece);
+    const auto from = positionOfMovablePiece(piece);
     if (!from) {
         return {};
     }
@@ -121,7 +124,7 @@ BackgammonGameInstance::singleMoveDestinationsOf(BackgammonPieceId piece) const 
 
 std::optional<std::vector<BackgammonMoveAction>>
 BackgammonGameInstance::sequenceTo(BackgammonPieceId piece, const BackgammonPosition& place) const {
-    const auto from = positionOfPieceOnTop(piece);
+    const auto from = positionOfMovablePiece(piece);
     if (!from) {
         return std::nullopt;
     }
@@ -135,7 +138,7 @@ BackgammonGameInstance::sequenceTo(BackgammonPieceId piece, const BackgammonPosi
 }
 
 bool BackgammonGameInstance::acceptsPiece(BackgammonPieceId piece) const {
-    return localTakesInput() && !state_.canRollDice() && !destinationsOf(piece).empty();
+    return takesMoves() && !state_.canRollDice() && !destinationsOf(piece).empty();
 }
 
 void BackgammonGameInstance::piecePressed(BackgammonPieceId piece) {
@@ -159,7 +162,7 @@ void BackgammonGameInstance::piecePressed(BackgammonPieceId piece) {
 }
 
 bool BackgammonGameInstance::acceptsPlace(const BackgammonPosition& place) const {
-    if (!selected_ || !localTakesInput()) {
+    if (!selected_ || !takesMoves()) {
         return false;
     }
     const auto places = destinationsOf(*selected_);
@@ -294,9 +297,9 @@ void BackgammonGameInstance::cubePressed() {
     }
 }
 
-void BackgammonGameInstance::refreshHighlights() {
+BackgammonTurnHighlights BackgammonGameInstance::currentHighlights() const {
     BackgammonTurnHighlights highlights;
-    if (localTakesInput()) {
+    if (takesMoves()) {
         if (!state_.canRollDice()) {
             for (const auto& placed : state_.board.allPieces()) {
                 if (placed.piece.color == state_.currentTurn && acceptsPiece(placed.piece.id)) {
@@ -312,7 +315,17 @@ void BackgammonGameInstance::refreshHighlights() {
     }
     highlights.diceActive = acceptsDice();
     highlights.cubeActive = acceptsCube();
-    highlights_ = highlights;
+    return highlights;
+}
+
+void BackgammonGameInstance::refreshHighlightsIfChanged() {
+    if (currentHighlights() != highlights_) {
+        refreshHighlights();
+    }
+}
+
+void BackgammonGameInstance::refreshHighlights() {
+    highlights_ = currentHighlights();
     if (deps_.table) {
         deps_.table->showHighlights(highlights_);
         deps_.table->showBackToDoublingButton(

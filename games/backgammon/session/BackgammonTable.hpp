@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/backgammon/rules/BackgammonGameState.hpp"
+#include "games/backgammon/session/substates/VisualMoveExecutionCommand.hpp"
 
 #include "platform/animation/MetaAnimator.hpp"
 #include "platform/contract/GameTable.hpp"
@@ -84,12 +85,12 @@ public:
     virtual void showState(const BackgammonGameState& state) = 0;
     // Only the dice and the cube as the state has them: the pieces keep moving where they go.
     virtual void showTurn(const BackgammonGameState& state) = 0;
-    // Queues the moves' animation on the animator: each piece flies to its place, a hit piece
-    // to its bar, then every piece settles onto its place in `after` (`before` with the moves
-    // applied). With `animateEntireSequence` every step flies in turn from the place it leaves;
-    // without (a drag, already standing where it went on the mover's table) only each piece's
-    // last step flies, from where the piece stands, all together.
-    virtual void playMoves(const BackgammonGameState& before, const std::vector<BackgammonMoveAction>& moves,
+    // Queues the moves' animation on the animator: each command's piece flies to its place, a
+    // hit piece to its bar, then every piece settles onto its place in `after`. With
+    // `animateEntireSequence` the commands (one a move) fly in turn, each from the place it
+    // leaves; without (a drag, already standing where it went on the mover's table: one command
+    // a piece, its last step) they fly all together, each from where its piece stands.
+    virtual void playMoves(const std::vector<VisualMoveExecutionCommand>& commands,
                            bool animateEntireSequence, const BackgammonGameState& after,
                            platform::MetaAnimator& animator) = 0;
     // Queues the dice of the colour on turn coming up for its roll: its two pop up at their
@@ -169,6 +170,8 @@ public:
     // The phase of this device's move ends: a piece still held is let go where it is, as a drop
     // (over a place it may go, its move is sent).
     virtual void cancelHeldPiece() {}
+    // A piece chosen by a tap is let go.
+    virtual void cancelSelection() {}
 
     // The listeners of a turn waiting for its roll: the dice of the colour on turn roll, the cube
     // offers a double. None on a table that takes no input.

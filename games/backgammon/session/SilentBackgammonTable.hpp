@@ -12,9 +12,10 @@ public:
     void setListener(std::weak_ptr<BackgammonTableListener>) override {}
     void showState(const BackgammonGameState&) override { ++statesShown; }
     void showTurn(const BackgammonGameState&) override {}
-    void playMoves(const BackgammonGameState&, const std::vector<BackgammonMoveAction>& moves, bool,
-                   const BackgammonGameState&, platform::MetaAnimator&) override {
-        movesPlayed += static_cast<int>(moves.size());
+    void playMoves(const std::vector<VisualMoveExecutionCommand>& commands, bool, const BackgammonGameState&,
+                   platform::MetaAnimator&) override {
+        movesPlayed += static_cast<int>(commands.size());
+        ++movePresentations;
     }
     void playRoll(const BackgammonGameState&, platform::MetaAnimator&) override { ++rollsPlayed; }
     void showHighlights(const BackgammonTurnHighlights& h) override { highlights = h; }
@@ -52,6 +53,7 @@ public:
     bool barIndicator = false;
     bool diceFollowRemote = false;
     int movesPlayed = 0;
+    int movePresentations = 0;
     int rollsPlayed = 0;
     BackgammonTurnHighlights highlights;
     void countShownState(platform::MetaAnimator& animator) {

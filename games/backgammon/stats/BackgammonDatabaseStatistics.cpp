@@ -28,46 +28,63 @@ std::string createMatches() {
                                                   sql::boolean("playedVsHuman"), sql::boolean("completed")});
 }
 
-// A counter of each colour in a round's row: the columns "light<name>" and "dark<name>", side by
-// side, and the counter they hold. Undos are not counted: their columns hold 0.
+// A counter of each colour in a round's row: the fields (and columns) "light<name>" and
+// "dark<name>", side by side, and the counter they hold. Undos are not counted: they hold 0.
+using Rounds = DatabaseBackgammonRounds;
 struct ColourCounter {
-    std::string_view name;
     std::int64_t BackgammonPlayerStats::*counter;
+    std::int64_t Rounds::*light;
+    std::int64_t Rounds::*dark;
 };
-constexpr std::array<ColourCounter, 13> colourCounters{
-    {{"PiecesCaptured", &BackgammonPlayerStats::piecesCaptured},
-     {"PiecesNested", &BackgammonPlayerStats::piecesNested},
-     {"DiceRolled", &BackgammonPlayerStats::diceRolled},
-     {"DoublesRolled", &BackgammonPlayerStats::doublesRolled},
-     {"PassesForced", &BackgammonPlayerStats::passesForced},
-     {"RollsBlocked", &BackgammonPlayerStats::rollsBlocked},
-     {"ReentriesBlocked", &BackgammonPlayerStats::reentriesBlocked},
-     {"Moves", &BackgammonPlayerStats::moves},
-     {"NumberOfUndos", nullptr},
-     {"Score", &BackgammonPlayerStats::score},
-     {"DoublingCubesAsked", &BackgammonPlayerStats::doublingCubesAsked},
-     {"DoublingCubesAccepted", &BackgammonPlayerStats::doublingCubesAccepted},
-     {"DoublingCubesRejected", &BackgammonPlayerStats::doublingCubesRejected}}};
+constexpr std::array<ColourCounter, 12> colourCounters{
+    {{&BackgammonPlayerStats::piecesCaptured, &Rounds::lightPiecesCaptured, &Rounds::darkPiecesCaptured},
+     {&BackgammonPlayerStats::piecesNested, &Rounds::lightPiecesNested, &Rounds::darkPiecesNested},
+     {&BackgammonPlayerStats::diceRolled, &Rounds::lightDiceRolled, &Rounds::darkDiceRolled},
+     {&BackgammonPlayerStats::doublesRolled, &Rounds::lightDoublesRolled, &Rounds::darkDoublesRolled},
+     {&BackgammonPlayerStats::passesForced, &Rounds::lightPassesForced, &Rounds::darkPassesForced},
+     {&BackgammonPlayerStats::rollsBlocked, &Rounds::lightRollsBlocked, &Rounds::darkRollsBlocked},
+     {&BackgammonPlayerStats::reentriesBlocked, &Rounds::lightReentriesBlocked,
+      &Rounds::darkReentriesBlocked},
+     {&BackgammonPlayerStats::moves, &Rounds::lightMoves, &Rounds::darkMoves},
+     {&BackgammonPlayerStats::score, &Rounds::lightScore, &Rounds::darkScore},
+     {&BackgammonPlayerStats::doublingCubesAsked, &Rounds::lightDoublingCubesAsked,
+      &Rounds::darkDoublingCubesAsked},
+     {&BackgammonPlayerStats::doublingCubesAccepted, &Rounds::lightDoublingCubesAccepted,
+      &Rounds::darkDoublingCubesAccepted},
+     {&BackgammonPlayerStats::doublingCubesRejected, &Rounds::lightDoublingCubesRejected,
+      &Rounds::darkDoublingCubesRejected}}};
+
+// The declared type of a round's column.
+std::string roundColumnDeclaration(Rounds::Columns column) {
+    using C = Rounds::Columns;
+    switch (column) {
+    case C::id:
+    case C::endingReason:
+    case C::lightPlayer:
+    case C::darkPlayer:
+        return "TEXT NOT NULL";
+    case C::matchId:
+        return R"(TEXT NOT NULL REFERENCES "backgammonMatches"("id") ON DELETE CASCADE)";
+    case C::createdAt:
+    case C::updatedAt:
+        return "DATETIME NOT NULL";
+    case C::doulbingCubeEnabled:
+    case C::lightFirstRoll:
+    case C::darkFirstRoll:
+    case C::completed:
+    case C::isWin:
+        return "BOOLEAN NOT NULL";
+    default:
+        return "INTEGER NOT NULL";
+    }
+}
 
 // The columns of a round's row in the table's order, each with its declaration.
 std::vector<std::pair<std::string, std::string>> roundColumns() {
-    std::vector<std::pair<std::string, std::string>> columns{
-        {"id", "TEXT NOT NULL"},
-        {"matchId", R"(TEXT NOT NULL REFERENCES "backgammonMatches"("id") ON DELETE CASCADE)"},
-        {"seed", "INTEGER NOT NULL"},
-        {"createdAt", "DATETIME NOT NULL"},
-        {"updatedAt", "DATETIME NOT NULL"}};
-    for (const ColourCounter& counter : colourCounters) {
-        for (const char* colour : {"light", "dark"})
-            columns.emplace_back(colour + std::string(counter.name), "INTEGER NOT NULL");
+    std::vector<std::pair<std::string, std::string>> columns;
+    for (std::size_t i = 0; i < Rounds::columnNames.size(); ++i) {
+        columns.emplace_back(Rounds::columnNames[i], roundColumnDeclaration(static_cast<Rounds::Columns>(i)));
     }
-    const std::vector<std::pair<std::string, std::string>> last{
-        {"doublingCubeValue", "INTEGER NOT NULL"}, {"doulbingCubeEnabled", "BOOLEAN NOT NULL"},
-        {"endingReason", "TEXT NOT NULL"},         {"lightFirstRoll", "BOOLEAN NOT NULL"},
-        {"darkFirstRoll", "BOOLEAN NOT NULL"},     {"matchScore", "INTEGER NOT NULL"},
-        {"completed", "BOOLEAN NOT NULL"},         {"isWin", "BOOLEAN NOT NULL"},
-        {"lightPlayer", "TEXT NOT NULL"},          {"darkPlayer", "TEXT NOT NULL"}};
-    columns.insert(columns.end(), last.begin(), last.end());
     return columns;
 }
 
@@ -81,8 +98,9 @@ std::string createRounds() {
 
 // Every column but the key and `createdAt` takes the new value on a conflict.
 std::string upsertMatch() {
-    return sql::upsert("backgammonMatches", {"id", "createdAt", "updatedAt", "startedAt", "finishedAt",
-                                             "matchScore", "themeUsed", "playedVsHuman", "completed", "won"});
+    using Match = DatabaseBackgammonMatches;
+    return sql::upsert(Match::databaseTableName,
+                       std::vector<std::string>(Match::columnNames.begin(), Match::columnNames.end()));
 }
 
 // Every column but the key ("id", "matchId") and `createdAt` takes the new value on a conflict.
@@ -90,11 +108,8 @@ std::string roundUpsert() {
     std::vector<std::string> names;
     for (const auto& [column, declaration] : roundColumns())
         names.push_back(column);
-    return sql::upsert("backgammonRounds", names, {"id", "matchId"});
+    return sql::upsert(Rounds::databaseTableName, names, {"id", "matchId"});
 }
-
-// The platform's distant future, stored as a finish date that never comes.
-constexpr const char* distantFuture = "4001-01-01 00:00:00.000";
 
 host::SqlBlob blobOf(const host::UUID& id) {
     const auto& bytes = id.bytes();
@@ -142,16 +157,30 @@ void BackgammonDatabaseStatistics::writeRunningMatch(const BackgammonCreateSessi
     const bool won = completed && isWin(state->endingReason);
     const auto counts = BackgammonGameStatistics::make(config, record);
     const std::string now = host::formatSqlDate(Clock::now());
-    BackgammonMatchRow match{record.matchID, now, now, now, matchTarget(record.matchScore), completed, won};
-    std::vector<BackgammonRoundRow> rounds;
+    DatabaseBackgammonMatches match;
+    match.id = record.matchID;
+    match.createdAt = match.updatedAt = match.startedAt = now;
+    match.matchScore = matchTarget(record.matchScore);
+    match.completed = completed;
+    match.won = won;
+    std::vector<DatabaseBackgammonRounds> rounds;
     if (counts) {
         for (std::size_t i = 0; i < counts->roundsStatistics.size(); ++i) {
             const BackgammonRoundStatistics& round = counts->roundsStatistics[i];
-            rounds.push_back({std::to_string(i), record.seed, now, now, round,
-                              number(state->doublingCube.value),
-                              config.doublingCube == BackgammonDoublingCubeUse::enabled,
-                              round.endingReason != BackgammonEndingReason::none, isWin(round.endingReason),
-                              lightPlayer, darkPlayer});
+            DatabaseBackgammonRounds row;
+            row.id = static_cast<std::int64_t>(i);
+            row.matchId = record.matchID;
+            row.seed = record.seed;
+            row.createdAt = row.updatedAt = now;
+            row.setCounts(round);
+            row.doublingCubeValue = number(state->doublingCube.value);
+            row.doulbingCubeEnabled = config.doublingCube == BackgammonDoublingCubeUse::enabled;
+            row.matchScore = match.matchScore;
+            row.completed = round.endingReason != BackgammonEndingReason::none;
+            row.isWin = isWin(round.endingReason);
+            row.lightPlayer = lightPlayer;
+            row.darkPlayer = darkPlayer;
+            rounds.push_back(std::move(row));
         }
     }
     updateDatabase(database, match, rounds);
@@ -159,9 +188,49 @@ void BackgammonDatabaseStatistics::writeRunningMatch(const BackgammonCreateSessi
     log("updating matchID: " + record.matchID.uuidString());
 }
 
+void DatabaseBackgammonRounds::setCounts(const BackgammonRoundStatistics& counts) {
+    for (const ColourCounter& counter : colourCounters) {
+        this->*counter.light = counts.lightStatistics.*counter.counter;
+        this->*counter.dark = counts.darkStatistics.*counter.counter;
+    }
+    lightFirstRoll = counts.lightStatistics.firstRoll;
+    darkFirstRoll = counts.darkStatistics.firstRoll;
+    endingReason = std::string(caseName(counts.endingReason));
+}
+
+host::SqlArguments DatabaseBackgammonRounds::values() const {
+    const auto flag = [](bool b) {
+        return std::int64_t{b ? 1 : 0};
+    };
+    host::SqlArguments values{id, blobOf(matchId), seed, createdAt, updatedAt};
+    const std::array<std::pair<std::int64_t, std::int64_t>, 13> pairs{{
+        {lightPiecesCaptured, darkPiecesCaptured},
+        {lightPiecesNested, darkPiecesNested},
+        {lightDiceRolled, darkDiceRolled},
+        {lightDoublesRolled, darkDoublesRolled},
+        {lightPassesForced, darkPassesForced},
+        {lightRollsBlocked, darkRollsBlocked},
+        {lightReentriesBlocked, darkReentriesBlocked},
+        {lightMoves, darkMoves},
+        {lightNumberOfUndos, darkNumberOfUndos},
+        {lightScore, darkScore},
+        {lightDoublingCubesAsked, darkDoublingCubesAsked},
+        {lightDoublingCubesAccepted, darkDoublingCubesAccepted},
+        {lightDoublingCubesRejected, darkDoublingCubesRejected},
+    }};
+    for (const auto& [light, dark] : pairs) {
+        values.emplace_back(light);
+        values.emplace_back(dark);
+    }
+    values.insert(values.end(),
+                  {doublingCubeValue, flag(doulbingCubeEnabled), endingReason, flag(lightFirstRoll),
+                   flag(darkFirstRoll), matchScore, flag(completed), flag(isWin), lightPlayer, darkPlayer});
+    return values;
+}
+
 bool BackgammonDatabaseStatistics::updateDatabase(const platform::AppDatabase& database,
-                                                  const BackgammonMatchRow& match,
-                                                  const std::vector<BackgammonRoundRow>& rounds) {
+                                                  const DatabaseBackgammonMatches& match,
+                                                  const std::vector<DatabaseBackgammonRounds>& rounds) {
     const std::string id = match.id.uuidString();
     const std::string upsertRound = roundUpsert();
     const auto flag = [](bool b) {
@@ -169,22 +238,13 @@ bool BackgammonDatabaseStatistics::updateDatabase(const platform::AppDatabase& d
     };
     const bool written = database.writeOrLog("failed updating match id: " + id, [&](host::Database& db) {
         db.execute(upsertMatch(), {blobOf(match.id), match.createdAt, match.updatedAt, match.startedAt,
-                                   std::string(distantFuture), match.matchScore, std::string("classic"),
-                                   std::int64_t{0}, flag(match.completed), flag(match.won)});
-        for (const BackgammonRoundRow& round : rounds) {
-            const BackgammonPlayerStats& l = round.counts.lightStatistics;
-            const BackgammonPlayerStats& d = round.counts.darkStatistics;
-            host::SqlArguments values{round.id, blobOf(match.id), round.seed, round.createdAt,
-                                      round.updatedAt};
-            for (const ColourCounter& counter : colourCounters) {
-                values.emplace_back(counter.counter ? l.*counter.counter : 0);
-                values.emplace_back(counter.counter ? d.*counter.counter : 0);
-            }
-            values.insert(values.end(), {round.doublingCubeValue, flag(round.doublingCubeEnabled),
-                                         std::string(caseName(round.counts.endingReason)), flag(l.firstRoll),
-                                         flag(d.firstRoll), match.matchScore, flag(round.completed),
-                                         flag(round.isWin), round.lightPlayer, round.darkPlayer});
-            db.execute(upsertRound, values);
+                                   match.finishedAt, match.matchScore, match.themeUsed,
+                                   flag(match.playedVsHuman), flag(match.completed), flag(match.won)});
+        // The rounds are the match's: its identity and its target go into each of them.
+        for (DatabaseBackgammonRounds round : rounds) {
+            round.matchId = match.id;
+            round.matchScore = match.matchScore;
+            db.execute(upsertRound, round.values());
         }
     });
     return written;

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <optional>
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,28 +22,159 @@ namespace backgammon {
 
 struct Backgammon;
 
-// The row of one match in "backgammonMatches" ("themeUsed" is always "classic", the finish date
-// the distant future, and "playedVsHuman" false).
-struct BackgammonMatchRow {
+// The row of one match in "backgammonMatches", one field per column in the table's order
+// (dates are UTC texts of host/sql's SqlDate). As written, "themeUsed" is "classic", the finish
+// date the distant future and "playedVsHuman" false.
+struct DatabaseBackgammonMatches {
+    static constexpr const char* databaseTableName = "backgammonMatches";
+    // The table's columns in their order; `columnNames` holds the name of each.
+    enum class Columns {
+        id,
+        createdAt,
+        updatedAt,
+        startedAt,
+        finishedAt,
+        matchScore,
+        themeUsed,
+        playedVsHuman,
+        completed,
+        won
+    };
+    static constexpr std::array<const char*, 10> columnNames{
+        "id",         "createdAt", "updatedAt",     "startedAt", "finishedAt",
+        "matchScore", "themeUsed", "playedVsHuman", "completed", "won"};
+    static constexpr const char* distantFuture = "4001-01-01 00:00:00.000";
+
     host::UUID id;
-    std::string createdAt, updatedAt, startedAt; // UTC texts of host/sql's SqlDate
+    std::string createdAt, updatedAt, startedAt;
+    std::string finishedAt = distantFuture;
     std::int64_t matchScore = 1;
+    std::string themeUsed = "classic";
+    bool playedVsHuman = false;
     bool completed = false;
     bool won = false;
 };
 
-// The row of one round in "backgammonRounds", of the match it is written with. The round's
-// reason stands in `counts`; undos are always written as 0.
-struct BackgammonRoundRow {
-    std::string id; // "0", "1", ... in the match's order
+// The row of one round in "backgammonRounds", one field per column in the table's order: the
+// round's number in its match (held as text by the table), its match, the dice's seed, the
+// colours' counters side by side (undos always 0), the cube, how the round ended, who sat where.
+struct DatabaseBackgammonRounds {
+    static constexpr const char* databaseTableName = "backgammonRounds";
+    enum class Columns {
+        id,
+        matchId,
+        seed,
+        createdAt,
+        updatedAt,
+        lightPiecesCaptured,
+        darkPiecesCaptured,
+        lightPiecesNested,
+        darkPiecesNested,
+        lightDiceRolled,
+        darkDiceRolled,
+        lightDoublesRolled,
+        darkDoublesRolled,
+        lightPassesForced,
+        darkPassesForced,
+        lightRollsBlocked,
+        darkRollsBlocked,
+        lightReentriesBlocked,
+        darkReentriesBlocked,
+        lightMoves,
+        darkMoves,
+        lightNumberOfUndos,
+        darkNumberOfUndos,
+        lightScore,
+        darkScore,
+        lightDoublingCubesAsked,
+        darkDoublingCubesAsked,
+        lightDoublingCubesAccepted,
+        darkDoublingCubesAccepted,
+        lightDoublingCubesRejected,
+        darkDoublingCubesRejected,
+        doublingCubeValue,
+        doulbingCubeEnabled,
+        endingReason,
+        lightFirstRoll,
+        darkFirstRoll,
+        matchScore,
+        completed,
+        isWin,
+        lightPlayer,
+        darkPlayer
+    };
+    static constexpr std::array<const char*, 41> columnNames{"id",
+                                                             "matchId",
+                                                             "seed",
+                                                             "createdAt",
+                                                             "updatedAt",
+                                                             "lightPiecesCaptured",
+                                                             "darkPiecesCaptured",
+                                                             "lightPiecesNested",
+                                                             "darkPiecesNested",
+                                                             "lightDiceRolled",
+                                                             "darkDiceRolled",
+                                                             "lightDoublesRolled",
+                                                             "darkDoublesRolled",
+                                                             "lightPassesForced",
+                                                             "darkPassesForced",
+                                                             "lightRollsBlocked",
+                                                             "darkRollsBlocked",
+                                                             "lightReentriesBlocked",
+                                                             "darkReentriesBlocked",
+                                                             "lightMoves",
+                                                             "darkMoves",
+                                                             "lightNumberOfUndos",
+                                                             "darkNumberOfUndos",
+                                                             "lightScore",
+                                                             "darkScore",
+                                                             "lightDoublingCubesAsked",
+                                                             "darkDoublingCubesAsked",
+                                                             "lightDoublingCubesAccepted",
+                                                             "darkDoublingCubesAccepted",
+                                                             "lightDoublingCubesRejected",
+                                                             "darkDoublingCubesRejected",
+                                                             "doublingCubeValue",
+                                                             "doulbingCubeEnabled",
+                                                             "endingReason",
+                                                             "lightFirstRoll",
+                                                             "darkFirstRoll",
+                                                             "matchScore",
+                                                             "completed",
+                                                             "isWin",
+                                                             "lightPlayer",
+                                                             "darkPlayer"};
+
+    std::int64_t id = 0;
+    host::UUID matchId;
     std::int64_t seed = 0;
     std::string createdAt, updatedAt;
-    BackgammonRoundStatistics counts;
+    std::int64_t lightPiecesCaptured = 0, darkPiecesCaptured = 0;
+    std::int64_t lightPiecesNested = 0, darkPiecesNested = 0;
+    std::int64_t lightDiceRolled = 0, darkDiceRolled = 0;
+    std::int64_t lightDoublesRolled = 0, darkDoublesRolled = 0;
+    std::int64_t lightPassesForced = 0, darkPassesForced = 0;
+    std::int64_t lightRollsBlocked = 0, darkRollsBlocked = 0;
+    std::int64_t lightReentriesBlocked = 0, darkReentriesBlocked = 0;
+    std::int64_t lightMoves = 0, darkMoves = 0;
+    std::int64_t lightNumberOfUndos = 0, darkNumberOfUndos = 0;
+    std::int64_t lightScore = 0, darkScore = 0;
+    std::int64_t lightDoublingCubesAsked = 0, darkDoublingCubesAsked = 0;
+    std::int64_t lightDoublingCubesAccepted = 0, darkDoublingCubesAccepted = 0;
+    std::int64_t lightDoublingCubesRejected = 0, darkDoublingCubesRejected = 0;
     std::int64_t doublingCubeValue = 1;
-    bool doublingCubeEnabled = false;
+    bool doulbingCubeEnabled = false;
+    std::string endingReason = "none";
+    bool lightFirstRoll = false, darkFirstRoll = false;
+    std::int64_t matchScore = 1;
     bool completed = false;
     bool isWin = false;
     std::string lightPlayer, darkPlayer;
+
+    // The counters of the round and how it ended, in their columns.
+    void setCounts(const BackgammonRoundStatistics& counts);
+    // The row's values in column order, bound to the upsert of the round.
+    host::SqlArguments values() const;
 };
 
 // Backgammon's statistics: the tables "backgammonMatches" (one row per match) and
@@ -80,8 +212,8 @@ struct BackgammonDatabaseStatistics {
 
     // Writes a match and its rounds in one transaction; a row already there (same keys) takes the
     // new values but keeps its creation date. False when the write failed (logged).
-    static bool updateDatabase(const platform::AppDatabase& database, const BackgammonMatchRow& match,
-                               const std::vector<BackgammonRoundRow>& rounds);
+    static bool updateDatabase(const platform::AppDatabase& database, const DatabaseBackgammonMatches& match,
+                               const std::vector<DatabaseBackgammonRounds>& rounds);
 
     // For looking at the statistics with many figures: one invented, completed match at each date
     // (in order), or at now and each of the `days` - 1 days before it.

@@ -42,8 +42,13 @@ void BackgammonDatabaseStatistics::createMockMatches(const std::vector<Clock::ti
     for (const auto& date : dates) {
         const std::string created = host::formatSqlDate(date);
         const std::string now = host::formatSqlDate(Clock::now());
-        BackgammonMatchRow match{host::UUID::random(),        created, now, now, between(random, 0, 50), true,
-                                 platform::randomBool(random)};
+        DatabaseBackgammonMatches match;
+        match.id = host::UUID::random();
+        match.createdAt = created;
+        match.updatedAt = match.startedAt = now;
+        match.matchScore = between(random, 0, 50);
+        match.completed = true;
+        match.won = platform::randomBool(random);
         const std::int64_t seed = between(random, 0, 9'999'999);
         const auto difficulties = platform::EmberwickAIConfiguration::allCases();
         const std::string bot = platform::aiOccupant(*platform::randomElement(random, difficulties));
@@ -51,13 +56,21 @@ void BackgammonDatabaseStatistics::createMockMatches(const std::vector<Clock::ti
         const bool isWin = platform::randomBool(random);
         const auto reason =
             allEndingReasons[static_cast<std::size_t>(between(random, 1, allEndingReasons.size() - 1))];
-        std::vector<BackgammonRoundRow> rounds;
+        std::vector<DatabaseBackgammonRounds> rounds;
         const std::int64_t count = 1 + between(random, 0, 3);
         for (std::int64_t i = 1; i <= count; ++i) {
-            BackgammonRoundStatistics counts{inventedCounters(random, true), inventedCounters(random, false),
-                                             reason};
-            rounds.push_back({std::to_string(i), seed, created, now, counts, 1, true, true, isWin,
-                              localIsLight ? "local" : bot, localIsLight ? bot : "local"});
+            DatabaseBackgammonRounds round;
+            round.id = i;
+            round.seed = seed;
+            round.createdAt = created;
+            round.updatedAt = now;
+            round.setCounts({inventedCounters(random, true), inventedCounters(random, false), reason});
+            round.doulbingCubeEnabled = true;
+            round.completed = true;
+            round.isWin = isWin;
+            round.lightPlayer = localIsLight ? "local" : bot;
+            round.darkPlayer = localIsLight ? bot : "local";
+            rounds.push_back(std::move(round));
         }
         updateDatabase(database, match, rounds);
     }

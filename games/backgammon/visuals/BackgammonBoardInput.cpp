@@ -39,24 +39,15 @@ std::optional<BackgammonPosition> BackgammonBoardPresentation::placeOf(const hos
     return std::nullopt;
 }
 
-std::optional<BackgammonPieceId> BackgammonBoardPresentation::stackTopOf(const host::Entity& entity) const {
+// Every checker of a stack a move may start from stands for itself: the rules' moves start from
+// any checker of the stack, and the ones above it close up when it has gone.
+std::optional<BackgammonPieceId>
+BackgammonBoardPresentation::movableCheckerOf(const host::Entity& entity) const {
     const auto id = pieceOf(entity);
-    if (!id) {
+    if (!id || restingPlaces_[static_cast<std::size_t>(*id)].kind() == BackgammonPosition::Kind::nest) {
         return std::nullopt;
     }
-    const auto& place = restingPlaces_[static_cast<std::size_t>(*id)];
-    if (place.kind() == BackgammonPosition::Kind::nest) {
-        return std::nullopt;
-    }
-    std::optional<BackgammonPieceId> top;
-    for (int i = 0; i < pieceIdCount; ++i) {
-        const auto& resting = restingPlaces_[static_cast<std::size_t>(i)];
-        if (resting.samePlace(place) &&
-            (!top || resting.index() > restingPlaces_[static_cast<std::size_t>(*top)].index())) {
-            top = static_cast<BackgammonPieceId>(i);
-        }
-    }
-    return top;
+    return id;
 }
 
 bool BackgammonBoardPresentation::isPieceEntity(const host::Entity& entity) const {
@@ -70,7 +61,7 @@ bool BackgammonBoardPresentation::isPlaceEntity(const host::Entity& entity) cons
 BackgammonBoardPresentation::PressAnswer BackgammonBoardPresentation::pressAnswer(const host::Entity& entity,
                                                                                   bool choosing) const {
     const auto listener = listener_.lock();
-    const auto top = stackTopOf(entity);
+    const auto top = movableCheckerOf(entity);
     const auto place = placeOf(entity);
     if (!listener || !top || !place) {
         return PressAnswer::pass;
@@ -85,7 +76,7 @@ BackgammonBoardPresentation::PressAnswer BackgammonBoardPresentation::pressAnswe
 
 void BackgammonBoardPresentation::choose(const host::Entity& entity) {
     const auto listener = listener_.lock();
-    if (const auto top = stackTopOf(entity); listener && top && listener->acceptsPiece(*top)) {
+    if (const auto top = movableCheckerOf(entity); listener && top && listener->acceptsPiece(*top)) {
         listener->piecePressed(*top);
     }
 }
@@ -121,7 +112,7 @@ bool BackgammonBoardPresentation::hovers(const host::Entity& entity) const {
     if (!listener) {
         return false;
     }
-    if (const auto top = stackTopOf(entity);
+    if (const auto top = movableCheckerOf(entity);
         top && (listener->acceptsPiece(*top) || isOnSelectedPoint(*top))) {
         return true;
     }
@@ -133,10 +124,10 @@ bool BackgammonBoardPresentation::hovers(const host::Entity& entity) const {
 
 void BackgammonBoardPresentation::setHovered(const host::Entity& entity, bool hovered) {
     const auto listener = listener_.lock();
-    // Anywhere on a stack stands for its top checker; a place a held or chosen piece may reach
-    // stands for that place.
+    // A checker that may move is hovered itself; a place a held or chosen piece may reach stands
+    // for that place.
     const auto place = placeOf(entity);
-    const auto top = stackTopOf(entity);
+    const auto top = movableCheckerOf(entity);
     if (!(place && listener && listener->acceptsPlace(*place)) && top && listener &&
         listener->acceptsPiece(*top)) {
         hoveredPiece_ = hovered ? top : std::nullopt;
@@ -201,9 +192,7 @@ bool BackgammonBoardPresentation::isOnSelectedPoint(BackgammonPieceId id) const 
 }
 
 std::shared_ptr<host::Entity> BackgammonBoardPresentation::pieceToPickUp(const host::Entity& entity) const {
-    // A checker of a stack that may move stands for the stack's top checker: the moves of the
-    // rules start from the top of a stack only.
-    const auto top = stackTopOf(entity);
+    const auto top = movableCheckerOf(entity);
     const auto listener = listener_.lock();
     if (!top || !listener || !listener->acceptsPiece(*top)) {
         return nullptr;

@@ -9,7 +9,7 @@
 #include "games/backgammon/visuals/BackgammonRollInputListeners.hpp"
 #include "games/backgammon/visuals/BackgammonTableButtons.hpp"
 #include "games/backgammon/visuals/BackgammonVisualDie.hpp"
-#include "games/backgammon/visuals/VisualMoveExecutionCommand.hpp"
+#include "games/backgammon/session/substates/VisualMoveExecutionCommand.hpp"
 
 #include "host/scene/Entity.hpp"
 #include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
@@ -50,9 +50,8 @@ public:
     void showState(const BackgammonGameState& state) override;
     void showTurn(const BackgammonGameState& state) override { showDice(state); }
     void presentDiceForRoll(const BackgammonGameState& state, platform::MetaAnimator& animator) override;
-    void playMoves(const BackgammonGameState& before, const std::vector<BackgammonMoveAction>& moves,
-                   bool animateEntireSequence, const BackgammonGameState& after,
-                   platform::MetaAnimator& animator) override;
+    void playMoves(const std::vector<VisualMoveExecutionCommand>& commands, bool animateEntireSequence,
+                   const BackgammonGameState& after, platform::MetaAnimator& animator) override;
     void playRoll(const BackgammonGameState& after, platform::MetaAnimator& animator) override;
     void showHighlights(const BackgammonTurnHighlights& highlights) override;
     void playOpening(const BackgammonGameState& state, platform::MetaAnimator& animator,
@@ -93,6 +92,11 @@ public:
                       platform::MetaAnimator& animator) override;
     bool followsRemoteDrags() const { return relayed_.front()->relays(); }
     void cancelHeldPiece() override;
+    void cancelSelection() override {
+        if (cancelSelection_) {
+            cancelSelection_();
+        }
+    }
     // How the input lets go of the piece held now (it ends the drag at the input coordinator,
     // which reports it back as a cancelled pick-up).
     void setHeldPieceCanceller(std::function<void()> cancel) { cancelHeld_ = std::move(cancel); }
@@ -134,7 +138,7 @@ public:
     // is chosen (select); anything else passes.
     enum class PressAnswer { press, select, pass };
     PressAnswer pressAnswer(const host::Entity& piece, bool choosing) const;
-    // The piece's stack's top checker is chosen; the choice is let go.
+    // The pressed checker is chosen; the choice is let go.
     void choose(const host::Entity& piece);
     void choiceLetGo();
     // A tap on a piece or a place with a piece chosen: the chosen piece goes there if it may.
@@ -193,8 +197,9 @@ private:
     const BackgammonPlaceGlow* targetOf(const host::Entity& entity) const;
     // Whether a colour's seat is this device's player's, as the listener tells.
     BackgammonSeatIsLocal seatIsLocal() const;
-    // The top checker of the stack of a piece (a point stands for none).
-    std::optional<BackgammonPieceId> stackTopOf(const host::Entity& entity) const;
+    // The checker an entity is, when it stands on a point or a bar (a point, and a borne-off
+    // checker, stand for none).
+    std::optional<BackgammonPieceId> movableCheckerOf(const host::Entity& entity) const;
     // The place an entity stands for: a target, or the place of a piece resting there.
     std::optional<BackgammonPosition> placeOf(const host::Entity& entity) const;
     void showDice(const BackgammonGameState& state);

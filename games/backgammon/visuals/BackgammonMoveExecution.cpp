@@ -1,7 +1,8 @@
 #include "games/backgammon/visuals/BackgammonBoardPresentation.hpp"
 
+#include "games/backgammon/rules/BackgammonLog.hpp"
 #include "games/backgammon/visuals/BackgammonMoveArc.hpp"
-#include "games/backgammon/visuals/VisualMoveExecutionCommand.hpp"
+#include "games/backgammon/session/substates/VisualMoveExecutionCommand.hpp"
 
 #include "platform/animation/EntitySteps.hpp"
 #include "platform/animation/LinearValue.hpp"
@@ -21,8 +22,7 @@ platform::Easer linearEasing() {
 
 } // namespace
 
-void BackgammonBoardPresentation::playMoves(const BackgammonGameState& before,
-                                            const std::vector<BackgammonMoveAction>& moves,
+void BackgammonBoardPresentation::playMoves(const std::vector<VisualMoveExecutionCommand>& commands,
                                             bool animateEntireSequence, const BackgammonGameState& after,
                                             platform::MetaAnimator& animator) {
     heldPiece_.reset();
@@ -30,7 +30,7 @@ void BackgammonBoardPresentation::playMoves(const BackgammonGameState& before,
     // The flights are shaped now, while a dragged or hit piece still stands where the move
     // found it; each sets off from wherever its piece stands when its turn comes.
     platform::MetaRigList flights;
-    for (const auto& command : visualMoveExecutionCommands(before, moves, animateEntireSequence)) {
+    for (const auto& command : commands) {
         flights.push_back(flightOf(command, animateEntireSequence));
     }
     for (const BackgammonPiecePosition& placed : after.board.allPieces()) {
@@ -54,9 +54,14 @@ void BackgammonBoardPresentation::playMoves(const BackgammonGameState& before,
 platform::MetaRigPtr BackgammonBoardPresentation::flightOf(const VisualMoveExecutionCommand& command,
                                                            bool animateEntireSequence) const {
     using Command = VisualMoveExecutionCommand;
+    // A command always names one of the table's thirty pieces.
     const auto fly = [this](const BackgammonPiece& flying, glm::vec3 arcStart, const BackgammonPosition& to) {
-        return moveArc(piece(flying.id), arcStart, restingPosition(to), restingOrientation(to),
-                       assets_.movePieceSound);
+        const auto& entity = piece(flying.id);
+        if (!entity) {
+            fatalError(to.kind() == BackgammonPosition::Kind::board ? "no visual piece to animate"
+                                                                    : "no visual piece to animate capture");
+        }
+        return moveArc(entity, arcStart, restingPosition(to), restingOrientation(to), assets_.movePieceSound);
     };
     const auto standing = [this](const BackgammonPiece& standing) {
         return piece(standing.id)->position();

@@ -21,9 +21,12 @@ PileDropSpot::PileDropSpot(const std::string& pileName, const std::shared_ptr<ho
     hover_->setName("hover");
     entity_->addChild(normal_);
     entity_->addChild(hover_);
-    const glm::vec3 size = FrenchCardSize::dimensions;
-    entity_->set(
-        host::CollisionComponent{{host::ShapeResource::generateBox({size.x, 0.002f, size.z})}, {}, false});
+    // The pointer finds the spot by a box of one card's size, centred on the spot.
+    entity_->set(host::CollisionComponent{{host::ShapeResource::generateBox(cardSize())}, {}, false});
+}
+
+glm::vec3 PileDropSpot::cardSize() {
+    return FrenchCardSize::dimensions;
 }
 
 void PileDropSpot::setVisible(bool visible) {

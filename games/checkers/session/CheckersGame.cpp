@@ -107,7 +107,8 @@ void CheckersGame::performNetworkedMove(std::int64_t fromX, std::int64_t fromY, 
                                         std::int64_t toY) {
     const CheckersStateUpdateMessageData update{CheckersStateUpdateMessageData::move{fromX, fromY, toX, toY}};
     if (auto refusal = refusalOf(update)) {
-        log("refused an executed move: " + *refusal);
+        // An illegal move is told as "move from: (x, y) to (x, y) is not a valid move".
+        log(*refusal);
         return;
     }
     const CheckersMove move = *gameState_.legalMove(fromX, fromY, toX, toY);

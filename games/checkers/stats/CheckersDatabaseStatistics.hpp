@@ -34,15 +34,19 @@ struct CheckersDatabaseStatistics
                                            const platform::AppDatabase& database);
 
     // Lifetime figures of the local player's finished matches.
-    static constexpr Own averageMovesPerMatch{&matches, "moves", "failed getting average moves per match",
-                                              Own::Kind::mean};
+    static constexpr Own averageMovesPerMatch{&matches, figureOfColumn(CheckersMatch::Columns::movesWhite),
+                                              "failed getting average moves per match", Own::Kind::mean};
     static constexpr Own averageCapturesPerMatch{
-        &matches, "captures", "failed getting average captures per match", Own::Kind::mean};
-    static constexpr Own averageCrownsPerMatch{&matches, "crowns", "failed getting average crowns per match",
-                                               Own::Kind::mean};
-    static constexpr Own doubleJumps{&matches, "doubleJumps", "failed getting double jumps", Own::Kind::sum};
-    static constexpr Own tripleJumps{&matches, "tripleJumps", "failed getting triple jumps", Own::Kind::sum};
-    static constexpr Own quadJumps{&matches, "quadJumps", "failed getting quad jumps", Own::Kind::sum};
+        &matches, figureOfColumn(CheckersMatch::Columns::capturesWhite),
+        "failed getting average captures per match", Own::Kind::mean};
+    static constexpr Own averageCrownsPerMatch{&matches, figureOfColumn(CheckersMatch::Columns::crownsWhite),
+                                               "failed getting average crowns per match", Own::Kind::mean};
+    static constexpr Own doubleJumps{&matches, figureOfColumn(CheckersMatch::Columns::doubleJumpsWhite),
+                                     "failed getting double jumps", Own::Kind::sum};
+    static constexpr Own tripleJumps{&matches, figureOfColumn(CheckersMatch::Columns::tripleJumpsWhite),
+                                     "failed getting triple jumps", Own::Kind::sum};
+    static constexpr Own quadJumps{&matches, figureOfColumn(CheckersMatch::Columns::quadJumpsWhite),
+                                   "failed getting quad jumps", Own::Kind::sum};
 };
 
 } // namespace checkers

@@ -70,6 +70,8 @@ CheckersBoardPresentation::CheckersBoardPresentation(CheckersAssetManifest asset
     shadow->setScale(glm::vec3(0.93f));
     gameRoot_->addChild(shadow);
     shadowPlane_ = runner::addShadowPlane(*gameRoot_, "Checkers/AmbientOcclutionPlane", 0.0405f);
+    offsetRoot_->setPosition({0.0f, -0.2f, 0.0f});
+    gameRoot_->addChild(offsetRoot_);
 
     for (std::int64_t y = 0; y < 8; ++y) {
         for (std::int64_t x = 0; x < 8; ++x) {
@@ -156,8 +158,10 @@ void CheckersBoardPresentation::showState(const CheckersGameState& state) {
     pieceOnSquare_.fill(std::nullopt);
     for (const CheckersPiecePosition& position : state.piecePositions()) {
         placeAtRest(position.piece().id, position);
-        if (const auto* onBoard = std::get_if<CheckersPiecePosition::Board>(&position.value))
+        if (const auto* onBoard = std::get_if<CheckersPiecePosition::Board>(&position.value)) {
             pieceOnSquare_[squareIndex(onBoard->position)] = onBoard->piece.id;
+            restOnSquare_[squareIndex(onBoard->position)] = positions_.pieceTransform(position);
+        }
     }
 }
 
@@ -285,7 +289,7 @@ void CheckersBoardPresentation::tick(double deltaTime) {
         warningGlow_->setScale(
             glm::vec3(static_cast<float>(std::clamp(warningLeft_ / warningSeconds * 2.0, 0.0, 1.0))));
     }
-    returning_.step(deltaTime);
+    returning_.step();
     if (services_.shadows)
         services_.shadows->tick(deltaTime);
 }
@@ -401,7 +405,7 @@ void CheckersBoardPresentation::dropped(const host::Entity& entity) {
     if (held.get() != &entity)
         return;
     if (!listener->pieceDropped(*from, geometry::dropSquareAt(held->position())))
-        returning_.send(held, geometry::squarePosition(*from));
+        returning_.send(held, restOnSquare_[squareIndex(*from)]);
 }
 
 void CheckersBoardPresentation::pickupCancelled(const host::Entity& entity) {

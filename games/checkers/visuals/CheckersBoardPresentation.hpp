@@ -11,7 +11,7 @@
 #include "platform/foundation/UpdateTicker.hpp"
 #include "runner/ambientocclusion/SimpleAmbientOcclusionHandler.hpp"
 #include "runner/pointsofinterest/PointOfInterestController.hpp"
-#include "runner/tableservices/ReturningPieces.hpp"
+#include "games/checkers/visuals/CheckersReturningPieces.hpp"
 #include "runner/tableservices/TableServices.hpp"
 
 #include <array>
@@ -121,6 +121,9 @@ private:
     // Where squares and boneyard slots lie.
     CheckersVisualPositionProvider positions_;
     std::shared_ptr<host::Entity> gameRoot_;
+    // An empty entity 0.2 m below the game root, kept in the scene for what may hang under the
+    // board; nothing is attached to it.
+    std::shared_ptr<host::Entity> offsetRoot_ = host::Entity::make("offsetRoot");
     CheckersBoardServices services_;
     std::weak_ptr<CheckersSquareListener> listener_;
     std::vector<CheckersVisualTile> tiles_;
@@ -128,6 +131,8 @@ private:
     std::array<CheckersVisualPiece, checkersPieceIdCount> pieces_;
     // The piece on each square of the state shown last, by square index y * 8 + x.
     std::array<std::optional<CheckersPieceId>, 64> pieceOnSquare_;
+    // Where that piece rests, by the same index.
+    std::array<CheckersVisualPositionProvider::Transform, 64> restOnSquare_{};
     std::shared_ptr<host::Entity> shadowPlane_;
     std::shared_ptr<host::Entity> warningGlow_;
     double warningLeft_ = 0.0;
@@ -138,7 +143,7 @@ private:
     std::optional<CheckersPosition> hoveredSquare_;
     std::optional<CheckersPosition> heldSquare_;
     // Pieces gliding back to rest after a refused drop.
-    runner::ReturningPieces returning_;
+    CheckersReturningPieces returning_;
     std::shared_ptr<CheckersPieceSyncListener> syncListener_;
     // The squares whose pieces follow another device's drags now.
     std::vector<CheckersPosition> followed_;

@@ -15,7 +15,8 @@ void log(std::string_view message) {
 } // namespace
 
 ChessBotCalculator::BotMove ChessBotCalculator::chooseMove(const ChessCreateSessionMessageData& data) {
-    auto game = gameFromPosition(data.state, data.seed);
+    auto game =
+        gameFromPosition(data.state, data.seed, "could not parse json of the chess game state for the bots ");
     if (!game) {
         // A corrupt position (a damaged saved match) is told; the bot passes rather than stop.
         platform::logMessage("could not parse the chess game state for the bots",

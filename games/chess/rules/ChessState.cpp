@@ -30,13 +30,13 @@ ChessState positionFromGame(const chesswright::Game& game) {
     return host::decodeJson<ChessState>(game.dictionaryRepresentation().dump());
 }
 
-std::shared_ptr<chesswright::Game> gameFromPosition(const ChessState& state, std::int64_t seed) {
+std::shared_ptr<chesswright::Game> gameFromPosition(const ChessState& state, std::int64_t seed,
+                                                    std::string_view unencodable) {
     chesswright::Dictionary dictionary;
     try {
         dictionary = chesswright::Dictionary::parse(host::encodeJson(state));
     } catch (const std::exception& error) {
-        platform::logGameMessage(std::string("Could not turn the chess position into JSON: ") + error.what(),
-                                 platform::SessionType::chess);
+        platform::logGameMessage(std::string(unencodable) + error.what(), platform::SessionType::chess);
         return nullptr;
     }
     if (!dictionary.is_object()) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <optional>
 #include <string>
 #include <vector>
@@ -91,6 +92,10 @@ ChessState positionFromGame(const chesswright::Game& game);
 
 // An engine game from a position and the match seed, or null with a log line when the
 // position cannot be made into a game (it came from outside: a peer or a stored match).
-std::shared_ptr<chesswright::Game> gameFromPosition(const ChessState& state, std::int64_t seed);
+// A position that cannot even be written as JSON is told with `unencodable` followed by the
+// encoder's error.
+std::shared_ptr<chesswright::Game>
+gameFromPosition(const ChessState& state, std::int64_t seed,
+                 std::string_view unencodable = "not possible to parse chess create session message data ");
 
 } // namespace chess

@@ -8,7 +8,13 @@
 #include "host/ui/Component.hpp"
 #include "platform/ingame/PageStackDismissal.hpp"
 #include "host/ui/Views.hpp"
-#include "uicomponents/menus/ForfeitableOptionsMenu.hpp"
+#include "localizations/QFStringKeys.hpp"
+#include "uicomponents/ButtonStyles.hpp"
+#include "uicomponents/NavigationModels.hpp"
+#include "uicomponents/Panels.hpp"
+#include "uicomponents/Theme.hpp"
+#include "uicomponents/UIAssets.hpp"
+#include "uicomponents/menus/InGameOverlayManager.hpp"
 #include "uicomponents/menus/InGameBarButton.hpp"
 #include "uicomponents/menus/StatisticsPanel.hpp"
 
@@ -39,15 +45,55 @@ View ChessIngameUI::body(std::shared_ptr<Dependencies> dependencies) const {
         });
 }
 
+namespace {
+
+// A menu button in the secondary colour, regular weight, with the table's icon beside its title.
+View optionsButton(const platform::QFString& title, const ui::ImageAsset& icon, std::function<void()> action,
+                   const std::string& identifier) {
+    return buttonStyle(Button(ui::QFText(title), std::move(action)),
+                       ui::EmberwickButtonStyle(ui::EmberwickButtonStyle::Style::secondary,
+                                                View(icon.image()), std::nullopt,
+                                                ui::EmberwickButtonStyle::Weight::regular))
+        .accessibilityIdentifier(identifier);
+}
+
+} // namespace
+
 View ChessInGameOptionsUI::body(std::shared_ptr<Dependencies> dependencies, std::function<View(View)> menu) {
-    auto send = dependencies->sendEvent;
-    return ui::ForfeitableOptionsMenu({ChessMainMenu::titleImage(), std::move(menu),
-                                       [serialize = dependencies->serialize] {
-                                           return serialize && serialize().state.state.type == "inProgress";
-                                       },
-                                       [send] { send(Event{Event::didPressRestart{}}); },
-                                       [send] { send(Event{Event::gameEvent{ChessInGameEvent::forfeit}}); },
-                                       [send] { send(Event{Event::dismissMenu{}}); }, "chess"});
+    return Component("ChessInGameOptionsUI", [dependencies, menu](Context& ctx) {
+        auto navigation = ctx.stateObject<ui::TreeNavigation<Path>>(
+            [] { return std::make_shared<ui::TreeNavigation<Path>>(); });
+        ctx.observe(navigation);
+        auto send = dependencies->sendEvent;
+        if (navigation->current() == Path::forfeit) {
+            auto confirm = [send, navigation] {
+                send(Event{Event::gameEvent{ChessInGameEvent::forfeit}});
+                navigation->reset();
+                send(Event{Event::dismissMenu{}});
+            };
+            auto cancel = [navigation] {
+                navigation->reset();
+            };
+            // The panel takes the whole height and lies over the in-game controls.
+            return ui::raiseOverlayLayerOrder(ui::ignoreCustomBottomSafeArea(ui::ForfeitPanel(
+                                                  ChessMainMenu::titleImage(), confirm, cancel)))
+                .accessibilityIdentifier("forfeitPanel");
+        }
+        // A match that is over has nothing left to give up: the button then only closes the menu.
+        auto askToForfeit = [send, navigation, serialize = dependencies->serialize] {
+            if (serialize && serialize().state.state.type == "inProgress")
+                navigation->navigate(Path::forfeit);
+            else
+                send(Event{Event::dismissMenu{}});
+        };
+        return menu(
+            VStack(HorizontalAlignment::center,
+                   {optionsButton(
+                        loc::QFString::Menu::Pause::RestartButtonLabel(), ui::UIAssets::RoundButtons::reset,
+                        [send] { send(Event{Event::didPressRestart{}}); }, "ingame.restart"),
+                    optionsButton(loc::QFString::Menu::Pause::ForfeitButtonLabel(),
+                                  ui::UIAssets::RoundButtons::forfeit, askToForfeit, "chess.forfeit.ask")}));
+    });
 }
 
 } // namespace chess

@@ -15,9 +15,11 @@ struct Chess;
 struct ChessMainMenu : ui::MainMenuPictures<ChessAssets::menu> {
     using Game = Chess;
 };
-// The in-game options menu: restart, forfeit (confirmed), rules, quit.
+// The in-game options menu: restart, forfeit (confirmed), rules, quit. Its one page beyond the
+// menu is the forfeit's confirmation, which takes the menu's place.
 struct ChessInGameOptionsUI {
     using Game = Chess;
+    enum class Path { forfeit };
     static constexpr const char* rulesBundle = "chess"; // its how-to-play articles
     // The menu around restart and forfeit, or the forfeit panel in its place once forfeit asked.
     static host::ui::View body(std::shared_ptr<platform::InGameUIDependencies<Chess>> dependencies,

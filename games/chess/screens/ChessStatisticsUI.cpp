@@ -72,6 +72,14 @@ ChessLifetimeFigures ChessLifetimeFigures::read(const platform::AppDatabase& dat
     f.mostCaptures = Statistics::mostCapturesInMatch(database);
     f.captureTotals = Statistics::captureTotals(database);
     f.fewestCaptures = Statistics::fewestCapturesInMatch(database);
+    f.captureTotalsForTheTotal = Statistics::captureTotals(database);
+    return f;
+}
+
+ChessLifetimeFigures ChessLifetimeFigures::readHeader(const platform::AppDatabase& database) {
+    ChessLifetimeFigures f;
+    f.matchesPlayed = Statistics::matchesPlayed(database);
+    f.matchesWon = Statistics::matchesWonTotal(database);
     return f;
 }
 
@@ -107,36 +115,32 @@ std::vector<ui::LabelDataInstance> ChessLifetimeFigures::tableRows() const {
     r.count(EndResult::Captures::High(), mostCaptures);
     r.average(EndResult::Captures::Avg(), captureTotals);
     r.count(EndResult::Captures::Low(), fewestCaptures);
-    if (captureTotals && captureTotals->second > 0)
-        r.count(EndResult::Captures::Agg(), std::optional<std::int64_t>(captureTotals->first));
+    if (captureTotalsForTheTotal && captureTotalsForTheTotal->second > 0)
+        r.count(EndResult::Captures::Agg(), std::optional<std::int64_t>(captureTotalsForTheTotal->first));
     return r.rows;
 }
 
 namespace {
 
-// Coroutines of their own: what they use lives in their frames, not in the builders.
-host::Task<std::vector<ui::LabelDataInstance>>
-readHeaderRows(platform::AppDatabase database, std::shared_ptr<std::optional<ChessLifetimeFigures>> figures) {
-    // The figures are a handful of indexed reads of a local file: read here, at once.
-    *figures = ChessLifetimeFigures::read(database);
-    co_return (*figures)->headerRows();
+// Coroutines of their own: what they use lives in their frames, not in the builders. The
+// figures are a handful of indexed reads of a local file: read here, at once, each builder its own.
+host::Task<std::vector<ui::LabelDataInstance>> readHeaderRows(platform::AppDatabase database) {
+    co_return ChessLifetimeFigures::readHeader(database).headerRows();
 }
 
-host::Task<std::vector<ui::LabelDataInstance>>
-tableRowsOf(std::shared_ptr<std::optional<ChessLifetimeFigures>> figures) {
-    co_return *figures ? (*figures)->tableRows() : std::vector<ui::LabelDataInstance>{};
+host::Task<std::vector<ui::LabelDataInstance>> readTableRows(platform::AppDatabase database) {
+    co_return ChessLifetimeFigures::read(database).tableRows();
 }
 
 } // namespace
 
 View ChessStatisticsUI(platform::AppDatabase database, std::function<void()> dismiss) {
-    // One read serves both builders: the header's figures come first, the table's right after.
-    auto figures = std::make_shared<std::optional<ChessLifetimeFigures>>();
-    ui::StatsBuilder header = [database, figures] {
-        return readHeaderRows(database, figures);
+    // The header's figures first, then the table's, each builder reading its own.
+    ui::StatsBuilder header = [database] {
+        return readHeaderRows(database);
     };
-    ui::StatsBuilder table = [figures] {
-        return tableRowsOf(figures);
+    ui::StatsBuilder table = [database] {
+        return readTableRows(database);
     };
     View content = ScrollView(VStack(
         HorizontalAlignment::center, 0,

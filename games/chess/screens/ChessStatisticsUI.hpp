@@ -23,8 +23,13 @@ struct ChessLifetimeFigures {
     std::optional<double> shortestMatch, averageMatch, longestMatch, timePerMove;
     std::optional<std::int64_t> mostCaptures, fewestCaptures;
     std::optional<std::pair<std::int64_t, std::int64_t>> captureTotals;
+    // The total captures come from a run of their own.
+    std::optional<std::pair<std::int64_t, std::int64_t>> captureTotalsForTheTotal;
 
+    // Every figure of the table, each read afresh.
     static ChessLifetimeFigures read(const platform::AppDatabase& database);
+    // Only games played and games won, for the header.
+    static ChessLifetimeFigures readHeader(const platform::AppDatabase& database);
 
     // Games played and games won, for the header cards.
     std::vector<ui::LabelDataInstance> headerRows() const;

@@ -221,11 +221,10 @@ void ChessGame::selectPromotedTypeForPawn(ChessPieceType type) {
         log("No active promotion");
         return;
     }
-    PendingPromotion promotion = std::move(*pendingPromotion_);
     pendingPromotion_.reset();
+    // The table answers the engine as it takes this choice; the engine then reports the move
+    // with its promotion, and hands the turn on.
     eventQueue_.enqueue(std::make_shared<PromotedTypeForPawnSelect>(type));
-    // The engine reports the move with its promotion now, and hands the turn on.
-    promotion.answer(toEnginePieceType(type));
     handEventsToSink();
 }
 
@@ -327,7 +326,7 @@ void ChessGame::tryMakeMoveHumanNetwork(int currentX, int currentY, int newX, in
         for (int r = 0; r < 4; ++r)
             (*columns[static_cast<std::size_t>(c)])[static_cast<std::size_t>(r)] = matrix[c][r];
     }
-    deps_.actions.sendHumanMove(move);
+    deps_.chessNetworkActions->tryMakeMoveHumanNetwork(move);
 }
 
 // MARK: - Seats
@@ -368,7 +367,8 @@ void ChessGame::checkForBotTurn() {
     }
     if (!isPlaying() || !deps_.playerSlots.isAiSlot(static_cast<std::int64_t>(*color)))
         return;
-    deps_.playerSlots.executeBotTurn(static_cast<std::int64_t>(*color), creationData());
+    deps_.playerSlots.executeBotTurn(static_cast<std::int64_t>(*color),
+                                     deps_.chessNetworkActions->currentCreationData());
 }
 
 bool ChessGame::isLocalPlayer(ChessPieceColor color) const {

@@ -5,7 +5,7 @@
 #include "games/chess/session/ChessInvalidMoveEvent.hpp"
 #include "games/chess/rules/ChessMessages.hpp"
 #include "games/chess/session/Chess.hpp"
-#include "games/chess/session/ChessNetworkSender.hpp"
+#include "games/chess/session/ChessNetworkActions.hpp"
 
 #include "host/scene/Transform.hpp"
 #include "platform/contract/GameSaveService.hpp"
@@ -39,7 +39,8 @@ class ChessGame final : public chesswright::GameDelegate, public std::enable_sha
 public:
     struct Dependencies {
         ChessGameConfiguration configuration;
-        ChessNetworkSender<Chess> actions;
+        // The link to the network instance, through which this device's actions leave.
+        std::shared_ptr<ChessNetworkActions> chessNetworkActions;
         platform::GamePlayerSlots<Chess> playerSlots;
         // Optional: without it nothing is saved.
         std::shared_ptr<platform::GameSaveService<Chess>> gameSaveService;
@@ -52,7 +53,6 @@ public:
         chesswright::BoardLocation location;
         ChessPieceColor color = ChessPieceColor::white;
         std::vector<ChessPieceType> choices;
-        std::function<void(chesswright::PieceType)> answer;
     };
 
     // Why the creation data cannot be played (it comes from a peer or a saved game), or nothing:
@@ -89,8 +89,10 @@ public:
 
     // --- sending this device's actions
     void tryMakeMoveHumanNetwork(int currentX, int currentY, int newX, int newY, const host::Transform& drop);
-    void snapPieceNetwork(int pieceId) { deps_.actions.sendSnapPieceBack(pieceId); }
-    void tryPawnPromotionNetwork(ChessPieceType type) { deps_.actions.sendPawnPromotion(type); }
+    void snapPieceNetwork(int pieceId) { deps_.chessNetworkActions->snapPieceNetwork(pieceId); }
+    void tryPawnPromotionNetwork(ChessPieceType type) {
+        deps_.chessNetworkActions->tryPawnPromotionNetwork(PawnPromotion{type});
+    }
 
     // --- seats
     // Rebuilds the engine's two players from the seats: a bot seat plays as the computer with

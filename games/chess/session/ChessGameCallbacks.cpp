@@ -117,11 +117,16 @@ void ChessGame::promotedTypeForPawn(chesswright::BoardLocation toLocation,
         choices.push_back(toChessPieceType(type));
     const ChessPieceColor color =
         toChessPieceColor(player && player->color ? *player->color : chesswright::Color::white);
-    pendingPromotion_ = PendingPromotion{toLocation, color, choices, callback};
-    // The table never answers: the choice travels as an update and `selectPromotedTypeForPawn`
-    // answers on every device alike.
-    eventQueue_.enqueue(std::make_shared<PromotedTypeForPawn>(
-        toLocation, player, possiblePromotions, [](chesswright::PieceType) {}, !isDoingChessReplay_));
+    pendingPromotion_ = PendingPromotion{toLocation, color, choices};
+    // The table answers the engine when it is handed the choice (`selectPromotedTypeForPawn`);
+    // the answer does nothing once this controller is gone.
+    auto answer = [controller = weak_from_this(),
+                   callback = std::move(callback)](chesswright::PieceType type) {
+        if (controller.lock())
+            callback(type);
+    };
+    eventQueue_.enqueue(std::make_shared<PromotedTypeForPawn>(toLocation, player, possiblePromotions,
+                                                              std::move(answer), !isDoingChessReplay_));
 }
 
 // A person beating an easy bot, or a match between two people, is an achievement.

@@ -43,9 +43,9 @@ std::shared_ptr<ChessGameInstance> ChessGameInstance::create(Dependencies depend
 
 bool ChessGameInstance::setUp(const ChessCreateSessionMessageData& data,
                               const platform::GamePlayerSlots<Chess>& slots) {
+    auto actions = std::make_shared<ChessNetworkActions>();
     auto controller = ChessGame::create(
-        {deps_.configuration, deps_.networkSender, slots, deps_.gameSaveService, deps_.achievementManager},
-        data);
+        {deps_.configuration, actions, slots, deps_.gameSaveService, deps_.achievementManager}, data);
     if (!controller) {
         log("refused creation data that cannot be played; the match goes on");
         return false;
@@ -54,6 +54,7 @@ bool ChessGameInstance::setUp(const ChessCreateSessionMessageData& data,
     deps_.table->resetBoard();
     deps_.pages->close();
     controller_ = std::move(controller);
+    actions->chessNetwork = std::shared_ptr<ChessNetworkActions::Network>(shared_from_this());
     deps_.playerSlots = slots;
     winPending_ = winShown_ = promotionShown_ = false;
     deps_.table->setOccupants(slots.occupant(0), slots.occupant(1));
@@ -175,15 +176,22 @@ void ChessGameInstance::restart(const ChessCreateSessionMessageData& data,
 // MARK: - Showing events
 
 void ChessGameInstance::populateEvents(ChessGameEventQueue& queue) {
+    bool answersPromotion = false;
     for (const auto& event : queue.list()) {
         if (event->type() == ChessGameEventEnum::gameWonByPlayer ||
             event->type() == ChessGameEventEnum::gameEndedInStaleMate) {
             if (!winShown_)
                 winPending_ = true;
         }
+        answersPromotion = answersPromotion || event->type() == ChessGameEventEnum::selectPromotedTypeForPawn;
     }
-    const bool matchEnded = winPending_ && !controller_->isDoingChessReplay();
+    const bool replay = controller_->isDoingChessReplay();
     deps_.table->populateEvents(queue);
+    // The table answers a promotion as it takes the choice: a promotion that mates ends the match
+    // inside this very drain.
+    if (answersPromotion && !controller_->isPlaying() && !winShown_)
+        winPending_ = true;
+    const bool matchEnded = winPending_ && !replay;
     if (matchEnded && !winShown_)
         trackMatchResult();
     refreshTurnPresentation();

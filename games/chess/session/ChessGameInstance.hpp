@@ -2,6 +2,7 @@
 
 #include "games/chess/session/Chess.hpp"
 #include "games/chess/session/ChessGame.hpp"
+#include "games/chess/session/ChessNetworkSender.hpp"
 #include "games/chess/session/ChessPages.hpp"
 #include "games/chess/session/ChessTable.hpp"
 
@@ -30,6 +31,7 @@ platform::Analytics::Result matchResultForLocalPlayers(const ChessEndType& end, 
 class ChessGameInstance final : public platform::Tickable,
                                 public ChessEventSink,
                                 public ChessPieceListener,
+                                public ChessNetworkActions::Network,
                                 public std::enable_shared_from_this<ChessGameInstance> {
 public:
     using Game = Chess;
@@ -56,7 +58,12 @@ public:
 
     // --- the network receiver
     void receiveStateUpdate(const ChessStateUpdateMessageData& update);
-    ChessCreateSessionMessageData currentCreationData() const { return controller_->creationData(); }
+    ChessCreateSessionMessageData currentCreationData() const override { return controller_->creationData(); }
+
+    // --- sending, for the controller's relay: requests only, applied when executed
+    void sendHumanMove(const HumanMove& move) override { deps_.networkSender.sendHumanMove(move); }
+    void sendPawnPromotion(ChessPieceType type) override { deps_.networkSender.sendPawnPromotion(type); }
+    void sendSnapPieceBack(std::int64_t pieceId) override { deps_.networkSender.sendSnapPieceBack(pieceId); }
     void playerSlotsChanged(const platform::GamePlayerSlots<Chess>& slots);
     void restart(const ChessCreateSessionMessageData& data, const platform::GamePlayerSlots<Chess>& slots);
     // What the arbitrator asks before it executes a request: the seat it acts for, and why

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/chess/session/ChessPages.hpp"
+#include "games/chess/session/ChessPromotionQuestion.hpp"
 #include "games/chess/session/ChessTable.hpp"
 
 #include "platform/headless/SilentPages.hpp"
@@ -21,9 +22,16 @@ public:
     }
     void setLocalColors(bool white, bool black) override { localWhite = white, localBlack = black; }
     void resetBoard() override { ++resets; }
+    // Keeps every event; answers the promotion question as the choice comes.
     void populateEvents(ChessGameEventQueue& queue) override {
-        while (auto event = queue.dequeue())
+        while (auto event = queue.dequeue()) {
             events.push_back(*event);
+            if (auto request = eventAs<PromotedTypeForPawn>(*event))
+                promotion.ask(request);
+            else if (auto choice = eventAs<PromotedTypeForPawnSelect>(*event);
+                     choice && !promotion.answer(*choice))
+                return;
+        }
     }
     bool isIdle() const override { return true; }
     void setOccupants(const platform::PlayerSlotOccupant&, const platform::PlayerSlotOccupant&) override {}
@@ -60,6 +68,7 @@ public:
     }
 
     std::vector<std::shared_ptr<ChessGameEventProtocol>> events;
+    ChessPromotionQuestion promotion;
     bool localWhite = false, localBlack = false;
     int resets = 0;
     std::optional<platform::QFString> hintHeader;

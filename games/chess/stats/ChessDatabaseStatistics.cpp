@@ -1,4 +1,5 @@
 #include "games/chess/stats/ChessDatabaseStatistics.hpp"
+#include "games/chess/stats/DatabaseChessMatch.hpp"
 
 #include "games/chess/rules/ChessGameEvents.hpp"
 
@@ -135,17 +136,18 @@ std::optional<std::int64_t> extremeOfSides(const AppDatabase& database, bool sma
 // matches; with `bothSides`, each match's value is the two sides' together (the match's moves,
 // not only the player's). A sum leaving 64 bits comes from a corrupt table: a failed read
 // (logged), no value.
-std::optional<std::pair<std::int64_t, std::int64_t>> totals(const AppDatabase& database,
-                                                            const char* whiteColumn, const char* blackColumn,
-                                                            bool bothSides = false,
-                                                            std::string_view extra = {}) {
+std::optional<std::pair<std::int64_t, std::int64_t>>
+totals(const AppDatabase& database, DatabaseChessMatch::Columns whiteFigure,
+       DatabaseChessMatch::Columns blackFigure, bool bothSides = false, std::string_view extra = {}) {
+    const std::string whiteColumn(DatabaseChessMatch::rawValue(whiteFigure));
+    const std::string blackColumn(DatabaseChessMatch::rawValue(blackFigure));
     if (!database.hasConnection()) {
         return std::make_pair<std::int64_t, std::int64_t>(0, 0);
     }
     return database.readOr(
         [&](host::Database& db) {
-            const auto values = [&](const char* seatColumn, const char* column) {
-                return AppDatabase::integerColumn(db, "chessMatches", column,
+            const auto values = [&](const char* seatColumn, const std::string& column) {
+                return AppDatabase::integerColumn(db, std::string(DatabaseChessMatch::tableName), column,
                                                   sideCondition(seatColumn, true, extra),
                                                   {ChessDatabaseStatistics::localPlayer});
             };
@@ -227,7 +229,8 @@ std::optional<float> ChessDatabaseStatistics::matchesWinPercentage(const AppData
 
 std::optional<std::pair<std::int64_t, std::int64_t>>
 ChessDatabaseStatistics::moveTotals(const AppDatabase& database) {
-    return totals(database, "whiteMoveCount", "blackMoveCount", true, playedOut);
+    return totals(database, DatabaseChessMatch::Columns::whiteMoveCount,
+                  DatabaseChessMatch::Columns::blackMoveCount, true, playedOut);
 }
 
 std::optional<float> ChessDatabaseStatistics::averageMovesPerMatch(const AppDatabase& database) {
@@ -236,7 +239,8 @@ std::optional<float> ChessDatabaseStatistics::averageMovesPerMatch(const AppData
 
 std::optional<std::pair<std::int64_t, std::int64_t>>
 ChessDatabaseStatistics::captureTotals(const AppDatabase& database) {
-    return totals(database, "whiteCapturesCount", "blackCapturesCount");
+    return totals(database, DatabaseChessMatch::Columns::whiteCapturesCount,
+                  DatabaseChessMatch::Columns::blackCapturesCount);
 }
 
 std::optional<float> ChessDatabaseStatistics::averageCapturesPerMatch(const AppDatabase& database) {

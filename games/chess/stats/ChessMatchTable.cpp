@@ -25,14 +25,18 @@ void ChessMatchTable::registerMigrations(host::DatabaseMigrator& migrator) const
 
 std::vector<std::pair<std::string, host::SqlValue>>
 ChessMatchTable::columnValues(const ChessStatistics& stats) const {
-    std::vector<std::pair<std::string, host::SqlValue>> values{{"completed", stats.matchComplete},
-                                                               {"matchResult", stats.matchResult},
-                                                               {"matchWinner", stats.winner}};
+    using Columns = DatabaseChessMatch::Columns;
+    const auto name = [](Columns column) {
+        return std::string(DatabaseChessMatch::rawValue(column));
+    };
+    std::vector<std::pair<std::string, host::SqlValue>> values{
+        {name(Columns::completed), stats.matchComplete},
+        {name(Columns::matchResult), stats.matchResult},
+        {name(Columns::matchWinner), stats.winner}};
     for (const ChessSide& side : chessSides) {
         for (const ChessSideFigure& figure : chessSideFigures)
-            values.emplace_back(std::string(side.colour) + std::string(figure.name),
-                                stats.*(figure.*side.figure));
-        values.emplace_back(side.durationColumn, stats.*side.duration);
+            values.emplace_back(name(figure.*side.column), stats.*(figure.*side.figure));
+        values.emplace_back(name(side.durationColumn), stats.*side.duration);
     }
     return values;
 }

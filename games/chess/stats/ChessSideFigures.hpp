@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/chess/rules/ChessStatistics.hpp"
+#include "games/chess/stats/DatabaseChessMatch.hpp"
 
 #include <array>
 #include <cstdint>
@@ -16,16 +17,25 @@ struct ChessSideFigure {
     std::int64_t ChessStatistics::*white;
     std::int64_t ChessStatistics::*black;
     std::int64_t mostMadeUp;
+    DatabaseChessMatch::Columns whiteColumn;
+    DatabaseChessMatch::Columns blackColumn;
 };
 
 // In the table's order; each colour's duration follows its figures.
+using ChessColumn = DatabaseChessMatch::Columns;
 inline constexpr std::array<ChessSideFigure, 6> chessSideFigures{{
-    {"ChecksGiven", &ChessStatistics::whiteChecksGiven, &ChessStatistics::blackChecksGiven, 20},
-    {"ChecksReceived", &ChessStatistics::whiteChecksReceived, &ChessStatistics::blackChecksReceived, 20},
-    {"EnPassants", &ChessStatistics::whiteEnPassants, &ChessStatistics::blackEnPassants, 6},
-    {"PromotionCount", &ChessStatistics::whitePromotionCount, &ChessStatistics::blackPromotionCount, 6},
-    {"MoveCount", &ChessStatistics::whiteMoveCount, &ChessStatistics::blackMoveCount, 100},
-    {"CapturesCount", &ChessStatistics::whiteCapturesCount, &ChessStatistics::blackCapturesCount, 15},
+    {"ChecksGiven", &ChessStatistics::whiteChecksGiven, &ChessStatistics::blackChecksGiven, 20,
+     ChessColumn::whiteChecksGiven, ChessColumn::blackChecksGiven},
+    {"ChecksReceived", &ChessStatistics::whiteChecksReceived, &ChessStatistics::blackChecksReceived, 20,
+     ChessColumn::whiteChecksReceived, ChessColumn::blackChecksReceived},
+    {"EnPassants", &ChessStatistics::whiteEnPassants, &ChessStatistics::blackEnPassants, 6,
+     ChessColumn::whiteEnPassants, ChessColumn::blackEnPassants},
+    {"PromotionCount", &ChessStatistics::whitePromotionCount, &ChessStatistics::blackPromotionCount, 6,
+     ChessColumn::whitePromotionCount, ChessColumn::blackPromotionCount},
+    {"MoveCount", &ChessStatistics::whiteMoveCount, &ChessStatistics::blackMoveCount, 100,
+     ChessColumn::whiteMoveCount, ChessColumn::blackMoveCount},
+    {"CapturesCount", &ChessStatistics::whiteCapturesCount, &ChessStatistics::blackCapturesCount, 15,
+     ChessColumn::whiteCapturesCount, ChessColumn::blackCapturesCount},
 }};
 
 // One colour: the prefix of its figures' columns, its members and its duration's column.
@@ -34,12 +44,15 @@ inline constexpr std::array<ChessSideFigure, 6> chessSideFigures{{
 struct ChessSide {
     std::string_view colour;
     std::int64_t ChessStatistics::*ChessSideFigure::*figure;
+    DatabaseChessMatch::Columns ChessSideFigure::*column;
     double ChessStatistics::*duration;
-    std::string_view durationColumn;
+    DatabaseChessMatch::Columns durationColumn;
 };
 inline constexpr std::array<ChessSide, 2> chessSides{{
-    {"white", &ChessSideFigure::white, &ChessStatistics::whiteDuration, "whiteduration"},
-    {"black", &ChessSideFigure::black, &ChessStatistics::blackDuration, "blackDuration"},
+    {"white", &ChessSideFigure::white, &ChessSideFigure::whiteColumn, &ChessStatistics::whiteDuration,
+     ChessColumn::whiteduration},
+    {"black", &ChessSideFigure::black, &ChessSideFigure::blackColumn, &ChessStatistics::blackDuration,
+     ChessColumn::blackDuration},
 }};
 
 } // namespace chess

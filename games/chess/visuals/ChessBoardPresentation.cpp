@@ -186,17 +186,35 @@ void ChessBoardPresentation::setLocalColors(bool white, bool black) {
     localWhite_ = white;
     localBlack_ = black;
     if (assets_.isTopDown()) {
-        for (auto& [tag, view] : pieces_)
+        for (auto& [tag, view] : pieces_) {
+            if (auto* piece = view.entity->get<ChessPieceComponent>())
+                piece->rotationOverride = rotationOverride();
             view.entity->setOrientation(restingOrientation(view.color));
+        }
     }
 }
 
 std::shared_ptr<host::Entity> ChessBoardPresentation::spawn(ChessPieceColor color, ChessPieceType type,
-                                                            int tag) {
+                                                            int tag, std::optional<BoardLocation> square) {
     auto entity = cloneNamed(assets_.piece(color, type).entity,
                              std::string("Chess Piece ") + colorName(color) + " " +
                                  std::to_string(static_cast<int>(type)) + " #" + std::to_string(tag));
     entity->setOrientation(restingOrientation(color));
+    if (square) {
+        ChessPieceComponent piece{type,
+                                  color,
+                                  tag,
+                                  assets_.grabSound,
+                                  assets_.placeSound(type),
+                                  assets_.attackSound(type),
+                                  assets_.captureSound(type),
+                                  assets_.knockSound,
+                                  rotationOverride(),
+                                  ChessPieceComponent::State::placed};
+        piece.setRestingSquare(*square);
+        entity->set(std::move(piece));
+        entity->setPosition(geometry::squareCentre(*square));
+    }
     // A piece file without any model shows nothing; the match goes on without its look.
     if (!entity->findEntity("StaticModel") && !platform::firstModelEntity(*entity))
         logFault("Couldn't find default model for chess piece entity " + entity->name());
@@ -219,18 +237,29 @@ void ChessBoardPresentation::castShadow(const std::shared_ptr<host::Entity>& ent
     const auto radius = ChessPieceOffsetHandler::footprintRadius(assets_.configuration.cosmeticID, type);
     if (!radius)
         return;
-    // The shadow falls on the board's top, the piece root's plane, over the playing field about
-    // its centre (-0.175, 0.175).
-    runner::castRoundShadow(services_, entity, *radius, root_, 8 * geometry::squareSize,
-                            8 * geometry::squareSize, {-0.175f, 0.175f});
+    // The shadow falls on the board's top, the piece root's plane, over a rectangle a little
+    // larger than the playing field (files run towards -x), about its centre (-0.175, 0.175).
+    runner::castRoundShadow(services_, entity, *radius, root_, -0.425, 0.425, {-0.175f, 0.175f});
 }
 
 // Turned pieces: black's face white across the board. Tokens seen from above all lie alike, their
 // symbols upright for black's player: turned half a turn on the board whenever black's seat is
 // played here.
 host::Quat ChessBoardPresentation::restingOrientation(ChessPieceColor color) const {
-    const bool turned = assets_.isTopDown() ? localBlack_ : color == ChessPieceColor::black;
-    return turned ? host::Quat(0.0f, 0.0f, 1.0f, 0.0f) : host::Quat(1.0f, 0.0f, 0.0f, 0.0f);
+    return rotationOverride().value_or(ChessPieceComponent::colorOrientation(color));
+}
+
+std::optional<host::Quat> ChessBoardPresentation::rotationOverride() const {
+    if (!assets_.isTopDown())
+        return std::nullopt;
+    return ChessPieceComponent::colorOrientation(localBlack_ ? ChessPieceColor::black
+                                                             : ChessPieceColor::white);
+}
+
+void ChessBoardPresentation::setPieceState(const std::shared_ptr<host::Entity>& entity,
+                                           ChessPieceComponent::State state) {
+    if (auto* piece = entity ? entity->get<ChessPieceComponent>() : nullptr)
+        piece->state = state;
 }
 
 host::Vec3 ChessBoardPresentation::reserveGraveyardPlot(ChessPieceColor color) {
@@ -320,9 +349,9 @@ void ChessBoardPresentation::placeAll(const chesswright::Board& board,
             logFault("the piece does not have a tag");
             continue;
         }
-        PieceView view{spawn(toChessPieceColor(piece->color), toChessPieceType(piece->type), *piece->tag),
-                       toChessPieceColor(piece->color), toChessPieceType(piece->type), location};
-        view.entity->setPosition(geometry::squareCentre(location));
+        PieceView view{
+            spawn(toChessPieceColor(piece->color), toChessPieceType(piece->type), *piece->tag, location),
+            toChessPieceColor(piece->color), toChessPieceType(piece->type)};
         listenToPiece(view.entity);
         if (auto radius =
                 ChessPieceOffsetHandler::footprintRadius(assets_.configuration.cosmeticID, view.type))
@@ -336,10 +365,10 @@ void ChessBoardPresentation::placeAll(const chesswright::Board& board,
     // The graveyard pieces of a restored match only lie there: they are never touched again.
     int graveyardTag = -1;
     for (const auto& piece : captured) {
-        auto entity = spawn(piece.chessPieceColor, piece.chessPieceType, graveyardTag);
+        auto entity = spawn(piece.chessPieceColor, piece.chessPieceType, graveyardTag, std::nullopt);
         const host::Vec3 slot = reserveGraveyardPlot(piece.chessPieceColor);
         entity->setPosition(slot);
-        const PieceView view{entity, piece.chessPieceColor, piece.chessPieceType, std::nullopt};
+        const PieceView view{entity, piece.chessPieceColor, piece.chessPieceType};
         pieces_[graveyardTag--] = view;
         fileIntoGraveyard(view, slot);
     }
@@ -356,8 +385,11 @@ void ChessBoardPresentation::dropIn(const PieceView& view, int order) {
     const host::Vec3 rest = entity->position();
     const double duration = delay + fall;
     entity->setEnabled(false);
+    setPieceState(entity, ChessPieceComponent::State::animatingIn);
     auto played = std::make_shared<bool>(false);
     animations_.runAlongside(duration, [=](float progress) {
+        if (progress >= 1.0f)
+            setPieceState(entity, ChessPieceComponent::State::placed);
         const double time = progress * duration - delay;
         if (time < 0.0 && progress < 1.0f)
             return;
@@ -398,14 +430,33 @@ std::shared_ptr<host::Entity> ChessBoardPresentation::pieceEntity(int tag) const
     return it == pieces_.end() ? nullptr : it->second.entity;
 }
 
+std::shared_ptr<host::Entity> ChessBoardPresentation::findPieceEntity(int tag) const {
+    for (const auto& [key, view] : pieces_) {
+        if (const auto* piece = view.entity->get<ChessPieceComponent>(); piece && piece->tag == tag)
+            return view.entity;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<host::Entity> ChessBoardPresentation::findPieceEntity(ChessPieceType type,
+                                                                      ChessPieceColor color) const {
+    std::shared_ptr<host::Entity> found;
+    for (const auto& [key, view] : pieces_) {
+        if (const auto* piece = view.entity->get<ChessPieceComponent>();
+            piece && piece->type == type && piece->color == color)
+            found = view.entity;
+    }
+    return found;
+}
+
 std::optional<BoardLocation> ChessBoardPresentation::squareOf(int tag) const {
     auto it = pieces_.find(tag);
-    return it == pieces_.end() ? std::nullopt : it->second.square;
+    return it == pieces_.end() ? std::nullopt : it->second.square();
 }
 
 std::optional<int> ChessBoardPresentation::tagOf(const host::Entity& entity) const {
     for (const auto& [tag, view] : pieces_) {
-        if (view.entity.get() == &entity && view.square)
+        if (view.entity.get() == &entity && view.square())
             return tag;
     }
     return std::nullopt;
@@ -416,9 +467,9 @@ std::optional<host::Transform> ChessBoardPresentation::restingTransform(const ho
         return host::Transform{host::Vec3(static_cast<float>(graveyard->defaultScale)),
                                graveyard->defaultRotation, graveyard->position};
     for (const auto& [tag, view] : pieces_) {
-        if (view.entity.get() == &entity && view.square)
+        if (view.entity.get() == &entity && view.square())
             return host::Transform{
-                {1.0f, 1.0f, 1.0f}, restingOrientation(view.color), geometry::squareCentre(*view.square)};
+                {1.0f, 1.0f, 1.0f}, restingOrientation(view.color), geometry::squareCentre(*view.square())};
     }
     return std::nullopt;
 }
@@ -433,21 +484,20 @@ void ChessBoardPresentation::markThreatenedKing(const std::vector<BoardLocation>
     // The side in check is the one the checking pieces do not belong to.
     std::optional<ChessPieceColor> inCheck;
     for (const auto& [tag, view] : pieces_) {
-        if (!checkingSquares.empty() && view.square == checkingSquares.front())
+        if (!checkingSquares.empty() && view.square() == checkingSquares.front())
             inCheck = view.color == ChessPieceColor::white ? ChessPieceColor::black : ChessPieceColor::white;
     }
-    for (const auto& [tag, view] : pieces_) {
-        if (view.type != ChessPieceType::king)
-            continue;
-        if (auto* component = view.entity->get<ChessPieceUIComponent>())
-            component->nextIsThreatened = view.square && inCheck == view.color;
+    for (const ChessPieceColor color : {ChessPieceColor::white, ChessPieceColor::black}) {
+        auto king = findPieceEntity(ChessPieceType::king, color);
+        if (auto* component = king ? king->get<ChessPieceUIComponent>() : nullptr)
+            component->nextIsThreatened = inCheck == color;
     }
 }
 
 void ChessBoardPresentation::refreshRelays() {
     remoteDrags_.refresh([this](int tag) -> std::optional<ChessPieceColor> {
         auto it = pieces_.find(tag);
-        if (it == pieces_.end() || !it->second.square)
+        if (it == pieces_.end() || !it->second.square())
             return std::nullopt;
         return it->second.color;
     });
@@ -523,8 +573,10 @@ void ChessBoardPresentation::tick(double deltaTime) {
     moveMark_->tick(deltaTime);
     // The board may still be arriving when the check is known: the king is found each frame.
     markThreatenedKing(squares_->checkingSquares());
-    for (const auto& [tag, view] : pieces_)
+    for (const auto& [tag, view] : pieces_) {
+        pieceSystem_.update(*view.entity, deltaTime);
         pieceUI_.update(*view.entity);
+    }
     if (services_.widgets)
         services_.widgets->tick(deltaTime);
 }
@@ -545,6 +597,12 @@ void ChessBoardPresentation::tearDown() {
     if (services_.pointOfInterest)
         services_.pointOfInterest->removePointOfInterest();
     chessRoot_->removeFromParent();
+}
+
+void ChessBoardPresentation::playPieceSound(
+    host::Entity& piece, std::shared_ptr<platform::QFAudioGroup> ChessPieceComponent::*sound) {
+    if (const auto* component = piece.get<ChessPieceComponent>())
+        play(component->*sound, piece);
 }
 
 void ChessBoardPresentation::play(const std::shared_ptr<platform::QFAudioGroup>& sound,

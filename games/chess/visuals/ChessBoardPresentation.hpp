@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/chess/assets/ChessAssetManifest.hpp"
+#include "games/chess/session/ChessPromotionQuestion.hpp"
 #include "games/chess/session/ChessTable.hpp"
 #include "games/chess/visuals/ChessAnimationQueue.hpp"
 #include "games/chess/visuals/ChessBoardGeometry.hpp"
@@ -9,7 +10,9 @@
 #include "games/chess/visuals/ChessLastMoveMarkers.hpp"
 #include "games/chess/visuals/ChessMoveCheckMark.hpp"
 #include "games/chess/visuals/ChessPieceHighlight.hpp"
+#include "games/chess/visuals/ChessPieceComponent.hpp"
 #include "games/chess/visuals/ChessPieceOffsetHandler.hpp"
+#include "games/chess/visuals/ChessPieceSystem.hpp"
 #include "games/chess/visuals/ChessRemoteDrags.hpp"
 #include "games/chess/visuals/ChessSquareMarkers.hpp"
 #include "games/chess/visuals/ChessTableHint.hpp"
@@ -104,6 +107,10 @@ public:
     // The piece root: the space of every square position (ChessBoardGeometry).
     const std::shared_ptr<host::Entity>& root() const { return root_; }
     std::shared_ptr<host::Entity> pieceEntity(int tag) const;
+    // The piece in play whose component carries the tag, or none (a captured piece has none).
+    std::shared_ptr<host::Entity> findPieceEntity(int tag) const;
+    // The last piece in play of this kind and colour met in board order, or none.
+    std::shared_ptr<host::Entity> findPieceEntity(ChessPieceType type, ChessPieceColor color) const;
     std::optional<chesswright::BoardLocation> squareOf(int tag) const;
     // The squares lit for the held or selected piece.
     std::vector<chesswright::BoardLocation> litSquares() const { return squares_->litSquares(); }
@@ -147,7 +154,12 @@ private:
         std::shared_ptr<host::Entity> entity;
         ChessPieceColor color = ChessPieceColor::white;
         ChessPieceType type = ChessPieceType::pawn;
-        std::optional<chesswright::BoardLocation> square; // none once captured
+        // The square its ChessPieceComponent rests it on; none once captured (it has given the
+        // component up for its graveyard's).
+        std::optional<chesswright::BoardLocation> square() const {
+            const auto* piece = entity ? entity->get<ChessPieceComponent>() : nullptr;
+            return piece ? std::optional(piece->restingSquare()) : std::nullopt;
+        }
     };
 
     ChessBoardPresentation(const ChessAssetManifest& assets, std::shared_ptr<host::Entity> gameRoot,
@@ -156,10 +168,16 @@ private:
     void frameCamera();
     // A sound of the table from the entity, when the session loaded it.
     static void play(const std::shared_ptr<platform::QFAudioGroup>& sound, host::Entity& entity);
+    // One of the sounds a piece in play carries in its component.
+    static void playPieceSound(host::Entity& piece,
+                               std::shared_ptr<platform::QFAudioGroup> ChessPieceComponent::*sound);
 
     // --- the pieces (ChessBoardPresentation.cpp)
     void placeAll(const chesswright::Board& board, const std::vector<CapturedPiece>& captured);
-    std::shared_ptr<host::Entity> spawn(ChessPieceColor color, ChessPieceType type, int tag);
+    // A piece resting on `square` carries its ChessPieceComponent; one spawned for a graveyard
+    // does not.
+    std::shared_ptr<host::Entity> spawn(ChessPieceColor color, ChessPieceType type, int tag,
+                                        std::optional<chesswright::BoardLocation> square);
     // The arrival of a piece of a new board: the `order`-th to show up.
     void dropIn(const PieceView& view, int order);
     void despawn(const std::shared_ptr<host::Entity>& entity);
@@ -175,6 +193,11 @@ private:
     void listenToPiece(const std::shared_ptr<host::Entity>& piece);
     // How a piece of a colour stands at rest.
     host::Quat restingOrientation(ChessPieceColor color) const;
+    // The turn a piece's component holds in place of its colour's: the flat tokens' turn for
+    // black's player; none for the turned sets.
+    std::optional<host::Quat> rotationOverride() const;
+    // The piece's motion state, when it stands on the board.
+    static void setPieceState(const std::shared_ptr<host::Entity>& entity, ChessPieceComponent::State state);
     // Where a piece in play rests: on its square's centre, turned as at rest.
     std::optional<host::Transform> restingTransform(const host::Entity& entity) const;
     void requestHighlight(const std::shared_ptr<host::Entity>& entity,
@@ -185,7 +208,8 @@ private:
     void refreshRelays();
 
     // --- the match's events as animations (ChessBoardPresentationEvents.cpp)
-    void show(const std::shared_ptr<ChessGameEventProtocol>& event);
+    // False when the rest of the queue must wait (a promotion choice with no question to answer).
+    bool show(const std::shared_ptr<ChessGameEventProtocol>& event);
     static void logMismatchedEvent(const std::shared_ptr<ChessGameEventProtocol>& event);
     // Logs the event as its animations begin.
     void queueEventStart(const ChessGameEventProtocol& event);
@@ -272,11 +296,13 @@ private:
     bool castlingKingMoved_ = false;
     // The pawn that went to its last rank while its type was asked for: its move is shown already.
     std::optional<int> promotedPawn_;
+    ChessPromotionQuestion promotion_;
 
     ChessGrabState grab_;
     // A piece put down on a square it may go to waits there until its move comes back.
     std::optional<int> awaitingMove_;
     std::unique_ptr<ChessPieceOffsetHandler> offsets_;
+    ChessPieceSystem pieceSystem_;
     ChessPieceUISystem pieceUI_;
     ChessRemoteDrags remoteDrags_;
 };

@@ -80,14 +80,22 @@ platform::QFString endText(const ChessEndType& end) {
 } // namespace
 
 void ChessBoardPresentation::populateEvents(ChessGameEventQueue& queue) {
-    while (auto event = queue.dequeue())
-        show(*event);
+    while (auto event = queue.dequeue()) {
+        if (!show(*event))
+            return;
+    }
 }
 
-void ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>& event) {
+bool ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>& event) {
     if (!event)
-        return;
+        return true;
     gameLog("next visualiser event in queue: " + std::string(rawValue(event->type())));
+    if (auto request = eventAs<PromotedTypeForPawn>(event))
+        promotion_.ask(request);
+    if (auto choice = eventAs<PromotedTypeForPawnSelect>(event)) {
+        // The engine finishes the promotion now: its events follow in this same queue.
+        return promotion_.answer(*choice);
+    }
     if (auto state = eventAs<SetState>(event)) {
         placeAll(state->game->board, state->capturedPieces);
         queueEventStart(*event);
@@ -106,17 +114,17 @@ void ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>&
             // The pawn already went there, and took what stood there, while its type was asked for.
             promotedPawn_.reset();
             castlingKingMoved_ = false;
-            return;
+            return true;
         }
         // A move of a piece the table does not have (a damaged position or message) is told and skipped.
         if (!pieces_.count(move->pieceID)) {
             platform::logMessage("there is no chess piece with tag " + std::to_string(move->pieceID),
                                  platform::LogCategory::guruMeditation);
-            return;
+            return true;
         }
         if (!pieces_[move->pieceID].entity->parent()) {
             platform::logMessage("piece dont have a parent", platform::LogCategory::guruMeditation);
-            return;
+            return true;
         }
         queueEventStart(*event);
         // A castling moves the king two files and then its rook, which jumps over the king.
@@ -152,13 +160,18 @@ void ChessBoardPresentation::show(const std::shared_ptr<ChessGameEventProtocol>&
             queueReturn(invalid->pieceID);
         }
     } else if (auto snap = eventAs<SnapPiece>(event)) {
-        queueReturn(snap->pieceId);
+        // A piece let go on its own square is held there at once, wherever the queue stands.
+        if (auto piece = findPieceEntity(snap->pieceId))
+            setPieceState(piece, ChessPieceComponent::State::unsnapped);
+        else
+            gameLog("piece with id " + std::to_string(snap->pieceId) + " has been removed from game");
     } else if (auto transform = eventAs<GameDidTransformPiece>(event)) {
         queueEventStart(*event);
         queueTransform(transform->pieceID, transform->newType);
     } else {
         logMismatchedEvent(event);
     }
+    return true;
 }
 
 // The event's animations start once those of the events before it have played.
@@ -213,12 +226,12 @@ void ChessBoardPresentation::queuePromotion(const PromotedTypeForPawn& request) 
         return;
     }
     // A restored position shows the pawn on its last rank already.
-    const auto from = found->second.square;
+    const auto from = found->second.square();
     if (!from || *from == request.toLocation)
         return;
     std::optional<int> captured;
     for (const auto& [other, view] : pieces_) {
-        if (view.square == request.toLocation && view.color != found->second.color)
+        if (view.square() == request.toLocation && view.color != found->second.color)
             captured = other;
     }
     promotedPawn_ = tag;
@@ -237,7 +250,8 @@ void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<
     if (awaitingMove_ == tag)
         awaitingMove_.reset();
     requestHighlight(pieces_[tag].entity, ChessPieceUIComponent::HighlightState::none);
-    pieces_[tag].square = to;
+    if (auto* piece = pieces_[tag].entity->get<ChessPieceComponent>())
+        piece->setRestingSquare(to);
     const PieceView view = pieces_[tag];
     auto entity = view.entity;
     // A capture of a piece the table does not have (a damaged position) is told; the move is shown.
@@ -245,9 +259,10 @@ void ChessBoardPresentation::queueMove(int tag, BoardLocation to, std::optional<
         platform::logMessage("Could not find chess piece entity with id " + std::to_string(*captured),
                              platform::LogCategory::guruMeditation);
     // The taken piece no longer answers the mouse from the moment its capture is known.
-    const bool takes = captured && *captured != tag && pieces_.count(*captured) && pieces_[*captured].square;
+    const bool takes =
+        captured && *captured != tag && pieces_.count(*captured) && pieces_[*captured].square();
     if (takes) {
-        pieces_[*captured].square.reset();
+        pieces_[*captured].entity->remove<ChessPieceComponent>();
         stopListeningTo(pieces_[*captured].entity);
         // Its capture moves it from now on, and it is never pushed again.
         offsets_->unregisterPiece(*pieces_[*captured].entity);
@@ -410,7 +425,7 @@ void ChessBoardPresentation::fileIntoGraveyard(const PieceView& view, const host
 
 host::Vec3 ChessBoardPresentation::startCapture(int tag) {
     PieceView& view = pieces_[tag];
-    view.square.reset();
+    view.entity->remove<ChessPieceComponent>();
     stopListeningTo(view.entity);
     const host::Vec3 end = reserveGraveyardPlot(view.color);
     const PieceView taken = view;
@@ -436,7 +451,7 @@ host::Vec3 ChessBoardPresentation::startCapture(int tag) {
 
 void ChessBoardPresentation::queueReturn(int tag) {
     auto it = pieces_.find(tag);
-    if (it == pieces_.end() || !it->second.square) {
+    if (it == pieces_.end() || !it->second.square()) {
         gameLog("piece with id " + std::to_string(tag) + " has been removed from game");
         return;
     }
@@ -449,7 +464,7 @@ void ChessBoardPresentation::queueReturn(int tag) {
     auto entity = it->second.entity;
     auto start = std::make_shared<host::Vec3>();
     auto from = std::make_shared<host::Quat>();
-    const host::Vec3 end = geometry::squareCentre(*it->second.square);
+    const host::Vec3 end = geometry::squareCentre(*it->second.square());
     const host::Quat resting = restingOrientation(it->second.color);
     // It glides from where it was let go back onto its square, turning to stand as at rest.
     animations_.push({[entity, start, from, end, this] {
@@ -484,13 +499,13 @@ void ChessBoardPresentation::queueTransform(int tag, ChessPieceType type) {
                           if (found == pieces_.end())
                               return 0.0;
                           PieceView& view = found->second;
-                          auto replacement = spawn(view.color, type, tag);
+                          auto replacement = spawn(view.color, type, tag, view.square());
                           replacement->setPosition(view.entity->position(root_.get()));
                           despawn(view.entity);
                           view.entity = replacement;
                           castShadow(replacement, type);
                           remoteDrags_.replaceEntity(tag, replacement);
-                          if (view.square) {
+                          if (view.square()) {
                               listenToPiece(replacement);
                               if (auto radius = ChessPieceOffsetHandler::footprintRadius(
                                       assets_.configuration.cosmeticID, type))

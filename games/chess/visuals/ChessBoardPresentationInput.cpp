@@ -32,8 +32,8 @@ bool ChessBoardPresentation::hovers(const host::Entity& piece) const {
     auto listener = listener_.lock();
     // A piece with no square to go to is not offered at all.
     return tag && listener && isIdle() && !grab_.pickedUpTag() && !awaitingMove_ &&
-           listener->canPickUp(*pieces_.at(*tag).square) &&
-           !listener->legalTargets(*pieces_.at(*tag).square).empty();
+           listener->canPickUp(*pieces_.at(*tag).square()) &&
+           !listener->legalTargets(*pieces_.at(*tag).square()).empty();
 }
 
 void ChessBoardPresentation::setHovered(const host::Entity& piece, bool hovered) {
@@ -58,7 +58,7 @@ void ChessBoardPresentation::setLifted(const std::shared_ptr<host::Entity>& enti
     auto tag = tagOf(*entity);
     if (!tag)
         return;
-    host::Vec3 rest = geometry::squareCentre(*pieces_.at(*tag).square);
+    host::Vec3 rest = geometry::squareCentre(*pieces_.at(*tag).square());
     if (lifted)
         rest.y += liftHeight;
     offsets_->cancelReturn(*entity);
@@ -78,7 +78,7 @@ void ChessBoardPresentation::pickedUp(const host::Entity& piece) {
         return;
     // A piece selected before is only lowered; one carried before (a second pointer) goes back
     // without playing anything.
-    grab_.transition(ChessGrabState::PickedUpPiece{*tag, *pieces_.at(*tag).square},
+    grab_.transition(ChessGrabState::PickedUpPiece{*tag, *pieces_.at(*tag).square()},
                      [this](const ChessGrabState::State& previous) {
                          const auto previousTag = heldTagOf(previous);
                          if (!previousTag || !pieces_.count(*previousTag))
@@ -90,9 +90,10 @@ void ChessBoardPresentation::pickedUp(const host::Entity& piece) {
                      });
     auto entity = pieces_.at(*tag).entity;
     offsets_->cancelReturn(*entity);
+    setPieceState(entity, ChessPieceComponent::State::moving);
     requestHighlight(entity, ChessPieceUIComponent::HighlightState::grabbed);
     lightTargets(*tag);
-    play(assets_.grabSound, *entity);
+    playPieceSound(*entity, &ChessPieceComponent::audioGroupGrab);
     remoteDrags_.takeOwnership(*tag);
 }
 
@@ -129,7 +130,7 @@ void ChessBoardPresentation::pressed(const host::Entity& piece) {
     auto tag = tagOf(piece);
     if (!tag)
         return;
-    const BoardLocation square = *pieces_.at(*tag).square;
+    const BoardLocation square = *pieces_.at(*tag).square();
     const auto selected = grab_.selectedTag();
     if (selected && selected != tag && squares_->isLit(square)) {
         grab_.moveHeldPieceTo(geometry::squareCentre(square), putDownAction());
@@ -141,6 +142,9 @@ void ChessBoardPresentation::pressed(const host::Entity& piece) {
     grab_.replaceHeldPiece(ChessGrabState::SelectedPiece{*tag, square}, putDownAction(),
                            [this](int held) { return whereItStands(held); });
     setLifted(pieces_.at(*tag).entity, true);
+    setPieceState(pieces_.at(*tag).entity, ChessPieceComponent::State::moving);
+    // Taken in hand by a tap as by a drag: heard alike.
+    playPieceSound(*pieces_.at(*tag).entity, &ChessPieceComponent::audioGroupGrab);
     requestHighlight(pieces_.at(*tag).entity, ChessPieceUIComponent::HighlightState::grabbed);
     lightTargets(*tag);
 }
@@ -180,11 +184,11 @@ host::Vec3 ChessBoardPresentation::whereItStands(int tag) const {
 // selected one is lowered onto it.
 void ChessBoardPresentation::putDown(const ChessGrabState::State& held, const host::Vec3& at) {
     const auto tag = heldTagOf(held);
-    if (!tag || !pieces_.count(*tag) || !pieces_.at(*tag).square)
+    if (!tag || !pieces_.count(*tag) || !pieces_.at(*tag).square())
         return;
     const bool carried = std::holds_alternative<ChessGrabState::PickedUpPiece>(held);
     auto entity = pieces_.at(*tag).entity;
-    const BoardLocation from = *pieces_.at(*tag).square;
+    const BoardLocation from = *pieces_.at(*tag).square();
     clearTargets();
     if (carried)
         offsets_->releaseAll(entity.get());
@@ -204,11 +208,16 @@ void ChessBoardPresentation::putDown(const ChessGrabState::State& held, const ho
         return;
     }
     requestHighlight(entity, ChessPieceUIComponent::HighlightState::none);
-    queueReturn(*tag);
-    if (over == from) {
+    if (over != from) {
+        queueReturn(*tag);
+    } else {
+        // Let go on its own square: it is set back onto it at once (ChessPieceSystem).
+        offsets_->cancelReturn(*entity);
+        standAtRestSize(*entity);
+        setPieceState(entity, ChessPieceComponent::State::unsnapped);
         platform::logGameMessage("Dropping at the same position as pickup = cancel",
                                  platform::SessionType::chess);
-        play(assets_.placeSound(pieces_.at(*tag).type), *entity);
+        playPieceSound(*entity, &ChessPieceComponent::audioGroupPlace);
         if (listener)
             listener->pieceReturned(*tag);
         else
@@ -219,7 +228,7 @@ void ChessBoardPresentation::putDown(const ChessGrabState::State& held, const ho
 
 void ChessBoardPresentation::lower(int tag) {
     auto it = pieces_.find(tag);
-    if (it == pieces_.end() || !it->second.square)
+    if (it == pieces_.end() || !it->second.square())
         return;
     setLifted(it->second.entity, false);
     requestHighlight(it->second.entity, ChessPieceUIComponent::HighlightState::none);
@@ -228,7 +237,7 @@ void ChessBoardPresentation::lower(int tag) {
 void ChessBoardPresentation::lightTargets(int tag) {
     clearTargets();
     if (auto listener = listener_.lock())
-        squares_->light(listener->legalTargets(*pieces_.at(tag).square));
+        squares_->light(listener->legalTargets(*pieces_.at(tag).square()));
 }
 
 // The held piece's square carries the cancel marker; the square it would go to now is lit: the

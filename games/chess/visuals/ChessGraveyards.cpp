@@ -1,5 +1,7 @@
 #include "games/chess/visuals/ChessGraveyards.hpp"
 
+#include "platform/foundation/FatalError.hpp"
+
 #include <algorithm>
 
 namespace chess {
@@ -26,21 +28,29 @@ void ChessGraveyards::build(host::Entity& boardEntity, const host::BoundingBox& 
 void ChessGraveyards::redraw() {
     taken_ = {0, 0};
     std::uniform_real_distribution<float> jitter(-1.0f, 1.0f);
-    for (std::size_t side = 0; side < 2; ++side) {
+    for (const ChessPieceColor color : {ChessPieceColor::white, ChessPieceColor::black}) {
+        if (!entities_[sideOf(color)])
+            continue;
+        ChessGraveyardComponent graveyard{color, {}};
         for (int i = 0; i < geometry::graveyardPlotCount; ++i)
-            plots_[side][static_cast<std::size_t>(i)] =
-                geometry::graveyardSlot(side == 0, i, jitter(jitter_), jitter(jitter_));
+            graveyard.plots.push_back({geometry::graveyardSlot(color == ChessPieceColor::white, i,
+                                                               jitter(jitter_), jitter(jitter_))});
+        entities_[sideOf(color)]->set(std::move(graveyard));
     }
 }
 
 host::Vec3 ChessGraveyards::reserve(ChessPieceColor color) {
     const std::size_t side = sideOf(color);
-    return plots_[side][static_cast<std::size_t>(std::min(taken_[side]++, geometry::graveyardPlotCount - 1))];
+    return plot(color, taken_[side]++);
 }
 
 host::Vec3 ChessGraveyards::plot(ChessPieceColor color, int index) const {
-    return plots_[sideOf(color)]
-                 [static_cast<std::size_t>(std::clamp(index, 0, geometry::graveyardPlotCount - 1))];
+    const auto* graveyard =
+        entities_[sideOf(color)] ? entities_[sideOf(color)]->get<ChessGraveyardComponent>() : nullptr;
+    if (graveyard == nullptr)
+        platform::fatalError("Entity does not have a chess piece component.");
+    const auto& plots = graveyard->plots;
+    return plots[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(plots.size()) - 1))].position;
 }
 
 } // namespace chess

@@ -2,6 +2,7 @@
 
 #include "games/chess/rules/ChessVocabulary.hpp"
 #include "games/chess/visuals/ChessBoardGeometry.hpp"
+#include "games/chess/visuals/ChessPieceComponent.hpp"
 
 #include "host/scene/BoundingBox.hpp"
 #include "host/scene/Entity.hpp"
@@ -16,9 +17,9 @@ namespace chess {
 // The two graveyards beside the board, one entity for the captured pieces of each colour:
 // "Black Player's Graveyard" holds the white pieces black has taken, at black's right, "White
 // Player's Graveyard" the black ones at white's right. Each stands at a corner of the board's
-// bounds and holds forty plots in its own space (see geometry::graveyardSlot), drawn anew for
-// each board with each plot a little off its grid point; a captured piece is filed into the next
-// free plot as a child of its graveyard.
+// bounds and holds forty plots in its own space (see geometry::graveyardSlot) in its
+// ChessGraveyardComponent, drawn anew for each board with each plot a little off its grid point; a
+// captured piece is filed into the next free plot as a child of its graveyard.
 class ChessGraveyards {
 public:
     // The graveyards in `boardEntity`, beside a board model of the given bounds.
@@ -38,7 +39,6 @@ public:
 
 private:
     std::array<std::shared_ptr<host::Entity>, 2> entities_;
-    std::array<std::array<host::Vec3, geometry::graveyardPlotCount>, 2> plots_{};
     std::array<int, 2> taken_{0, 0};
     std::mt19937 jitter_{std::random_device{}()};
 };

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace chesswright {
@@ -68,6 +69,26 @@ TEST(AIPlayer, PrefersTheMateAndRatesItHighest) {
     EXPECT_EQ(move->rating, maxRating);
 }
 
+// White's only legal move is Nb3-c1, onto a square the black rook reaches: with a suicide
+// weight of 0.5 its rating r becomes r - |r| / 2.
+TEST(AIPlayer, SuicideWeightLowersAMoveOntoAReachableSquare) {
+    const Board board = fenBoard("7k/8/8/8/8/1N6/PP6/K3r3 w - - 0 1");
+    AIConfiguration plain(Difficulty::hard);
+    AIConfiguration suicidal = plain;
+    suicidal.suicideMultipler = {0.5, 0.5, 1.0};
+    BotMatch without(board, W, W, 0, Difficulty::hard);
+    BotMatch with(board, W, W, 0, Difficulty::hard);
+    with.bot = std::make_shared<AIPlayer>(W, suicidal);
+    with.game->assignPlayers(with.bot, with.human, W);
+
+    auto unpenalised = without.bot->highestRatedMove(board);
+    auto penalised = with.bot->highestRatedMove(board);
+    ASSERT_TRUE(unpenalised && penalised);
+    EXPECT_EQ(squares(*penalised), std::make_pair(sq(b3).index, sq(c1).index));
+    ASSERT_NE(unpenalised->rating, 0);
+    EXPECT_DOUBLE_EQ(penalised->rating, unpenalised->rating - std::fabs(unpenalised->rating) * 0.5);
+}
+
 TEST(AIPlayer, InCheckEveryCandidateEndsTheCheck) {
     BotMatch match(fenBoard("4k3/8/8/8/4r3/8/8/R3K2R w KQ - 0 1"), W, W, 0, Difficulty::medium);
     auto move = match.bot->calculateMove(match.game->board);
@@ -87,6 +108,19 @@ TEST(AIPlayer, PromotesThePawnThatMovedAndReportsMoveThenTransform) {
     EXPECT_EQ(match.game->board.pieceAt(sq(a8))->type, PieceType::queen);
     EXPECT_EQ(match.observer->events,
               (std::vector<std::string>{"begin", "move:48-56", "transform:56:Q", "end", "changePlayer"}));
+}
+
+// A position from outside left a pawn unpromoted on b8: whatever the computer moves, that pawn
+// is the one it promotes, both in its search and when the move is made.
+TEST(AIPlayer, PromotesTheFirstPawnOnTheFarRank) {
+    BotMatch match(fenBoard("1P2k3/8/8/8/8/8/8/4K3 w - - 0 1"), W, W, 0, Difficulty::easy);
+    auto move = match.bot->calculateMove(match.game->board);
+    ASSERT_TRUE(move);
+    EXPECT_EQ(squares(*move).first, sq(e1).index);
+    ASSERT_TRUE(match.bot->performMove(*move));
+    EXPECT_EQ(match.game->board.pieceAt(sq(b8))->type, PieceType::queen);
+    ASSERT_GE(match.observer->events.size(), 3u);
+    EXPECT_EQ(match.observer->events[2], "transform:57:Q");
 }
 
 TEST(AIPlayer, RefusesMovesThatAreNotLegalNow) {

@@ -96,6 +96,13 @@ TEST(BoardRater, MateInOneCountsForTheMover) {
     EXPECT_NEAR(BoardRaterCheckMateOpportunity(hard).ratingFor(board, B), -2.0, 1e-12);
 }
 
+// The rook on d4 is pinned to its king by the bishop on a1, yet its mate on d1 still counts:
+// the rater looks at the movement rule only.
+TEST(BoardRater, AMateThatExposesTheMoversKingStillCounts) {
+    Board board = fenBoard("7k/8/8/8/3r4/8/5PPP/B5K1 b - - 0 1");
+    EXPECT_NEAR(BoardRaterCheckMateOpportunity(hard).ratingFor(board, W), -2.0, 1e-12);
+}
+
 TEST(BoardRater, BoardWithoutAKingRatesItsSurroundingsAsZero) {
     Board board = boardWith({{king, W, e1}});
     EXPECT_EQ(BoardRaterKingSurroundingPossession(hard).ratingFor(board, W), 0);

@@ -191,6 +191,9 @@ TEST(Board, LocationFromAPeerDoesNotOverrideTheSquare) {
 TEST(Board, CastleSideCaseForm) {
     EXPECT_EQ(host::decodeJson<CastleSide>(R"({"kingSide":{}})"), CastleSide::kingSide);
     EXPECT_EQ(host::encodeJson(CastleSide::queenSide), R"({"queenSide":{}})");
+    // Only the case keys count, and a case's value must be an object, whatever it holds.
+    EXPECT_EQ(host::decodeJson<CastleSide>(R"({"queenSide":{"x":1},"other":2})"), CastleSide::queenSide);
+    EXPECT_NE(host::testing::decodeError<CastleSide>(R"({"kingSide":3})"), "decoded");
     for (const char* text : {"{}", R"({"kingSide":{},"queenSide":{}})"}) {
         EXPECT_EQ(host::testing::decodeError<CastleSide>(text), "Invalid number of keys found, expected one.")
             << text;
@@ -204,6 +207,17 @@ TEST(Board, LocationGeometry) {
     EXPECT_FALSE(BoardLocation(64).isInBounds());
     EXPECT_EQ(sq(e4).gridPosition(), e4);
     EXPECT_EQ(BoardLocation::all()[42].index, 42);
+}
+
+TEST(Board, LocationDictionaryForm) {
+    EXPECT_EQ(sq(e4).dictionaryRepresentation(), (Dictionary{{"index", 28}}));
+    EXPECT_EQ(BoardLocation::initWithDictionary({{"index", 28}}), sq(e4));
+    // The board's range is the caller's to check; a value that is not an int index is refused.
+    EXPECT_EQ(BoardLocation::initWithDictionary({{"index", 70}}), BoardLocation(70));
+    for (const Dictionary& bad : {Dictionary::object(), Dictionary{{"index", "28"}},
+                                  Dictionary{{"index", 2.5}}, Dictionary{{"index", 1LL << 40}}}) {
+        EXPECT_FALSE(BoardLocation::initWithDictionary(bad)) << bad.dump();
+    }
 }
 
 } // namespace

@@ -104,14 +104,23 @@ TEST(Game, PromotionReportsTheMoveWithItsChoiceOnce) {
     EXPECT_EQ(match.game->currentPlayer, match.black);
 }
 
-TEST(Game, PromotionTargetsThePawnThatMoved) {
-    // A pawn already stands unpromoted on b8; the pawn moving to h8 is the one to promote.
+TEST(Game, PromotionAsksForTheFirstPawnOnTheFarRank) {
+    // A restored position left a pawn unpromoted on b8: it is asked for first, whichever piece
+    // moved, and the pawn arriving on h8 waits for the player's next move.
     Match match(fenBoard("1P2k3/7P/8/8/8/8/8/4K3 w - - 0 1"));
     match.white->movePiece(sq(h7), sq(h8));
-    EXPECT_EQ(match.observer->promotionSquare, sq(h8));
+    EXPECT_EQ(match.observer->promotionSquare, sq(b8));
     match.observer->promotionCallback(PieceType::rook);
-    EXPECT_EQ(match.game->board.pieceAt(sq(h8))->type, PieceType::rook);
-    EXPECT_EQ(match.game->board.pieceAt(sq(b8))->type, PieceType::pawn);
+    EXPECT_EQ(match.game->board.pieceAt(sq(b8))->type, PieceType::rook);
+    EXPECT_EQ(match.game->board.pieceAt(sq(h8))->type, PieceType::pawn);
+    EXPECT_EQ(match.game->currentPlayer, match.black);
+
+    match.black->movePiece(sq(e8), sq(d7));
+    match.white->movePiece(sq(e1), sq(d1));
+    EXPECT_EQ(match.observer->promotionSquare, sq(h8));
+    match.observer->promotionCallback(PieceType::queen);
+    EXPECT_EQ(match.game->board.pieceAt(sq(h8))->type, PieceType::queen);
+    EXPECT_EQ(match.observer->events.back(), "changePlayer");
 }
 
 TEST(Game, PromotionWithoutObserverWaits) {
@@ -194,6 +203,28 @@ TEST(Game, DictionaryRoundTripAndRefusals) {
     auto withBot = Game::initWithDictionary(ai, 0);
     ASSERT_TRUE(withBot);
     EXPECT_EQ(withBot->gameType(), Game::GameType::humanVsComputer);
+}
+
+TEST(Game, WaitingPlayerAndTheWinAwardedToIt) {
+    Match match;
+    EXPECT_EQ(match.game->waitingPlayer(), match.black);
+    match.game->currentPlayer.reset();
+    EXPECT_EQ(match.game->waitingPlayer(), match.white);
+    match.game->currentPlayer = match.black;
+    match.game->awardWinToWaitingPlayer();
+    EXPECT_EQ(match.game->state, Game::State::won(W));
+    EXPECT_EQ(match.observer->events, (std::vector<std::string>{"won:white"}));
+}
+
+TEST(Game, OccupiedSquaresOfAPlayer) {
+    Match match;
+    EXPECT_TRUE(match.white->occupiesSquare(sq(e2)));
+    EXPECT_FALSE(match.white->occupiesSquare(sq(e7)));
+    EXPECT_FALSE(match.white->occupiesSquare(sq(e4)));
+    EXPECT_TRUE(match.black->occupiesSquare(sq(e7)));
+    EXPECT_FALSE(match.white->occupiesSquare(BoardLocation(64)));
+    Human alone(W); // no game
+    EXPECT_FALSE(alone.occupiesSquare(sq(e2)));
 }
 
 TEST(Game, GameTypes) {

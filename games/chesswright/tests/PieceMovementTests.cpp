@@ -30,6 +30,27 @@ TEST(PieceMovement, SlidingStopsAtBlockersAndCapturesOnlyTheOtherColour) {
     EXPECT_EQ(std::count(blocked.begin(), blocked.end(), sq(a4)), 0);
 }
 
+// One stride's walk: it must point the way the target lies, and it stops at the first piece.
+TEST(PieceMovement, SlidingWalkAlongOneStride) {
+    Board board = boardWith({{bishop, W, c1}, {pawn, B, e3}, {pawn, W, a3}});
+    struct Case {
+        GridPosition to;
+        BoardStride stride;
+        bool reaches;
+    };
+    for (const Case& c : std::vector<Case>{{d2, {1, 1}, true},
+                                           {e3, {1, 1}, true},   // capture of the other colour
+                                           {f4, {1, 1}, false},  // behind the captured piece
+                                           {a3, {-1, 1}, false}, // own piece
+                                           {b2, {-1, 1}, true},
+                                           {b2, {1, 1}, false}, // the stride points elsewhere
+                                           {c4, {0, 1}, true},  // a straight stride walks too
+                                           {h6, {1, 1}, false}}) {
+        EXPECT_EQ(PieceMovement::canPieceMoveAlongStride(sq(c1), sq(c.to), board, c.stride), c.reaches)
+            << static_cast<int>(c.to);
+    }
+}
+
 TEST(PieceMovement, NothingMovesOntoAKing) {
     Board board = boardWith({{queen, W, d1}, {king, B, d8}, {king, W, e1}});
     auto reach = board.possibleMoveLocations(sq(d1));

@@ -122,7 +122,7 @@ HeartsMatchReferee::apply(const std::vector<cards::RankAndSuit>& moving, const H
     }
     if (pile.isTrick() && countIn(cards_, &HeartsPile::isTrick) == static_cast<std::size_t>(numberOfSeats)) {
         const std::int64_t winner = collectTrick(cards_, ledger_);
-        steps.push_back({HeartsTableStep::Kind::trickCollected, cards_, winner});
+        steps.push_back({HeartsTableStep::Kind::trickCollected, cards_, winner, {}, ledger_.copy()});
     }
     if (countIn(cards_, &HeartsPile::isScore) == cards_.size()) {
         finishRound(steps);

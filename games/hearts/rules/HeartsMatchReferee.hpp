@@ -24,6 +24,9 @@ struct HeartsTableStep {
     // The cards in the order they were dealt, one to each seat in turn off the top of the
     // shuffled stock (roundDealt only).
     std::vector<cards::RankAndSuit> dealt = {};
+    // The ledger as the collection of the trick left it, before a round it ends is closed
+    // (trickCollected only): the score plate's figures while the collection and the round end play.
+    std::optional<HeartsScoreLedger> ledger = {};
 };
 
 // A headless Hearts table: the state changes of a match without any presentation, in the order

@@ -393,10 +393,8 @@ void HeartsGame::applyDrop(const std::string& operation, const std::vector<cards
 }
 
 void HeartsGame::performNetworkedPickup(const std::vector<cards::RankAndSuit>& picked) {
-    if (auto refusal =
-            hasMatch_ ? referee_.refusalOfPickup(picked) : std::optional<std::string>("no match")) {
-        log("Tried to perform networked pickup but " + cards::description(picked) +
-            " can not be picked up: " + *refusal);
+    if (!hasMatch_ || referee_.refusalOfPickup(picked)) {
+        log("Tried to perform networked pickup but " + cards::description(picked) + " can not be picked up");
         return;
     }
     deps_.table->showPickedUp(picked, true);
@@ -407,11 +405,7 @@ void HeartsGame::performNetworkedCancelPickup(const std::vector<cards::RankAndSu
 }
 
 void HeartsGame::refreshScores() {
-    std::vector<std::int64_t> roundPoints;
-    for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
-        roundPoints.push_back(referee_.ledger().currentRound().pointsTaken(seat));
-    }
-    deps_.table->setScores(totalsOf(referee_.ledger()), roundPoints);
+    deps_.table->setScores(HeartsScorePlateFigures::of(referee_.ledger()));
 }
 
 void HeartsGame::finishMatch(bool resumed) {

@@ -2,6 +2,7 @@
 
 #include "games/hearts/rules/HeartsGameConfiguration.hpp"
 #include "games/hearts/rules/HeartsMatchReferee.hpp"
+#include "games/hearts/rules/HeartsScorePlateFigures.hpp"
 
 #include "host/scene/FrameDue.hpp"
 #include "platform/animation/MetaAnimator.hpp"
@@ -67,9 +68,9 @@ public:
     // Cards this device's player let go where they may not go: back to rest.
     virtual void returnCards(const std::vector<cards::RankAndSuit>& cards) = 0;
 
-    // Seats 0 ... 3: the match totals before this round, and the points taken in it.
-    virtual void setScores(const std::vector<std::int64_t>& totals,
-                           const std::vector<std::int64_t>& roundPoints) = 0;
+    // The score plate's figures of the ledger as it is now; the plate shows the points as
+    // taken, as after a trick's collection.
+    virtual void setScores(const HeartsScorePlateFigures& figures) = 0;
     virtual void setOccupants(const std::vector<platform::PlayerSlotOccupant>& seats) = 0;
     // The seats played on this device changed (`seats[s]`: seat s is played here): their hands
     // and passes show their faces, every other seat's do not.

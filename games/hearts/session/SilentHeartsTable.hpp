@@ -29,9 +29,9 @@ public:
     }
     void followRemoteDrags(const std::vector<cards::RankAndSuit>& c) override { followed = c; }
     void returnCards(const std::vector<cards::RankAndSuit>& c) override { returned = c; }
-    void setScores(const std::vector<std::int64_t>& t, const std::vector<std::int64_t>& r) override {
-        totals = t;
-        roundPoints = r;
+    void setScores(const HeartsScorePlateFigures& figures) override {
+        totals = figures.totals;
+        roundPoints = figures.pointsTaken;
     }
     void setOccupants(const std::vector<platform::PlayerSlotOccupant>&) override {}
     void setActiveSeats(const std::vector<bool>& seats) override { activeSeats = seats; }

@@ -1,5 +1,7 @@
 #include "games/hearts/stats/HeartsDatabaseStatistics.hpp"
 
+#include "games/hearts/stats/HeartsDatabaseRecords.hpp"
+
 #include "host/sql/DatabaseError.hpp"
 #include "host/sql/SqlDate.hpp"
 #include "platform/contract/StatisticsTableText.hpp"
@@ -73,24 +75,6 @@ constexpr const char* copyPlayers =
     "difficulty)\nSELECT playerSlot, matchId, createdAt, updatedAt, playerType, difficulty\nFROM "
     "heartsPlayers "
     "ORDER BY updatedAt, rowid;";
-
-// Upserts: every column but the key and `createdAt` takes the new value.
-constexpr const char* upsertPlayer =
-    R"(INSERT INTO "heartsPlayers" ("matchId", "playerSlot", "createdAt", "updatedAt", "playerType")
-    VALUES (?, ?, ?, ?, ?)
-    ON CONFLICT ("playerSlot", "matchId") DO UPDATE SET
-        "updatedAt" = excluded."updatedAt", "playerType" = excluded."playerType")";
-
-constexpr const char* upsertRound = R"(INSERT INTO "heartsRounds"
-    ("matchId", "playerSlot", "roundNumber", "createdAt", "updatedAt", "numberOfPoints", "handsTaken",
-     "shootTheMoon", "completed")
-    VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)
-    ON CONFLICT ("matchId", "playerSlot", "roundNumber") DO UPDATE SET
-        "updatedAt" = excluded."updatedAt",
-        "numberOfPoints" = excluded."numberOfPoints",
-        "handsTaken" = excluded."handsTaken",
-        "shootTheMoon" = excluded."shootTheMoon",
-        "completed" = excluded."completed")";
 
 // Runs a figure's work in one read; no database or any failure (the database's error, a row that
 // cannot be decoded, a sum beyond 64 bits) gives nothing, and the statistics screen leaves that
@@ -277,9 +261,12 @@ void HeartsDatabaseStatistics::createMatch(const platform::AppDatabase& database
     const std::string created = host::formatSqlDate(creationDate);
     database.dbQueue->write([&](host::Database& db) {
         const std::string now = host::formatSqlDate(Clock::now());
-        db.execute(sql::matchCompletionUpsert("heartsMatches"), {id, created, now, isCompleted});
+        db.execute(upsertStatement<HeartsDatabaseMatch>(),
+                   HeartsDatabaseMatch{matchId, created, now, isCompleted}.values());
         for (const HeartsOccupant& occupant : occupants) {
-            db.execute(upsertPlayer, {id, occupant.slot, created, now, occupant.playerType});
+            db.execute(
+                upsertStatement<HeartsDatabasePlayers>(),
+                HeartsDatabasePlayers{{matchId, occupant.slot, created, now}, occupant.playerType}.values());
         }
     });
 }
@@ -306,8 +293,13 @@ void HeartsDatabaseStatistics::updateDatabase(const platform::AppDatabase& datab
         [&](host::Database& db) {
             const std::string now = host::formatSqlDate(Clock::now());
             for (const HeartsRoundStatistics& entry : stats) {
-                db.execute(upsertRound, {id, entry.slot, entry.roundNumber, created, now, entry.score,
-                                         entry.handsTaken, entry.shootToTheMoon, entry.isDone});
+                const HeartsDatabaseRounds row{{matchId, entry.slot, created, now},
+                                               entry.roundNumber,
+                                               entry.score,
+                                               entry.handsTaken,
+                                               entry.shootToTheMoon,
+                                               entry.isDone};
+                db.execute(upsertStatement<HeartsDatabaseRounds>(), row.values());
             }
         },
         [](const std::exception& error) { log(std::string("failed creating rounds: ") + error.what()); });

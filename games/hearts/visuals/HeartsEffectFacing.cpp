@@ -36,32 +36,4 @@ glm::quat facingTowards(const glm::vec3& handPosition) {
     return glm::angleAxis(std::atan2(nearest.x, nearest.z), glm::vec3(0.0f, 1.0f, 0.0f));
 }
 
-HeartsEffectFacing::HeartsEffectFacing(std::shared_ptr<host::Entity> entity, const glm::quat& facing)
-    : entity_(std::move(entity)), direction_(facing) {}
-
-void HeartsEffectFacing::face(const glm::quat& facing) {
-    if (turning_ || isSameWay(direction_, facing)) {
-        return;
-    }
-    direction_ = facing;
-    // The animator lives in this object, so its steps may hold it by address.
-    animator_.addSequence(platform::RigList{
-        std::make_shared<platform::Call>([this] { turning_ = true; }),
-        std::make_shared<platform::LinearRotation>(
-            effectTurnSeconds, facing,
-            platform::Easer{platform::EasingMode::easeInOut(platform::EasingType::linear{})}, true),
-        std::make_shared<platform::Call>([this] { turning_ = false; })});
-}
-
-void HeartsEffectFacing::update(double time) {
-    if (animator_.isIdle()) {
-        return;
-    }
-    host::Entity& entity = *entity_;
-    animator_.update(
-        time, entity.position(), entity.orientation(),
-        [&entity](const glm::vec3& position) { entity.setPosition(position); },
-        [&entity](const glm::quat& orientation) { entity.setOrientation(orientation); });
-}
-
 } // namespace hearts

@@ -18,31 +18,4 @@ bool isSameWay(const glm::quat& a, const glm::quat& b);
 // reached from +z by the shortest turn.
 glm::quat facingTowards(const glm::vec3& handPosition);
 
-// Keeps an effect in the table's middle facing the viewer's side: asked to face another way, it
-// turns there over 0.6 s; asked while it turns, it waits for the turn to end before it follows.
-class HeartsEffectFacing {
-public:
-    // Starts facing `facing`, the turn the entity is built with.
-    HeartsEffectFacing(std::shared_ptr<host::Entity> entity, const glm::quat& facing);
-    HeartsEffectFacing(const HeartsEffectFacing&) = delete;
-    HeartsEffectFacing& operator=(const HeartsEffectFacing&) = delete;
-
-    // The way the last turn was started towards.
-    const glm::quat& direction() const { return direction_; }
-    bool isTurning() const { return turning_; }
-    // Whether a turn is running or waiting to run.
-    bool isBusy() const { return !animator_.isIdle(); }
-
-    // Starts a turn towards `facing` unless one runs or it faces that way already.
-    void face(const glm::quat& facing);
-    // Advances the turn to the match time.
-    void update(double time);
-
-private:
-    std::shared_ptr<host::Entity> entity_;
-    glm::quat direction_;
-    bool turning_ = false;
-    platform::Animator animator_;
-};
-
 } // namespace hearts

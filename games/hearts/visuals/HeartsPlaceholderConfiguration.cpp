@@ -44,9 +44,13 @@ glm::vec3 HeartsHandPilePlaceholder::cardTransform(std::size_t index,
 }
 
 glm::quat HeartsHandPilePlaceholder::cardOrientation() const {
+    return cardOrientation(isLocalSeat_);
+}
+
+glm::quat HeartsHandPilePlaceholder::cardOrientation(bool local) const {
     // Checks that the placeholder is a seat's (a stock hand is a broken invariant).
     (void)pile_.seat();
-    if (isLocalSeat_) {
+    if (local) {
         return orientationOnGround_;
     }
     return orientationOnGround_ * glm::quat(7.54979e-08f, 1.0f, 0.0f, 0.0f);

@@ -65,6 +65,9 @@ public:
     glm::vec3 cardTransform(std::size_t index, const std::vector<HeartsCodableCard>& cards) const override;
     glm::vec3 cardPosition(std::size_t index, std::size_t count, float raise) const override;
     glm::quat cardOrientation() const override;
+    // The same for a seat played here (`local`) or elsewhere: a hand played elsewhere shows its
+    // cards' backs by a half turn about their own x axis.
+    glm::quat cardOrientation(bool local) const;
 
     // Whether the seat is played on this device (the player slots' answer, told by the table).
     bool isLocalSeat() const { return isLocalSeat_; }

@@ -3,6 +3,7 @@
 #include "games/hearts/visuals/HeartsPlaceholderConfiguration.hpp"
 
 #include "games/cards/CardList.hpp"
+#include "games/cards/Face.hpp"
 #include "games/cards/FrenchCardSize.hpp"
 
 #include <cmath>
@@ -40,8 +41,12 @@ cards::CardTransform restingTransform(const HeartsPile& pile, const CardPlacemen
         // The card under the pointer lies over its neighbours.
         position.y += 0.003f;
     }
+    if (pile.isHand()) {
+        // A hand's cards lie face up; a hand this device may not see shows their backs.
+        return {position, tableGeometry().hand(pile.seat()).cardOrientation(placement.showsFace)};
+    }
     const cards::Face face = placement.showsFace ? cards::Face::up : cards::Face::down;
-    return {position, placeholder.orientation() * cards::lyingOrientation(face, 0.0f)};
+    return {position, cards::orientation(face) * placeholder.cardOrientation()};
 }
 
 std::vector<CardPlacement> placementsOf(const std::vector<HeartsCodableCard>& table,

@@ -313,6 +313,12 @@ void HeartsTablePresentation::showPickedUp(const std::vector<cards::RankAndSuit>
         returnCards(picked);
         return;
     }
+    // A choice of this device's player that holds any of the cards is called off first.
+    endSelections(
+        [&](const cards::RankAndSuit& card) {
+            return std::find(picked.begin(), picked.end(), card) != picked.end();
+        },
+        false);
     if (picked.empty() || std::find(carried_.begin(), carried_.end(), picked.front()) != carried_.end()) {
         return;
     }

@@ -108,8 +108,8 @@ void HeartsTablePresentation::build(const HeartsAssetManifest& assets) {
         }
         seatLabels_.push_back(std::move(label));
     }
-    heart_ = std::make_shared<HeartsBrokenHeart>(assets.brokenHeartsModel, facing, assets.heartBreakSound);
-    gameRoot_->addChild(heart_->entity());
+    heart_ = std::make_shared<BrokenHearts>(assets.brokenHeartsModel, assets.heartBreakSound);
+    gameRoot_->addChild(heart_->effect());
     trophy_ = std::make_shared<ShootTheMoon>(
         assets.shootTheMoonModel.entity ? assets.shootTheMoonModel.entity->clone(true)
                                         : host::Entity::make("ShootTheMoon"),
@@ -242,9 +242,9 @@ void HeartsTablePresentation::showCards(const std::vector<HeartsCodableCard>& ta
     showTrays(trickTrays_, trickTraysUp_);
     passTraysShown_ = passTraysUp_ ? 1.0f : 0.0f;
     showTrays(tradeTrays_, passTraysUp_);
-    heart_->show(!heartUp_                ? HeartsBrokenHeart::Look::hidden
-                 : areHeartsBroken(table) ? HeartsBrokenHeart::Look::broken
-                                          : HeartsBrokenHeart::Look::whole);
+    heart_->show(!heartUp_                ? BrokenHearts::Look::hidden
+                 : areHeartsBroken(table) ? BrokenHearts::Look::broken
+                                          : BrokenHearts::Look::whole);
     trophy_->hide();
 }
 
@@ -357,7 +357,9 @@ const cards::PilePlaceholderEntity* HeartsTablePresentation::tray(const HeartsPi
     return nullptr;
 }
 
-platform::MetaRigPtr HeartsTablePresentation::countPoints(const std::vector<HeartsCodableCard>& before) {
+platform::MetaRigPtr HeartsTablePresentation::countPoints(const std::vector<HeartsCodableCard>& before,
+                                                          const HeartsScorePlateFigures& figures) {
+    std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
     platform::MetaRigList steps;
     for (std::int64_t seat = 0; seat < numberOfSeats; ++seat) {
         std::vector<HeartsCodableCard> taken;
@@ -374,6 +376,12 @@ platform::MetaRigPtr HeartsTablePresentation::countPoints(const std::vector<Hear
         for (const HeartsCodableCard& card : taken) {
             const std::size_t i = indexOf({card.rank, card.suit});
             steps.push_back(pointGlow(i, 0.0f, 1.0f, pointCountStep / 2));
+            // The plate shows the round's scores as the points are counted.
+            steps.push_back(platform::metaCall([weak, figures] {
+                if (auto self = weak.lock()) {
+                    self->resetScorePlate(figures);
+                }
+            }));
             if (sounds_.pointSound) {
                 steps.push_back(std::make_shared<platform::PlayAudioFireAndForget>(sounds_.pointSound, 0.0,
                                                                                    cards_[i].entity()));
@@ -485,14 +493,6 @@ void HeartsTablePresentation::raiseLocalHands(double seconds) {
 
 // MARK: - Labels
 
-void HeartsTablePresentation::setScores(const std::vector<std::int64_t>& totals,
-                                        const std::vector<std::int64_t>& roundPoints) {
-    totals_ = totals;
-    roundPoints_ = roundPoints;
-    counted_.clear();
-    refreshLabels();
-}
-
 void HeartsTablePresentation::setOccupants(const std::vector<platform::PlayerSlotOccupant>& seats) {
     occupants_ = seats;
     refreshLabels();
@@ -543,42 +543,6 @@ void HeartsTablePresentation::setActiveSeats(const std::vector<bool>& seats) {
     if (scoreCard_) {
         scoreCard_->setActiveFlags(seats);
     }
-}
-
-void HeartsTablePresentation::refreshLabels() {
-    if (scoreCard_) {
-        std::vector<platform::ScoreCardEntry> entries;
-        for (std::size_t seat = 0; seat < static_cast<std::size_t>(numberOfSeats); ++seat) {
-            platform::ScoreCardEntry entry;
-            entry.occupant =
-                seat < occupants_.size() ? occupants_[seat] : platform::PlayerSlotOccupant::none();
-            entry.score = shownPoints()[seat];
-            // While a moon is counted, the points the others have yet to take show as owed.
-            if (!counted_.empty() && static_cast<std::int64_t>(seat) != countedShooter_ &&
-                counted_[seat] < (seat < totals_.size() ? totals_[seat] : 0) + moonPoints) {
-                entry.tint = platform::ScoreCardEntryTint::negative;
-            }
-            entry.isActive = seat < activeSeats_.size() && activeSeats_[seat];
-            entries.push_back(entry);
-        }
-        scoreCard_->update(platform::ScoreCardData::fromList(entries));
-    }
-    for (std::size_t seat = 0; seat < seatLabels_.size(); ++seat) {
-        const std::string name = seat < occupants_.size() ? occupants_[seat].displayName().description() : "";
-        const std::int64_t total = seat < totals_.size() ? totals_[seat] : 0;
-        const std::int64_t round = shownPoints()[seat] - total;
-        const bool won =
-            std::find(winners_.begin(), winners_.end(), static_cast<std::int64_t>(seat)) != winners_.end();
-        seatLabels_[seat]->setText(won ? "\u2605 " + name + " \u2605" : name, pointsText(total, round));
-    }
-}
-
-void HeartsTablePresentation::showResult(const ScoreLedgerRoundup& roundup) {
-    winners_ = winningSeats(roundup.totals);
-    totals_ = roundup.totals;
-    counted_.clear();
-    roundPoints_.assign(totals_.size(), 0);
-    refreshLabels();
 }
 
 void HeartsTablePresentation::setHints(const std::vector<platform::QFString>& bySeat) {
@@ -692,11 +656,12 @@ void HeartsTablePresentation::turnEffectsToTheViewer() {
     // A turn asked for now starts on this frame.
     const glm::quat towardsViewer =
         facingTowards(place::restingTransform(HeartsPile::hand(seat), {}, passDirection_).position);
-    heart_->facing().face(towardsViewer);
-    trophy_->face(towardsViewer);
-    heart_->facing().update(elapsed_);
+    // The effects advance first; then each checks which way it should face (a turn asked for
+    // now starts on the next frame).
     heart_->update(elapsed_);
     trophy_->update(elapsed_);
+    heart_->face(towardsViewer);
+    trophy_->face(towardsViewer);
 }
 
 host::FrameDue HeartsTablePresentation::secondsUntilDue() const {
@@ -704,7 +669,7 @@ host::FrameDue HeartsTablePresentation::secondsUntilDue() const {
     const bool cardMoving =
         std::any_of(cards_.begin(), cards_.end(), [](const auto& card) { return card.isAnimating(); });
     const bool effectTurning =
-        (heart_ && (heart_->facing().isBusy() || heart_->isGlowing())) || (trophy_ && trophy_->isBusy());
+        (heart_ && (heart_->isBusy() || heart_->isGlowing())) || (trophy_ && trophy_->isBusy());
     return platform::earliestDueOfAll(
         host::dueWhile(traysFading || cardMoving || effectTurning || !soundAnimator_.isIdle()),
         messageBoxes_);

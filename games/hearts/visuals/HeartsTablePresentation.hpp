@@ -78,8 +78,7 @@ public:
     void showPickedUp(const std::vector<cards::RankAndSuit>& cards, bool pickedUp) override;
     void followRemoteDrags(const std::vector<cards::RankAndSuit>& cards) override;
     void returnCards(const std::vector<cards::RankAndSuit>& cards) override;
-    void setScores(const std::vector<std::int64_t>& totals,
-                   const std::vector<std::int64_t>& roundPoints) override;
+    void setScores(const HeartsScorePlateFigures& figures) override;
     void setOccupants(const std::vector<platform::PlayerSlotOccupant>& seats) override;
     void setLocalSeats(const std::vector<bool>& seats) override;
     void setActiveSeats(const std::vector<bool>& seats) override;
@@ -94,13 +93,15 @@ public:
     // The match is over: each seat's label shows its total, the winners' with a star.
     void showResult(const ScoreLedgerRoundup& roundup);
 
-    // The points each seat's score shows now: its total and the round's points, or, while a
-    // moon is counted at a round's end, where that count stands.
+    // The points each seat's score shows now: its total, the round's score and what the
+    // timeline adds (the points as taken after a trick, where a moon's count stands).
     std::vector<std::int64_t> shownPoints() const;
 
     // The broken-hearts heart and the shoot-the-moon trophy in the table's middle.
-    const std::shared_ptr<HeartsBrokenHeart>& brokenHeart() const { return heart_; }
+    const std::shared_ptr<BrokenHearts>& brokenHeart() const { return heart_; }
     const std::shared_ptr<ShootTheMoon>& moonTrophy() const { return trophy_; }
+    // The seats the score plate tints as owing points (a moon's count); none by default.
+    const std::vector<bool>& owedOnScorePlate() const { return plateNegatives_; }
     // The cards at the input coordinator.
     const std::shared_ptr<HeartsTableInput>& input() const { return input_; }
     // The drop spot of a trick or pass pile (null for other piles).
@@ -181,8 +182,18 @@ private:
     // count with `kept` points still the shooter's.
     void hideMoonAndBoxes();
     void addSpreadSounds(const std::vector<HeartsCodableCard>& before, platform::MetaRigList& spread) const;
-    platform::MetaRigPtr countMoon(std::int64_t shooter);
-    void showMoonCount(std::int64_t shooter, std::int64_t kept);
+    platform::MetaRigPtr countMoon(std::int64_t shooter, const HeartsScorePlateFigures& figures);
+    // The score plate's steps, each from the ledger copy it is given. Collect: a seat that took
+    // all 26 points shows 26 more and every other seat 26 less, so the points show as taken
+    // before the moon's exchange. Reset: no extra. Update: `amount` more for the seat and as
+    // much less, tinted as owed, for each other seat.
+    void collectScorePlate(const HeartsScorePlateFigures& figures);
+    void resetScorePlate(const HeartsScorePlateFigures& figures);
+    void updateScorePlate(const HeartsScorePlateFigures& figures, std::int64_t seat, std::int64_t amount);
+    // Shows the figures with the extras, tinting the flagged seats, and turns the plate's wedges
+    // to the seat it stands for again.
+    void showScorePlate(const HeartsScorePlateFigures& figures, std::vector<std::int64_t> extras,
+                        std::vector<bool> negatives);
     // The camera frames the table from the viewer's side; at a round's end, every pile from
     // above a corner.
     void frameTable();
@@ -256,7 +267,8 @@ private:
     platform::MetaRigPtr blankChange(std::size_t card, float to, double seconds);
     // A round's points counted off the taken cards, one point card after another, each with
     // the point sound.
-    platform::MetaRigPtr countPoints(const std::vector<HeartsCodableCard>& before);
+    platform::MetaRigPtr countPoints(const std::vector<HeartsCodableCard>& before,
+                                     const HeartsScorePlateFigures& figures);
     void playAt(const std::shared_ptr<platform::QFAudioGroup>& sound, const cards::RankAndSuit& card);
     // Whether the card a stage lays on a trick lay face down on this device before.
     bool laysHiddenCardDown(const std::vector<HeartsCodableCard>& before,
@@ -301,15 +313,18 @@ private:
     std::vector<std::unique_ptr<HeartsMessageBox>> messageBoxes_;
     std::vector<platform::QFString> hints_;
     std::shared_ptr<platform::AnyScoreCard> scoreCard_;
-    std::shared_ptr<HeartsBrokenHeart> heart_;
+    std::shared_ptr<BrokenHearts> heart_;
     std::shared_ptr<ShootTheMoon> trophy_;
     // Whether the heart stands once the queued steps have played.
     bool heartUp_ = false;
     std::vector<platform::PlayerSlotOccupant> occupants_;
-    std::vector<std::int64_t> totals_, roundPoints_;
-    // The scores a moon's count shows, until the controller's next scores; the shooter.
-    std::vector<std::int64_t> counted_;
-    std::int64_t countedShooter_ = -1;
+    // What the score plate shows: the ledger copy of its last step, the extras it adds to each
+    // seat and which of them it tints as owed.
+    HeartsScorePlateFigures plate_ = HeartsScorePlateFigures::of(HeartsScoreLedger());
+    std::vector<std::int64_t> plateExtras_;
+    std::vector<bool> plateNegatives_;
+    // The ledger copy of the last trick collected: the round end's count reads it.
+    HeartsScorePlateFigures collected_ = plate_;
     // Seats with the turn: the score card dims the others.
     std::vector<bool> activeSeats_;
     std::vector<std::int64_t> winners_;

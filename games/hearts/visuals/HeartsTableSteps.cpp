@@ -74,6 +74,16 @@ void HeartsTablePresentation::animateStep(const HeartsTableStep& step, platform:
     }
     sequence.push_back(platform::metaDelay(timing.pause));
     sequence.push_back(platform::metaInParallel(std::move(moves)));
+    if (step.kind == HeartsTableStep::Kind::trickCollected && step.ledger) {
+        // The plate counts the trick once its cards have landed, from the ledger as it left it.
+        collected_ = HeartsScorePlateFigures::of(*step.ledger);
+        std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
+        sequence.push_back(platform::metaCall([weak, figures = collected_] {
+            if (auto self = weak.lock()) {
+                self->collectScorePlate(figures);
+            }
+        }));
+    }
     if (step.kind == HeartsTableStep::Kind::traded) {
         // The pass trays go once the passes have been exchanged.
         std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
@@ -420,7 +430,7 @@ void HeartsTablePresentation::queueRoundEnd(const std::vector<HeartsCodableCard>
                 self->announceShooter(message);
             }
         }));
-        rigs.push_back(countMoon(*shooter));
+        rigs.push_back(countMoon(*shooter, collected_));
         rigs.push_back(trophy_->disappearance(moonFactor));
     }
     const auto stopAnnouncing = [this, shooter = moonShooter(before)](platform::MetaRigList& rigs) {
@@ -444,7 +454,7 @@ void HeartsTablePresentation::queueRoundEnd(const std::vector<HeartsCodableCard>
         }));
         rigs.push_back(std::move(spread));
         if (!moonShooter(before)) {
-            rigs.push_back(countPoints(before));
+            rigs.push_back(countPoints(before, collected_));
         }
         stopAnnouncing(rigs);
         rigs.push_back(platform::metaCall([weak] {
@@ -531,44 +541,30 @@ void HeartsTablePresentation::hideMoonAndBoxes() {
                                              platform::QFString::empty()));
 }
 
-platform::MetaRigPtr HeartsTablePresentation::countMoon(std::int64_t shooter) {
+platform::MetaRigPtr HeartsTablePresentation::countMoon(std::int64_t shooter,
+                                                        const HeartsScorePlateFigures& figures) {
     std::weak_ptr<HeartsTablePresentation> weak = weak_from_this();
     platform::MetaRigList steps;
-    // 26 points down to none, one step at a time.
-    for (std::int64_t passed = 0; passed <= moonPoints; ++passed) {
-        if (passed > 0) {
+    // The round's score gives the shooter nothing and every other seat 26: the 26 points pass
+    // from the shooter to the others one step at a time, 26 down to none still the shooter's.
+    for (std::int64_t kept = moonPoints; kept >= 0; --kept) {
+        if (kept < moonPoints) {
             steps.push_back(platform::metaDelay(moonCountStep));
         }
-        steps.push_back(platform::metaCall([weak, shooter, passed] {
+        steps.push_back(platform::metaCall([weak, shooter, kept, figures] {
             if (auto self = weak.lock()) {
-                self->showMoonCount(shooter, moonPoints - passed);
+                self->updateScorePlate(figures, shooter, kept);
             }
         }));
     }
     return platform::metaInSequence(std::move(steps));
 }
 
-void HeartsTablePresentation::showMoonCount(std::int64_t shooter, std::int64_t kept) {
-    // The round ends with the shooter's round at nothing and every other seat's at 26; the
-    // shooter still holds `kept` of them, taken from the others.
-    counted_.assign(static_cast<std::size_t>(numberOfSeats), 0);
-    for (std::size_t seat = 0; seat < counted_.size(); ++seat) {
-        const std::int64_t total = seat < totals_.size() ? totals_[seat] : 0;
-        const bool shot = static_cast<std::int64_t>(seat) == shooter;
-        counted_[seat] = total + (shot ? kept : moonPoints - kept);
-    }
-    countedShooter_ = shooter;
-    refreshLabels();
-}
-
 std::vector<std::int64_t> HeartsTablePresentation::shownPoints() const {
-    if (!counted_.empty()) {
-        return counted_;
-    }
     std::vector<std::int64_t> points;
     for (std::size_t seat = 0; seat < static_cast<std::size_t>(numberOfSeats); ++seat) {
-        points.push_back((seat < totals_.size() ? totals_[seat] : 0) +
-                         (seat < roundPoints_.size() ? roundPoints_[seat] : 0));
+        points.push_back(seatFigure(plate_.totals, seat) + seatFigure(plate_.roundScores, seat) +
+                         seatFigure(plateExtras_, seat));
     }
     return points;
 }

@@ -115,7 +115,8 @@ View rootPage(const std::shared_ptr<KlondikeMenuModel>& model) {
     std::weak_ptr<KlondikeMenuModel> weak = model;
     View custom = Button(label(Keys::Menu::Play::Custom()), [weak] {
                       if (auto m = weak.lock()) {
-                          m->dependencies().trackScreenView("settings");
+                          if (const auto& analytics = m->dependencies().analytics)
+                              analytics->trackScreenView({platform::AnalyticsScreen::settings{}});
                           m->navigation()->push(KlondikePath::custom);
                       }
                   }).accessibilityIdentifier("klondike.menu.custom");

@@ -14,32 +14,36 @@ std::shared_ptr<WordGameUIController>
 WordGameUIController::create(std::shared_ptr<platform::InGameUI<WordGame>> inGameUI) {
     std::shared_ptr<WordGameUIController> controller(new WordGameUIController(inGameUI));
     std::weak_ptr<WordGameUIController> weak = controller;
-    controller->subscription_ = inGameUI->showingPublisher().sink([weak](const Showing& showing) {
-        // A cover has gone: the value is stored just after it is sent, so look on the next turn.
-        if (showing.is<Showing::none>() || showing.is<Showing::inGameUi>())
-            host::MainLoop::current().post([weak] {
-                if (auto self = weak.lock())
-                    self->apply();
-            });
+    controller->subscription_ = inGameUI->showingPublisher().sink([weak](const Showing&) {
+        // The value is stored just after it is sent: look on the next turn, at what shows then
+        // (a value sent before a menu opened must not put the page over the menu).
+        host::MainLoop::current().post([weak] {
+            auto self = weak.lock();
+            if (auto ui = self ? self->inGameUI_.lock() : nullptr)
+                self->apply(ui->showing());
+        });
     });
     return controller;
 }
 
 void WordGameUIController::show(const wordgamecore::AllLanguageState& state) {
     latest_ = state;
-    apply();
+    if (auto ui = inGameUI_.lock())
+        apply(ui->showing());
 }
 
-void WordGameUIController::apply() {
+void WordGameUIController::apply(const Showing& showing) {
     auto ui = inGameUI_.lock();
-    if (!ui || !latest_)
+    if (!ui)
         return;
-    const Showing& showing = ui->showing();
-    const auto* page = std::get_if<Showing::inGameUi>(&showing.value);
-    if (!page && !showing.is<Showing::none>())
-        return; // the options menu or a notice: shown on return
-    if (!page || !(page->page.state == *latest_))
-        ui->showInGameUi(WordGameInGameUI{*latest_});
+    const bool changed = showing.value.index() != lastShowingKind_;
+    lastShowingKind_ = showing.value.index();
+    if (!latest_ || (!showing.is<Showing::inGameUi>() && !showing.is<Showing::none>()))
+        return; // nothing to show yet, or the options menu or a notice: shown on return
+    if (!changed && shown_ == latest_)
+        return;
+    shown_ = latest_;
+    ui->showInGameUi(WordGameInGameUI{*latest_});
 }
 
 } // namespace wordgame

@@ -97,8 +97,8 @@ View WordGameUseHintButton(host::Date nextHintTime, std::shared_ptr<Dependencies
     return Component("WordGameUseHintButton", [nextHintTime, dependencies](Context& ctx) {
         auto services = WordGameScreenServices::of(ctx);
         const Language language = dependencies->gameConfiguration.language;
-        auto face =
-            ctx.state(HintReminders::state(*services->reminders, services->now(), nextHintTime, language));
+        // Starts as the face that uses the hint; the refresh on appearing corrects it at once.
+        auto face = ctx.state(HintButtonState::useHint);
         auto refresh = [face, services, nextHintTime, language] {
             face.set(HintReminders::state(*services->reminders, services->now(), nextHintTime, language));
         };

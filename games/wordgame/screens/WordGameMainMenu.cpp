@@ -169,7 +169,8 @@ View WordGameMainMenuView(WordGameMenuContext context) {
             // A page taller than the card (a short window) scrolls under the card's title bar,
             // which keeps the close button in view.
             return ui::scrollIfNecessary(
-                VStack(HorizontalAlignment::center, {cover(WordGameAssets::CoverImages::coverImage1),
+                VStack(HorizontalAlignment::center, {cover(WordGameAssets::CoverImages::coverImage1)
+                                                         .accessibilityIdentifier("wordgame.menu.cover"),
                                                      VStack(HorizontalAlignment::center, std::move(column))
                                                          .padding(Edges(Edge::leading) | Edge::trailing, 16)})
                     .padding(Edge::bottom, 50));

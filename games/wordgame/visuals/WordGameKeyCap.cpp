@@ -76,6 +76,11 @@ WordGameKeyCap::WordGameKeyCap(const std::shared_ptr<host::Entity>& model, HitSh
     setLabel(std::move(label));
 }
 
+float WordGameKeyCap::topOf(const host::Entity& model) {
+    const host::BoundingBox bounds = model.visualBounds(true, &model);
+    return (bounds.isEmpty() ? 0.012f : bounds.max.y) + 0.0004f;
+}
+
 void WordGameKeyCap::setLabel(std::shared_ptr<platform::QFLabel> label) {
     if (label_)
         label_->entity()->removeFromParent();

@@ -31,6 +31,8 @@ public:
                    std::shared_ptr<platform::QFAudioGroup> upSound, bool mustUse = false);
 
     bool isMustUse() const { return mustUse_; }
+    // How high a label lies over the model's cap: just above the top of what it draws.
+    static float topOf(const host::Entity& model);
 
     const std::shared_ptr<host::Entity>& root() const { return root_; }
     const std::shared_ptr<host::Entity>& cap() const { return cap_; }

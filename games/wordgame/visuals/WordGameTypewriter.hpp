@@ -11,6 +11,7 @@
 #include "games/wordgame/visuals/WordGameLevelMarker.hpp"
 #include "games/wordgame/visuals/WordGameLevelMeter.hpp"
 #include "games/wordgame/visuals/WordGamePaper.hpp"
+#include "games/wordgame/visuals/WordGameScene.hpp"
 
 #include "platform/entities/EntityAudio.hpp"
 #include "platform/foundation/EarliestDue.hpp"
@@ -62,13 +63,16 @@ public:
         table->coordinator_ = std::move(coordinator);
         if (table->coordinator_) {
             // The keys, then submit, erase, shuffle and hint, then the sheet.
-            auto caps = table->keys_;
-            for (const Button button : {Button::submit, Button::erase, Button::shuffle, Button::hint})
-                caps.push_back(table->buttons_[index(button)]);
+            const auto& scene = table->scene_;
+            std::vector<std::shared_ptr<WordGameKeyCap>> caps(scene.visualTiles.begin(),
+                                                              scene.visualTiles.end());
+            for (const auto& button :
+                 {scene.submitButton, scene.eraseButton, scene.shuffleButton, scene.hintButton})
+                caps.push_back(button);
             for (const auto& cap : caps)
                 table->coordinator_->listen(cap->root(),
                                             platform::InputHandlerType::pressable(table->input_));
-            table->coordinator_->listen(table->paper_->pagePlane(),
+            table->coordinator_->listen(scene.paper->pagePlane(),
                                         platform::InputHandlerType::pressable(table->input_));
         }
         return table;
@@ -79,38 +83,49 @@ public:
 
     host::Task<void> animate(const Animation& animation, const State& state) override {
         using A = Animation;
-        std::visit(
-            platform::overloaded{
-                [&](const typename A::setButtonEnabled& a) {
-                    for (const auto& [button, enabled] : a._0)
-                        setButtonEnabled(button == wordgamecore::WordGameButton::submit ? Button::submit
-                                                                                        : Button::erase,
-                                         enabled);
-                },
-                [&](const typename A::invalidWord& a) { errorPanel_->show(WordGameTexts::rejection(a._1)); },
-                [&](const typename A::foundWord&) {
-                    showProgress(state);
-                    effect_->play();
-                },
-                [&](const typename A::reloadState&) { showProgress(state); },
-                // Panels, hints and the end of the day show on the 2D interface.
-                [](const auto&) {},
-            },
-            animation.value);
-        show(state);
+        std::visit(platform::overloaded{
+                       [&](const typename A::setButtonEnabled& a) {
+                           for (const auto& [button, enabled] : a._0)
+                               setButtonEnabled(button == wordgamecore::WordGameButton::submit
+                                                    ? Button::submit
+                                                    : Button::erase,
+                                                enabled);
+                       },
+                       [&](const typename A::invalidWord& a) {
+                           showPage(state);
+                           scene_.errorPanel->show(WordGameTexts::rejection(a._1));
+                       },
+                       [&](const typename A::foundWord&) {
+                           showPage(state);
+                           showProgress(state);
+                           scene_.effectController->play();
+                       },
+                       [&](const typename A::addLetter&) { showPage(state); },
+                       [&](const typename A::removeLetter&) { showPage(state); },
+                       [&](const typename A::useHint&) { showPage(state); },
+                       [&](const typename A::shuffleLetters&) { moveNormalKeys(state); },
+                       [&](const typename A::reloadState&) {
+                           relabelKeys(state);
+                           showPage(state);
+                           showProgress(state);
+                       },
+                       // Panels, hints and the end of the day show on the 2D interface.
+                       [](const auto&) {},
+                   },
+                   animation.value);
         co_return;
     }
 
     void showKeyPress(const Action& action) override {
         if (const auto* letter = std::get_if<typename Action::didPressLetter>(&action.value)) {
-            for (std::size_t i = 0; i < letters_.size(); ++i) {
-                if (letters_[i] == letter->_0)
-                    keys_[i]->tap();
+            for (const auto& key : scene_.visualTiles) {
+                if (key->letter() == letter->_0)
+                    key->tap();
             }
         } else if (std::holds_alternative<typename Action::didPressSubmit>(action.value)) {
-            buttons_[index(Button::submit)]->tap();
+            scene_.submitButton->tap();
         } else if (std::holds_alternative<typename Action::didPressErase>(action.value)) {
-            buttons_[index(Button::erase)]->tap();
+            scene_.eraseButton->tap();
         }
     }
 
@@ -125,13 +140,7 @@ public:
     }
 
     void tick(double deltaTime) override {
-        paper_->tick(deltaTime);
-        meter_->update(deltaTime);
-        errorPanel_->update(deltaTime);
-        marker_->update(deltaTime);
-        effect_->removeFinished();
-        for (const auto& cap : allCaps())
-            cap->update(deltaTime);
+        scene_.update(deltaTime);
         if (eraseRepeat_.update(deltaTime) && sink_)
             sink_({typename Action::didPressErase{}});
         if (countdownBox_)
@@ -140,8 +149,9 @@ public:
     // Due while a key, the meter, the marker, the error panel, the found-word stars or the
     // countdown's box move, and when the caret blinks or the erase key repeats.
     host::FrameDue secondsUntilDue() const override {
-        host::FrameDue due = platform::earliestDueOf(host::dueWhile(effect_->playing() > 0), paper_, meter_,
-                                                     errorPanel_, marker_);
+        host::FrameDue due =
+            platform::earliestDueOf(host::dueWhile(scene_.effectController->playing() > 0), scene_.paper,
+                                    scene_.levelMeter, scene_.errorPanel, scene_.levelMarker);
         if (countdownBox_)
             due = host::earliestDue(due, countdownBox_->secondsUntilDue());
         return platform::earliestDueOfAll(host::earliestDue(due, eraseRepeat_.secondsUntilDue()), allCaps());
@@ -154,7 +164,7 @@ public:
             return;
         for (const auto& cap : allCaps())
             coordinator_->stopListening(cap->root());
-        coordinator_->stopListening(paper_->pagePlane());
+        coordinator_->stopListening(scene_.paper->pagePlane());
         coordinator_.reset();
     }
 
@@ -174,61 +184,55 @@ public:
                 eraseRepeat_.press();
             return sink_(buttonAction(*button));
         }
-        for (std::size_t i = 0; i < keys_.size(); ++i) {
-            if (keys_[i]->root().get() == &root)
-                return sink_({typename Action::didPressLetter{letters_[i]}});
+        for (const auto& key : scene_.visualTiles) {
+            if (key->root().get() == &root)
+                return sink_({typename Action::didPressLetter{key->letter()}});
         }
     }
     void released(const host::Entity& root) override {
-        if (buttons_[index(Button::erase)]->root().get() == &root)
+        if (scene_.eraseButton->root().get() == &root)
             eraseRepeat_.release();
     }
-    bool isSheet(const host::Entity& entity) override { return paper_->pagePlane().get() == &entity; }
-    void turnSheet(int sheets) override { paper_->turnSheet(sheets); }
+    bool isSheet(const host::Entity& entity) override { return scene_.paper->pagePlane().get() == &entity; }
+    void turnSheet(int sheets) override { scene_.paper->turnSheet(sheets); }
 
     // For tests and pictures.
     const std::shared_ptr<host::Entity>& sceneRoot() const { return sceneRoot_; }
-    const std::vector<std::shared_ptr<WordGameKeyCap>>& keys() const { return keys_; }
-    const std::vector<L>& keyLetters() const { return letters_; }
-    const std::shared_ptr<WordGameKeyCap>& button(Button which) const { return buttons_[index(which)]; }
-    const WordGamePaper& paper() const { return *paper_; }
-    const WordGameLevelMeter& levelMeter() const { return *meter_; }
-    const WordGameLevelMarker& levelMarker() const { return *marker_; }
-    const WordGameErrorPanel& errorPanel() const { return *errorPanel_; }
+    const WordGameScene<L>& scene() const { return scene_; }
+    const std::vector<std::shared_ptr<WordGameVisualTile<L>>>& keys() const { return scene_.visualTiles; }
+    std::vector<L> keyLetters() const {
+        std::vector<L> letters;
+        for (const auto& key : scene_.visualTiles)
+            letters.push_back(key->letter());
+        return letters;
+    }
+    const std::shared_ptr<WordGameVisualButton>& button(Button which) const {
+        switch (which) {
+        case Button::submit:
+            return scene_.submitButton;
+        case Button::shuffle:
+            return scene_.shuffleButton;
+        case Button::erase:
+            return scene_.eraseButton;
+        case Button::hint:
+            break;
+        }
+        return scene_.hintButton;
+    }
+    const WordGamePaper& paper() const { return *scene_.paper; }
+    const WordGameLevelMeter& levelMeter() const { return *scene_.levelMeter; }
+    const WordGameLevelMarker& levelMarker() const { return *scene_.levelMarker; }
+    const WordGameErrorPanel& errorPanel() const { return *scene_.errorPanel; }
     const std::shared_ptr<platform::AnyHintBox>& countdownBox() const { return countdownBox_; }
-    WordGameFoundWordEffect& foundWordEffect() { return *effect_; }
+    WordGameFoundWordEffect& foundWordEffect() { return *scene_.effectController; }
     const WordGameKeyRepeat& eraseRepeat() const { return eraseRepeat_; }
 
 private:
     WordGameTypewriter(const WordGameAssetManifest& assets, const std::shared_ptr<host::Entity>& gameRoot,
                        const State& state)
-        : assets_(assets), sceneRoot_(host::Entity::make("WordGameTypewriter")),
+        : assets_(assets), scene_(WordGameScene<L>::make(gameRoot, state, assets, &sceneRoot_)),
           input_(std::make_shared<WordGameKeyInput>()) {
-        gameRoot->addChild(sceneRoot_);
-        sceneRoot_->setPosition({0, 0, 0.1f});
-        makeKeys(state);
-        makeButtons();
-        for (const Button button : {Button::erase, Button::shuffle, Button::submit, Button::hint})
-            sceneRoot_->addChild(buttons_[index(button)]->root());
-        paper_ = std::make_unique<WordGamePaper>(assets, sceneRoot_, pageWords(state), pageLanguage());
-        errorPanel_ = std::make_unique<WordGameErrorPanel>(assets.popupBox);
-        errorPanel_->entity()->setTransform(assets.popupBoxLocator);
-        sceneRoot_->addChild(errorPanel_->entity());
-        const auto progress = WordGameProgress::of(state);
-        meter_ = std::make_unique<WordGameLevelMeter>(progress, assets.meter, assets.meterTextLocator);
-        sceneRoot_->addChild(meter_->entity());
-        marker_ =
-            std::make_unique<WordGameLevelMarker>(progress, assets.levelCircle, assets.meterLevelLocators);
-        sceneRoot_->addChild(marker_->entity());
-        effect_ = std::make_unique<WordGameFoundWordEffect>(assets.starParticle, assets.foundWordSound,
-                                                            assets.meterTextLocator);
-        sceneRoot_->addChild(effect_->entity());
-        sceneRoot_->addChild(assets.typewriter->clone(true));
-        sceneRoot_->addChild(assets.typewriterShadow->clone(true));
-        show(state);
-        const bool typing = !state.pendingWord.empty();
-        setButtonEnabled(Button::submit, typing);
-        setButtonEnabled(Button::erase, typing);
+        showPage(state);
     }
 
     // The box starts hidden, without its header: the countdown is its whole message.
@@ -243,74 +247,11 @@ private:
         countdownBox_->hide(true);
     }
 
-    void makeKeys(const State& state) {
-        auto place = [&](const std::vector<L>& letters, const std::vector<host::Transform>& locators,
-                         const std::shared_ptr<host::Entity>& model, bool mustUse) {
-            for (std::size_t i = 0; i < letters.size() && i < locators.size(); ++i) {
-                auto cap = std::make_shared<WordGameKeyCap>(
-                    model, WordGameKeyCap::HitShape::meshHull, letterLabel(letters[i]), keyTop(model),
-                    assets_.keyDownSound, assets_.keyUpSound, mustUse);
-                cap->root()->setTransform(locators[i]);
-                sceneRoot_->addChild(cap->root());
-                keys_.push_back(cap);
-                letters_.push_back(letters[i]);
-            }
-        };
-        place(state.mustUseLetters->elements(), assets_.mustUseKeyLocators, assets_.mustUseKey, true);
-        place(state.normalLetters->elements(), assets_.normalKeyLocators, assets_.key, false);
-    }
-
-    // The function keys in their type's order, each carrying its type; each shows one of its two
-    // labels, the enabled one to begin with.
-    void makeButtons() {
-        const std::shared_ptr<host::Entity> models[] = {assets_.submitButton, assets_.shuffleButton,
-                                                        assets_.deleteButton, assets_.hintButton};
-        const std::optional<host::Transform> places[] = {assets_.submitButtonLocator,
-                                                         assets_.shuffleButtonLocator,
-                                                         assets_.deleteButtonLocator, std::nullopt};
-        for (std::size_t b = 0; b < 4; ++b) {
-            const auto type = static_cast<Button>(b);
-            ButtonLabels labels{buttonLabel(type, WordGameTexts::wordGameKeyButton()),
-                                buttonLabel(type, WordGameTexts::wordGameKeyButtonDisabled())};
-            auto cap =
-                std::make_shared<WordGameKeyCap>(models[b], WordGameKeyCap::HitShape::bounds, labels.enabled,
-                                                 keyTop(models[b]), assets_.keyDownSound, assets_.keyUpSound);
-            cap->root()->set(type);
-            if (places[b])
-                cap->root()->setTransform(*places[b]);
-            buttons_.push_back(cap);
-            buttonLabels_.push_back(std::move(labels));
-        }
-        buttonEnabled_.assign(4, true);
-    }
-
-    static float keyTop(const std::shared_ptr<host::Entity>& model) {
-        const host::BoundingBox bounds = model->visualBounds(true, model.get());
-        return (bounds.isEmpty() ? 0.012f : bounds.max.y) + 0.0004f;
-    }
-
-    // The letter's own text; the style writes it in capitals.
-    static std::shared_ptr<platform::QFLabel> letterLabel(L letter) {
-        return platform::QFLabel::initWithStyledString(
-            platform::QFString::verbatim(std::string(wordgamecore::text(letter))),
-            WordGameTexts::wordGameKeyLetter(), WordGameTexts::within(0.04f, 0.04f));
-    }
-
-    // Enter and delete are written on their keys; shuffle and hint have no text.
-    static std::shared_ptr<platform::QFLabel> buttonLabel(Button button,
-                                                          const platform::QFLabelStyle& style) {
-        const platform::QFString text = button == Button::submit  ? loc::QFString::WordGame::Button::Enter()
-                                        : button == Button::erase ? loc::QFString::WordGame::Button::Delete()
-                                                                  : platform::QFString::empty();
-        return platform::QFLabel::initWithStyledString(text, style, WordGameTexts::within(0.05f, 0.02f));
-    }
-
     void setButtonEnabled(Button button, bool enabled) {
-        const std::size_t b = index(button);
-        if (buttonEnabled_[b] == enabled)
-            return;
-        buttonEnabled_[b] = enabled;
-        buttons_[b]->setLabel(enabled ? buttonLabels_[b].enabled : buttonLabels_[b].disabled);
+        if (enabled)
+            this->button(button)->enable();
+        else
+            this->button(button)->disable();
     }
 
     static Action buttonAction(Button button) {
@@ -330,28 +271,43 @@ private:
     // The meter eases to the points and the marker jumps to the level reached.
     void showProgress(const State& state) {
         const auto progress = WordGameProgress::of(state);
-        meter_->setState(progress);
-        marker_->setState(progress);
+        scene_.levelMeter->setState(progress);
+        scene_.levelMarker->setState(progress);
     }
 
-    // Letters (after a shuffle or reload), the typed word, the words found and the level.
-    void show(const State& state) {
-        // Must-use keys take the must-use letters in order, the other keys the other letters.
+    // A reload: the must-use keys take the must-use letters in order, the other keys the other
+    // letters; the keys keep their places. Letters or keys beyond the shorter list are left.
+    void relabelKeys(const State& state) {
         const std::vector<L> mustUse = state.mustUseLetters->elements();
         const std::vector<L> normal = state.normalLetters->elements();
         std::size_t nextMustUse = 0, nextNormal = 0;
-        for (std::size_t i = 0; i < keys_.size(); ++i) {
-            const std::vector<L>& letters = keys_[i]->isMustUse() ? mustUse : normal;
-            std::size_t& next = keys_[i]->isMustUse() ? nextMustUse : nextNormal;
+        for (const auto& key : scene_.visualTiles) {
+            const std::vector<L>& letters = key->isMustUse() ? mustUse : normal;
+            std::size_t& next = key->isMustUse() ? nextMustUse : nextNormal;
             if (next >= letters.size())
                 continue;
             const L letter = letters[next++];
-            if (letters_[i] != letter) {
-                letters_[i] = letter;
-                keys_[i]->label()->setText(
-                    platform::QFString::verbatim(std::string(wordgamecore::text(letter))));
-            }
+            if (key->letter() != letter)
+                key->setLetter(letter);
         }
+    }
+
+    // A shuffle: the key of each normal letter, in the state's new order, goes at once to the
+    // next place of the normal keys. A letter that no key shows is passed over.
+    void moveNormalKeys(const State& state) {
+        const std::vector<L> normal = state.normalLetters->elements();
+        const auto& places = scene_.normalLetterLocators;
+        const auto& keys = scene_.visualTiles;
+        for (std::size_t i = 0; i < normal.size() && i < places.size(); ++i) {
+            const auto key = std::find_if(keys.begin(), keys.end(),
+                                          [&](const auto& k) { return k->letter() == normal[i]; });
+            if (key != keys.end())
+                (*key)->root()->setTransform(places[i]);
+        }
+    }
+
+    // The typed word, the words found and the hints used, on the sheet.
+    void showPage(const State& state) {
         std::vector<std::string> found;
         for (const auto& word : state.foundWords)
             found.push_back(word.text());
@@ -360,55 +316,23 @@ private:
             typed += wordgamecore::text(letter);
         for (L letter : state.mustUseLetters)
             required += wordgamecore::text(letter);
-        paper_->show(typed, found, required, state.usedHints);
-    }
-
-    // Every word of the puzzle, shorter words first and words of one length by their texts.
-    static std::vector<std::string> pageWords(const State& state) {
-        std::vector<wordgamecore::Word<L>> words(state.scoringWords.begin(), state.scoringWords.end());
-        std::sort(words.begin(), words.end(), wordgamecore::byLengthThenText<L>);
-        std::vector<std::string> texts;
-        for (const auto& word : words)
-            texts.push_back(word.text());
-        return texts;
-    }
-
-    static Language pageLanguage() {
-        for (Language language : allLanguages) {
-            if (letterLanguage(language) == wordgamecore::letterLanguage<L>())
-                return language;
-        }
-        // Every letter type is one language's.
-        platform::fatalError("No language for " +
-                             std::string(wordgamecore::caseName(wordgamecore::letterLanguage<L>())));
+        scene_.paper->show(typed, found, required, state.usedHints);
     }
 
     // The keys, then the function keys: shuffle, submit, erase, hint.
     std::vector<std::shared_ptr<WordGameKeyCap>> allCaps() const {
-        std::vector<std::shared_ptr<WordGameKeyCap>> caps = keys_;
-        for (const Button button : {Button::shuffle, Button::submit, Button::erase, Button::hint})
-            caps.push_back(buttons_[index(button)]);
+        std::vector<std::shared_ptr<WordGameKeyCap>> caps(scene_.visualTiles.begin(),
+                                                          scene_.visualTiles.end());
+        for (const auto& button : scene_.allButtons())
+            caps.push_back(button);
         return caps;
     }
-    static std::size_t index(Button button) { return static_cast<std::size_t>(button); }
 
     WordGameAssetManifest assets_;
-    std::shared_ptr<host::Entity> sceneRoot_;
+    std::shared_ptr<host::Entity> sceneRoot_; // the scene's root, under the game's root
+    WordGameScene<L> scene_;
     std::shared_ptr<WordGameKeyInput> input_;
     std::shared_ptr<platform::AnyInputCoordinator> coordinator_;
-    std::vector<std::shared_ptr<WordGameKeyCap>> keys_;
-    std::vector<L> letters_;
-    struct ButtonLabels {
-        std::shared_ptr<platform::QFLabel> enabled, disabled;
-    };
-    std::vector<std::shared_ptr<WordGameKeyCap>> buttons_; // in Button order
-    std::vector<ButtonLabels> buttonLabels_;
-    std::vector<bool> buttonEnabled_;
-    std::unique_ptr<WordGamePaper> paper_;
-    std::unique_ptr<WordGameErrorPanel> errorPanel_;
-    std::unique_ptr<WordGameLevelMeter> meter_;
-    std::unique_ptr<WordGameLevelMarker> marker_;
-    std::unique_ptr<WordGameFoundWordEffect> effect_;
     WordGameKeyRepeat eraseRepeat_;
     std::shared_ptr<platform::AnyHintBox> countdownBox_;
     std::function<void(Action)> sink_;

@@ -12,17 +12,20 @@ namespace yacht {
 // the one before, also when a throw landed meanwhile.
 class YachtHints {
 public:
-    struct FirstRoll {
-        bool operator==(const FirstRoll&) const = default;
-    };
+    // The seat on turn has thrown: the throws it has left.
     struct RollsLeft {
         std::int64_t count = 0;
         bool operator==(const RollsLeft&) const = default;
     };
+    // A turn begins: nothing thrown yet.
+    struct FirstRoll {
+        bool operator==(const FirstRoll&) const = default;
+    };
+    // The pad is held open.
     struct OpenedScoresheet {
         bool operator==(const OpenedScoresheet&) const = default;
     };
-    using State = std::variant<FirstRoll, RollsLeft, OpenedScoresheet>;
+    using State = std::variant<RollsLeft, FirstRoll, OpenedScoresheet>;
 
     void turnStarted();
     void setRollsLeft(std::int64_t count);

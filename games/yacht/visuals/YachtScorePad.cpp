@@ -416,6 +416,9 @@ void YachtScorePad::regenerateSheet() {
                     pad->failures_ = 0;
                     co_return;
                 }
+                // The pictures could not be made (a texture takes any picture that was).
+                platform::logMessage("Failed to create CGImages for scoresheet textures",
+                                     platform::LogCategory::deinit);
                 ++pad->failures_;
                 pause = retryDelay;
             } else {

@@ -170,8 +170,9 @@ void YachtTablePresentation::buildScorePad() {
     padIdle_->addChild(padSurface);
     padIdle_->addChild(scorePad_->entity());
     pivotRootEntity_->addChild(padIdle_);
-    padCamera_ = YachtPadCamera::make(setup_.pointsOfInterest, setup_.rootEntity, padIdle_, pivotRootEntity_,
-                                      setup_.scoresheetConfiguration);
+    pointOfInterestController_ =
+        YachtPointOfInterestController::make(setup_.pointsOfInterest, setup_.rootEntity, padIdle_,
+                                             pivotRootEntity_, setup_.scoresheetConfiguration);
     YachtScorePadPose::Setup pose;
     pose.rootEntity = setup_.rootEntity;
     pose.idleEntity = padIdle_;
@@ -180,8 +181,8 @@ void YachtTablePresentation::buildScorePad() {
     pose.devicePoseProvider = setup_.devicePoseProvider;
     pose.heldDistance = [weak] {
         auto game = weak.lock();
-        return game ? game->padCamera_->optimalScoresheetCameraDistance()
-                    : YachtPadCamera::defaultScoresheetCameraDistance;
+        return game ? game->pointOfInterestController_->optimalScoresheetCameraDistance()
+                    : YachtPointOfInterestController::defaultScoresheetCameraDistance;
     };
     pose.halfWidth = YachtScorePad::pageWidth / 2;
     // Down to the confirm button's lower edge.
@@ -198,7 +199,7 @@ void YachtTablePresentation::buildScorePad() {
         auto game = weak.lock();
         if (!game)
             return;
-        if (game->padCamera_->isPadPickedUp()) {
+        if (game->pointOfInterestController_->isPadPickedUp()) {
             game->putDownPad();
         } else {
             game->pickUpPad();
@@ -470,16 +471,16 @@ void YachtTablePresentation::refreshThrowButton() {
 // Camera
 
 void YachtTablePresentation::focusTable() {
-    padCamera_->focusTable();
+    pointOfInterestController_->focusTable();
 }
 
 void YachtTablePresentation::pickUpPad() {
     if (!padPose_->pickUp())
         return;
-    padCamera_->setPadPickedUp(true);
+    pointOfInterestController_->setPadPickedUp(true);
     scorePad_->setPickedUp(true);
     if (setup_.scoresheetConfiguration->pickupMode() == ScoresheetPickUpMode::addAsPointOfInterest) {
-        padCamera_->focusScoresheet(padCamera_->padAngle());
+        pointOfInterestController_->focusScoresheet(pointOfInterestController_->padAngle());
     }
     if (auto game = game_.lock())
         game->scoresheetOpened(true);
@@ -490,10 +491,10 @@ void YachtTablePresentation::pickUpPad() {
 void YachtTablePresentation::putDownPad(bool pauseBeforeReturning) {
     if (!padPose_->putDown(pauseBeforeReturning))
         return;
-    padCamera_->setPadPickedUp(false);
+    pointOfInterestController_->setPadPickedUp(false);
     scorePad_->setPickedUp(false);
     if (setup_.scoresheetConfiguration->pickupMode() == ScoresheetPickUpMode::addAsPointOfInterest)
-        padCamera_->focusTable();
+        pointOfInterestController_->focusTable();
     if (auto game = game_.lock())
         game->scoresheetOpened(false);
 }

@@ -5,7 +5,7 @@
 #include "games/yacht/session/YachtTableServices.hpp"
 #include "games/yacht/session/YachtTableView.hpp"
 #include "games/yacht/visuals/DiceThrowHandler.hpp"
-#include "games/yacht/visuals/YachtPadCamera.hpp"
+#include "games/yacht/visuals/YachtPointOfInterestController.hpp"
 #include "games/yacht/visuals/YachtScorePad.hpp"
 #include "games/yacht/visuals/YachtScorePadPose.hpp"
 #include "games/yacht/visuals/YachtScoresheetViewModel.hpp"
@@ -111,7 +111,7 @@ public:
     void setShowsPossibleScores(bool show) override { showingPossibleScores_ = show; }
     void refreshPad() override { refreshPad(showingPossibleScores_); }
     void refreshSeatIcons() override;
-    bool isPadPickedUp() const override { return padCamera_->isPadPickedUp(); }
+    bool isPadPickedUp() const override { return pointOfInterestController_->isPadPickedUp(); }
     // The score pad put down (after a short pause if asked): back to the table.
     void putDownPad(bool pauseBeforeReturning = false) override;
     void focusTable() override;
@@ -129,7 +129,9 @@ public:
 
     const std::shared_ptr<DiceThrowHandler>& diceThrowHandler() const { return diceThrowHandler_; }
     const std::shared_ptr<YachtScorePad>& scorePad() const { return scorePad_; }
-    const std::shared_ptr<YachtPadCamera>& padCamera() const { return padCamera_; }
+    const std::shared_ptr<YachtPointOfInterestController>& pointOfInterestController() const {
+        return pointOfInterestController_;
+    }
     // The score pad picked up: the camera turns to it (or it flies up before the viewer).
     void pickUpPad();
     const YachtScorePadPose& padPose() const { return *padPose_; }
@@ -176,7 +178,7 @@ private:
     std::shared_ptr<DiceThrowHandler> diceThrowHandler_;
     std::shared_ptr<YachtScorePad> scorePad_;
     std::shared_ptr<YachtScoresheetViewModel> scoresheetViewModel_;
-    std::shared_ptr<YachtPadCamera> padCamera_;
+    std::shared_ptr<YachtPointOfInterestController> pointOfInterestController_;
     std::shared_ptr<host::Entity> padIdle_;
     std::unique_ptr<YachtScorePadPose> padPose_;
     std::vector<std::shared_ptr<platform::Dice>> dice_;

@@ -34,14 +34,19 @@ std::optional<float> usableVolume(float volume) {
 
 std::shared_ptr<AudioEnginePlayer> AudioEnginePlayer::make(std::unique_ptr<host::AudioEngine> engine,
                                                            std::shared_ptr<AppSettings> settings,
-                                                           host::MainLoop& loop) {
-    return std::shared_ptr<AudioEnginePlayer>(
-        new AudioEnginePlayer(std::move(engine), std::move(settings), loop));
+                                                           host::MainLoop& loop,
+                                                           std::shared_ptr<host::AudioSession> session) {
+    auto player = std::shared_ptr<AudioEnginePlayer>(
+        new AudioEnginePlayer(std::move(engine), std::move(settings), loop, std::move(session)));
+    player->observeInterruptions(loop);
+    return player;
 }
 
 AudioEnginePlayer::AudioEnginePlayer(std::unique_ptr<host::AudioEngine> engine,
-                                     std::shared_ptr<AppSettings> settings, host::MainLoop& loop)
-    : engine_(std::move(engine)), soundMixer_(engine_->makeMixer()), musicMixer_(engine_->makeMixer()) {
+                                     std::shared_ptr<AppSettings> settings, host::MainLoop& loop,
+                                     std::shared_ptr<host::AudioSession> session)
+    : engine_(std::move(engine)), soundMixer_(engine_->makeMixer()), musicMixer_(engine_->makeMixer()),
+      session_(session ? std::move(session) : host::sharedAudioSession()) {
     auto stored = PersistedVolumes::decode(settings->value(AppSettings::volumes()));
     volumes_.emplace(std::make_shared<MixerOutput>(musicMixer_), std::make_shared<MixerOutput>(soundMixer_),
                      PersistedVolumes(std::move(settings), loop, std::move(stored)));
@@ -116,6 +121,13 @@ bool AudioEnginePlayer::ensureEngineRunning() {
     if (engine_->isShutDown())
         return false; // the application is ending
     logMessage("Engine is not runnning so start it", LogCategory::music);
+    // A refused session is told and the engine started all the same.
+    auto refusal = session_->setCategoryAmbientMixingWithOthers();
+    if (!refusal)
+        refusal = session_->setActive(true);
+    if (refusal)
+        logMessage("Error setting AVAudioSession: " + *refusal, LogCategory::music);
+    engine_->prepare();
     if (!engine_->start()) {
         logMessage("Error starting the audio engine: the output did not start", LogCategory::music);
         return false;
@@ -127,14 +139,73 @@ void AudioEnginePlayer::prepareEngine() {
     engine_->prepare();
 }
 
-void AudioEnginePlayer::resume() {
+void AudioEnginePlayer::resumeIfAppropriate() {
     logMessage("resume if appropriate", LogCategory::music);
+    resume();
+}
+
+// The session's category is left as it is.
+void AudioEnginePlayer::resume() {
+    // Said on standard output, as the audio session's own failures are.
+    if (const auto refusal = session_->setActive(true)) {
+        std::cout << "Audio resume failed: " << *refusal << std::endl;
+        return;
+    }
     if (!engine_->start()) {
-        // Said on standard output, as the audio session's own failures are.
         std::cout << "Audio resume failed: the output did not start" << std::endl;
         return;
     }
     volumes_->applyOutputVolumes();
+}
+
+// Notices may come from any thread; each is followed on the main loop while the player lives.
+void AudioEnginePlayer::observeInterruptions(host::MainLoop& loop) {
+    observingInterruptions_ = true;
+    std::weak_ptr<AudioEnginePlayer> weak = weak_from_this();
+    interruptionObservation_ =
+        session_->interruptions().sink([weak, loop = &loop](const host::AudioInterruption& notice) {
+            loop->post([weak, notice] {
+                if (auto player = weak.lock())
+                    player->followInterruption(notice);
+            });
+        });
+}
+
+// A notice without a type, of an unknown type, or an ending without its options ends the
+// observation: later interruptions are not followed.
+void AudioEnginePlayer::followInterruption(const host::AudioInterruption& notice) {
+    if (!observingInterruptions_)
+        return;
+    if (notice.type == host::AudioInterruption::began) {
+        logMessage("interrupt started. pause playback", LogCategory::music);
+        engine_->pause();
+        auto refusal = session_->setCategoryAmbientMixingWithOthers();
+        if (!refusal)
+            refusal = session_->setActive(false);
+        if (refusal)
+            std::cout << "Error setting AVAudioSession: " << *refusal << std::endl;
+        return;
+    }
+    if (notice.type != host::AudioInterruption::ended) {
+        endInterruptionObservation();
+        return;
+    }
+    logMessage("interrupt ended", LogCategory::music);
+    if (!notice.options) {
+        endInterruptionObservation();
+        return;
+    }
+    if ((*notice.options & host::AudioInterruption::shouldResumeBit) != 0) {
+        logMessage("interrupt ended. resume playback", LogCategory::music);
+        resumeIfAppropriate();
+    } else {
+        logMessage("interrupt ended. do not resume playback", LogCategory::music);
+    }
+}
+
+void AudioEnginePlayer::endInterruptionObservation() {
+    observingInterruptions_ = false;
+    interruptionObservation_.cancel();
 }
 
 void AudioEnginePlayer::shutDown() {

@@ -8,6 +8,8 @@
 #include "host/async/MainLoop.hpp"
 #include "host/async/Task.hpp"
 #include "host/audio/AudioEngine.hpp"
+#include "host/audio/AudioSession.hpp"
+#include "host/reactive/Cancellable.hpp"
 #include "host/reactive/CurrentValueSubject.hpp"
 
 #include <memory>
@@ -17,13 +19,14 @@ namespace platform {
 
 // The application's one sound engine: a mixer per sound category (music, sound effects) on the
 // engine's main mixer, the user's two volumes (persisted under "volumes") and two mutes, and
-// the making of sounds from files. The engine starts at the first playback or on resume.
-// Main loop only.
+// the making of sounds from files. The engine starts at the first playback or on resume; it
+// follows the sound session's interruptions (paused when one begins, resumed when one ends with
+// the hint to resume) until a notice it cannot read. Main loop only.
 class AudioEnginePlayer : public std::enable_shared_from_this<AudioEnginePlayer> {
 public:
-    static std::shared_ptr<AudioEnginePlayer> make(std::unique_ptr<host::AudioEngine> engine,
-                                                   std::shared_ptr<AppSettings> settings,
-                                                   host::MainLoop& loop);
+    static std::shared_ptr<AudioEnginePlayer>
+    make(std::unique_ptr<host::AudioEngine> engine, std::shared_ptr<AppSettings> settings,
+         host::MainLoop& loop, std::shared_ptr<host::AudioSession> session = host::sharedAudioSession());
 
     // Linear volumes. A stored one starts clamped to 0...1; a written one reaches the mixer and
     // the store as it is, and one that is not finite is refused. Each write applies and persists
@@ -52,14 +55,16 @@ public:
     host::Task<std::shared_ptr<AudioEngineSound>> loadAudio(QFAudioAsset asset,
                                                             QFAudioGroupCategory category);
 
-    // Starts the engine when it is not running; false (logged) when it cannot start.
+    // Starts the engine when it is not running, the session first made ambient (mixed with other
+    // programs' sound) and active; false (logged) when it cannot start.
     bool ensureEngineRunning();
     // Opens the sound device ahead of the first sound (which would otherwise open it): an
     // application does so once its first screen is up.
     void prepareEngine();
-    // The application became active again: start the engine and re-apply both mixer volumes.
-    void resume();
-    // The application was minimised: pause the engine if it runs.
+    // The application became active again, or an interruption ended with the hint to resume:
+    // activate the session, start the engine and re-apply both mixer volumes.
+    void resumeIfAppropriate();
+    // The application will resign being active: pause the engine if it runs.
     void pauseEngine();
     // The application ends: every sound stops and every playback being waited for completes
     // (on the main loop); nothing plays afterwards.
@@ -72,13 +77,20 @@ public:
 
 private:
     AudioEnginePlayer(std::unique_ptr<host::AudioEngine> engine, std::shared_ptr<AppSettings> settings,
-                      host::MainLoop& loop);
+                      host::MainLoop& loop, std::shared_ptr<host::AudioSession> session);
     void publish();
+    void resume();
+    void observeInterruptions(host::MainLoop& loop);
+    void followInterruption(const host::AudioInterruption& notice);
+    void endInterruptionObservation();
 
     std::unique_ptr<host::AudioEngine> engine_;
     std::shared_ptr<host::AudioMixerNode> soundMixer_;
     std::shared_ptr<host::AudioMixerNode> musicMixer_;
     std::optional<AudioVolumes> volumes_;
+    std::shared_ptr<host::AudioSession> session_;
+    host::AnyCancellable interruptionObservation_;
+    bool observingInterruptions_ = false;
     host::CurrentValueSubject<float> musicVolumePublisher_{1.0f};
     host::CurrentValueSubject<float> soundEffectsVolumePublisher_{1.0f};
     host::CurrentValueSubject<bool> musicMutedPublisher_{false};

@@ -1,6 +1,7 @@
 #include "platform/ingame/GameMenuModel.hpp"
 #include "platform/ingame/GameMenuServices.hpp"
 
+#include "host/async/TestMainLoop.hpp"
 #include "platform/contract/SQLConfigurationService.hpp"
 #include "platform/contract/tests/TempHome.hpp"
 #include "platform/contract/tests/TestGame.hpp"
@@ -73,6 +74,28 @@ TEST(GameMenuServices, NeutralServicesRememberNothingAndSeatRedBots) {
     GameMenuModel<TestGame> model(GameMenuUIDependencies<TestGame>{});
     model.appear();
     EXPECT_FALSE(model.resumableGame());
+}
+
+// The neutral bundle builds a menu without storage, a database or anyone to answer its events:
+// nothing saved, the default configuration, a record that keeps nothing, analytics that report
+// nowhere.
+TEST(GameMenuServices, TheNeutralBundleKeepsNothingAndReportsNowhere) {
+    TempHome home;
+    host::TestMainLoop loop;
+    auto dependencies = GameMenuUIDependencies<TestGame>::mock();
+    EXPECT_FALSE(dependencies.saveService->hasSave(TestGame::SaveSlot::autoSave()));
+    EXPECT_EQ(dependencies.configService->loadConfiguration(), TestGame::defaultConfiguration());
+    dependencies.gameDataStore->save(TestGame::PersistedData{});
+    EXPECT_FALSE(dependencies.gameDataStore->load());
+    ASSERT_TRUE(dependencies.analytics);
+    dependencies.analytics->trackScreenView(AnalyticsScreen{AnalyticsScreen::settings{}});
+    EXPECT_FALSE(dependencies.appDatabase.hasConnection());
+    dependencies.sendEvent({typename GameMenuUiEvent<TestGame>::didPressQuit{}});
+    GameMenuModel<TestGame> model(dependencies);
+    model.appear();
+    EXPECT_FALSE(model.resumableGame());
+    EXPECT_EQ(model.playerSlots().front(), State::localSingleplayer());
+    loop.runUntilIdle();
 }
 
 } // namespace

@@ -104,7 +104,7 @@ TEST(GameOptionsMenu, TheMenuAsksForTheGameServicesAccessPointWhileShown) {
     loc::installLocalizations();
     auto service = std::make_shared<host::FakeGameService>();
     service->signIn();
-    auto manager = std::make_shared<platform::GameServiceViewManager>(service);
+    auto manager = std::make_shared<platform::GameKitViewManager>(service);
     ui::OptionsServices options;
     options.gameServiceViews = manager;
     auto dependencies = platform::InGameUIDependencies<TestGame>::mock();

@@ -13,8 +13,8 @@ namespace {
 struct GameServiceFixture : testing::MenuFixture {
     std::shared_ptr<host::LocalGameService> service =
         host::LocalGameService::open(dir / "gameservice.sqlite");
-    std::shared_ptr<platform::GameServiceViewManager> manager =
-        std::make_shared<platform::GameServiceViewManager>(service);
+    std::shared_ptr<platform::GameKitViewManager> manager =
+        std::make_shared<platform::GameKitViewManager>(service);
 };
 
 TEST_F(GameServiceFixture, ASignInIsFollowedAndKeptForTheManagersLife) {
@@ -22,7 +22,7 @@ TEST_F(GameServiceFixture, ASignInIsFollowedAndKeptForTheManagersLife) {
     EXPECT_FALSE(manager->authenticationState().isAuthenticated());
     manager->authenticate();
     ASSERT_TRUE(manager->item()); // the sign-in page
-    EXPECT_TRUE(std::holds_alternative<platform::GameServicePresentingItem::signIn>(manager->item()->screen));
+    EXPECT_TRUE(std::holds_alternative<platform::PresentingItem::signIn>(manager->item()->screen));
     EXPECT_FALSE(manager->authenticationState().isAuthenticated());
     service->signIn("Ada");
     EXPECT_TRUE(manager->authenticationState().isAuthenticated());
@@ -47,7 +47,7 @@ TEST_F(GameServiceFixture, TheAccessPointIsPlacedByTheLayoutDirection) {
 TEST_F(GameServiceFixture, OnlyOverlaysPlacedLikeTheLastOneHostTheCover) {
     service->signIn("Ada");
     manager->authenticate();
-    auto host = show(GameServiceOverlay(host::ui::Text("below"), manager));
+    auto host = show(gameKitOverlay(host::ui::Text("below"), manager));
     loop.runUntilIdle();
     EXPECT_FALSE(manager->childIsPresented());
     manager->showDashboard();
@@ -75,7 +75,7 @@ TEST_F(GameServiceFixture, TheSignInPageSignsInAndCoversTheScreenMeanwhile) {
     int taps = 0;
     auto content = menulook::MenuButton(
         "Below", [&] { ++taps; }, true, "below");
-    auto host = show(GameServiceOverlay(content, manager));
+    auto host = show(gameKitOverlay(content, manager));
     manager->authenticate();
     host->render();
     loop.runUntilIdle();
@@ -108,7 +108,7 @@ TEST_F(GameServiceFixture, ThePlayersPageNamesTheLeaderboards) {
     for (const auto& [language, name, capitals] : cases) {
         SCOPED_TRACE(language);
         platform::AppLanguage::choose(language, *settings);
-        auto host = show(GameServiceScreen(manager, {0, platform::GameServicePresentingItem::dashboard{}}));
+        auto host = show(GameServiceScreen(manager, {0, platform::PresentingItem::dashboard{}}));
         loop.runUntilSettled();
         host->render();
         loop.runUntilSettled();
@@ -135,7 +135,7 @@ TEST_F(GameServiceFixture, ThePagesSpeakThePlayersLanguage) {
     manager->authenticate();
     host::spawn([this]() -> host::Task<void> { co_await service->submitScore("KlondikeDaily", 4200, 0); });
     loop.runUntilSettled();
-    using Item = platform::GameServicePresentingItem;
+    using Item = platform::PresentingItem;
     // Each text as written and in capitals, as titles may be drawn.
     using Text = std::pair<std::string, std::string>;
     const struct {
@@ -185,7 +185,7 @@ TEST_F(GameServiceFixture, LeaderboardsShowByPeriodAndScopeOverTheScreen) {
     host::spawn([this]() -> host::Task<void> { co_await service->submitScore("KlondikeDaily", 4200, 0); });
     loop.runUntilSettled();
     int presses = 0;
-    auto host = show(GameServiceOverlay(
+    auto host = show(gameKitOverlay(
         host::ui::Button("under", [&presses] { ++presses; }).accessibilityIdentifier("under"), manager));
     manager->showDashboard();
     loop.runUntilSettled();
@@ -197,8 +197,7 @@ TEST_F(GameServiceFixture, LeaderboardsShowByPeriodAndScopeOverTheScreen) {
     loop.runUntilSettled();
     host->render();
     ASSERT_TRUE(manager->item());
-    const auto* board =
-        std::get_if<platform::GameServicePresentingItem::leaderboard>(&manager->item()->screen);
+    const auto* board = std::get_if<platform::PresentingItem::leaderboard>(&manager->item()->screen);
     ASSERT_TRUE(board);
     EXPECT_EQ(board->timeScope, host::LeaderboardTimeScopeKind::today);
     for (const char* choice : {"gameservice.period.2", "gameservice.scope.0", "gameservice.period.1"}) {

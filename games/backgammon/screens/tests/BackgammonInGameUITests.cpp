@@ -45,8 +45,8 @@ TEST_F(BackgammonInGameUITest, AnEmptyStackDrawsNothing) {
 }
 
 // Each dialog button runs its own closure once and removes its page; the page beneath shows
-// again; with nothing beneath the host is told to take the sheet away. The waiting page has
-// no button and stays until its opener removes it.
+// again. The waiting page has no button and stays until its opener removes it; then nothing is
+// drawn and no event is sent.
 TEST_F(BackgammonInGameUITest, EachDoublingButtonRunsItsClosureThenRemovesItsPage) {
     const struct {
         const char* button;
@@ -87,9 +87,11 @@ TEST_F(BackgammonInGameUITest, EachDoublingButtonRunsItsClosureThenRemovesItsPag
     settle(view);
     EXPECT_TRUE(view.frameOf("backgammon.double.waiting"));
     EXPECT_FALSE(view.frameOf("backgammon.double.accept"));
+    // The last page gone, the overlay draws nothing and tells nobody: it adds nothing of its own.
     stack->popWithoutAnimation();
     settle(view);
-    EXPECT_EQ(events, std::vector<std::string>{"dismissMenu"});
+    EXPECT_FALSE(view.frameOf("backgammon.double.waiting"));
+    EXPECT_TRUE(events.empty());
 }
 
 TEST_F(BackgammonInGameUITest, TheWinScreenRestartsOrQuitsAndLeaves) {

@@ -190,7 +190,7 @@ BackgammonExecuteMoveVisualSubstate::BackgammonExecuteMoveVisualSubstate(
 
 void BackgammonExecuteMoveVisualSubstate::enter() {
     if (parts_->table) {
-        parts_->table->playMoves(before_, type_.commands(), type_.animateEntireSequence(), gameState_,
+        parts_->table->playMoves(type_.commands(), type_.animateEntireSequence(), gameState_,
                                  parts_->animator);
     }
     // Once the pieces have settled: the labels, and the turn indicators out until the next phase;

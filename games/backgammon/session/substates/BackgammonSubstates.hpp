@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/backgammon/session/substates/BackgammonPieceInputListener.hpp"
 #include "games/backgammon/session/substates/BackgammonVisualSubstate.hpp"
 
 #include <memory>
@@ -322,15 +323,43 @@ public:
     void exit() override;
 };
 
-// This device's player moves pieces: the turn indicator, and the bar indicator while pieces
-// wait on the bar. What may be picked is lit by the game instance.
+// This device's player moves pieces. The phase's listener, made with a copy of its state, is
+// started by the queued preparation (the bar's buttons, the turn indicator, the seats' turns)
+// and stopped by the queued stop when the phase is left; every frame in between it lights what
+// may move and where. The bar indicator grows while this player's pieces wait on the bar.
 class BackgammonWaitForMoveVisualSubstate final : public BackgammonSubstateBase {
 public:
-    BackgammonWaitForMoveVisualSubstate(BackgammonGameState state, BackgammonSharedParts parts)
-        : BackgammonSubstateBase(BackgammonVisualSubstateType::waitForMove(), std::move(state),
-                                 std::move(parts)) {}
-    void enter() override;
+    BackgammonWaitForMoveVisualSubstate(
+        BackgammonGameState state, BackgammonSharedParts parts, BackgammonTablePart visualPositions,
+        platform::MetaAnimator& animator, BackgammonTablePart inputCoordinator,
+        std::shared_ptr<platform::PickupSynchronizer> pickupSynchronizer, BackgammonSeatQuery playerSlots,
+        BackgammonButtonController buttonController, BackgammonTablePart networkSender,
+        BackgammonTablePart pieces, BackgammonTablePart nests, BackgammonTablePart points,
+        BackgammonTablePart pips, BackgammonTablePart dice, BackgammonTablePart board);
     void exit() override;
+    void enter() override;
+    void update(double time) override;
+
+    const std::shared_ptr<BackgammonPieceInputListener>& listener() const { return listener_; }
+
+private:
+    std::shared_ptr<BackgammonPieceInputListener> listener_;
+    BackgammonTablePart visualPositions_;
+    platform::MetaAnimator& animator_;
+    // The table registers its entities at the input coordinator.
+    BackgammonTablePart inputCoordinator_;
+    std::shared_ptr<platform::PickupSynchronizer> pickupSynchronizer_;
+    BackgammonSeatQuery playerSlots_;
+    BackgammonButtonController buttonController_;
+    // The table's listener sends the moves through the game instance's network sender.
+    BackgammonTablePart networkSender_;
+    BackgammonGameState currentState_;
+    BackgammonTablePart pieces_;
+    BackgammonTablePart nests_;
+    BackgammonTablePart points_;
+    BackgammonTablePart pips_;
+    BackgammonTablePart dice_;
+    BackgammonTablePart board_;
 };
 
 // Told by the pick-up synchroniser while another device's move is awaited: when the player

@@ -113,7 +113,9 @@ std::shared_ptr<BackgammonVisualSubstate> BackgammonVisualState::build(const Kin
         return std::make_shared<BackgammonDoNothingVisualSubstate>(s, parts_);
     case Case::waitForMove:
         if (parts_->local(s.currentTurn)) {
-            return std::make_shared<BackgammonWaitForMoveVisualSubstate>(s, parts_);
+            return std::make_shared<BackgammonWaitForMoveVisualSubstate>(
+                s, parts_, table, parts_->animator, table, parts_->pickupSynchronizer, parts_->isLocal,
+                parts_->buttons, table, table, table, table, table, table, table);
         }
         return std::make_shared<BackgammonWaitForRemoteMoveVisualSubstate>(s, parts_);
     case Case::waitForSubmit:

@@ -55,6 +55,10 @@ struct BackgammonVisualParts : std::enable_shared_from_this<BackgammonVisualPart
     std::function<void(platform::Analytics::Result)> trackMatchEnd;
     // The save service's end of the match: the end screen is about to show.
     std::function<void()> matchEnded;
+    // Lights afresh what this device's player may move and where (the game instance knows what
+    // is chosen and held); shown only when it changed. Called every frame by a started listener
+    // of a move phase.
+    std::function<void()> refreshHighlights;
     // Sets the turn flag of the colour's seat (light 0, dark 1); the seat table tells its turn
     // listeners only of a change.
     std::function<void(BackgammonColor, platform::TurnState)> setTurn;

@@ -8,14 +8,14 @@ namespace backgammon {
 
 struct BackgammonVisualSubstateType::Payload {
     std::optional<BackgammonGameState> to;
-    std::vector<BackgammonMoveAction> commands;
+    std::vector<VisualMoveExecutionCommand> commands;
     bool animateEntireSequence = false;
     BackgammonColor requester = BackgammonColor::light;
     std::optional<BackgammonVisualSubstateType> next;
 };
 
 BackgammonVisualSubstateType
-BackgammonVisualSubstateType::executeMarkerMove(std::vector<BackgammonMoveAction> commands,
+BackgammonVisualSubstateType::executeMarkerMove(std::vector<VisualMoveExecutionCommand> commands,
                                                 bool animateEntireSequence, BackgammonGameState to) {
     auto payload = std::make_shared<Payload>();
     payload->commands = std::move(commands);
@@ -73,8 +73,8 @@ const BackgammonGameState* BackgammonVisualSubstateType::to() const {
     return payload_ && payload_->to ? &*payload_->to : nullptr;
 }
 
-const std::vector<BackgammonMoveAction>& BackgammonVisualSubstateType::commands() const {
-    static const std::vector<BackgammonMoveAction> none;
+const std::vector<VisualMoveExecutionCommand>& BackgammonVisualSubstateType::commands() const {
+    static const std::vector<VisualMoveExecutionCommand> none;
     return payload_ ? payload_->commands : none;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/backgammon/rules/BackgammonGameState.hpp"
+#include "games/backgammon/session/substates/VisualMoveExecutionCommand.hpp"
 
 #include <memory>
 #include <string>
@@ -40,7 +41,7 @@ public:
 
     BackgammonVisualSubstateType() = default;
 
-    static BackgammonVisualSubstateType executeMarkerMove(std::vector<BackgammonMoveAction> commands,
+    static BackgammonVisualSubstateType executeMarkerMove(std::vector<VisualMoveExecutionCommand> commands,
                                                           bool animateEntireSequence, BackgammonGameState to);
     static BackgammonVisualSubstateType executeDiceRoll(BackgammonGameState to);
     static BackgammonVisualSubstateType executePass(BackgammonGameState to);
@@ -72,7 +73,7 @@ public:
     Case kind() const { return case_; }
     // The payload; each is meaningful only for the kinds that carry it (empty or default otherwise).
     const BackgammonGameState* to() const;
-    const std::vector<BackgammonMoveAction>& commands() const;
+    const std::vector<VisualMoveExecutionCommand>& commands() const;
     bool animateEntireSequence() const;
     BackgammonColor requester() const;
     // The kind that follows `animateStartingPositions`; `nothing` for any other kind.

@@ -140,37 +140,67 @@ void BackgammonPickupSynchronizationListener::cancelledSynchronization(
     parts->table->returnPieces(pieces, parts->animator);
 }
 
-// The table takes this player's pieces from when everything queued before has been shown until
-// the phase is left: the start and the stop of that listening are told in the queue's order.
+BackgammonWaitForMoveVisualSubstate::BackgammonWaitForMoveVisualSubstate(
+    BackgammonGameState state, BackgammonSharedParts parts, BackgammonTablePart visualPositions,
+    platform::MetaAnimator& animator, BackgammonTablePart inputCoordinator,
+    std::shared_ptr<platform::PickupSynchronizer> pickupSynchronizer, BackgammonSeatQuery playerSlots,
+    BackgammonButtonController buttonController, BackgammonTablePart networkSender,
+    BackgammonTablePart pieces, BackgammonTablePart nests, BackgammonTablePart points,
+    BackgammonTablePart pips, BackgammonTablePart dice, BackgammonTablePart board)
+    : BackgammonSubstateBase(BackgammonVisualSubstateType::waitForMove(), state, std::move(parts)),
+      listener_(std::make_shared<BackgammonPieceInputListener>(parts_, state)),
+      visualPositions_(std::move(visualPositions)), animator_(animator),
+      inputCoordinator_(std::move(inputCoordinator)), pickupSynchronizer_(std::move(pickupSynchronizer)),
+      playerSlots_(std::move(playerSlots)), buttonController_(std::move(buttonController)),
+      networkSender_(std::move(networkSender)), currentState_(std::move(state)), pieces_(std::move(pieces)),
+      nests_(std::move(nests)), points_(std::move(points)), pips_(std::move(pips)), dice_(std::move(dice)),
+      board_(std::move(board)) {}
+
+// One group: the preparation of the turn, which ends by starting the listener, then the bar
+// indicator, decided now from where it stands.
 void BackgammonWaitForMoveVisualSubstate::enter() {
-    enqueueTurnLook(true, true, true);
-    // Undo while a move of this turn can be taken back; the automatic bear-off once the race is
-    // on, whatever the roll.
-    parts_->enqueueCall([state = gameState_](BackgammonVisualParts& parts) {
-        const bool local = parts.local(state.currentTurn);
-        parts.setButton(BackgammonCustomButton::undo, local && state.canUndo());
-        parts.setButton(BackgammonCustomButton::autoBearOff, state.board.isRace());
-        parts.giveTurn(state.currentTurn);
-        logGameMessage("Started Piece Input Listener");
-    });
-    // The bar indicator grows into sight while this player's pieces wait on the bar, and
-    // shrinks away otherwise; decided from where it stands as the turn begins.
+    std::weak_ptr<BackgammonVisualParts> weak = parts_;
+    platform::MetaRigList group{platform::metaCall([weak, state = currentState_, gameState = gameState_,
+                                                    playerSlots = playerSlots_, listener = listener_] {
+        auto parts = weak.lock();
+        if (!parts) {
+            return;
+        }
+        const bool isLocal = playerSlots && playerSlots(state.currentTurn);
+        // Undo while a move of this turn can be taken back; the automatic bear-off once the
+        // race is on, whatever the seat and the roll.
+        parts->setButton(BackgammonCustomButton::undo, isLocal && state.canUndo());
+        parts->setButton(BackgammonCustomButton::autoBearOff, gameState.board.isRace());
+        // While pieces wait on the bar the turn indicator is left as it is.
+        if (parts->table && gameState.board.bar(gameState.currentTurn).empty()) {
+            parts->table->showTurnIndicator(isLocal ? std::optional(gameState.currentTurn) : std::nullopt);
+        }
+        parts->giveTurn(state.currentTurn);
+        listener->start();
+    })};
+    // The bar indicator grows into sight while this player's pieces wait on the bar and a move
+    // enters from it, and shrinks away otherwise.
     if (parts_->table) {
-        const bool onBar = !gameState_.board.bar(gameState_.currentTurn).empty();
-        if (auto step = parts_->table->barIndicatorStep(onBar))
-            parts_->animator.enqueue(platform::MetaRigList{std::move(step)});
+        const auto& moves = gameState_.possibleMoves.moves();
+        const bool entering = !gameState_.board.bar(gameState_.currentTurn).empty() && playerSlots_ &&
+                              playerSlots_(gameState_.currentTurn) &&
+                              std::any_of(moves.begin(), moves.end(), [](const auto& move) {
+                                  return move.from.kind() == BackgammonPosition::Kind::bar;
+                              });
+        if (auto step = parts_->table->barIndicatorStep(entering)) {
+            group.push_back(std::move(step));
+        }
     }
+    animator_.enqueue(std::move(group));
 }
 
 void BackgammonWaitForMoveVisualSubstate::exit() {
-    // A piece still held is let go first, as a drop where it is: over a place it may go, its
-    // move is sent.
-    parts_->enqueueCall([](BackgammonVisualParts& parts) {
-        if (parts.table) {
-            parts.table->cancelHeldPiece();
-        }
-        logGameMessage("Stopped Piece Input Listener");
-    });
+    animator_.enqueue(
+        platform::MetaRigList{platform::metaCall([listener = listener_] { listener->stop(); })});
+}
+
+void BackgammonWaitForMoveVisualSubstate::update(double /*time*/) {
+    listener_->updateHighlights();
 }
 
 namespace {

@@ -94,31 +94,97 @@ TEST(BackgammonGameInstance, ANewMatchStartsWithTheOpeningRollAndAnExecutedMoveI
     const auto before = f.state();
     f.receiver->receiveStateUpdate({Update::move{moves, false}});
     EXPECT_EQ(f.table->movesPlayed, static_cast<int>(moves.size()));
-    EXPECT_EQ(f.saves->saves, 1);
     BackgammonGameState expected = before;
     for (const auto& move : moves)
         expected = expected.applying(move);
     EXPECT_EQ(f.state().board, expected.board);
+    // One save a shown list: the whole list when it is one legal sequence, else each move.
+    EXPECT_EQ(f.saves->saves, before.isPossibleMoveSequence(moves) ? 1 : static_cast<int>(moves.size()));
 }
 
-// Every first move of the rules starts at a piece on top of its stack, and that piece (only
-// those) offers the move's place as a destination.
-TEST(BackgammonGameInstance, ThePiecesThatMayMoveAreTheTopsOfTheStacksTheRulesMoveFrom) {
+// An executed list that is one legal sequence of the state is shown in one presentation (a drag
+// one flight a piece, a press every step); a list of moves that are each legal in turn but are
+// no one sequence is shown and saved move by move.
+TEST(BackgammonGameInstance, AWholeSequenceIsShownOnceAndAnyOtherListMoveByMove) {
+    for (std::int64_t seed = 1; seed < 30; ++seed) {
+        InstanceFixture f(newGame(seed));
+        const BackgammonGameState before = f.state();
+        // A piece that plays both dice of a non-double roll alone, and a list of two pieces.
+        std::optional<std::vector<BackgammonMoveAction>> alone, twoPieces;
+        for (const auto& final : before.possibleMoves.allFinalBoardStates()) {
+            for (const auto& sequence : final.sequences) {
+                if (sequence.size() != 2) {
+                    continue;
+                }
+                (before.isPossibleMoveSequence(sequence) ? alone : twoPieces) = sequence;
+            }
+        }
+        if (!alone || !twoPieces) {
+            continue;
+        }
+        const struct {
+            const char* name;
+            std::vector<BackgammonMoveAction> moves;
+            bool isDrag;
+            int presentations;
+            int flights;
+        } cases[] = {
+            {"one piece pressed", *alone, false, 1, 2},
+            {"one piece dragged", *alone, true, 1, 1},
+            {"two pieces", *twoPieces, false, 2, 2},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            InstanceFixture g(newGame(seed));
+            g.receiver->receiveStateUpdate({Update::move{c.moves, c.isDrag}});
+            EXPECT_EQ(g.table->movePresentations, c.presentations);
+            EXPECT_EQ(g.table->movesPlayed, c.flights);
+            EXPECT_EQ(g.saves->saves, c.presentations);
+            EXPECT_EQ(g.state().board, BackgammonMatchReferee::applyingMoves(before, c.moves)->board);
+        }
+        return;
+    }
+    FAIL() << "no opening roll with a lone piece's two-step move and a two-piece move";
+}
+
+// A list whose later move is not legal keeps the moves before it, each shown and saved, and
+// says so in the log.
+TEST(BackgammonGameInstance, AListWhoseLaterMoveIsIllegalKeepsTheMovesBeforeIt) {
+    InstanceFixture f(newGame());
+    const BackgammonGameState before = f.state();
+    const auto legal = firstSequence(before);
+    auto tooLong = legal;
+    tooLong.push_back(tooLong.front());
+    const auto counter = std::make_shared<platform::RefusalCounter>(
+        std::vector<std::string>{"networked move was not allowed"});
+    const auto previousSink = host::setLogSink(counter);
+    f.receiver->receiveStateUpdate({Update::move{tooLong, false}});
+    host::setLogSink(previousSink);
+    EXPECT_EQ(counter->executesRefused(), 1);
+    EXPECT_EQ(f.state().board, BackgammonMatchReferee::applyingMoves(before, legal)->board);
+    EXPECT_EQ(f.saves->saves, static_cast<int>(legal.size()));
+}
+
+// Every checker of a stack that a first move of the rules starts from offers that move's place
+// as a destination; a checker of any other stack offers none.
+TEST(BackgammonGameInstance, EveryCheckerOfAStackTheRulesMoveFromMayMove) {
     for (std::int64_t seed : {1, 2, 3, 4, 5}) {
         InstanceFixture f(newGame(seed));
         const auto& s = f.state();
-        for (const auto& move : s.possibleMoves.moves()) {
-            const auto piece = s.board.pieceAt(move.from);
-            ASSERT_TRUE(piece.has_value()) << move.description();
-            const auto places = f.instance->destinationsOf(piece->id);
-            EXPECT_TRUE(std::any_of(places.begin(), places.end(),
-                                    [&](const auto& p) { return p.samePlace(move.to); }))
-                << "seed " << seed << ": " << move.description();
-        }
         for (const auto& placed : s.board.allPieces()) {
-            const auto& stack = s.board.stackAt(placed.position);
-            if (stack.back().id != placed.piece.id) {
-                EXPECT_TRUE(f.instance->destinationsOf(placed.piece.id).empty());
+            const auto places = f.instance->destinationsOf(placed.piece.id);
+            bool startsHere = false;
+            for (const auto& move : s.possibleMoves.moves()) {
+                if (!move.from.samePlace(placed.position)) {
+                    continue;
+                }
+                startsHere = true;
+                EXPECT_TRUE(std::any_of(places.begin(), places.end(),
+                                        [&](const auto& p) { return p.samePlace(move.to); }))
+                    << "seed " << seed << ": " << placed.position.description() << " " << move.description();
+            }
+            if (!startsHere) {
+                EXPECT_TRUE(places.empty()) << "seed " << seed << ": " << placed.position.description();
             }
         }
     }
@@ -128,14 +194,22 @@ TEST(BackgammonGameInstance, ExecutesThatTheMatchDoesNotAllowChangeNothing) {
     InstanceFixture f(newGame());
     const BackgammonGameState before = f.state();
     const BackgammonColor turn = before.currentTurn;
-    auto tooLong = firstSequence(before);
-    tooLong.push_back(tooLong.front());
+    // A move list whose first move is not legal (it names a die of the other colour) changes
+    // nothing.
+    auto misplaced = std::vector{firstSequence(before).front()};
+    misplaced.front().withDie =
+        turn == BackgammonColor::light ? BackgammonDiceId::dark1 : BackgammonDiceId::light1;
     const std::vector<Update> forged{
-        {Update::rollDice{}},           {Update::pass{turn}},           {Update::confirm{turn}},
-        {Update::pass{opponent(turn)}}, {Update::move{tooLong, false}}, {Update::doubleAccept{turn}},
+        {Update::rollDice{}},
+        {Update::pass{turn}},
+        {Update::confirm{turn}},
+        {Update::pass{opponent(turn)}},
+        {Update::move{misplaced, false}},
+        {Update::doubleAccept{turn}},
         {Update::emptyAction{}},
     };
-    // Each refusal is logged in the referee's words, which the headless matches count.
+    // Each refusal is logged in the referee's words, which the headless matches count; an empty
+    // action changes nothing and logs nothing.
     const auto counter = std::make_shared<platform::RefusalCounter>(
         std::vector<std::string>(std::begin(BackgammonMatchTraits::refusedExecuteTexts),
                                  std::end(BackgammonMatchTraits::refusedExecuteTexts)));
@@ -146,7 +220,8 @@ TEST(BackgammonGameInstance, ExecutesThatTheMatchDoesNotAllowChangeNothing) {
     }
     host::setLogSink(previousSink);
     EXPECT_EQ(f.saves->saves, 0);
-    EXPECT_EQ(counter->executesRefused(), static_cast<int>(forged.size()));
+    // The empty action is not told.
+    EXPECT_EQ(counter->executesRefused(), static_cast<int>(forged.size()) - 1);
 }
 
 TEST(BackgammonGameInstance, ASeatIsDerivedFromTheMatchForEveryRequest) {

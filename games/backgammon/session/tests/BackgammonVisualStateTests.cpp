@@ -1,3 +1,4 @@
+#include "games/backgammon/session/BackgammonGameInstance.hpp"
 #include "games/backgammon/session/SilentBackgammonTable.hpp"
 #include "games/backgammon/session/substates/BackgammonSubstates.hpp"
 #include "games/backgammon/session/substates/BackgammonVisualState.hpp"
@@ -126,6 +127,57 @@ TEST(BackgammonVisualState, ANewMatchQueuesItsOpeningAndRestsInTheMoveOfTheLocal
     EXPECT_EQ(f.table->turnIndicator, start.currentTurn);
 }
 
+// The move phase's listener follows the queue: not started while the opening still plays,
+// started when the phase's preparation plays, stopped when the stop queued by its exit plays,
+// also when the phase was left before its preparation had played. Only while it is started does
+// each frame light the table afresh.
+TEST(BackgammonVisualState, TheMovePhasesListenerStartsAndStopsInQueueOrderAndLightsOnlyWhileStarted) {
+    VisualFixture f;
+    auto refreshes = std::make_shared<int>(0);
+    f.visual->parts().refreshHighlights = [refreshes] {
+        ++*refreshes;
+    };
+    const BackgammonGameState start = freshMatch();
+    ASSERT_EQ(start.currentTurn, BackgammonColor::light);
+    f.visual->transition(Kind::animateStartingPositions(Kind::executeFirstRoll(start)), start);
+    const auto* phase = dynamic_cast<const BackgammonWaitForMoveVisualSubstate*>(&f.visual->subState());
+    ASSERT_TRUE(phase);
+    const auto listener = phase->listener();
+    EXPECT_EQ(listener->state(), start);
+    f.visual->update(0.01);
+    EXPECT_FALSE(listener->isStarted());
+    EXPECT_EQ(*refreshes, 0);
+
+    f.settle();
+    EXPECT_TRUE(listener->takesInput());
+    const int started = *refreshes;
+    EXPECT_GE(started, 1);
+    for (int frame = 0; frame < 3; ++frame) {
+        f.visual->update(0.05);
+    }
+    EXPECT_EQ(*refreshes, started + 3);
+
+    // Left (a reset to the same state): the stop plays in the queue, then nothing is lit again.
+    f.visual->transition(Kind::resetBoard(), start);
+    // The reset hands over at once to a new move phase, whose preparation has not played yet;
+    // it is left at once too.
+    const auto* next = dynamic_cast<const BackgammonWaitForMoveVisualSubstate*>(&f.visual->subState());
+    ASSERT_TRUE(next);
+    const auto early = next->listener();
+    f.visual->transition(Kind::resetBoard(), start);
+    f.settle();
+    EXPECT_TRUE(listener->isStopped());
+    EXPECT_FALSE(listener->takesInput());
+    // Started again after its stop, it takes no input.
+    listener->start();
+    EXPECT_FALSE(listener->takesInput());
+    // The early one was started, then stopped, in that order: a start after the stop would
+    // have left it marked started.
+    EXPECT_TRUE(early->isStopped());
+    EXPECT_FALSE(early->isStarted());
+    EXPECT_FALSE(early->takesInput());
+}
+
 TEST(BackgammonVisualState, TheTurnsOfBotsAndRemotePlayersAreShownWithTheRemotePhases) {
     const BackgammonGameState start = freshMatch();
     VisualFixture f({opponent(start.currentTurn)});
@@ -175,7 +227,9 @@ TEST(BackgammonVisualState, MovesThatUseTheWholeRollWaitForTheConfirmationOnceTh
     const BackgammonGameState start = freshMatch();
     const auto moves = start.possibleMoves.allFinalBoardStates().front().sequences.front();
     const BackgammonGameState played = afterFirstTurn(start);
-    f.visual->transition(Kind::executeMarkerMove(moves, true, played), start);
+    const auto result = BackgammonGameInstance::executeMoveSequence(start, moves);
+    EXPECT_EQ(result.newState, played);
+    f.visual->transition(Kind::executeMarkerMove(result.visualCommands, true, played), start);
     EXPECT_EQ(f.current(), Case::waitForSubmit);
     EXPECT_EQ(f.table->movesPlayed, static_cast<int>(moves.size()));
     EXPECT_EQ(f.table->scoresShown, 0);

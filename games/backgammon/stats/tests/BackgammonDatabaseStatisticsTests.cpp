@@ -154,14 +154,16 @@ TEST(BackgammonGameStatistics, TheRefusedDoubleEndsTheOnlyRoundWithItsCounters) 
 // Each colour's counters go to that colour's columns, side by side; undos are written as 0.
 TEST(BackgammonDatabaseStatistics, ARoundsCountersAreWrittenToTheirColoursColumns) {
     const platform::AppDatabase database = platform::statisticsTestDatabase<BackgammonDatabaseStatistics>();
-    BackgammonRoundRow round;
-    round.id = "0";
-    round.counts.lightStatistics = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, true};
-    round.counts.darkStatistics = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, false};
+    DatabaseBackgammonRounds round;
+    round.setCounts({{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, true},
+                     {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, false},
+                     BackgammonEndingReason::none});
     round.lightPlayer = "local";
     round.darkPlayer = "ai_hard";
     const std::string date = "2026-01-01 00:00:00.000";
-    const BackgammonMatchRow match{host::UUID::random(), date, date, date, 1, false, false};
+    DatabaseBackgammonMatches match;
+    match.id = host::UUID::random();
+    match.createdAt = match.updatedAt = match.startedAt = date;
     ASSERT_TRUE(BackgammonDatabaseStatistics::updateDatabase(database, match, {round}));
     const auto rows = database.dbQueue->read(
         [](host::Database& db) { return db.fetchAll(R"(SELECT * FROM "backgammonRounds")"); });

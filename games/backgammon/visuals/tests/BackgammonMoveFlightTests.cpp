@@ -1,4 +1,5 @@
 #include "games/backgammon/rules/tests/BackgammonTestBoards.hpp"
+#include "games/backgammon/session/BackgammonGameInstance.hpp"
 #include "games/backgammon/visuals/BackgammonMoveArc.hpp"
 #include "games/backgammon/visuals/tests/BackgammonTableFixture.hpp"
 
@@ -77,6 +78,20 @@ BackgammonPosition point(int number, std::int64_t index = 0) {
     return BackgammonPosition::board(boardPositionFromIndex(number - 1), index);
 }
 
+// The flights the game instance makes of the moves: one a move in turn, or each piece's last.
+std::vector<Command> flightsOf(const BackgammonGameState& before,
+                               const std::vector<BackgammonMoveAction>& moves, bool wholeSequence) {
+    const auto result = BackgammonGameInstance::executeMoveSequence(before, moves);
+    if (wholeSequence) {
+        return result.visualCommands;
+    }
+    std::vector<Command> last;
+    for (const auto& [piece, command] : result.onlyLastVisualCommand) {
+        last.push_back(command);
+    }
+    return last;
+}
+
 BackgammonGameState applyingAll(BackgammonGameState state, const std::vector<BackgammonMoveAction>& moves) {
     for (const auto& move : moves) {
         state = state.applying(move);
@@ -139,7 +154,7 @@ TEST(BackgammonMoveFlight, APieceFliesALowArcThatRisesHalfItsWayAcrossAtMostFour
         const float across = glm::length(glm::vec2(end.x - start.x, end.z - start.z));
         EXPECT_EQ(across > 0.08f, c.liftCapped) << "the case lies on its side of the cap";
 
-        t.board->playMoves(before, {c.move}, true, after, t.animator);
+        t.board->playMoves(flightsOf(before, {c.move}, true), true, after, t.animator);
         t.playTo(0.0);
         float halfway = 0.0f;
         for (double seconds : {0.03, 0.075, 0.15, 0.225, 0.27, 0.3}) {
@@ -173,7 +188,7 @@ TEST(BackgammonMoveFlight, AHitPieceLeavesForTheBarATenthOfASecondAfterThePieceT
     const glm::vec3 blotEnd = t.restingAt(after, blot);
     ASSERT_EQ(after.positionOfPiece(blot)->position.kind(), BackgammonPosition::Kind::bar);
 
-    t.board->playMoves(before, {hit}, true, after, t.animator);
+    t.board->playMoves(flightsOf(before, {hit}, true), true, after, t.animator);
     t.playTo(0.0);
     t.playTo(0.05);
     EXPECT_NE(t.at(mover), t.restingAt(before, mover)) << "the hitting piece is on its way";
@@ -206,11 +221,51 @@ TEST(BackgammonMoveFlight, AWholeSequenceFliesEveryStepAndADragOnlyEachPiecesLas
     const std::vector<Command> whole{
         {Command::moveAndCapture{blot, mover, point(13), BackgammonBoardPosition::point8, 0, darkBar, 0}},
         {Command::move{mover, point(8), BackgammonBoardPosition::point2, 0}}};
-    const std::vector<Command> lastSteps{
-        {Command::capture{blot, point(8), darkBar, 0}},
-        {Command::move{mover, point(8), BackgammonBoardPosition::point2, 0}}};
-    EXPECT_EQ(visualMoveExecutionCommands(before, moves, true), whole);
-    EXPECT_EQ(visualMoveExecutionCommands(before, moves, false), lastSteps);
+    const std::map<BackgammonPieceId, Command> lastSteps{
+        {blot.id, {Command::capture{blot, point(13), darkBar, 0}}},
+        {mover.id, {Command::move{mover, point(8), BackgammonBoardPosition::point2, 0}}}};
+    const auto result = BackgammonGameInstance::executeMoveSequence(before, moves);
+    EXPECT_EQ(result.visualCommands, whole);
+    EXPECT_EQ(result.onlyLastVisualCommand, lastSteps);
+    EXPECT_EQ(result.oldState, before);
+    EXPECT_EQ(result.newState, applyingAll(before, moves));
+}
+
+// A checker taken from under others flies itself; the ones left above it only close up (the
+// settling slide), whether it leaves a point or the bar, and whether it hits.
+TEST(BackgammonMoveFlight, ACheckerLeavingFromUnderOthersIsTheOneThatFlies) {
+    struct Case {
+        const char* name;
+        BackgammonGameState before;
+        BackgammonMoveAction move;
+    };
+    const BackgammonPosition lightBar = BackgammonPosition::bar({BackgammonColor::light}, 0);
+    const std::vector<Case> cases{
+        {"off a point", boardWith({.light = {{13, 4}}, .dark = {{1, 2}}}),
+         BackgammonMoveAction::move(point(13, 1), point(8), BackgammonDiceId::light2)},
+        {"off a point, hitting", boardWith({.light = {{13, 3}}, .dark = {{8, 1}, {1, 2}}}),
+         BackgammonMoveAction::moveAndCapture(point(13, 0), point(8), BackgammonDiceId::light2)},
+        {"off the bar", boardWith({.light = {{13, 1}}, .dark = {{1, 2}}, .lightBar = 3}),
+         BackgammonMoveAction::move(lightBar.withIndex(0), point(20), BackgammonDiceId::light2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BackgammonGameState& before = c.before;
+        const BackgammonPiece mover = before.board.stackAt(c.move.from)[c.move.from.index()];
+        const auto commands = flightsOf(before, {c.move}, true);
+        ASSERT_EQ(commands.size(), 1U);
+        std::visit(
+            [&](const auto& command) {
+                using T = std::decay_t<decltype(command)>;
+                if constexpr (std::is_same_v<T, Command::moveAndCapture>) {
+                    EXPECT_EQ(command.with, mover);
+                } else {
+                    EXPECT_EQ(command.piece, mover);
+                }
+                EXPECT_EQ(command.from, c.move.from);
+            },
+            commands.front().value);
+    }
 }
 
 // A drag let go over its place: the dragged piece flies from where the finger left it, and the
@@ -229,7 +284,7 @@ TEST(BackgammonMoveFlight, ADraggedPieceFliesFromWhereItWasLetGoTogetherWithTheP
     t.board->piece(mover)->setPosition(letGo);
     const glm::vec3 blotStart = t.at(blot);
 
-    t.board->playMoves(before, moves, false, after, t.animator);
+    t.board->playMoves(flightsOf(before, moves, false), false, after, t.animator);
     t.playTo(0.0);
     t.playTo(0.15);
     expectNear(t.at(mover), expectedOnArc(letGo, t.restingAt(after, mover), 0.15));
@@ -259,7 +314,7 @@ TEST(BackgammonMoveFlight, TheGlowsFadeOutInATenthOfASecondAsTheMoveBegins) {
     ASSERT_FLOAT_EQ(glow->dropStrength(), 1.0f);
 
     const auto move = BackgammonMoveAction::move(point(6, 1), point(5), BackgammonDiceId::light2);
-    t.board->playMoves(before, {move}, true, before.applying(move), t.animator);
+    t.board->playMoves(flightsOf(before, {move}, true), true, before.applying(move), t.animator);
     t.playTo(0.0);
     t.playTo(0.05);
     EXPECT_NEAR(glow->dropStrength(), 0.5f, 1e-3f);

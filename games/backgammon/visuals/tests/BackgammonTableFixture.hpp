@@ -2,7 +2,7 @@
 
 #include "games/backgammon/session/BackgammonHeadlessMatch.hpp"
 #include "games/backgammon/session/BackgammonNetworkReceiver.hpp"
-#include "games/backgammon/visuals/BackgammonPieceInputListener.hpp"
+#include "games/backgammon/visuals/BackgammonTableInputListener.hpp"
 #include "games/backgammon/visuals/tests/BackgammonCatalogueModels.hpp"
 
 #include "platform/headless/LocalMatchFixture.hpp"
@@ -18,7 +18,7 @@ using Seat = platform::PlayerSlotState<Backgammon>;
 struct TableFixture : platform::LocalMatchFixture<BackgammonMatchTraits> {
     platform::TablePicture picture;
     std::shared_ptr<BackgammonBoardPresentation> board;
-    std::shared_ptr<BackgammonPieceInputListener> input = std::make_shared<BackgammonPieceInputListener>();
+    std::shared_ptr<BackgammonTableInputListener> input = std::make_shared<BackgammonTableInputListener>();
 
     TableFixture()
         : LocalMatchFixture({Seat::localSingleplayer(),

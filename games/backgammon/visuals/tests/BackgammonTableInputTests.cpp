@@ -1,4 +1,4 @@
-#include "games/backgammon/visuals/BackgammonPieceInputListener.hpp"
+#include "games/backgammon/visuals/BackgammonTableInputListener.hpp"
 #include "games/backgammon/visuals/BackgammonTablePages.hpp"
 #include "games/backgammon/visuals/tests/BackgammonTableFixture.hpp"
 #include "host/scene/Scene.hpp"
@@ -174,11 +174,11 @@ TEST(BackgammonTableInput, TheBoardShowsWhoseTurnItIsAndThePipCounts) {
 namespace backgammon {
 namespace {
 
-// A press on any checker of a stack that may move chooses the stack's top checker; the same
-// press again lets it go. A drag that starts on any of its checkers carries the top checker
-// too. The point under the stack is no touch target while nothing is chosen: a press there
-// chooses nothing and a drag there carries nothing; nor does a drag on the other colour.
-TEST(BackgammonTableInput, APressOrADragOnAnyCheckerOfAStackTakesItsTopChecker) {
+// A press on any checker of a stack that may move chooses that checker; the same press again
+// lets it go. A drag that starts on any of its checkers carries that checker. The point under
+// the stack is no touch target while nothing is chosen: a press there chooses nothing and a
+// drag there carries nothing; nor does a drag on the other colour.
+TEST(BackgammonTableInput, APressOrADragOnAnyCheckerOfAMovableStackTakesThatChecker) {
     TableFixture f;
     ASSERT_TRUE(f.startWithLightToMove());
     const BackgammonGameState& state = f.instance->gameState();
@@ -192,23 +192,22 @@ TEST(BackgammonTableInput, APressOrADragOnAnyCheckerOfAStackTakesItsTopChecker) 
     }
     ASSERT_TRUE(point) << "the opening leaves a stack of three or more that may move";
     const auto& stack = state.board.stackAt(*point);
-    const BackgammonPieceId top = stack.back().id;
-    const BackgammonPieceId bottom = stack[0].id;
     const auto* glow = f.board->glowOf(*point);
     ASSERT_TRUE(glow);
 
-    for (const auto& pressedOn : {f.board->piece(bottom), f.board->piece(stack[1].id), f.board->piece(top)}) {
+    for (const BackgammonPieceId checker : {stack[0].id, stack[1].id, stack.back().id}) {
+        const auto pressedOn = f.board->piece(checker);
         SCOPED_TRACE(pressedOn->name());
         EXPECT_TRUE(f.board->hovers(*pressedOn));
         f.click(pressedOn);
-        EXPECT_EQ(f.instance->highlights().selected, top);
+        EXPECT_EQ(f.instance->highlights().selected, checker);
         EXPECT_TRUE(f.input->selection());
         f.click(pressedOn);
         EXPECT_FALSE(f.instance->highlights().selected);
         EXPECT_FALSE(f.input->selection());
         const auto dragged = f.input->pickupResult(pressedOn);
         ASSERT_EQ(dragged.kind, platform::InputPickupResult::Kind::pickup);
-        EXPECT_EQ(dragged.entities, platform::EntityList{f.board->piece(top)});
+        EXPECT_EQ(dragged.entities, platform::EntityList{pressedOn});
     }
     EXPECT_FALSE(f.board->hovers(*glow->root()));
     f.click(glow->root());
@@ -219,6 +218,52 @@ TEST(BackgammonTableInput, APressOrADragOnAnyCheckerOfAStackTakesItsTopChecker) 
             EXPECT_EQ(f.input->pickupResult(f.board->piece(placed.piece.id)).kind,
                       platform::InputPickupResult::Kind::pass);
         }
+    }
+}
+
+// The bottom checker of a stack, chosen and sent to a place it may reach, flies there itself;
+// the checkers that stood on it close up, each onto the slot the state gives it.
+TEST(BackgammonTableInput, TheBottomCheckerOfAStackMovesAndTheOthersCloseUp) {
+    TableFixture f;
+    ASSERT_TRUE(f.startWithLightToMove());
+    std::optional<BackgammonPieceId> bottom;
+    std::optional<BackgammonPosition> target;
+    {
+        const BackgammonGameState& state = f.instance->gameState();
+        for (const auto id : f.instance->highlights().pickable) {
+            const auto placed = state.positionOfPiece(id);
+            if (!bottom && placed && placed->position.kind() == BackgammonPosition::Kind::board &&
+                placed->position.index() == 0 && state.board.stackAt(placed->position).size() >= 3) {
+                const auto places = f.instance->destinationsOf(id);
+                if (!places.empty()) {
+                    bottom = id;
+                    target = places.front();
+                }
+            }
+        }
+    }
+    ASSERT_TRUE(bottom && target) << "the opening lets a stack of three or more move";
+    const BackgammonPosition from = f.instance->gameState().positionOfPiece(*bottom)->position;
+
+    f.click(f.board->piece(*bottom));
+    ASSERT_EQ(f.instance->highlights().selected, bottom);
+    const auto* glow = f.board->glowOf(*target);
+    ASSERT_TRUE(glow);
+    const int before = f.movesInLog();
+    const std::size_t logged = f.instance->gameState().moves.size();
+    f.click(glow->root());
+    ASSERT_TRUE(f.playUntil([&] { return f.movesInLog() > before && f.instance->isIdle(); }, 4.0));
+
+    const BackgammonGameState& after = f.instance->gameState();
+    ASSERT_GT(after.moves.size(), logged);
+    ASSERT_EQ(after.moves[logged].kind, BackgammonAction::Kind::move);
+    EXPECT_EQ(after.moves[logged].moveAction.from, from);
+    EXPECT_TRUE(after.positionOfPiece(*bottom)->position.samePlace(*target));
+    for (const BackgammonPiecePosition& placed : after.board.allPieces()) {
+        SCOPED_TRACE(placed.position.description());
+        const glm::vec3 shown = f.board->piece(placed.piece.id)->position();
+        const glm::vec3 resting = f.board->restingPosition(placed.position);
+        EXPECT_NEAR(glm::distance(shown, resting), 0.0F, 1e-4F);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "games/cards/visuals/PileDropSpot.hpp"
 
 #include "host/async/TestMainLoop.hpp"
+#include "host/scene/CollisionComponent.hpp"
 #include "platform/entities/tests/RecordingAudio.hpp"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,19 @@ TEST(PileDropSpot, HoveringShowsTheHoverLookAndSoundsOnce) {
     EXPECT_TRUE(spot.entity()->isEnabled());
     spot.setVisible(false);
     EXPECT_FALSE(spot.entity()->isEnabled());
+
+    // A spot stands for its pile: another spot of the same pile is equal to it.
+    EXPECT_EQ(spot, PileDropSpot(".trick(seat: 1)", nullptr, nullptr, nullptr));
+    EXPECT_FALSE(spot == PileDropSpot(".trick(seat: 2)", nullptr, nullptr, nullptr));
+    // The pointer's box is one card as large as the card, centred on the spot.
+    const auto* collision = spot.entity()->get<host::CollisionComponent>();
+    ASSERT_NE(collision, nullptr);
+    ASSERT_EQ(collision->shapes.size(), 1u);
+    const host::BoundingBox box = collision->shapes[0]->bounds();
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(box.extents()[axis], FrenchCardSize::dimensions[axis], 1e-6f);
+        EXPECT_NEAR(box.center()[axis], 0.0f, 1e-6f);
+    }
 }
 
 // A cancel spot's marker stays as the game's manifest delivered it (enabled, unnamed) until the

@@ -3,6 +3,8 @@
 #include "games/checkers/session/CheckersHints.hpp"
 #include "localizations/QFStringKeys.hpp"
 
+#include "host/log/Log.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -216,6 +218,15 @@ TEST(CheckersGame, ExecutionsAreCheckedAgainstTheMatchAsItStands) {
             << "a late forfeit changes no result";
         EXPECT_EQ(f.saves->saves, saves + (c.applied ? 1 : 0));
     }
+    // An execution that is no legal move is told in one line of its own.
+    CheckersMatchFixture f({localSeat(), localSeat()});
+    f.start(CheckersMatchFixture::running({}));
+    host::ScopedLogCapture capture;
+    f.game().performNetworkedMove(2, 5, 3, 4);
+    const auto& records = capture.sink().records();
+    EXPECT_TRUE(std::any_of(records.begin(), records.end(), [](const host::LogRecord& record) {
+        return record.message == "move from: (2, 5) to (3, 4) is not a valid move";
+    }));
 }
 
 TEST(CheckersGame, MovesActForTheSeatToMoveAndForfeitsForTheirColour) {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace checkers {
 namespace {
 
@@ -28,9 +30,15 @@ CheckersCreateSessionMessageData running(std::vector<CheckersMoveData> moves,
     return {CheckersCreateSessionMessageData::runningGame{{std::move(moves), ending}, id}};
 }
 
-using CheckersStatisticsTest =
-    TwoSeatStatisticsFixture<CheckersDatabaseStatistics, CheckersCreateSessionMessageData,
-                             CheckersGameConfiguration>;
+class CheckersStatisticsTest
+    : public TwoSeatStatisticsFixture<CheckersDatabaseStatistics, CheckersCreateSessionMessageData,
+                                      CheckersGameConfiguration> {
+protected:
+    // Every row as the game's record reads it, oldest first.
+    std::vector<CheckersMatch> storedMatches() {
+        return StatisticsUnderTest::rows<CheckersMatch>(std::string(CheckersMatch::tableName));
+    }
+};
 
 struct CheckersTable {
     using Statistics = CheckersDatabaseStatistics;
@@ -73,6 +81,38 @@ TEST_F(CheckersStatisticsTest, StoresTheTotalsOfTheReplayedMatchAndRewritesTheRo
     store(running(doubleJumpLine, CheckersForcedEndingReason::agreedDraw),
           {Seat::remotePlayer(), Seat::none()});
     EXPECT_EQ(rows()[0].winner, "Draw");
+}
+
+// The record's columns are the migrated table's, and a write read back by name gives the
+// record of the write: every count in its own column although the record interleaves the colours.
+TEST_F(CheckersStatisticsTest, TheRecordReadsBackEveryColumnOfItsWriteByName) {
+    const auto columns = database.dbQueue->read([](host::Database& db) {
+        std::set<std::string> names;
+        for (const host::Row& row : db.fetchAll(R"(PRAGMA table_info("checkersMatches"))"))
+            names.insert(row.get<std::string>("name"));
+        return names;
+    });
+    std::set<std::string> recordColumns;
+    for (std::size_t i = 0; i < CheckersMatch::columnCount; ++i)
+        recordColumns.emplace(CheckersMatch::columnName(static_cast<CheckersMatch::Columns>(i)));
+    EXPECT_EQ(columns, recordColumns);
+
+    CheckersMatchTotals totals;
+    std::int64_t next = 1;
+    for (std::int64_t* count :
+         {&totals.movesWhite, &totals.movesBlack, &totals.capturesWhite, &totals.capturesBlack,
+          &totals.crownsWhite, &totals.crownsBlack, &totals.doubleJumpsWhite, &totals.doubleJumpsBlack,
+          &totals.tripleJumpsWhite, &totals.tripleJumpsBlack, &totals.quadJumpsWhite, &totals.quadJumpsBlack})
+        *count = next++;
+    totals.winner = "Draw";
+    const auto created = *host::parseSqlDate("2025-03-01 12:00:00.000");
+    CheckersDatabaseStatistics::updateDatabase(database, testMatchId, created, "ai_easy", "human", totals);
+    const auto stored = storedMatches();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0], CheckersMatch::recorded(testMatchId.uuidString(), created, stored[0].updatedAt,
+                                                 "ai_easy", "human", totals));
+    EXPECT_EQ(stored[0].totals(), totals);
+    EXPECT_GT(stored[0].updatedAt, created);
 }
 
 TEST_F(CheckersStatisticsTest, WritesNothingForNewGamesBrokenDataOrWithoutADatabase) {
@@ -141,13 +181,13 @@ TEST_F(CheckersStatisticsTest, RandomMatchesAreFinishedAndCountAsWonOrLost) {
     CheckersDatabaseStatistics::createRandomMatches(0, database);
     EXPECT_EQ(rows().size(), 1u);
     CheckersDatabaseStatistics::createRandomMatches(30, database);
-    const auto stored = rows();
+    const auto stored = storedMatches();
     ASSERT_EQ(stored.size(), 32u);
     std::int64_t easy = 0;
     for (const CheckersMatch& match : stored) {
         EXPECT_TRUE(match.winner == "White" || match.winner == "Black");
         EXPECT_TRUE(match.playerWhite == "local" || match.playerBlack == "local");
-        const CheckersMatchTotals& t = match.figures;
+        const CheckersMatch& t = match;
         for (auto [value, most] : {std::pair{t.movesWhite, 40},
                                    {t.movesBlack, 40},
                                    {t.capturesWhite, 20},

@@ -148,6 +148,10 @@ TEST_F(ChessInGameUITest, ForfeitAsksFirstOnlyWhileTheMatchIsInProgress) {
             EXPECT_TRUE(view.frameOf("chess.forfeit.ask")) << "the menu is back";
         }
         EXPECT_EQ(events, c.events);
+        // Restart asks nothing, whatever the state of the match.
+        events.clear();
+        ASSERT_TRUE(tap(view, "ingame.restart"));
+        EXPECT_EQ(events, std::vector<std::string>{"restart"});
     }
 }
 

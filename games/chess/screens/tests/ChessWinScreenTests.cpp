@@ -120,7 +120,7 @@ ChessStatistics finishedMatch(std::optional<std::int64_t> winner, std::int64_t m
 TEST_F(ChessWinScreenTest, TheStatisticsPageLeavesOutFiguresWithoutValue) {
     auto database = platform::statisticsTestDatabase<ChessDatabaseStatistics>();
     auto empty = ChessLifetimeFigures::read(database);
-    EXPECT_EQ(ui::testing::rowKeys(empty.headerRows()),
+    EXPECT_EQ(ui::testing::rowKeys(ChessLifetimeFigures::readHeader(database).headerRows()),
               (std::vector<std::string>{"Menu.Stats.GamesPlayed", "Menu.Stats.GamesWon"}));
     EXPECT_EQ(ui::testing::rowKeys(empty.tableRows()),
               (std::vector<std::string>{"Menu.Stats.GamesPlayed", "Menu.Stats.GamesWon",

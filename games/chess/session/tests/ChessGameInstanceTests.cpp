@@ -33,6 +33,62 @@ TEST(ChessGameInstance, ACheckmateEndsTheMatchShowsTheWinAndReportsItOnce) {
     EXPECT_EQ(f.pages->winsShown, 1);
 }
 
+// The table answers the engine as it takes the promotion choice; a promotion that mates ends
+// the match in that same drain, and the win is shown and reported once.
+TEST(ChessGameInstance, APromotionIsAnsweredByTheTableAndMayMate) {
+    ChessMatchFixture f({localSeat(), localSeat()});
+    f.start(creationFromFen("7k/P7/6K1/8/8/8/8/8 w - - 0 1"));
+    f.drop(GridPosition::a7, GridPosition::a8);
+    ASSERT_EQ(f.pages->page, Page::promotion);
+    EXPECT_TRUE(f.table->promotion.ongoing());
+    f.pages->promotionChoice(ChessPieceType::queen);
+    f.loop.runUntilSettled();
+    EXPECT_FALSE(f.table->promotion.ongoing());
+    ASSERT_NE(f.at(GridPosition::a8), nullptr);
+    EXPECT_EQ(f.at(GridPosition::a8)->type, PieceType::queen);
+    std::vector<ChessGameEventEnum> afterChoice;
+    bool chosen = false;
+    for (const auto& event : f.table->events) {
+        chosen = chosen || event->type() == ChessGameEventEnum::selectPromotedTypeForPawn;
+        if (chosen)
+            afterChoice.push_back(event->type());
+    }
+    ASSERT_GE(afterChoice.size(), 3u);
+    EXPECT_EQ(afterChoice[1], ChessGameEventEnum::gameWillBeginUpdates)
+        << "the engine's report follows the choice";
+    EXPECT_FALSE(f.instance->isPlaying());
+    f.play(0.1);
+    ASSERT_EQ(f.pages->page, Page::win);
+    EXPECT_EQ(f.pages->winSummary->endType, (ChessEndType{ChessEndType::checkMate{ChessPieceColor::white}}));
+    EXPECT_EQ(f.results, (std::vector<Result>{Result::win}));
+}
+
+// The question a table keeps answers nothing once its controller is gone; a choice with no
+// question waiting leaves the rest of the events queued.
+TEST(ChessGameInstance, APromotionQuestionHoldsItsControllerWeakly) {
+    std::shared_ptr<PromotedTypeForPawn> request;
+    {
+        ChessMatchFixture f({localSeat(), localSeat()});
+        f.start(creationFromFen("4k3/P7/8/8/8/8/8/4K3 w - - 0 1"));
+        f.drop(GridPosition::a7, GridPosition::a8);
+        for (const auto& event : f.table->events) {
+            if (auto asked = eventAs<PromotedTypeForPawn>(event))
+                request = asked;
+        }
+    }
+    ASSERT_TRUE(request);
+    ChessPromotionQuestion question;
+    question.ask(request);
+    EXPECT_TRUE(question.answer(PromotedTypeForPawnSelect(ChessPieceType::queen))) << "and nothing happens";
+
+    SilentChessTable table;
+    ChessGameEventQueue queue;
+    queue.enqueue(std::make_shared<PromotedTypeForPawnSelect>(ChessPieceType::rook));
+    queue.enqueue(std::make_shared<SnapPiece>(3, nullptr));
+    table.populateEvents(queue);
+    EXPECT_EQ(queue.list().size(), 1u) << "the snap-back waits";
+}
+
 // Stepped only when it says it is due (a still table sleeps, woken by the loop's timers), the
 // bot's answer arrives after its pause and a mate still brings up the win page; between them
 // the table waits for the player without a step.

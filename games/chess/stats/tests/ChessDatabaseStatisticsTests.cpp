@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace chess {
 namespace {
 
@@ -37,6 +39,21 @@ TEST(ChessDatabaseStatistics, MigrationsLeaveTwentyTwoColumns) {
     auto columns =
         db.dbQueue->read([](host::Database& d) { return d.fetchAll("PRAGMA table_info(chessMatches)"); });
     EXPECT_EQ(columns.size(), 22u);
+    // Each column of the migrated table is a case of the record's column names (the white clock
+    // spelt "whiteduration" there), and the two dropped difficulty columns are the only cases left over.
+    std::vector<DatabaseChessMatch::Columns> present;
+    for (const auto& column : columns) {
+        auto name = column.get<std::string>("name");
+        if (name == "whiteDuration")
+            name = "whiteduration";
+        const auto known = DatabaseChessMatch::columnFromRawValue(name);
+        ASSERT_TRUE(known) << name;
+        present.push_back(*known);
+    }
+    for (const auto dropped :
+         {DatabaseChessMatch::Columns::whiteDifficulty, DatabaseChessMatch::Columns::blackDifficulty})
+        EXPECT_EQ(std::count(present.begin(), present.end(), dropped), 0);
+    EXPECT_FALSE(DatabaseChessMatch::columnFromRawValue("whiteDuration")) << "names match exactly";
 }
 
 TEST(ChessDatabaseStatistics, RowsAreKeyedByMatchIdAndKeepTheirCreationDate) {
@@ -70,7 +87,7 @@ TEST(ChessDatabaseStatistics, EveryFigureIsStoredInItsOwnColumnAndReadBack) {
     EXPECT_EQ(rows[0].get<std::int64_t>("whitePromotionCount"), 4);
     EXPECT_EQ(rows[0].get<std::int64_t>("blackChecksGiven"), 8);
     EXPECT_EQ(rows[0].get<double>("blackDuration"), 14.25);
-    EXPECT_EQ(DatabaseChessMatch::fromRow(rows[0]).statistics, written);
+    EXPECT_EQ(DatabaseChessMatch::fromRow(rows[0]).statistics(), written);
 }
 
 TEST(ChessDatabaseStatistics, LifetimeFigures) {

@@ -1,6 +1,7 @@
 #include "games/chess/session/tests/ChessMatchFixture.hpp"
 #include "games/chess/visuals/ChessBoardGeometry.hpp"
 #include "games/chess/visuals/ChessBoardPresentation.hpp"
+#include "games/chess/visuals/ChessPieceGraveyardComponent.hpp"
 #include "games/chess/visuals/ChessPromotionPicker.hpp"
 #include "games/chess/visuals/tests/ChessEmptyModels.hpp"
 #include "games/chess/visuals/tests/ChessTableFixture.hpp"
@@ -136,6 +137,85 @@ TEST(ChessBoardPresentation, ADropOffTheBoardOrOnAnUnlitSquareReturnsThePiece) {
         EXPECT_NEAR(std::abs(glm::dot(f.board->pieceEntity(tag)->orientation(), host::Quat(1, 0, 0, 0))),
                     1.0f, 1e-4f);
     }
+}
+
+// A piece's component tells how it moves: arriving on a new board, held, and let go on its own
+// square, where it is set back at once and held on its square's centre for a moment; a captured
+// piece gives the component up for its graveyard's.
+TEST(ChessBoardPresentation, APiecesComponentFollowsItsArrivalItsHoldingAndItsCapture) {
+    using State = ChessPieceComponent::State;
+    TableFixture f({localSeat(), localSeat()});
+    f.start(creationFromFen("4k3/8/8/3p4/4P3/8/8/4K3 w - - 0 1"));
+    f.board->tick(1.0 / 60);
+    const auto stateOn = [&](GridPosition square) {
+        return f.entityOn(square).get<ChessPieceComponent>()->state;
+    };
+    EXPECT_EQ(stateOn(GridPosition::e4), State::animatingIn);
+    f.play(2.1);
+    EXPECT_EQ(stateOn(GridPosition::e4), State::placed);
+    const auto* pawn = f.entityOn(GridPosition::e4).get<ChessPieceComponent>();
+    EXPECT_EQ(pawn->color, ChessPieceColor::white);
+    EXPECT_EQ(pawn->type, ChessPieceType::pawn);
+    EXPECT_EQ(pawn->tag, f.tagOn(GridPosition::e4));
+    EXPECT_EQ(pawn->restingSquare(), BoardLocation(GridPosition::e4));
+
+    host::Entity& piece = f.entityOn(GridPosition::e4);
+    f.board->pickedUp(piece);
+    EXPECT_EQ(stateOn(GridPosition::e4), State::moving);
+    const host::Vec3 e4 = geometry::squareCentre(BoardLocation(GridPosition::e4));
+    piece.setPosition(e4 + host::Vec3(0.01f, 0.02f, 0.01f), f.board->root().get());
+    f.board->dropped(piece);
+    f.board->tick(1.0 / 60);
+    EXPECT_NEAR(glm::distance(piece.position(f.board->root().get()), e4), 0.0f, 1e-6f) << "set back at once";
+    EXPECT_EQ(stateOn(GridPosition::e4), State::placed);
+    piece.setPosition(e4 + host::Vec3(0.01f, 0.0f, 0.0f), f.board->root().get());
+    f.board->tick(1.0 / 60);
+    EXPECT_NEAR(glm::distance(piece.position(f.board->root().get()), e4), 0.0f, 1e-6f) << "and held there";
+    f.play(0.25);
+    piece.setPosition(e4 + host::Vec3(0.01f, 0.0f, 0.0f), f.board->root().get());
+    f.board->tick(1.0 / 60);
+    EXPECT_GT(glm::distance(piece.position(f.board->root().get()), e4), 0.005f) << "for 0.2 s";
+    piece.setPosition(e4, f.board->root().get());
+
+    const int victim = f.tagOn(GridPosition::d5);
+    f.board->pressed(piece);
+    f.board->pressed(f.entityOn(GridPosition::d5));
+    f.loop.runUntilSettled();
+    f.play(3.0);
+    EXPECT_FALSE(f.board->pieceEntity(victim)->has<ChessPieceComponent>());
+    EXPECT_EQ(f.board->findPieceEntity(victim), nullptr) << "only pieces in play are found by their tag";
+    EXPECT_EQ(f.board->findPieceEntity(f.tagOn(GridPosition::d5)).get(), &f.entityOn(GridPosition::d5));
+    EXPECT_EQ(f.board->findPieceEntity(ChessPieceType::king, ChessPieceColor::black).get(),
+              &f.entityOn(GridPosition::e8));
+    EXPECT_EQ(f.board->findPieceEntity(ChessPieceType::pawn, ChessPieceColor::black), nullptr);
+    EXPECT_TRUE(f.board->pieceEntity(victim)->has<ChessPieceGraveyardComponent>());
+    const auto* moved = f.entityOn(GridPosition::d5).get<ChessPieceComponent>();
+    EXPECT_EQ(std::pair(moved->positionWhenGrabbedX, moved->positionWhenGrabbedY),
+              std::pair(std::int64_t{3}, std::int64_t{4}));
+}
+
+// A piece taken in hand, by a drag or by a tap, sounds its grab; one let go on its own square
+// is set down with its kind's place sound.
+TEST(ChessBoardPresentation, TakingAPieceInHandIsHeardAndSettingItBackToo) {
+    using platform::testing::FakeAudioGroup;
+    using platform::testing::RecordingAudio;
+    using Play = RecordingAudio::Event::Kind;
+    ChessAssetManifest models = emptyModels();
+    auto grab = std::make_shared<RecordingAudio>(0.2), pawnDown = std::make_shared<RecordingAudio>(0.2);
+    models.grabSound = std::make_shared<FakeAudioGroup>(std::vector{grab});
+    models.placeSounds[static_cast<std::size_t>(ChessPieceType::pawn)] =
+        std::make_shared<FakeAudioGroup>(std::vector{pawnDown});
+    TableFixture f({localSeat(), localSeat()}, models);
+    f.startSettled(Chess::newGameCreationData({}));
+    const int arrivals = pawnDown->count(Play::play);
+    f.board->pressed(f.entityOn(GridPosition::d2));
+    f.loop.runUntilSettled();
+    EXPECT_EQ(f.board->selectedTag(), f.tagOn(GridPosition::d2));
+    EXPECT_EQ(grab->count(Play::play), 1) << "a tap";
+    f.board->pressed(f.entityOn(GridPosition::d2));
+    f.dragAndDrop(GridPosition::e2, geometry::squareCentre(BoardLocation(GridPosition::e2)));
+    EXPECT_EQ(grab->count(Play::play), 2) << "a drag";
+    EXPECT_EQ(pawnDown->count(Play::play), arrivals + 1) << "set back on its square";
 }
 
 // The pieces in play listen for input, the graveyard's never do; a restart forgets every piece

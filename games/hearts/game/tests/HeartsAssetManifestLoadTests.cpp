@@ -51,9 +51,9 @@ TEST(HeartsAssetManifestLoad, EverySoundAndBothEffectModelsLoadWithTheirParts) {
     EXPECT_FALSE(m.shootTheMoonModel.entity->availableAnimations().empty()) << "the trophy's clip";
 
     // The sign built from the loaded model leans its heart back over the plinth.
-    auto heart = std::make_shared<HeartsBrokenHeart>(m.brokenHeartsModel, glm::quat(1, 0, 0, 0), nullptr);
-    EXPECT_NE(heart->leftHalf()->parent(), nullptr);
-    EXPECT_NEAR(heart->leftHalf()->parent()->orientation().x, -0.58779f, 1e-4f);
+    auto heart = std::make_shared<BrokenHearts>(m.brokenHeartsModel, nullptr);
+    EXPECT_NE(heart->leftHeart()->parent(), nullptr);
+    EXPECT_NEAR(heart->leftHeart()->parent()->orientation().x, -0.58779f, 1e-4f);
 }
 
 TEST(HeartsAssetManifestLoad, TheLoadIsTimedFromStartToDone) {

@@ -496,6 +496,8 @@ TEST(HeartsGame, RefusedDropsAndMovesLogWhatWasTriedAndWhyInTheirOwnWords) {
         {{Update::drop{one, HeartsPile::score(0)}},
          "Tried to perform networked drop but " + oneText + " can not be dropped on " +
              description(HeartsPile::score(0))},
+        {{Update::pickup{twice}},
+         "Tried to perform networked pickup but " + twiceText + " can not be picked up"},
     };
     for (const auto& [update, line] : cases) {
         SCOPED_TRACE(line);

@@ -1,6 +1,11 @@
 #include "games/hearts/stats/tests/HeartsStatsFixture.hpp"
 
+#include "games/hearts/stats/HeartsDatabaseRecords.hpp"
+
 #include "host/sql/DatabaseQueue.hpp"
+
+#include <algorithm>
+#include <type_traits>
 
 namespace hearts {
 namespace {
@@ -59,6 +64,43 @@ TEST(HeartsStatisticsMigrations, ANewFileEndsWithTheFinalSchema) {
     EXPECT_EQ(migrator.migrations()[3],
               "2025-05-26 remove player and round id and make it a composite primary key");
     EXPECT_EQ(migrator.migrations()[4], "2025-05-28 remove difficulty from hearts");
+}
+
+// Each record's columns are its table's, in whatever order, and its upsert writes a row that
+// reads back as the record, then rewrites it keeping the first write's creation date.
+template <typename Record> void expectTheRecordMapsItsTable(Record record, Record rewrite) {
+    const auto database = heartsDatabase();
+    database.dbQueue->write([&](host::Database& db) {
+        auto stored = columns(db, std::string(Record::tableName));
+        std::vector<std::string> named(Record::columnNames.begin(), Record::columnNames.end());
+        std::sort(stored.begin(), stored.end());
+        std::sort(named.begin(), named.end());
+        EXPECT_EQ(stored, named) << Record::tableName;
+        if constexpr (!std::is_same_v<Record, HeartsDatabaseMatch>) {
+            db.execute(upsertStatement<HeartsDatabaseMatch>(),
+                       HeartsDatabaseMatch{record.matchId, "2025-01-01 00:00:00.000",
+                                           "2025-01-01 00:00:00.000", false}
+                           .values());
+        }
+        db.execute(upsertStatement<Record>(), record.values());
+        db.execute(upsertStatement<Record>(), rewrite.values());
+        const auto rows = db.fetchAll("SELECT * FROM \"" + std::string(Record::tableName) + "\"");
+        ASSERT_EQ(rows.size(), 1u) << Record::tableName;
+        rewrite.createdAt = record.createdAt;
+        const Record read = Record::fromRow(rows[0]);
+        EXPECT_EQ(read.values(), rewrite.values()) << Record::tableName;
+    });
+}
+
+TEST(HeartsStatisticsMigrations, EachRecordMapsItsTableByColumnName) {
+    const host::UUID match = *host::UUID::parse("E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
+    const std::string first = "2025-03-01 12:00:00.000", later = "2025-03-02 12:00:00.000";
+    expectTheRecordMapsItsTable(HeartsDatabaseMatch{match, first, first, false},
+                                HeartsDatabaseMatch{match, later, later, true});
+    expectTheRecordMapsItsTable(HeartsDatabasePlayers{{match, 2, first, first}, "ai_hard"},
+                                HeartsDatabasePlayers{{match, 2, later, later}, "human"});
+    expectTheRecordMapsItsTable(HeartsDatabaseRounds{{match, 3, first, first}, 1, 13, 4, false, false},
+                                HeartsDatabaseRounds{{match, 3, later, later}, 1, 0, 13, true, true});
 }
 
 TEST(HeartsStatisticsMigrations, EarlierRowsMoveToTheKeyedTablesAndDuplicatesDoNotFailTheMigration) {

@@ -68,6 +68,17 @@ TEST(HeartsPlaceholders, OnlyTheLocalHandsAndPlayedCardsShowTheirFaces) {
             const glm::vec3 faceNormal =
                 place::restingTransform(pile, placements[n]).orientation * glm::vec3(0, 1, 0);
             EXPECT_NEAR(faceNormal.y, expected ? 1.0f : -1.0f, tolerance);
+            if (pile.isHand()) {
+                // A hidden hand is turned over about its cards' width: they keep their width
+                // axis and point their tops the other way.
+                place::CardPlacement shown = placements[n];
+                shown.showsFace = true;
+                const glm::quat seen = place::restingTransform(pile, shown).orientation;
+                const glm::quat here = place::restingTransform(pile, placements[n]).orientation;
+                expectNear(here * glm::vec3(1, 0, 0), seen * glm::vec3(1, 0, 0));
+                expectNear(here * glm::vec3(0, 0, 1),
+                           (expected ? 1.0f : -1.0f) * (seen * glm::vec3(0, 0, 1)));
+            }
         }
     }
 }

@@ -442,7 +442,7 @@ TEST(HeartsSeatCamera, TheScoreCardsDigitsStandElevenPointsTall) {
                                 platform::PlayerSlotOccupant::ai(platform::AIColor::red),
                                 platform::PlayerSlotOccupant::ai(platform::AIColor::yellow),
                                 platform::PlayerSlotOccupant::ai(platform::AIColor::blue)});
-    device.table->setScores({10, 3, 26, 104}, {0, 0, 0, 0});
+    device.table->setScores({{10, 3, 26, 104}, {0, 0, 0, 0}, {0, 0, 0, 0}});
     loop.runUntilIdle();
     const auto plate = device.gameRoot->findEntity("HeartsScorePlate");
     ASSERT_TRUE(plate);
@@ -503,7 +503,7 @@ TEST(HeartsSeatCamera, TheScoreWheelsDigitsReadUnderTheTablesLight) {
                                     platform::PlayerSlotOccupant::ai(platform::AIColor::red),
                                     platform::PlayerSlotOccupant::ai(platform::AIColor::blue),
                                     platform::PlayerSlotOccupant::ai(platform::AIColor::yellow)});
-        device.table->setScores({10, 3, 26, 104}, {0, 0, 0, 0});
+        device.table->setScores({{10, 3, 26, 104}, {0, 0, 0, 0}, {0, 0, 0, 0}});
         loop.runUntilIdle();
         device.view.frame(1.0 / 60.0);
         const auto plate = device.gameRoot->findEntity("HeartsScorePlate");

@@ -111,7 +111,7 @@ TEST(HeartsTableEffects, ATableLaidOutShowsItsRoundsPhase) {
         table->showCards(cards);
         EXPECT_EQ(table->tray(HeartsPile::trade(2))->visible(), c.passTrays);
         EXPECT_EQ(table->tray(HeartsPile::trick(2))->visible(), !c.passTrays);
-        EXPECT_EQ(table->brokenHeart()->entity()->isEnabled(), c.heart);
+        EXPECT_EQ(table->brokenHeart()->effect()->isEnabled(), c.heart);
     }
 }
 
@@ -124,8 +124,8 @@ TEST(HeartsTableEffects, TheHeartGrowsWithThePlayAndBreaksAtTheFirstHeart) {
     EffectsFixture f;
     const auto& heart = f.view->brokenHeart();
     f.start(testing::HeartsMatchFixture::newGame(11));
-    EXPECT_FALSE(heart->entity()->isEnabled());
-    const glm::quat restLeft = heart->leftHalf()->orientation();
+    EXPECT_FALSE(heart->effect()->isEnabled());
+    const glm::quat restLeft = heart->leftHeart()->orientation();
 
     bool sawWhole = false, sawBroken = false, sawGone = false;
     for (double t = 0; t < 300.0 && f.game().isPlaying() && !sawGone; t += 0.1) {
@@ -137,25 +137,23 @@ TEST(HeartsTableEffects, TheHeartGrowsWithThePlayAndBreaksAtTheFirstHeart) {
         }
         f.play(0.1);
         const auto& round = f.game().referee().ledger().currentRound();
-        if (round.round == 1 && !heart->entity()->isEnabled()) {
+        if (round.round == 1 && heart->effect()->scale() == glm::vec3(0.0f)) {
             sawGone = true; // the heart went with the first round, before the next one's play
         }
         if (!f.game().isIdle())
             continue;
         const bool broken = areHeartsBroken(f.game().referee().cards());
         if (round.round == 0 && HeartsRulesMarshall{}.isTradingComplete(f.game().referee().ledger())) {
-            EXPECT_TRUE(heart->entity()->isEnabled()) << t;
-            EXPECT_NEAR(heart->entity()->scale().x, 1.0f, 1e-4f) << t;
-            EXPECT_EQ(heart->look(),
-                      broken ? HeartsBrokenHeart::Look::broken : HeartsBrokenHeart::Look::whole)
-                << t;
+            EXPECT_TRUE(heart->effect()->isEnabled()) << t;
+            EXPECT_NEAR(heart->effect()->scale().x, 1.0f, 1e-4f) << t;
+            EXPECT_EQ(heart->look(), broken ? BrokenHearts::Look::broken : BrokenHearts::Look::whole) << t;
             sawWhole |= !broken;
             if (broken && !sawBroken) {
                 sawBroken = true;
-                EXPECT_GT(glm::length(glm::vec4(heart->leftHalf()->orientation().x - restLeft.x,
-                                                heart->leftHalf()->orientation().y - restLeft.y,
-                                                heart->leftHalf()->orientation().z - restLeft.z,
-                                                heart->leftHalf()->orientation().w - restLeft.w)),
+                EXPECT_GT(glm::length(glm::vec4(heart->leftHeart()->orientation().x - restLeft.x,
+                                                heart->leftHeart()->orientation().y - restLeft.y,
+                                                heart->leftHeart()->orientation().z - restLeft.z,
+                                                heart->leftHeart()->orientation().w - restLeft.w)),
                           0.1f);
             }
         }
@@ -188,13 +186,37 @@ TEST(HeartsTableEffects, ShootingTheMoonShowsTheTrophyAndNamesTheShooter) {
     });
     view->setRoundFullyTraded(true);
     view->showCards(before);
-    view->setScores({10, 20, 30, 40}, {0, 0, 0, 0});
-    EXPECT_TRUE(view->brokenHeart()->entity()->isEnabled()) << "the round is in play";
-    const auto dealt = tableWith([](Suit s, Rank) { return HeartsPile::hand(static_cast<int>(s)); });
+    EXPECT_TRUE(view->brokenHeart()->effect()->isEnabled()) << "the round is in play";
+    // Totals 10 and 16 from the round before; in this one seat 2 took all 26 points.
+    using Ledger = HeartsScoreLedger;
+    Ledger::Round earlier{0, {}, {}};
+    std::vector<cards::RankAndSuit> hearts;
+    for (const Rank r : cards::allRanks)
+        hearts.push_back({r, Suit::hearts});
+    earlier.record(0, {hearts.begin(), hearts.begin() + 10});
+    std::vector<cards::RankAndSuit> rest{hearts.begin() + 10, hearts.end()};
+    rest.push_back({Rank::queen, Suit::spades});
+    earlier.record(1, rest);
+    Ledger::Round shot{1, {}, {}};
+    hearts.push_back({Rank::queen, Suit::spades});
+    shot.record(2, hearts);
+    const Ledger ledger({earlier, shot});
+    const auto collected =
+        tableWith([](Suit s, Rank r) { return isPoint(s, r) ? HeartsPile::score(2) : HeartsPile::score(0); });
     platform::MetaAnimator animator;
+    view->animateStep({HeartsTableStep::Kind::trickCollected, collected, 0, {}, ledger}, animator);
+    double collecting = 0;
+    while (!animator.isIdle() && collecting < 5.0) {
+        collecting += 1.0 / 60.0;
+        animator.update(collecting);
+        view->tick(1.0 / 60.0, collecting);
+    }
+    // Once collected, the plate shows the points as taken, before the moon's exchange.
+    EXPECT_EQ(view->shownPoints(), (std::vector<std::int64_t>{10, 16, 26, 0}));
+    const auto dealt = tableWith([](Suit s, Rank) { return HeartsPile::hand(static_cast<int>(s)); });
     view->animateStep({HeartsTableStep::Kind::roundDealt, dealt, 0}, animator);
 
-    double time = 0;
+    double time = collecting;
     auto advance = [&](double seconds) {
         for (double t = 0; t < seconds; t += 1.0 / 60.0) {
             time += 1.0 / 60.0;
@@ -205,13 +227,13 @@ TEST(HeartsTableEffects, ShootingTheMoonShowsTheTrophyAndNamesTheShooter) {
     const auto& trophy = view->moonTrophy()->entity();
     // The trick trays and the heart go first (0.5 s), then the trophy springs up (1.2 s).
     advance(0.55);
-    EXPECT_FALSE(view->brokenHeart()->entity()->isEnabled());
+    EXPECT_EQ(view->brokenHeart()->effect()->scale(), glm::vec3(0.0f)) << "shrunk to nothing";
     advance(1.45);
     EXPECT_TRUE(trophy->isEnabled());
     EXPECT_NEAR(trophy->scale().x, 1.0f, 1e-3f);
-    EXPECT_EQ(view->shownPoints(), (std::vector<std::int64_t>{10, 20, 30, 40})) << "the clip plays first";
+    EXPECT_EQ(view->shownPoints(), (std::vector<std::int64_t>{10, 16, 26, 0})) << "the clip plays first";
     // Once the clip has played, the points begin to pass and the shooter is named.
-    for (double waited = 0; waited < 3.0 && view->shownPoints()[2] == 30; waited += 1.0 / 60.0)
+    for (double waited = 0; waited < 3.0 && view->shownPoints()[2] == 26; waited += 1.0 / 60.0)
         advance(1.0 / 60.0);
     advance(0.25);
     const auto hint = root->findEntity("Hearts Hint");
@@ -219,19 +241,22 @@ TEST(HeartsTableEffects, ShootingTheMoonShowsTheTrophyAndNamesTheShooter) {
     EXPECT_TRUE(hint->isEnabled());
     // The 26 points pass from the shooter to the others on the scores, a point at a time.
     const auto counting = view->shownPoints();
-    EXPECT_GT(counting[2], 30);
-    EXPECT_LT(counting[2], 56);
-    EXPECT_EQ(counting[0] - 10, 56 - counting[2]);
-    EXPECT_EQ(counting[3] - 40, 56 - counting[2]);
+    EXPECT_GT(counting[2], 0);
+    EXPECT_LT(counting[2], 26);
+    EXPECT_EQ(counting[0] - 10, 26 - counting[2]);
+    EXPECT_EQ(counting[3], 26 - counting[2]);
+    // The points the others have yet to take are tinted as owed on the plate.
+    EXPECT_EQ(view->owedOnScorePlate(), (std::vector<bool>{true, true, false, true}));
     advance(10.0);
     EXPECT_TRUE(animator.isIdle());
-    EXPECT_EQ(view->shownPoints(), (std::vector<std::int64_t>{36, 46, 30, 66}));
+    EXPECT_EQ(view->shownPoints(), (std::vector<std::int64_t>{36, 42, 0, 26}));
+    EXPECT_EQ(view->owedOnScorePlate(), (std::vector<bool>{false, false, false, false}));
     // The trophy has shrunk to nothing, and once the taken cards are spread it is switched off
     // and the announcement cleared.
     EXPECT_FALSE(trophy->isEnabled());
     EXPECT_EQ(trophy->scale(), glm::vec3(0.0f));
     EXPECT_FALSE(hint->isEnabled());
-    EXPECT_FALSE(view->brokenHeart()->entity()->isEnabled());
+    EXPECT_EQ(view->brokenHeart()->effect()->scale(), glm::vec3(0.0f));
     platform::installQFStringLocalizer(nullptr);
 }
 
@@ -246,9 +271,8 @@ TEST(HeartsTableEffects, TheBreakAndTheTrophyPlayTheirSoundsOnce) {
     auto appearSound = std::make_shared<RecordingAudio>(0.9);
     auto disappearSound = std::make_shared<RecordingAudio>(0.4);
     const auto manifest = testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold);
-    auto heart =
-        std::make_shared<HeartsBrokenHeart>(manifest.brokenHeartsModel, glm::quat(1, 0, 0, 0),
-                                            std::make_shared<FakeAudioGroup>(std::vector{breakSound}));
+    auto heart = std::make_shared<BrokenHearts>(manifest.brokenHeartsModel,
+                                                std::make_shared<FakeAudioGroup>(std::vector{breakSound}));
     ShootTheMoon trophy(manifest.shootTheMoonModel.entity->clone(true), manifest.shootTheMoonModel,
                         std::make_shared<FakeAudioGroup>(std::vector{appearSound}),
                         std::make_shared<FakeAudioGroup>(std::vector{disappearSound}));
@@ -260,6 +284,7 @@ TEST(HeartsTableEffects, TheBreakAndTheTrophyPlayTheirSoundsOnce) {
             time += 1.0 / 60.0;
             trophy.update(time);
             animator.update(time);
+            heart->update(time);
             loop.runUntilIdle();
         }
         EXPECT_TRUE(animator.isIdle());
@@ -268,7 +293,7 @@ TEST(HeartsTableEffects, TheBreakAndTheTrophyPlayTheirSoundsOnce) {
     EXPECT_EQ(breakSound->count(Play::play), 0);
     play(heart->breakApart());
     EXPECT_EQ(breakSound->count(Play::play), 1);
-    EXPECT_EQ(heart->look(), HeartsBrokenHeart::Look::broken);
+    EXPECT_EQ(heart->look(), BrokenHearts::Look::broken);
     play(heart->disappear());
     EXPECT_EQ(breakSound->count(Play::play), 1);
 
@@ -408,11 +433,14 @@ TEST(HeartsTableEffects, TheHeartAndTheTrophyTurnToANewViewersSide) {
         const glm::quat before = placeholders::seatRotation(0),
                         after = placeholders::seatRotation(c.facedSeat);
         table->setLocalSeats(c.seats);
+        // Each effect checks its way after its update: a turn asked for on one frame starts on
+        // the next.
         table->tick(0.0, 1.0);
-        EXPECT_TRUE(sameTurn(table->brokenHeart()->facing().direction(), after));
-        EXPECT_EQ(table->brokenHeart()->facing().isBusy(), c.facedSeat != 0);
+        EXPECT_TRUE(sameTurn(table->brokenHeart()->direction(), after));
+        EXPECT_EQ(table->brokenHeart()->isBusy(), c.facedSeat != 0);
         EXPECT_TRUE(sameTurn(table->moonTrophy()->direction(), after));
         EXPECT_EQ(table->moonTrophy()->isBusy(), c.facedSeat != 0);
+        table->tick(0.0, 1.0);
         table->tick(0.3, 1.3);
         for (const auto& entity : {table->brokenHeart()->entity(), table->moonTrophy()->entity()}) {
             if (c.facedSeat == 0) {
@@ -422,14 +450,14 @@ TEST(HeartsTableEffects, TheHeartAndTheTrophyTurnToANewViewersSide) {
                 EXPECT_FALSE(sameTurn(entity->orientation(), after));
             }
         }
-        EXPECT_EQ(table->brokenHeart()->facing().isTurning(), c.facedSeat != 0);
+        EXPECT_EQ(table->brokenHeart()->state() == BrokenHearts::State::animating, c.facedSeat != 0);
         EXPECT_EQ(table->moonTrophy()->state() == ShootTheMoon::State::animating, c.facedSeat != 0);
         table->tick(0.35, 1.65);
         for (const auto& entity : {table->brokenHeart()->entity(), table->moonTrophy()->entity()}) {
             EXPECT_TRUE(sameTurn(entity->orientation(), after));
         }
         EXPECT_EQ(table->moonTrophy()->state(), ShootTheMoon::State::idle);
-        EXPECT_FALSE(table->brokenHeart()->facing().isBusy());
+        EXPECT_FALSE(table->brokenHeart()->isBusy());
     }
 
     // Seat 1 taken over by seat 2 while the heart turns to seat 1: it finishes that turn first.
@@ -437,18 +465,19 @@ TEST(HeartsTableEffects, TheHeartAndTheTrophyTurnToANewViewersSide) {
     auto table = testing::thickBoldTable(root);
     table->setLocalSeats({false, true, false, false});
     table->tick(0.0, 0.0);
+    table->tick(0.0, 0.0);
     table->tick(0.2, 0.2);
     table->setLocalSeats({false, false, true, false});
     table->tick(0.2, 0.4);
-    EXPECT_TRUE(sameTurn(table->brokenHeart()->facing().direction(), placeholders::seatRotation(1)));
+    EXPECT_TRUE(sameTurn(table->brokenHeart()->direction(), placeholders::seatRotation(1)));
     table->tick(0.25, 0.65);
     EXPECT_TRUE(sameTurn(table->brokenHeart()->entity()->orientation(), placeholders::seatRotation(1)));
     table->tick(0.05, 0.7);
-    EXPECT_TRUE(sameTurn(table->brokenHeart()->facing().direction(), placeholders::seatRotation(2)));
-    EXPECT_TRUE(table->brokenHeart()->facing().isTurning());
+    EXPECT_TRUE(sameTurn(table->brokenHeart()->direction(), placeholders::seatRotation(2)));
+    EXPECT_TRUE(table->brokenHeart()->state() == BrokenHearts::State::animating);
     table->tick(0.65, 1.35);
     EXPECT_TRUE(sameTurn(table->brokenHeart()->entity()->orientation(), placeholders::seatRotation(2)));
-    EXPECT_FALSE(table->brokenHeart()->facing().isBusy());
+    EXPECT_FALSE(table->brokenHeart()->isBusy());
 }
 
 } // namespace
@@ -470,21 +499,27 @@ float emissiveOf(host::Entity& half) {
 // asked for, whatever the queue still plays before it: up to 2 at 0.9 s, out at 1.8 s.
 TEST(HeartsTableEffects, TheSignIsBuiltFromItsModelAndBreaksAboutTheTip) {
     const auto manifest = testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold);
-    auto heart =
-        std::make_shared<HeartsBrokenHeart>(manifest.brokenHeartsModel, glm::quat(1, 0, 0, 0), nullptr);
-    const auto sign = heart->entity()->findEntity("BrokenHearts");
+    auto heart = std::make_shared<BrokenHearts>(manifest.brokenHeartsModel, nullptr);
+    const auto sign = heart->effect()->findEntity("BrokenHearts");
     ASSERT_NE(sign, nullptr);
     const auto base = sign->findEntity("HeartBase");
     ASSERT_NE(base, nullptr);
-    EXPECT_EQ(base->parent(), heart->leftHalf()->parent()->parent()) << "the plinth hangs beside the heart";
+    EXPECT_EQ(base->parent(), heart->leftHeart()->parent()->parent()) << "the plinth hangs beside the heart";
     EXPECT_NEAR(glm::dot(base->orientation(), glm::quat(1, 0, 0, 0)), 1.0f, 1e-5f) << "the plinth stays flat";
-    EXPECT_NEAR(heart->leftHalf()->parent()->orientation().x, -0.58779f, 1e-4f);
-    EXPECT_EQ(heart->leftHalf()->name(), "leftHeart");
-    EXPECT_EQ(heart->rightHalf()->name(), "rightHeart");
-    EXPECT_NE(platform::firstModelEntity(*heart->leftHalf()), nullptr);
+    EXPECT_NEAR(heart->leftHeart()->parent()->orientation().x, -0.58779f, 1e-4f);
+    EXPECT_EQ(heart->leftHeart()->name(), "leftHeart");
+    EXPECT_EQ(heart->rightHeart()->name(), "rightHeart");
+    // The effect holds the model's clone alone, at half the model's size; it starts idle,
+    // facing the identity.
+    ASSERT_EQ(heart->effect()->children().size(), 1u);
+    EXPECT_EQ(heart->effect()->children()[0], heart->entity());
+    EXPECT_NEAR(heart->entity()->scale().x, 0.5f * manifest.brokenHeartsModel.entity->scale().x, 1e-6f);
+    EXPECT_EQ(heart->state(), BrokenHearts::State::idle);
+    EXPECT_EQ(heart->direction(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_NE(platform::firstModelEntity(*heart->leftHeart()), nullptr);
 
-    heart->show(HeartsBrokenHeart::Look::whole);
-    const glm::vec3 leftAt = heart->leftHalf()->position();
+    heart->show(BrokenHearts::Look::whole);
+    const glm::vec3 leftAt = heart->leftHeart()->position();
     platform::MetaAnimator animator;
     // A card's landing still plays before the break.
     animator.enqueue(platform::MetaRigList{platform::metaDelay(0.5)});
@@ -497,7 +532,7 @@ TEST(HeartsTableEffects, TheSignIsBuiltFromItsModelAndBreaksAboutTheTip) {
         time += 1.0 / 60.0;
         animator.update(time);
         heart->update(time);
-        const float now = emissiveOf(*heart->leftHalf());
+        const float now = emissiveOf(*heart->leftHeart());
         if (now > brightest)
             brightest = now, brightestAt = time;
         if (std::abs(time - 0.5) < 0.5 / 60.0)
@@ -507,19 +542,19 @@ TEST(HeartsTableEffects, TheSignIsBuiltFromItsModelAndBreaksAboutTheTip) {
     EXPECT_TRUE(animator.isIdle());
     EXPECT_NEAR(brightest, 2.0f, 0.05f);
     EXPECT_NEAR(brightestAt, 0.9, 0.02);
-    EXPECT_NEAR(emissiveOf(*heart->leftHalf()), 0.0f, 1e-4f);
+    EXPECT_NEAR(emissiveOf(*heart->leftHeart()), 0.0f, 1e-4f);
     EXPECT_FALSE(heart->isGlowing());
     const struct {
         const char* name;
         const std::shared_ptr<host::Entity>& half;
         float z;
-    } halves[] = {{"left", heart->leftHalf(), 0.15643f}, {"right", heart->rightHalf(), -0.15643f}};
+    } halves[] = {{"left", heart->leftHeart(), 0.15643f}, {"right", heart->rightHeart(), -0.15643f}};
     for (const auto& h : halves) {
         SCOPED_TRACE(h.name);
         EXPECT_NEAR(h.half->orientation().z, h.z, 1e-4f);
         EXPECT_NEAR(h.half->orientation().w, 0.98769f, 1e-4f);
     }
-    EXPECT_NEAR(glm::length(heart->leftHalf()->position() - leftAt), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::length(heart->leftHeart()->position() - leftAt), 0.0f, 1e-5f);
 }
 
 // As the player sees the table (the framing's view direction), the sign in the middle stays in the
@@ -527,13 +562,12 @@ TEST(HeartsTableEffects, TheSignIsBuiltFromItsModelAndBreaksAboutTheTip) {
 // card's index.
 TEST(HeartsTableEffects, TheSignStaysClearOfTheTrickCards) {
     const auto manifest = testing::catalogueManifest(cards::CardAssetDatabase::Theme::thickBold);
-    auto heart =
-        std::make_shared<HeartsBrokenHeart>(manifest.brokenHeartsModel, glm::quat(1, 0, 0, 0), nullptr);
+    auto heart = std::make_shared<BrokenHearts>(manifest.brokenHeartsModel, nullptr);
     const glm::vec3 towardsViewer = glm::normalize(glm::vec3{0.0f, 2.0f, 1.1f});
     const float open = placeholders::trickDistance - cards::FrenchCardSize::dimensions.z / 2;
     float reach = 0.0f; // the farthest the sign reaches from the centre, seen on the table
     const auto measure = [&] {
-        const host::BoundingBox box = heart->entity()->visualBounds(true, nullptr);
+        const host::BoundingBox box = heart->effect()->visualBounds(true, nullptr);
         ASSERT_FALSE(box.isEmpty());
         for (int corner = 0; corner < 8; ++corner) {
             const glm::vec3 p{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
@@ -543,7 +577,7 @@ TEST(HeartsTableEffects, TheSignStaysClearOfTheTrickCards) {
             reach = std::max({reach, std::abs(onTable.x), std::abs(onTable.z)});
         }
     };
-    heart->show(HeartsBrokenHeart::Look::whole);
+    heart->show(BrokenHearts::Look::whole);
     measure();
     platform::MetaAnimator animator;
     animator.enqueue(platform::MetaRigList{heart->breakApart()});
@@ -551,6 +585,7 @@ TEST(HeartsTableEffects, TheSignStaysClearOfTheTrickCards) {
     for (int frame = 0; frame < 150; ++frame) {
         time += 1.0 / 60.0;
         animator.update(time);
+        heart->update(time);
         measure();
     }
     EXPECT_LT(reach, open);
@@ -558,15 +593,16 @@ TEST(HeartsTableEffects, TheSignStaysClearOfTheTrickCards) {
 
 // A model without the sign's parts is logged and the sign stays empty, but it still plays.
 TEST(HeartsTableEffects, ASignWithoutItsPartsIsEmptyButStillPlays) {
-    auto heart = std::make_shared<HeartsBrokenHeart>(platform::QFModel{}, glm::quat(1, 0, 0, 0), nullptr);
+    auto heart = std::make_shared<BrokenHearts>(platform::QFModel{}, nullptr);
     platform::MetaAnimator animator;
     animator.enqueue(platform::MetaRigList{heart->appear()});
     animator.enqueue(platform::MetaRigList{heart->breakApart()});
     for (double time = 0.0; time < 3.0; time += 1.0 / 60.0) {
         animator.update(time);
+        heart->update(time);
     }
     EXPECT_TRUE(animator.isIdle());
-    EXPECT_EQ(heart->look(), HeartsBrokenHeart::Look::broken);
+    EXPECT_EQ(heart->look(), BrokenHearts::Look::broken);
 }
 
 } // namespace

@@ -95,8 +95,19 @@ TEST(HeartsTablePicture, TheDealShowsThePlayersHandFaceUpAndTheOthersBacks) {
     }
     const Tally t = tally(*image);
     EXPECT_GT(t.white, 20000) << "the faces of the player's hand";
-    EXPECT_GT(t.blue, 3000) << "the backs of the other hands";
     EXPECT_GT(t.red, 300) << "red indices";
+    // Each other hand shows its backs where it lies (the far one paler, seen at a grazing
+    // angle); the player's own hand shows none.
+    const auto bluish = [&](platform::PixelRegion region) {
+        int count = 0;
+        platform::forEachPixel(
+            *image, [&](platform::PixelColor p) { count += p.b > p.r + 40 && p.b > p.g + 20; }, region);
+        return count;
+    };
+    EXPECT_GT(bluish({110, 200, 490, 790}), 4000) << "the backs of the hand across the table";
+    EXPECT_GT(bluish({190, 470, 330, 500}), 6000) << "the backs of the hand on the left";
+    EXPECT_GT(bluish({190, 470, 780, 950}), 6000) << "the backs of the hand on the right";
+    EXPECT_LT(bluish({480, 590, 460, 820}), 100) << "the player's own hand shows its faces";
 }
 
 // While the player passes: its cards glow green along their edges, the one under the pointer

@@ -1,6 +1,7 @@
 #include "games/klondike/screens/KlondikeAssets.hpp"
 #include "games/klondike/screens/KlondikeDailyStart.hpp"
 #include "games/klondike/screens/KlondikeMainMenu.hpp"
+#include "platform/analytics/tests/AnalyticsTestSupport.hpp"
 
 #include "host/async/TestMainLoop.hpp"
 #include "host/ui/UI.hpp"
@@ -61,7 +62,18 @@ struct KlondikeMainMenuTest : ::testing::Test {
     std::shared_ptr<FakeSaves> saves = std::make_shared<FakeSaves>();
     std::shared_ptr<FakeConfigurations> configurations = std::make_shared<FakeConfigurations>();
     std::vector<Event> events;
-    std::vector<std::string> screens;
+    analyticstest::TempFolder folder;
+    std::shared_ptr<analyticstest::RecordingService> recorded =
+        std::make_shared<analyticstest::RecordingService>();
+    std::shared_ptr<platform::AnalyticsSessionContext> analytics = platform::AnalyticsSessionContext::create(
+        recorded, analyticstest::fixedEnvironment(folder.path, &loop.loop()));
+    // The names of the events the menu reported, in order.
+    std::vector<std::string> screens() const {
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < recorded->records.size(); ++i)
+            names.push_back(recorded->json(i)["event_name"]);
+        return names;
+    }
     // 2026-12-14 12:00 UTC: day 20801, a Monday.
     const host::Date now = platform::DailyPeriods::dayStart(20801).addingTimeInterval(4 * 3600);
     const std::int64_t today = 20801;
@@ -74,9 +86,7 @@ struct KlondikeMainMenuTest : ::testing::Test {
         d.sendEvent = [this](Event e) {
             events.push_back(std::move(e));
         };
-        d.trackScreenView = [this](const std::string& screen) {
-            screens.push_back(screen);
-        };
+        d.analytics = std::make_shared<platform::GameMenuAnalytics<Klondike>>(analytics);
         return d;
     }
     const Event::startGame& onlyStart() const {
@@ -226,7 +236,7 @@ TEST_F(KlondikeMainMenuTest, TheMenuStartsTheDailyAndCustomGames) {
     events.clear();
 
     ASSERT_TRUE(tap(view, "klondike.menu.custom"));
-    EXPECT_EQ(screens, (std::vector<std::string>{"settings"}));
+    EXPECT_EQ(screens(), (std::vector<std::string>{"theme_settings_open"}));
     EXPECT_TRUE(view.frameOf("klondike.menu.resume"));
     ASSERT_TRUE(tap(view, "klondike.config.draw.threeCardDraw"));
     ASSERT_EQ(configurations->writes.size(), 1u);
@@ -248,7 +258,7 @@ TEST_F(KlondikeMainMenuTest, TheMenuStartsTheDailyAndCustomGames) {
 
     ASSERT_TRUE(tap(view, "klondike.menu.options"));
     EXPECT_TRUE(view.frameOf("klondike.config.tapMode"));
-    EXPECT_EQ(screens.size(), 1u) << "the options page reports no screen";
+    EXPECT_EQ(screens().size(), 1u) << "the options page reports no screen";
 }
 
 // In the narrowest window the custom game's page keeps each row's label and options whole

@@ -56,6 +56,29 @@ TEST_F(WordGameUIControllerTest, EveryStateShowsItsPageARunningPuzzlesAnEmptyOne
     EXPECT_TRUE(shownPage()->isGameOver);
 }
 
+// The page coming on is a change of what the interface shows: the page is built once more from
+// the same state, and then not again until the state or what shows changes. Under a notice
+// nothing is built; its going builds the page.
+TEST_F(WordGameUIControllerTest, WhatTheInterfaceShowsChangingBuildsThePageOnceMore) {
+    int shown = 0;
+    auto counting = inGameUI->showingPublisher().sink(
+        [&](const Showing& showing) { shown += showing.is<Showing::inGameUi>(); });
+    controller->show(withPanel(std::nullopt));
+    loop.runUntilIdle();
+    EXPECT_EQ(shown, 2);
+    loop.runUntilIdle();
+    EXPECT_EQ(shown, 2);
+    inGameUI->showNetworkError();
+    loop.runUntilIdle();
+    controller->show(withPanel(Panel{Panel::confirmHint{1}}));
+    loop.runUntilIdle();
+    EXPECT_EQ(shown, 2) << "nothing over the notice";
+    inGameUI->dismiss();
+    loop.runUntilIdle();
+    ASSERT_TRUE(shownPage());
+    EXPECT_TRUE(shownPage()->showingPanel);
+}
+
 // The puzzle ends while the options menu is open: the end-of-day screen shows once it closes.
 TEST_F(WordGameUIControllerTest, AStateThatArrivesUnderTheOptionsMenuShowsWhenItCloses) {
     controller->show(withPanel(Panel{Panel::weeklyStatistics{}}));

@@ -634,6 +634,82 @@ TEST_F(WordGameScreensStatistics, EveryPageOfTheMenuIsReachableInAShortWindow) {
     }
 }
 
+// The columns of the daily page's cover where a key cap shows (cream, or the must-use key's
+// teal), each run of them with the highest and lowest row it reaches.
+struct KeyCap {
+    int left, right, top, bottom;
+};
+std::vector<KeyCap> keyCapsIn(const host::ImageSurface& layer, const host::ui::Rect& cover) {
+    const auto isCap = [](const host::Rgba& p) {
+        const bool cream = p.r > 0.55f && p.g > 0.52f && p.b > 0.45f && p.r >= p.b;
+        const bool mustUse = p.r < 0.25f && p.g > 0.5f && p.b > 0.45f && p.g > p.r + 0.3f;
+        return cream || mustUse;
+    };
+    std::vector<KeyCap> caps;
+    std::optional<KeyCap> open;
+    for (int x = static_cast<int>(cover.minX()); x < static_cast<int>(cover.maxX()); ++x) {
+        int top = -1, bottom = -1;
+        for (int y = static_cast<int>(cover.minY()); y < static_cast<int>(cover.maxY()); ++y)
+            if (isCap(layer.pixel(x, y))) {
+                top = top < 0 ? y : top;
+                bottom = y;
+            }
+        if (top < 0) {
+            if (open)
+                caps.push_back(*open);
+            open.reset();
+        } else if (!open) {
+            open = KeyCap{x, x, top, bottom};
+        } else {
+            *open = {open->left, x, std::min(open->top, top), std::max(open->bottom, bottom)};
+        }
+    }
+    if (open)
+        caps.push_back(*open);
+    return caps;
+}
+
+// The daily page's cover shows its whole row of seven keys in a large window, in a narrow one
+// and in a phone's: seven round caps side by side, none cut by the cover's edges or faded by its
+// lower edge. Cut from the top, the cover showed only the keys' upper halves in the large window.
+TEST_F(WordGameScreensStatistics, TheDailyCoverShowsItsWholeRowOfKeysAtEveryWindowSize) {
+    host::ui::ImageCatalog::setResolver(nullptr);
+    open();
+    setToday(20250);
+    for (const host::Size window : {host::Size{1280, 800}, host::Size{640, 800}, host::Size{320, 560}}) {
+        const std::string name = std::to_string(static_cast<int>(window.width)) + "x" +
+                                 std::to_string(static_cast<int>(window.height));
+        SCOPED_TRACE(name);
+        host::TestMainLoop loop;
+        WordGameMenuContext context;
+        context.dependencies = platform::GameMenuUIDependencies<WordGame>::over(
+            std::make_shared<NoSaves>(), std::make_shared<FixedLanguage>());
+        context.appDatabase = database;
+        context.now = [] {
+            return platform::DailyPeriods::dayStart(20250).addingTimeInterval(3600);
+        };
+        host::ui::ViewHost view(ui::cardNavigationFrame(WordGameMainMenuView(context)), window);
+        using namespace host::ui::testing;
+        settle(view, loop, Workers::awaited);
+        keepPicture(view, "wordgame-menu-cover-" + name + ".png");
+        const auto cover = view.frameOf("wordgame.menu.cover");
+        ASSERT_TRUE(cover);
+        const auto caps = keyCapsIn(view.layer(), *cover);
+        ASSERT_EQ(caps.size(), 7u);
+        const double unfaded = cover->minY() + 0.82 * cover->height;
+        for (const KeyCap& cap : caps) {
+            const int across = cap.right - cap.left + 1;
+            const int down = cap.bottom - cap.top + 1;
+            EXPECT_GE(across, 16) << "a key large enough to read its letter";
+            EXPECT_NEAR(down, across, 0.12 * across) << "a round cap, not a cut one";
+            EXPECT_GT(cap.left, cover->minX());
+            EXPECT_LT(cap.right, cover->maxX() - 1);
+            EXPECT_GT(cap.top, cover->minY());
+            EXPECT_LT(cap.bottom, unfaded);
+        }
+    }
+}
+
 TEST(WordGameMenu, TheDropdownListsTheLanguagesByTheirEnglishNamesAndAChoiceKeepsOneSeat) {
     EXPECT_EQ(WordGameMenu::pickerLanguages(),
               (std::vector<Language>{Language::americanEnglish, Language::french, Language::german,

@@ -68,6 +68,35 @@ TEST_F(TypewriterFixture, KeysTakeTheLettersTheirPlacesAllowAndPressesSendTheirA
     EXPECT_EQ(sent.size(), 3u);
 }
 
+// The scene lists its function keys as shuffle, submit, erase, hint; a fresh puzzle starts with
+// enter and delete disabled, a restored one with a half-typed word with both enabled, and shuffle
+// and hint are always enabled. A frame of no time moves nothing.
+TEST_F(TypewriterFixture, TheScenesFunctionKeysAndTheirFirstLooks) {
+    using B = WordGameButtonType;
+    auto fresh = wordgamecore::testing::englishPuzzle();
+    auto typing = fresh;
+    typing.pendingWord = {E::p, E::a};
+    for (const auto& [state, typed] : {std::pair{fresh, false}, std::pair{typing, true}}) {
+        SCOPED_TRACE(typed ? "half-typed" : "fresh");
+        auto table = make(state);
+        const auto buttons = table->scene().allButtons();
+        std::vector<B> order;
+        for (const auto& button : buttons)
+            order.push_back(button->type());
+        EXPECT_EQ(order, (std::vector<B>{B::shuffle, B::submit, B::erase, B::hint}));
+        EXPECT_EQ(table->scene().submitButton->isEnabled(), typed);
+        EXPECT_EQ(table->scene().eraseButton->isEnabled(), typed);
+        EXPECT_TRUE(table->scene().shuffleButton->isEnabled());
+        EXPECT_TRUE(table->scene().hintButton->isEnabled());
+        const auto before = table->keys()[1]->cap()->position();
+        table->keys()[1]->pressDown();
+        table->tick(0);
+        EXPECT_EQ(table->keys()[1]->cap()->position(), before);
+        table->tick(0.01);
+        EXPECT_NE(table->keys()[1]->cap()->position(), before) << "a frame of time moves it";
+    }
+}
+
 TEST_F(TypewriterFixture, AnimationsShowTheStateTheyCarry) {
     auto puzzle = wordgamecore::testing::englishPuzzle();
     auto table = make(puzzle);
@@ -76,20 +105,37 @@ TEST_F(TypewriterFixture, AnimationsShowTheStateTheyCarry) {
     play(*table, {Anim::addLetter{E::a}}, typed);
     EXPECT_EQ(table->paper().typed(), "pa");
 
-    // A shuffle relabels the normal keys in the state's new order; the centre keeps its letter.
+    // A shuffle moves the keys of the normal letters at once to the places of the state's new
+    // order; every key keeps its letter, and the centre key its place. The stand-in layout has
+    // three places: the keys show the first three letters, and a letter without a key is passed
+    // over without holding up the others.
+    const auto letters = puzzle.normalLetters->elements();
+    const auto centre = table->keys()[0]->root()->transform();
     auto shuffled = puzzle;
-    auto order = shuffled.normalLetters->elements();
-    std::reverse(order.begin(), order.end());
+    auto order = letters;
+    order[0] = letters[2];
+    order[1] = letters[5]; // no key shows it
+    order[2] = letters[0];
+    order[5] = letters[1];
     shuffled.normalLetters = wordgamecore::OrderedSet<E>::from(order);
     play(*table, {Anim::shuffleLetters{}}, shuffled);
-    EXPECT_EQ(table->keyLetters()[0], E::a);
-    EXPECT_EQ(table->keyLetters()[1], order[0]);
-    // A must-use letter beyond the centre places has no key: the other keys keep the other letters.
+    const auto& places = assets.normalKeyLocators;
+    const auto at = [&](std::size_t key) {
+        return table->keys()[key]->root()->position();
+    };
+    EXPECT_EQ(table->keyLetters(), (std::vector<E>{E::a, letters[0], letters[1], letters[2]}));
+    EXPECT_EQ(at(3), places[0].translation) << "the third letter's key, first in the new order";
+    EXPECT_EQ(at(1), places[2].translation);
+    EXPECT_EQ(at(2), places[1].translation) << "its own place: its letter has none in the three";
+    EXPECT_EQ(table->keys()[0]->root()->transform().translation, centre.translation);
+
+    // A reload gives the keys the state's letters where they stand: the must-use key the must-use
+    // letters, the others the others. A must-use letter beyond the centre places has no key.
     auto twoRequired = shuffled;
     twoRequired.mustUseLetters = wordgamecore::OrderedSet<E>::from(std::vector<E>{E::a, E::z});
-    play(*table, {Anim::shuffleLetters{}}, twoRequired);
-    EXPECT_EQ(table->keyLetters()[0], E::a);
-    EXPECT_EQ(table->keyLetters()[1], order[0]);
+    play(*table, {Anim::reloadState{}}, twoRequired);
+    EXPECT_EQ(table->keyLetters(), (std::vector<E>{E::a, order[0], order[1], order[2]}));
+    EXPECT_EQ(at(3), places[0].translation) << "a reload moves no key";
 
     // A rejection shows on the pop-up box; panels and the end of the day leave the 3D table alone.
     play(*table, {Anim::invalidWord{"pa", wordgamecore::InvalidWordReason::tooShort}}, puzzle);

@@ -195,7 +195,7 @@ TEST(YachtMatch, ThePadComesUpForTheCameraAndGoesDownAfterAMark) {
     match.play(1.0);
     auto& game = match.game();
     const auto& pad = *game.scorePad();
-    const auto& camera = *game.padCamera();
+    const auto& camera = *game.pointOfInterestController();
     const auto framesThePad = [&] {
         return std::holds_alternative<Focus::Average>(camera.lastPointOfInterest()->focus.value);
     };

@@ -16,7 +16,7 @@ namespace backgammon {
 // piece standing there, moves it; a tap on its own point, or anywhere nothing answers, lets the
 // choice go. A tap on the dice rolls them or ends the turn, one on the cube offers a double.
 // Hovers show what the game accepts; every other touch passes through.
-class BackgammonPieceInputListener final : public platform::RelayingPieceInput<BackgammonBoardPresentation> {
+class BackgammonTableInputListener final : public platform::RelayingPieceInput<BackgammonBoardPresentation> {
 public:
     void setBoard(std::weak_ptr<BackgammonBoardPresentation> board);
 
@@ -28,7 +28,7 @@ public:
         selectionCancelled(session);
     }
 
-    // A drag starts on a piece of a stack that may move and carries the stack's top checker.
+    // A drag starts on, and carries, any checker of a stack that may move.
     platform::InputPickupResult pickupResult(const platform::EntityPtr& entity) override;
     void pickupStarted(const std::shared_ptr<platform::PiecePickupSession>& session) override;
     void pickupDropped(const std::shared_ptr<platform::PiecePickupSession>& session) override;
@@ -39,7 +39,7 @@ public:
 
     // The services that register the table's entities with the coordinator.
     static BackgammonBoardServices services(const std::shared_ptr<platform::AnyInputCoordinator>& coordinator,
-                                            const std::shared_ptr<BackgammonPieceInputListener>& input) {
+                                            const std::shared_ptr<BackgammonTableInputListener>& input) {
         auto services = platform::listeningServices<BackgammonBoardServices>(
             coordinator, platform::InputHandlerType::piece(input));
         services.inputCoordinator = coordinator;

@@ -16,7 +16,7 @@
 namespace platform {
 
 // Whether the local player is signed in to the game service, with the flags screens need.
-struct GameServiceAuthenticationState {
+struct GameKitAuthenticationState {
     struct authenticated {
         host::GameServicePlayer player;
         bool isUnderage = false;
@@ -28,12 +28,12 @@ struct GameServiceAuthenticationState {
     };
     std::variant<unauthenticated, authenticated> value;
     bool isAuthenticated() const { return std::holds_alternative<authenticated>(value); }
-    bool operator==(const GameServiceAuthenticationState&) const = default;
+    bool operator==(const GameKitAuthenticationState&) const = default;
 };
 
 // One game-service screen to present over everything: the sign-in page, one leaderboard or the
 // page of leaderboards. Our own 2D screens draw them (ui::GameServiceScreen).
-struct GameServicePresentingItem {
+struct PresentingItem {
     struct signIn {
         bool operator==(const signIn&) const = default;
     };
@@ -48,7 +48,21 @@ struct GameServicePresentingItem {
     };
     std::uint64_t id = 0; // identity: every request is a new item
     std::variant<signIn, leaderboard, dashboard> screen;
-    bool operator==(const GameServicePresentingItem&) const = default;
+    bool operator==(const PresentingItem&) const = default;
+};
+
+// The screens' requests for the game service's access point, a stack: each screen that cares
+// pushes its wish when it comes on screen and takes it back when it leaves; the last entry is
+// the one in force, and with none the access point is inactive.
+class GameKitAccessPointState {
+public:
+    struct State {
+        std::uint64_t id = 0; // the requesting screen
+        bool visible = false;
+    };
+    std::vector<State> state;
+
+    bool isActive() const { return !state.empty() && state.back().visible; }
 };
 
 // Where the game service's access point sits on the screen.
@@ -57,13 +71,13 @@ enum class GameServiceAccessPointPlacement { topTrailing, topLeading };
 // Signs the local player in to the game service and presents its screens. Owned by the
 // application's root for its whole life. Once the player is signed in the state stays
 // authenticated for the manager's life; nothing sets it back. Main loop only.
-class GameServiceViewManager : public host::ui::ObservableObject {
+class GameKitViewManager : public host::ui::ObservableObject {
 public:
-    explicit GameServiceViewManager(std::shared_ptr<host::GameService> gameService);
-    ~GameServiceViewManager() override;
+    explicit GameKitViewManager(std::shared_ptr<host::GameService> gameService);
+    ~GameKitViewManager() override;
 
-    const std::optional<GameServicePresentingItem>& item() const { return item_; }
-    const GameServiceAuthenticationState& authenticationState() const { return authenticationState_; }
+    const std::optional<PresentingItem>& item() const { return item_; }
+    const GameKitAuthenticationState& authenticationState() const { return authenticationState_; }
     const std::shared_ptr<host::GameService>& gameService() const { return gameService_; }
     // Whether the service overlay that came on screen last lies inside a presentation (a sheet
     // or a pushed page); only overlays that match it host the service's cover.
@@ -75,10 +89,10 @@ public:
     // trailing left to right, top leading right to left.
     void authenticate(host::WritingDirection layoutDirection = host::WritingDirection::leftToRight);
     GameServiceAccessPointPlacement accessPointPlacement() const { return accessPointPlacement_; }
-    void showSignIn() { present({0, GameServicePresentingItem::signIn{}}); }
+    void showSignIn() { present({0, PresentingItem::signIn{}}); }
     void showLeaderboard(std::string identifier, host::LeaderboardPlayerScopeKind playerScope,
                          host::LeaderboardTimeScopeKind timeScope);
-    void showDashboard() { present({0, GameServicePresentingItem::dashboard{}}); }
+    void showDashboard() { present({0, PresentingItem::dashboard{}}); }
     void dismiss();
 
     // The leaderboards the page of leaderboards lists (the service answers only for known ones).
@@ -99,21 +113,22 @@ public:
     // Which screens want the access point (a stack of requests; the last one wins).
     void requestAccessPoint(std::uint64_t requester, bool visible);
     void withdrawAccessPoint(std::uint64_t requester);
-    bool isAccessPointActive() const { return !accessPoint_.empty() && accessPoint_.back().second; }
+    bool isAccessPointActive() const { return accessPointState_.isActive(); }
+    const GameKitAccessPointState& accessPointState() const { return accessPointState_; }
 
 private:
-    void present(GameServicePresentingItem item);
+    void present(PresentingItem item);
     void refresh();
 
     std::shared_ptr<host::GameService> gameService_;
-    std::optional<GameServicePresentingItem> item_;
-    GameServiceAuthenticationState authenticationState_;
+    std::optional<PresentingItem> item_;
+    GameKitAuthenticationState authenticationState_;
     bool childIsPresented_ = false;
     host::WritingDirection layoutDirection_ = host::WritingDirection::leftToRight;
     GameServiceAccessPointPlacement accessPointPlacement_ = GameServiceAccessPointPlacement::topTrailing;
     std::optional<host::GameService::ObserverId> observer_;
     std::uint64_t nextItemId_ = 1;
-    std::vector<std::pair<std::uint64_t, bool>> accessPoint_;
+    GameKitAccessPointState accessPointState_;
     std::vector<std::string> leaderboardIdentifiers_;
     std::map<std::string, QFString> leaderboardTitles_;
 };

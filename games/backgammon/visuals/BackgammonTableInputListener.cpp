@@ -1,4 +1,4 @@
-#include "games/backgammon/visuals/BackgammonPieceInputListener.hpp"
+#include "games/backgammon/visuals/BackgammonTableInputListener.hpp"
 
 #include "games/backgammon/rules/BackgammonLog.hpp"
 
@@ -7,7 +7,7 @@ namespace backgammon {
 using platform::InputPickupResult;
 using platform::InputPressUpResult;
 
-void BackgammonPieceInputListener::setBoard(std::weak_ptr<BackgammonBoardPresentation> board) {
+void BackgammonTableInputListener::setBoard(std::weak_ptr<BackgammonBoardPresentation> board) {
     board_ = board;
     if (auto shown = board_.lock()) {
         // The board lets go of a held piece through the drag's own session, so that the
@@ -29,7 +29,7 @@ void BackgammonPieceInputListener::setBoard(std::weak_ptr<BackgammonBoardPresent
     setTable(std::move(board));
 }
 
-InputPressUpResult BackgammonPieceInputListener::pressUpResult(const platform::EntityPtr& entity) {
+InputPressUpResult BackgammonTableInputListener::pressUpResult(const platform::EntityPtr& entity) {
     auto board = board_.lock();
     if (!entity || !board) {
         return InputPressUpResult::pass();
@@ -49,7 +49,7 @@ InputPressUpResult BackgammonPieceInputListener::pressUpResult(const platform::E
     return InputPressUpResult::pass();
 }
 
-void BackgammonPieceInputListener::pressed(const platform::EntityList& entities) {
+void BackgammonTableInputListener::pressed(const platform::EntityList& entities) {
     auto board = board_.lock();
     if (!board || entities.empty() || !entities.front()) {
         return;
@@ -77,7 +77,7 @@ void BackgammonPieceInputListener::pressed(const platform::EntityList& entities)
     board->pressed(*entity);
 }
 
-void BackgammonPieceInputListener::selectionStarted(
+void BackgammonTableInputListener::selectionStarted(
     const std::shared_ptr<platform::PieceSelectionSession>& session) {
     logGameMessage("selectedPiece");
     cancelSelection();
@@ -88,7 +88,7 @@ void BackgammonPieceInputListener::selectionStarted(
     }
 }
 
-void BackgammonPieceInputListener::selectionCancelled(
+void BackgammonTableInputListener::selectionCancelled(
     const std::shared_ptr<platform::PieceSelectionSession>&) {
     logGameMessage("cancelledSelection");
     selection_->reset();
@@ -97,7 +97,7 @@ void BackgammonPieceInputListener::selectionCancelled(
     }
 }
 
-void BackgammonPieceInputListener::cancelSelection() {
+void BackgammonTableInputListener::cancelSelection() {
     // The session's cancel comes back as selectionCancelled, which forgets it.
     if (auto open = *selection_) {
         open->cancel();
@@ -105,14 +105,14 @@ void BackgammonPieceInputListener::cancelSelection() {
     }
 }
 
-InputPickupResult BackgammonPieceInputListener::pickupResult(const platform::EntityPtr& entity) {
+InputPickupResult BackgammonTableInputListener::pickupResult(const platform::EntityPtr& entity) {
     logGameMessage("canPickupPiece");
     auto board = board_.lock();
     auto carried = entity && board ? board->pieceToPickUp(*entity) : nullptr;
     return carried ? InputPickupResult::pickup({carried}) : InputPickupResult::pass();
 }
 
-void BackgammonPieceInputListener::pickupStarted(
+void BackgammonTableInputListener::pickupStarted(
     const std::shared_ptr<platform::PiecePickupSession>& session) {
     // A drag lets the choice go, and an older drag still open ends first, as a drop.
     cancelSelection();
@@ -123,19 +123,19 @@ void BackgammonPieceInputListener::pickupStarted(
     RelayingPieceInput::pickupStarted(session);
 }
 
-void BackgammonPieceInputListener::pickupDropped(
+void BackgammonTableInputListener::pickupDropped(
     const std::shared_ptr<platform::PiecePickupSession>& session) {
     forget(session);
     RelayingPieceInput::pickupDropped(session);
 }
 
-void BackgammonPieceInputListener::pickupCancelled(
+void BackgammonTableInputListener::pickupCancelled(
     const std::shared_ptr<platform::PiecePickupSession>& session) {
     forget(session);
     RelayingPieceInput::pickupCancelled(session);
 }
 
-void BackgammonPieceInputListener::forget(const std::shared_ptr<platform::PiecePickupSession>& session) {
+void BackgammonTableInputListener::forget(const std::shared_ptr<platform::PiecePickupSession>& session) {
     if (held_->lock() == session) {
         held_->reset();
     }

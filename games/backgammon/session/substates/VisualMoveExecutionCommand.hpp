@@ -10,8 +10,9 @@
 namespace backgammon {
 
 // One piece's flight of a shown move: a step of the mover, a hit piece's way to the bar, or
-// both at once. `from` is the place (with its stack index) the piece leaves; every stack index
-// is the one the piece takes in the state after the moves.
+// both at once. `from` is the place (with its stack index) the move leaves; every other stack
+// index is the one the piece takes where it arrives. The game instance makes them as it applies
+// a move list (BackgammonGameInstance::executeMoveSequence).
 struct VisualMoveExecutionCommand {
     // `piece` is borne off from `from` into its colour's nest.
     struct nest {
@@ -51,14 +52,5 @@ struct VisualMoveExecutionCommand {
     std::variant<nest, move, capture, moveAndCapture> value;
     friend bool operator==(const VisualMoveExecutionCommand&, const VisualMoveExecutionCommand&) = default;
 };
-
-// The flights that show `moves` played from `before`. The whole sequence gives one command per
-// move, in playing order. Otherwise (a drag, whose piece already stands where it was let go)
-// each piece the moves touched gets one command, its last step, a hit split into the mover's
-// move and the hit piece's capture, ordered by that last touch. `moves` are moves the rules
-// applied to `before`.
-std::vector<VisualMoveExecutionCommand>
-visualMoveExecutionCommands(const BackgammonGameState& before, const std::vector<BackgammonMoveAction>& moves,
-                            bool animateEntireSequence);
 
 } // namespace backgammon

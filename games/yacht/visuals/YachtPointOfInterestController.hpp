@@ -25,12 +25,12 @@ ScorePadBounds scorePadFocusBounds(bool isPickedUp, const host::Vec3& position, 
 // stand to frame the pad held up, and keeps that distance (the configuration's default without
 // a camera). A right-to-left pad keeps its room for the hints on its other side.
 // Main loop only.
-class YachtPadCamera : public std::enable_shared_from_this<YachtPadCamera> {
+class YachtPointOfInterestController : public std::enable_shared_from_this<YachtPointOfInterestController> {
 public:
     static constexpr float defaultScoresheetCameraDistance = 0.46f;
 
     // `pointsOfInterest` may be null (no camera: nothing is framed).
-    static std::shared_ptr<YachtPadCamera>
+    static std::shared_ptr<YachtPointOfInterestController>
     make(std::shared_ptr<runner::GamePointOfInterestController> pointsOfInterest,
          std::shared_ptr<host::Entity> rootEntity, std::shared_ptr<host::Entity> padIdleEntity,
          std::shared_ptr<host::Entity> pivotEntity,
@@ -51,10 +51,11 @@ public:
     const std::optional<runner::PointOfInterest>& lastPointOfInterest() const { return last_; }
 
 private:
-    YachtPadCamera(std::shared_ptr<runner::GamePointOfInterestController> pointsOfInterest,
-                   std::shared_ptr<host::Entity> rootEntity, std::shared_ptr<host::Entity> padIdleEntity,
-                   std::shared_ptr<host::Entity> pivotEntity,
-                   std::shared_ptr<const YachtScoresheetConfiguration> configuration);
+    YachtPointOfInterestController(std::shared_ptr<runner::GamePointOfInterestController> pointsOfInterest,
+                                   std::shared_ptr<host::Entity> rootEntity,
+                                   std::shared_ptr<host::Entity> padIdleEntity,
+                                   std::shared_ptr<host::Entity> pivotEntity,
+                                   std::shared_ptr<const YachtScoresheetConfiguration> configuration);
     ScorePadBounds padBounds() const;
     void frame(std::vector<host::Vec3> points, const host::Vec3& direction,
                runner::PointOfInterest::Focus focus);

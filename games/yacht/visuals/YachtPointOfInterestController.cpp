@@ -1,4 +1,4 @@
-#include "games/yacht/visuals/YachtPadCamera.hpp"
+#include "games/yacht/visuals/YachtPointOfInterestController.hpp"
 
 #include "games/yacht/visuals/YachtScorePad.hpp"
 
@@ -41,28 +41,29 @@ ScorePadBounds scorePadFocusBounds(bool isPickedUp, const host::Vec3& position, 
     return {position + low, position + high};
 }
 
-YachtPadCamera::YachtPadCamera(std::shared_ptr<runner::GamePointOfInterestController> pointsOfInterest,
-                               std::shared_ptr<host::Entity> rootEntity,
-                               std::shared_ptr<host::Entity> padIdleEntity,
-                               std::shared_ptr<host::Entity> pivotEntity,
-                               std::shared_ptr<const YachtScoresheetConfiguration> configuration)
+YachtPointOfInterestController::YachtPointOfInterestController(
+    std::shared_ptr<runner::GamePointOfInterestController> pointsOfInterest,
+    std::shared_ptr<host::Entity> rootEntity, std::shared_ptr<host::Entity> padIdleEntity,
+    std::shared_ptr<host::Entity> pivotEntity,
+    std::shared_ptr<const YachtScoresheetConfiguration> configuration)
     : pointsOfInterest_(std::move(pointsOfInterest)), root_(std::move(rootEntity)),
       pad_(std::move(padIdleEntity)), pivot_(std::move(pivotEntity)),
       configuration_(configuration ? std::move(configuration)
                                    : std::make_shared<YachtScoresheetConfigurationDesktop>()) {}
 
-std::shared_ptr<YachtPadCamera>
-YachtPadCamera::make(std::shared_ptr<runner::GamePointOfInterestController> pointsOfInterest,
-                     std::shared_ptr<host::Entity> rootEntity, std::shared_ptr<host::Entity> padIdleEntity,
-                     std::shared_ptr<host::Entity> pivotEntity,
-                     std::shared_ptr<const YachtScoresheetConfiguration> configuration) {
-    std::shared_ptr<YachtPadCamera> camera(
-        new YachtPadCamera(std::move(pointsOfInterest), std::move(rootEntity), std::move(padIdleEntity),
-                           std::move(pivotEntity), std::move(configuration)));
+std::shared_ptr<YachtPointOfInterestController>
+YachtPointOfInterestController::make(std::shared_ptr<runner::GamePointOfInterestController> pointsOfInterest,
+                                     std::shared_ptr<host::Entity> rootEntity,
+                                     std::shared_ptr<host::Entity> padIdleEntity,
+                                     std::shared_ptr<host::Entity> pivotEntity,
+                                     std::shared_ptr<const YachtScoresheetConfiguration> configuration) {
+    std::shared_ptr<YachtPointOfInterestController> camera(new YachtPointOfInterestController(
+        std::move(pointsOfInterest), std::move(rootEntity), std::move(padIdleEntity), std::move(pivotEntity),
+        std::move(configuration)));
     camera->updateOptimalScoresheetCameraDistance();
     if (camera->pointsOfInterest_) {
         if (auto reloaded = camera->pointsOfInterest_->frameWasReloaded()) {
-            std::weak_ptr<YachtPadCamera> weak = camera;
+            std::weak_ptr<YachtPointOfInterestController> weak = camera;
             camera->subscriptions_.push_back(reloaded->sink([weak](const host::Void&) {
                 if (auto self = weak.lock())
                     self->updateOptimalScoresheetCameraDistance();
@@ -72,17 +73,17 @@ YachtPadCamera::make(std::shared_ptr<runner::GamePointOfInterestController> poin
     return camera;
 }
 
-ScorePadBounds YachtPadCamera::padBounds() const {
+ScorePadBounds YachtPointOfInterestController::padBounds() const {
     return scorePadFocusBounds(isPickedUp_, pad_->position(root_.get()), pad_->orientation(root_.get()),
                                configuration_->isRightToLeft());
 }
 
-float YachtPadCamera::padAngle() const {
+float YachtPointOfInterestController::padAngle() const {
     const host::Vec3 forward = pad_->orientation(root_.get()) * host::Vec3(0.0f, 0.0f, 1.0f);
     return std::atan2(forward.x, forward.z);
 }
 
-void YachtPadCamera::focusTable() {
+void YachtPointOfInterestController::focusTable() {
     if (!pad_)
         platform::fatalError("Tried to focus scoresheet without assigning it first!");
     // The pad's low corner as it lies (turned with the pivot) and the dice area in the game
@@ -90,7 +91,7 @@ void YachtPadCamera::focusTable() {
     frame({padBounds().minimum, diceArea}, fromAbove, runner::PointOfInterest::Focus::point(tableFocus));
 }
 
-void YachtPadCamera::focusScoresheet(float angle) {
+void YachtPointOfInterestController::focusScoresheet(float angle) {
     if (!pad_)
         platform::fatalError("Tried to focus scoresheet without assigning it first!");
     platform::logGameMessage("WARNING! Focusing the scoresheet does not account for table content rotation!",
@@ -100,8 +101,8 @@ void YachtPadCamera::focusScoresheet(float angle) {
     frame({bounds.minimum, bounds.maximum}, direction, runner::PointOfInterest::Focus::average());
 }
 
-void YachtPadCamera::frame(std::vector<host::Vec3> points, const host::Vec3& direction,
-                           runner::PointOfInterest::Focus focus) {
+void YachtPointOfInterestController::frame(std::vector<host::Vec3> points, const host::Vec3& direction,
+                                           runner::PointOfInterest::Focus focus) {
     // The table's points are the game root's; the camera works in the world.
     for (auto& point : points)
         point = root_->convertPositionTo(point, nullptr);
@@ -115,7 +116,7 @@ void YachtPadCamera::frame(std::vector<host::Vec3> points, const host::Vec3& dir
         pointsOfInterest_->setPointOfInterest(*last_);
 }
 
-void YachtPadCamera::updateOptimalScoresheetCameraDistance() {
+void YachtPointOfInterestController::updateOptimalScoresheetCameraDistance() {
     if (!pad_)
         platform::fatalError(
             "Tried to calculate scoresheet camera offset without assigning scoresheet first!");

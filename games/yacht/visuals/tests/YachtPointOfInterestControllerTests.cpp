@@ -1,4 +1,4 @@
-#include "games/yacht/visuals/YachtPadCamera.hpp"
+#include "games/yacht/visuals/YachtPointOfInterestController.hpp"
 #include "games/yacht/visuals/YachtScorePad.hpp"
 #include "platform/entities/tests/NearVectors.hpp"
 
@@ -14,7 +14,7 @@ constexpr float tolerance = 1e-5f;
 
 // The pad's box: the page lying down; picked up, with room below for the confirm button and on
 // the reading side (the other side for right-to-left) for the hints; turned, still axis-aligned.
-TEST(YachtPadCamera, TheFramedBoxFollowsThePadsPose) {
+TEST(YachtPointOfInterestController, TheFramedBoxFollowsThePadsPose) {
     const float w = YachtScorePad::pageWidth / 2, d = YachtScorePad::pageDepth / 2, h = 0.00775f;
     const host::Quat identity(1, 0, 0, 0);
     const host::Quat quarter = glm::angleAxis(static_cast<float>(M_PI / 2), host::Vec3(0, 1, 0));
@@ -54,19 +54,19 @@ struct PadOnTable {
     std::shared_ptr<host::Entity> root = host::Entity::make("root");
     std::shared_ptr<host::Entity> pivot = host::Entity::make("pivot");
     std::shared_ptr<host::Entity> pad = host::Entity::make("pad");
-    std::shared_ptr<YachtPadCamera> camera;
+    std::shared_ptr<YachtPointOfInterestController> camera;
     PadOnTable() {
         root->setPosition({0.0f, 1.0f, 0.0f});
         root->addChild(pivot);
         pivot->addChild(pad);
         pad->setPosition({0.0f, 0.0f, -0.02f});
-        camera = YachtPadCamera::make(nullptr, root, pad, pivot);
+        camera = YachtPointOfInterestController::make(nullptr, root, pad, pivot);
     }
 };
 
 // The table is framed from straight above around the pad's corner and the dice area; the pad
 // alone from the side it is read from, looking at the middle of its box. Points are the world's.
-TEST(YachtPadCamera, TheTableAndThePadAreFramedFromAbove) {
+TEST(YachtPointOfInterestController, TheTableAndThePadAreFramedFromAbove) {
     PadOnTable t;
     const host::Vec3 above = glm::normalize(host::Vec3(0.0f, 1.0f, 0.01f));
     t.camera->focusTable();
@@ -107,9 +107,10 @@ TEST(YachtPadCamera, TheTableAndThePadAreFramedFromAbove) {
                "turned a quarter");
 }
 
-TEST(YachtPadCamera, WithoutACameraTheHeldPadKeepsTheDefaultDistance) {
+TEST(YachtPointOfInterestController, WithoutACameraTheHeldPadKeepsTheDefaultDistance) {
     PadOnTable t;
-    EXPECT_EQ(t.camera->optimalScoresheetCameraDistance(), YachtPadCamera::defaultScoresheetCameraDistance);
+    EXPECT_EQ(t.camera->optimalScoresheetCameraDistance(),
+              YachtPointOfInterestController::defaultScoresheetCameraDistance);
     t.camera->updateOptimalScoresheetCameraDistance();
     EXPECT_EQ(t.camera->optimalScoresheetCameraDistance(), 0.46f);
 }

@@ -1,18 +1,18 @@
-#include "platform/ingame/GameServiceViewManager.hpp"
+#include "platform/ingame/GameKitViewManager.hpp"
 
 #include <algorithm>
 
 namespace platform {
 
-GameServiceViewManager::GameServiceViewManager(std::shared_ptr<host::GameService> gameService)
+GameKitViewManager::GameKitViewManager(std::shared_ptr<host::GameService> gameService)
     : gameService_(std::move(gameService)) {}
 
-GameServiceViewManager::~GameServiceViewManager() {
+GameKitViewManager::~GameKitViewManager() {
     if (observer_ && gameService_)
         gameService_->removeAuthenticationObserver(*observer_);
 }
 
-void GameServiceViewManager::authenticate(host::WritingDirection layoutDirection) {
+void GameKitViewManager::authenticate(host::WritingDirection layoutDirection) {
     if (!gameService_)
         return;
     // Every call installs the handler again, with this screen's direction.
@@ -28,7 +28,7 @@ void GameServiceViewManager::authenticate(host::WritingDirection layoutDirection
     refresh();
 }
 
-void GameServiceViewManager::refresh() {
+void GameKitViewManager::refresh() {
     const auto player = gameService_->localPlayer();
     // A player who signs out later stays authenticated for the life of the manager.
     if (!player.isAuthenticated)
@@ -36,11 +36,10 @@ void GameServiceViewManager::refresh() {
     const auto placement = layoutDirection_ == host::WritingDirection::rightToLeft
                                ? GameServiceAccessPointPlacement::topLeading
                                : GameServiceAccessPointPlacement::topTrailing;
-    GameServiceAuthenticationState next;
-    next.value = GameServiceAuthenticationState::authenticated{player.player, player.isUnderage,
-                                                               player.isMultiplayerGamingRestricted};
-    const bool signInShown =
-        item_ && std::holds_alternative<GameServicePresentingItem::signIn>(item_->screen);
+    GameKitAuthenticationState next;
+    next.value = GameKitAuthenticationState::authenticated{player.player, player.isUnderage,
+                                                           player.isMultiplayerGamingRestricted};
+    const bool signInShown = item_ && std::holds_alternative<PresentingItem::signIn>(item_->screen);
     if (next == authenticationState_ && placement == accessPointPlacement_ && !signInShown)
         return;
     objectWillChange();
@@ -51,42 +50,40 @@ void GameServiceViewManager::refresh() {
         item_.reset();
 }
 
-void GameServiceViewManager::setChildIsPresented(bool presented) {
+void GameKitViewManager::setChildIsPresented(bool presented) {
     if (presented == childIsPresented_)
         return;
     objectWillChange();
     childIsPresented_ = presented;
 }
 
-void GameServiceViewManager::showLeaderboard(std::string identifier,
-                                             host::LeaderboardPlayerScopeKind playerScope,
-                                             host::LeaderboardTimeScopeKind timeScope) {
-    present({0, GameServicePresentingItem::leaderboard{std::move(identifier), playerScope, timeScope}});
+void GameKitViewManager::showLeaderboard(std::string identifier, host::LeaderboardPlayerScopeKind playerScope,
+                                         host::LeaderboardTimeScopeKind timeScope) {
+    present({0, PresentingItem::leaderboard{std::move(identifier), playerScope, timeScope}});
 }
 
-void GameServiceViewManager::present(GameServicePresentingItem item) {
+void GameKitViewManager::present(PresentingItem item) {
     objectWillChange();
     item.id = nextItemId_++;
     item_ = std::move(item);
 }
 
-void GameServiceViewManager::dismiss() {
+void GameKitViewManager::dismiss() {
     if (!item_)
         return;
     objectWillChange();
     item_.reset();
 }
 
-void GameServiceViewManager::requestAccessPoint(std::uint64_t requester, bool visible) {
+void GameKitViewManager::requestAccessPoint(std::uint64_t requester, bool visible) {
     objectWillChange();
-    accessPoint_.emplace_back(requester, visible);
+    accessPointState_.state.push_back({requester, visible});
 }
 
-void GameServiceViewManager::withdrawAccessPoint(std::uint64_t requester) {
+void GameKitViewManager::withdrawAccessPoint(std::uint64_t requester) {
     objectWillChange();
-    accessPoint_.erase(std::remove_if(accessPoint_.begin(), accessPoint_.end(),
-                                      [requester](const auto& entry) { return entry.first == requester; }),
-                       accessPoint_.end());
+    std::erase_if(accessPointState_.state,
+                  [requester](const GameKitAccessPointState::State& entry) { return entry.id == requester; });
 }
 
 } // namespace platform
