@@ -4,6 +4,7 @@
 #include "host/async/Spawn.hpp"
 #include "host/async/Task.hpp"
 #include "host/ui/Component.hpp"
+#include "host/ui/Shape.hpp"
 #include "host/ui/ViewHost.hpp"
 
 #include <cmath>
