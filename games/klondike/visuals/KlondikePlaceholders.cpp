@@ -3,7 +3,7 @@
 #include "games/cards/CardList.hpp"
 #include "games/cards/FrenchCardSize.hpp"
 
-#include "platform/foundation/SeededRandomNumberGenerator.hpp"
+#include "platform/foundation/FatalError.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -13,90 +13,55 @@ namespace klondike {
 namespace {
 
 constexpr float W = cards::FrenchCardSize::dimensions.x;
-constexpr float T = cards::FrenchCardSize::dimensions.y;
 constexpr float L = cards::FrenchCardSize::dimensions.z;
-constexpr glm::vec3 tableauLift{0.0f, 0.0005f, 0.0f};
-// Stock and foundation cards rest clear of their place's marking.
-constexpr glm::vec3 stackLift{0.0f, 0.0005f + 0.0009f, 0.0f};
-
-// A uniform float over the closed range from one 64-bit draw.
-float uniform(platform::KlondikeSeededRandomNumberGenerator& generator, float low, float high) {
-    const double unit = static_cast<double>(generator.next()) / 18446744073709551615.0;
-    return static_cast<float>(low + (high - low) * unit);
-}
+// The column pitch, the table's left edge and the row of the stock, waste and foundations.
+constexpr float columnPitch = 1.2f * W;
+constexpr float tableLeft = -columnPitch * 10.0f * 0.5f;
+constexpr float upperRowZ = 0.1f - 1.2f * L;
+constexpr glm::vec3 stockPlace{tableLeft + 8.0f * columnPitch, 0.001f, upperRowZ};
 
 } // namespace
 
-KlondikePlaceholders::KlondikePlaceholders(KlondikeGameMode gameMode) : gameMode_(gameMode) {
-    const float pitch = 1.2f * W;
-    const float left = -pitch * 10.0f * 0.5f;
-    const float upperRow = 0.1f - 1.2f * L;
-    positions_[caseIndex(KlondikePile::stock)] = {left + 8.0f * pitch, 0.001f, upperRow};
-    positions_[caseIndex(KlondikePile::waste)] = {left + 7.0f * pitch, 0.001f, upperRow};
+KlondikePlaceholders::KlondikePlaceholders(KlondikeGameMode gameMode)
+    : stockPile_(stockPlace), wastePile_(stockPlace + glm::vec3(-columnPitch, 0.0f, 0.0f), gameMode) {
     for (std::size_t k = 0; k < KlondikePiles::foundationPiles.size(); ++k) {
-        positions_[caseIndex(KlondikePiles::foundationPiles[k])] = {left + static_cast<float>(k + 2) * pitch,
-                                                                    0.001f, upperRow};
+        foundationPile_.emplace_back(
+            glm::vec3(tableLeft + static_cast<float>(k + 2) * columnPitch, 0.001f, upperRowZ));
     }
     for (std::size_t k = 0; k < KlondikePiles::tableauPiles.size(); ++k) {
-        positions_[caseIndex(KlondikePiles::tableauPiles[k])] = {left + static_cast<float>(k + 2) * pitch,
-                                                                 0.001f, 0.1f};
+        tableauPiles_.emplace_back(
+            KlondikePiles::tableauPiles[k],
+            glm::vec3(tableLeft + static_cast<float>(k + 2) * columnPitch, 0.001f, 0.1f));
     }
-    platform::KlondikeSeededRandomNumberGenerator generator(1234);
-    for (auto& offset : jitterOffsets_) {
-        const float x = uniform(generator, -0.0005f, 0.0005f);
-        const float z = uniform(generator, -0.0005f, 0.0005f);
-        offset = {x, 0.0f, z};
+}
+
+const KlondikePilePlaceHolder& KlondikePlaceholders::placeholder(KlondikePile pile) const {
+    if (pile == KlondikePile::stock) {
+        return stockPile_;
     }
-    for (auto& turn : jitterOrientations_) {
-        turn = glm::angleAxis(uniform(generator, -0.034906585f, 0.034906585f), glm::vec3(0.0f, 1.0f, 0.0f));
+    if (pile == KlondikePile::waste) {
+        return wastePile_;
     }
+    for (std::size_t k = 0; k < KlondikePiles::foundationPiles.size(); ++k) {
+        if (KlondikePiles::foundationPiles[k] == pile) {
+            return foundationPile_[k];
+        }
+    }
+    for (std::size_t k = 0; k < KlondikePiles::tableauPiles.size(); ++k) {
+        if (KlondikePiles::tableauPiles[k] == pile) {
+            return tableauPiles_[k];
+        }
+    }
+    platform::fatalError("no placeholder for the pile " + description(pile));
 }
 
 glm::vec3 KlondikePlaceholders::position(KlondikePile pile) const {
-    return positions_[static_cast<std::size_t>(caseIndex(pile))];
-}
-
-std::vector<glm::vec3> KlondikePlaceholders::tableauFan(KlondikePile pile,
-                                                        const std::vector<KlondikeCodableCard>& table) const {
-    const auto inPile = cards::cardsInPile(table, pile);
-    std::vector<float> gaps;
-    for (const auto& card : inPile) {
-        gaps.push_back(card.face == cards::Face::down ? faceDownSpacing : faceUpSpacing);
-    }
-    gaps.push_back(faceUpSpacing);
-    float total = 0.0f;
-    for (float gap : gaps) {
-        total += gap;
-    }
-    const float scale = std::min(maximumFanLength / total, 1.0f);
-    std::vector<glm::vec3> fan;
-    float along = 0.0f;
-    for (std::size_t k = 0; k < gaps.size(); ++k) {
-        const glm::vec3 jitter = jitterOffsets_[std::min(k, jitterOffsets_.size() - 1)];
-        fan.push_back(position(pile) + tableauLift +
-                      glm::vec3(jitter.x, jitter.y + T * static_cast<float>(k), jitter.z + along));
-        along += scale * gaps[k];
-    }
-    return fan;
+    return placeholder(pile).position();
 }
 
 glm::vec3 KlondikePlaceholders::cardPosition(KlondikePile pile, std::size_t index,
                                              const std::vector<KlondikeCodableCard>& table) const {
-    const float i = static_cast<float>(index);
-    if (isTableau(pile)) {
-        const auto fan = tableauFan(pile, table);
-        return fan[std::min(index, fan.size() - 1)];
-    }
-    if (pile == KlondikePile::waste) {
-        float dx = 0.0f;
-        if (gameMode_ == KlondikeGameMode::threeCardDraw) {
-            const auto n = static_cast<std::int64_t>(cards::cardsInPile(table, KlondikePile::waste).size());
-            const std::int64_t fromTop = n - 1 - static_cast<std::int64_t>(index);
-            dx = -0.3f * W * static_cast<float>(((fromTop % 3) + 3) % 3);
-        }
-        return position(pile) + glm::vec3(dx, T * i, 0.0f) + tableauLift;
-    }
-    return position(pile) + glm::vec3(0.0f, T * i, 0.0f) + stackLift;
+    return placeholder(pile).cardTransform(index, table);
 }
 
 KlondikePlaceholders::Plate KlondikePlaceholders::undoPlate() const {
@@ -111,10 +76,7 @@ KlondikePlaceholders::Plate KlondikePlaceholders::undoPlate() const {
 }
 
 glm::quat KlondikePlaceholders::cardOrientation(KlondikePile pile, std::size_t index) const {
-    if (!isTableau(pile)) {
-        return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    }
-    return jitterOrientations_[std::min(index, jitterOrientations_.size() - 1)];
+    return placeholder(pile).cardOrientation(index);
 }
 
 cards::CardTransform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/cards/visuals/CardEntity.hpp"
+#include "games/klondike/visuals/KlondikePilePlaceholders.hpp"
 #include "games/klondike/rules/KlondikeCodableCard.hpp"
 #include "games/klondike/rules/KlondikeSettings.hpp"
 
@@ -23,6 +24,9 @@ namespace klondike {
 class KlondikePlaceholders {
 public:
     explicit KlondikePlaceholders(KlondikeGameMode gameMode);
+
+    // The pile's placeholder: the same object on every call.
+    const KlondikePilePlaceHolder& placeholder(KlondikePile pile) const;
 
     // The pile's base.
     glm::vec3 position(KlondikePile pile) const;
@@ -68,17 +72,17 @@ public:
     // How far beyond the foundations the score lies, and the undo plate beside it.
     static constexpr float scoreRowBeyondFoundations = 0.1f;
 
-    static constexpr float faceUpSpacing = 0.3f * 0.0889f;
-    static constexpr float faceDownSpacing = 0.085f * 0.0889f;
-    static constexpr float maximumFanLength = 4.2f * 0.0889f;
+    static constexpr float faceUpSpacing = KlondikeTableauPilePlaceholder::faceUpSpacing;
+    static constexpr float faceDownSpacing = KlondikeTableauPilePlaceholder::faceDownSpacing;
+    static constexpr float maximumFanLength = KlondikeTableauPilePlaceholder::maximumFanLength;
 
 private:
-    std::vector<glm::vec3> tableauFan(KlondikePile pile, const std::vector<KlondikeCodableCard>& table) const;
-
-    KlondikeGameMode gameMode_;
-    std::array<glm::vec3, 13> positions_{};
-    std::array<glm::vec3, 53> jitterOffsets_{};
-    std::array<glm::quat, 53> jitterOrientations_{};
+    KlondikeDeckPlaceholder stockPile_;
+    KlondikeWastePilePlaceholder wastePile_;
+    // tableau1 ... tableau7.
+    std::vector<KlondikeTableauPilePlaceholder> tableauPiles_;
+    // Clubs, hearts, spades, diamonds.
+    std::vector<KlondikeDeckPlaceholder> foundationPile_;
 };
 
 } // namespace klondike

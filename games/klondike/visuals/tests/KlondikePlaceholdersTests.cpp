@@ -53,6 +53,32 @@ TEST(KlondikePlaceholders, ThePilesLieInTheirColumnsAndRows) {
                 0.0014f + 10 * T, 1e-6);
 }
 
+// Every pile answers through its own placeholder, the same object on every call: the stock, the
+// waste (with the draw mode), each foundation and each tableau pile of its kind; the second
+// foundation is the hearts' one.
+TEST(KlondikePlaceholders, EachPileHasItsOnePlaceholderOfItsKind) {
+    const KlondikePlaceholders places(KlondikeGameMode::threeCardDraw);
+    for (const KlondikePile pile : KlondikePiles::allPiles) {
+        SCOPED_TRACE(description(pile));
+        const KlondikePilePlaceHolder& once = places.placeholder(pile);
+        EXPECT_EQ(&once, &places.placeholder(pile));
+        EXPECT_EQ(once.position(), places.position(pile));
+        const bool deck = pile == KlondikePile::stock || isFoundation(pile);
+        EXPECT_EQ(dynamic_cast<const KlondikeDeckPlaceholder*>(&once) != nullptr, deck);
+        EXPECT_EQ(dynamic_cast<const KlondikeWastePilePlaceholder*>(&once) != nullptr,
+                  pile == KlondikePile::waste);
+        const auto* tableau = dynamic_cast<const KlondikeTableauPilePlaceholder*>(&once);
+        EXPECT_EQ(tableau != nullptr, isTableau(pile));
+        if (tableau) {
+            EXPECT_EQ(tableau->pile, pile);
+        }
+    }
+    EXPECT_EQ(
+        dynamic_cast<const KlondikeWastePilePlaceholder&>(places.placeholder(KlondikePile::waste)).gameMode,
+        KlondikeGameMode::threeCardDraw);
+    EXPECT_NEAR(places.placeholder(KlondikePile::foundationHearts).position().x, -0.13704f, 1e-5f);
+}
+
 TEST(KlondikePlaceholders, ATableauFansHiddenCardsCloserAndCompressesALongFan) {
     const KlondikePlaceholders places(KlondikeGameMode::oneCardDraw);
     using cards::Face;
