@@ -50,8 +50,8 @@ TEST_F(ReversiModelLoading, EveryModelLoadsWithItsHierarchyWearingTheCataloguesM
     for (const auto& asset : asks.models) {
         const auto tree = loop.run(
             [&]() -> host::Task<QFModel> { co_return co_await async.loadModelWithHierarchy(asset); });
-        const auto flat = loop.run(
-            [&]() -> host::Task<QFModel> { co_return co_await async.loadModelFlattened(asset); });
+        const auto flat =
+            loop.run([&]() -> host::Task<QFModel> { co_return co_await async.loadModelFlattened(asset); });
         ASSERT_TRUE(tree.entity && flat.entity) << asset.name;
         const auto kinds = materialKinds(*tree.entity);
         EXPECT_FALSE(kinds.empty()) << asset.name;
