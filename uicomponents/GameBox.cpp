@@ -42,11 +42,9 @@ View subtitleLabel(GameBoxSize size) {
     });
 }
 
-// The title's size as the upper block lays it out: the block offers the title half of the height
-// inside its padding, the emblem taking the rest, and a title that needs more lines than fit
-// there shrinks, to 0.6 of its size at the least, until it fits.
-double fittedTitleSize(const platform::QFString& title, double size, double width, double height) {
-    const std::string shown = host::uppercased(title.description(), host::Locale::current());
+// The size of print `shown` as its block lays it out: print that needs more lines than the
+// block's `height` holds at `width` shrinks, to 0.6 of its size at the least, until it fits.
+double fittedPrintSize(const std::string& shown, double size, double width, double height) {
     host::TextLayoutOptions options;
     options.wrapWidth = width;
     options.alignment = host::TextAlignment::center;
@@ -84,7 +82,13 @@ View GameBox(const platform::QFString& title, const platform::QFString& subtitle
                 .accessibilityIdentifier("gameBox.emblem");
         const bool half = size == GameBoxSize::half;
         const double printWidth = w * (1 - (half ? 0.16 + 0.075 : 0.091 + 0.4)) - 16;
-        const double titleSize = fittedTitleSize(title, h * 0.14, printWidth, (h * 0.5 - 32) / 2);
+        // The upper block offers the title half of its height inside its padding, the emblem
+        // taking the rest; the lower block holds the subtitle in what the face leaves below it.
+        const double titleSize =
+            fittedPrintSize(host::uppercased(title.description(), host::Locale::current()), h * 0.14,
+                            printWidth, (h * 0.5 - 32) / 2);
+        const double subtitleSize =
+            fittedPrintSize(subtitle.description(), h * 0.1, printWidth, h * 0.35 - 16);
         View titleText = textStyle(Text(title.description())
                                        .font(host::Font::system(titleSize, host::FontWeight::medium,
                                                                 host::FontDesign::rounded)),
@@ -98,7 +102,7 @@ View GameBox(const platform::QFString& title, const platform::QFString& subtitle
                          .accessibilityIdentifier("gameBox.upper");
         View lower = textStyle(Text(subtitle.description())
                                    .textCaseUppercase(false)
-                                   .font(host::Font::system(h * 0.1, host::FontWeight::medium,
+                                   .font(host::Font::system(subtitleSize, host::FontWeight::medium,
                                                             host::FontDesign::rounded)),
                                TextStyle::boxDescription)
                          .minimumScaleFactor(0.6)

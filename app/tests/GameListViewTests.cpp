@@ -17,9 +17,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <string>
 
 namespace app {
 namespace {
@@ -305,6 +307,49 @@ TEST(GameListView, EveryTilesSubtitleReadsOnItsBoxAsDrawn) {
             EXPECT_GE(drawn->typicalContrast, runner::legibility::minimumTypicalContrast) << entry.title.key;
         }
     }
+}
+
+// Each tile's subtitle stays on its own box in the longest language, in a wide, a narrow and a
+// small window (each tall enough to lay out every tile): a long German subtitle shrinks until its
+// lines fit the lower half of the face ("Bring deine Steine nach Hause" ran below the backgammon
+// box at 640 wide, over the tiles under it).
+TEST(GameListView, EveryGermanSubtitleStaysOnItsBox) {
+    const char* previous = std::getenv("PLAYDEN_LOCALE");
+    const std::optional<std::string> kept = previous ? std::optional<std::string>(previous) : std::nullopt;
+    ::setenv("PLAYDEN_LOCALE", "de", 1);
+    loc::installLocalizations();
+    for (double width : {1280.0, 640.0, 320.0}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(width)));
+        host::ui::ViewHost host(GameListView({}), {width, 2800});
+        host.setEnvironment(
+            [](host::ui::EnvironmentValues& environment) { environment.localeIdentifier = "de"; });
+        host.render();
+        host::ui::testing::keepPicture(host,
+                                       "game-list-de-" + std::to_string(static_cast<int>(width)) + ".png");
+        for (const auto& entry : gameListEntries()) {
+            const std::string subtitle = entry.subtitle.description();
+            const auto tile = host.frameOf("tile." + entry.title.key);
+            ASSERT_TRUE(tile) << entry.title.key;
+            std::optional<host::Rect> lines;
+            for (const host::ui::DisplayItem* item : host::ui::testing::shownTextItems(host)) {
+                const auto& text = std::get<host::ui::draw::Text>(item->op);
+                if (text.text.plainText() != subtitle || !text.layout)
+                    continue;
+                // The lines' own box, without the margin kept round it for glyphs past their box.
+                const double margin = item->bounds.height - text.layout->size().height;
+                lines = host::Rect{item->bounds.x, item->bounds.y + margin / 2, item->bounds.width,
+                                   text.layout->size().height};
+            }
+            ASSERT_TRUE(lines) << subtitle;
+            EXPECT_LE(lines->maxY(), tile->maxY()) << subtitle;
+            EXPECT_GE(lines->minY(), tile->y + tile->height * 0.45) << subtitle;
+        }
+    }
+    if (kept)
+        ::setenv("PLAYDEN_LOCALE", kept->c_str(), 1);
+    else
+        ::unsetenv("PLAYDEN_LOCALE");
+    loc::installLocalizations();
 }
 
 // The pictures decoded ahead of the list's first layout are the ones it shows: none left to
