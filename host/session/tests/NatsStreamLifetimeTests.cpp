@@ -71,6 +71,17 @@ nlohmann::json refuseSubject(AccountWatch& account, const std::string& stream, c
     return kept;
 }
 
+// Every consumer of `stream` deleted behind its session's back, so that nothing reads it.
+void deleteEveryConsumer(AccountWatch& account, const std::string& stream) {
+    const auto names = nlohmann::json::parse(
+        natstest::requestOn(account.connection.nc, "$JS.API.CONSUMER.NAMES." + stream, ""), nullptr, false);
+    if (!names.is_object() || !names.contains("consumers"))
+        throw std::runtime_error("the stream's consumers cannot be listed: " + names.dump());
+    for (const auto& name : names["consumers"])
+        natstest::requestOn(account.connection.nc,
+                            "$JS.API.CONSUMER.DELETE." + stream + "." + name.get<std::string>(), "");
+}
+
 // In the guard's place, one that takes every request and answers none; it counts what it was
 // asked.
 struct SilentGuard {
@@ -331,12 +342,7 @@ TEST_F(NatsStreamLifetime, ADeviceWhoseOwnMoveDoesNotComeBackSaysTheConnectionIs
     server->stopGuard();
     AccountWatch account(*server, trust);
     const std::string stream = natsStreamName(pair.code.sessionName());
-    const auto names = nlohmann::json::parse(
-        natstest::requestOn(account.connection.nc, "$JS.API.CONSUMER.NAMES." + stream, ""), nullptr, false);
-    ASSERT_TRUE(names.is_object() && names.contains("consumers")) << names.dump();
-    for (const auto& name : names["consumers"])
-        natstest::requestOn(account.connection.nc,
-                            "$JS.API.CONSUMER.DELETE." + stream + "." + name.get<std::string>(), "");
+    deleteEveryConsumer(account, stream);
     pair.host.send(bytes("move 2"), {});
     ASSERT_TRUE(loop.runUntil([&] { return !*connected; }, 20)) << "the host never said so";
 }
@@ -394,12 +400,7 @@ TEST_F(NatsStreamLifetime, AStoreThatStalledIsToldUntilItsRecordCameBack) {
     AccountWatch account(*server, trust);
     SilentGuard guard(*server, account);
     const std::string stream = natsStreamName(pair.code.sessionName());
-    const auto names = nlohmann::json::parse(
-        natstest::requestOn(account.connection.nc, "$JS.API.CONSUMER.NAMES." + stream, ""), nullptr, false);
-    ASSERT_TRUE(names.is_object() && names.contains("consumers")) << names.dump();
-    for (const auto& name : names["consumers"])
-        natstest::requestOn(account.connection.nc,
-                            "$JS.API.CONSUMER.DELETE." + stream + "." + name.get<std::string>(), "");
+    deleteEveryConsumer(account, stream);
     // The stream no longer takes the host's records: its move stalls, and the player is told.
     const auto kept = refuseSubject(
         account, stream, natsMessageSubject(pair.code.sessionName(), pair.host.session->userKey()));
