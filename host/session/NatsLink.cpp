@@ -53,6 +53,8 @@ struct NatsLink::Native {
     natsConnection* connection = nullptr;
     jsCtx* js = nullptr;
     ::jsOptions options{};
+    // Kept from the worker that connects and from the main loop that follows players apart.
+    mutable std::mutex subscriptionsMutex;
     std::vector<natsSubscription*> subscriptions;
     natsSubscription* stream = nullptr;
     natsSubscription* presence = nullptr;
@@ -144,6 +146,7 @@ void releaseRef(void* closure) {
 // subscription ends.
 void keepSubscription(NatsLink::Native& native, natsSubscription* subscription, HookRef* ref) {
     native.nats->natsSubscription_SetOnCompleteCB(subscription, releaseRef, ref);
+    const std::lock_guard lock(native.subscriptionsMutex);
     native.subscriptions.push_back(subscription);
 }
 
@@ -258,11 +261,14 @@ void stopDeliveries(const NatsLink::Native& native, int milliseconds) {
     const NatsFunctions& nats = *native.nats;
     if (nats.natsConnection_Status(native.connection) != NATS_CONN_STATUS_CONNECTED)
         return;
-    for (auto* subscription : native.subscriptions) {
-        if (subscription == native.stream)
-            nats.natsSubscription_AutoUnsubscribe(subscription, 1);
-        else
-            nats.natsSubscription_Unsubscribe(subscription);
+    {
+        const std::lock_guard lock(native.subscriptionsMutex);
+        for (auto* subscription : native.subscriptions) {
+            if (subscription == native.stream)
+                nats.natsSubscription_AutoUnsubscribe(subscription, 1);
+            else
+                nats.natsSubscription_Unsubscribe(subscription);
+        }
     }
     // The server answers the flush after everything it sent before.
     nats.natsConnection_FlushTimeout(native.connection, milliseconds);
@@ -278,6 +284,7 @@ NatsLink::~NatsLink() {
         stopDeliveries(*native_, 2000);
         nats.natsConnection_Close(native_->connection);
     }
+    const std::lock_guard lock(native_->subscriptionsMutex);
     for (auto* subscription : native_->subscriptions)
         nats.natsSubscription_Destroy(subscription);
     nats.jsCtx_Destroy(native_->js);
